@@ -1,0 +1,91 @@
+#include "RecordingView.h"
+
+void RecordingView::setBoxItems(const char* box, const QStringList& items) {
+    Box& b = m_boxes[box];
+    b.items = items;
+    b.index = -1;
+    b.text.clear();
+}
+
+void RecordingView::selectBoxItem(const char* box, int index) {
+    Box& b = m_boxes[box];
+    if (index < 0 || index >= b.items.size()) {
+        b.index = -1;
+        b.text.clear();
+        return;
+    }
+    b.index = index;
+    b.text = b.items[index];
+}
+
+QString RecordingView::boxText(const char* box) const {
+    const auto it = m_boxes.find(box);
+    return it == m_boxes.end() ? QString() : it->second.text;
+}
+
+int RecordingView::boxCurrentIndex(const char* box) const {
+    const auto it = m_boxes.find(box);
+    return it == m_boxes.end() ? -1 : it->second.index;
+}
+
+void RecordingView::typeBoxText(const char* box, const QString& text) {
+    Box& b = m_boxes[box];
+    b.text = text;
+    b.index = static_cast<int>(b.items.indexOf(text));
+}
+
+void RecordingView::setLetterButton(int index, bool enabled, const QString& hint) {
+    if (index >= 0 && index < static_cast<int>(m_letters.size()))
+        m_letters[static_cast<std::size_t>(index)] = {enabled, hint};
+}
+
+bool RecordingView::printerCall() { return m_printerCalls++ != m_failAt; }
+
+bool RecordingView::beginDocument() {
+    if (!printerCall())
+        return false;
+    m_printed.push_back({PrintEvent::Begin, {}, false});
+    return true;
+}
+
+bool RecordingView::drawRecordSheet(const SheetTexts& texts, bool topHalf) {
+    if (!printerCall())
+        return false;
+    m_printed.push_back({PrintEvent::Sheet, texts, topHalf});
+    return true;
+}
+
+bool RecordingView::newPage() {
+    if (!printerCall())
+        return false;
+    m_printed.push_back({PrintEvent::NewPage, {}, false});
+    return true;
+}
+
+bool RecordingView::endDocument() {
+    if (!printerCall())
+        return false;
+    m_printed.push_back({PrintEvent::End, {}, false});
+    return true;
+}
+
+QString RecordingView::label(const std::string& name) const {
+    const auto it = m_labels.find(name);
+    return it == m_labels.end() ? QString() : it->second;
+}
+
+std::uint32_t RecordingView::color(const std::string& name) const {
+    const auto it = m_colors.find(name);
+    return it == m_colors.end() ? 0u : it->second;
+}
+
+const RecordingView::Box& RecordingView::box(const std::string& name) const {
+    static const Box none;
+    const auto it = m_boxes.find(name);
+    return it == m_boxes.end() ? none : it->second;
+}
+
+QString RecordingView::buttonCaption(const std::string& name) const {
+    const auto it = m_buttons.find(name);
+    return it == m_buttons.end() ? QStringLiteral("Find") : it->second;
+}

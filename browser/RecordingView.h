@@ -1,0 +1,114 @@
+#pragma once
+
+#include "RegisterView.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+// A window without a screen: it keeps what the browser shows and records every message box,
+// printed sheet and clipboard copy. mrv-tool and the tests run the browser against it.
+class RecordingView : public RegisterView {
+public:
+    struct Box {
+        QStringList items;
+        int index = -1;
+        QString text;
+    };
+    struct Message {
+        MessageKind kind;
+        QString text;
+    };
+    struct PrintEvent {
+        enum Kind { Begin, Sheet, NewPage, End, Abort } kind;
+        SheetTexts texts;
+        bool topHalf = false;
+    };
+    struct Letter {
+        bool enabled = false;
+        QString hint;
+    };
+
+    void setCaption(const QString& caption) override { m_caption = caption; }
+    void setLabelText(const char* label, const QString& text) override { m_labels[label] = text; }
+    void setLabelColor(const char* label, std::uint32_t rgb) override { m_colors[label] = rgb; }
+    void setBoxItems(const char* box, const QStringList& items) override;
+    void selectBoxItem(const char* box, int index) override;
+    QString boxText(const char* box) const override;
+    int boxCurrentIndex(const char* box) const override;
+    void setButtonCaption(const char* button, const QString& caption) override { m_buttons[button] = caption; }
+    void setLetterButton(int index, bool enabled, const QString& hint) override;
+    int bookIndex() const override { return m_bookIndex; }
+    void setBookIndex(int index) override { m_bookIndex = index; }
+    int activeTab() const override { return m_activeTab; }
+    void setActiveTab(int index) override { m_activeTab = index; }
+    void showMessage(MessageKind kind, const QString& text) override { m_messages.push_back({kind, text}); }
+    void setWaitCursor(bool on) override { m_waitCursor = on; ++m_cursorChanges; }
+    void processPendingEvents() override { ++m_eventPasses; }
+    bool execPrintDialog() override { return m_printDialogAnswer; }
+    bool beginDocument() override;
+    bool drawRecordSheet(const SheetTexts& texts, bool topHalf) override;
+    bool newPage() override;
+    bool endDocument() override;
+    void abortDocument() override { m_printed.push_back({PrintEvent::Abort, {}, false}); }
+    QString printerError() const override { return QStringLiteral("Printer failure"); }
+    void setClipboardText(const QString& text) override {
+        if (onClipboard)
+            onClipboard();
+        m_clipboard.push_back(text);
+    }
+    void lockWindowUpdates(bool locked) override { m_locks.push_back(locked); }
+    void showAboutWindow() override { ++m_aboutShown; }
+
+    // What a user would do with the controls.
+    void typeBoxText(const char* box, const QString& text); // like typing into an editable box
+
+    // What the view holds.
+    QString caption() const { return m_caption; }
+    QString label(const std::string& name) const;
+    std::uint32_t color(const std::string& name) const;
+    const Box& box(const std::string& name) const;
+    QString buttonCaption(const std::string& name) const;
+    const std::vector<Letter>& letters() const { return m_letters; }
+    std::vector<Message>& messages() { return m_messages; }
+    const std::vector<PrintEvent>& printed() const { return m_printed; }
+    const std::vector<QString>& clipboard() const { return m_clipboard; }
+    const std::vector<bool>& locks() const { return m_locks; }
+    int aboutShown() const { return m_aboutShown; }
+    bool waitCursor() const { return m_waitCursor; }
+    int eventPasses() const { return m_eventPasses; }
+
+    // Answers given in advance.
+    void setPrintDialogAnswer(bool confirm) { m_printDialogAnswer = confirm; }
+    // The printer fails at the n-th document call (0-based count of begin/sheet/newPage/end); -1 never.
+    void failPrinterAt(int call) { m_failAt = call; }
+    // Runs inside every clipboard copy, so tests can make the copy fail.
+    std::function<void()> onClipboard;
+
+private:
+    bool printerCall();
+
+    QString m_caption;
+    std::map<std::string, QString> m_labels;
+    std::map<std::string, std::uint32_t> m_colors;
+    std::map<std::string, Box> m_boxes;
+    std::map<std::string, QString> m_buttons;
+    std::vector<Letter> m_letters = std::vector<Letter>(26);
+    int m_bookIndex = 0;
+    int m_activeTab = 0;
+    std::vector<Message> m_messages;
+    bool m_waitCursor = false;
+    int m_cursorChanges = 0;
+    int m_eventPasses = 0;
+    bool m_printDialogAnswer = true;
+    int m_failAt = -1;
+    int m_printerCalls = 0;
+    std::vector<PrintEvent> m_printed;
+    std::vector<QString> m_clipboard;
+    std::vector<bool> m_locks;
+    int m_aboutShown = 0;
+};

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "Collation.h"
+#include "RegisterView.h"
+#include "SheetTexts.h"
+#include "SortKeys.h"
+#include "TDeathRecord.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The window's state for the whole run and the sequence of every handler. It reaches the screen
+// only through RegisterView, so it runs the same under the Qt window, in tests and in mrv-tool.
+class RegisterBrowser {
+public:
+    struct Options {
+        QString fileName = QStringLiteral("Obitra.mrv");
+        QString localeName;     // collation locale; empty: the user's locale
+        QStringList monthNames; // the twelve long month names, January first
+    };
+
+    static const QString BaseCaption;
+    static constexpr std::uint32_t Black = 0x000000;
+    static constexpr std::uint32_t Green = 0x008000;
+    static constexpr int LetterCount = 26;
+
+    RegisterBrowser(RegisterView& view, Options options);
+
+    // Life cycle.
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void ShowRecord(PDeathRecord rec);
+
+    // Sort orders.
+    void PageControl1Change();
+    void HighlightKeyField(int index);
+    void SortBy(int tab); // the sort alone, as a tab change does it
+    // Shows the record at a position of the current order (for mrv-tool and tests).
+    void ShowPosition(int position);
+
+    // Navigation.
+    void btnFirstClick();
+    void btnPrevClick();
+    void btnNextClick();
+    void btnLastClick();
+    void btnJumpLeftClick();
+    void btnJumpRightClick();
+    void SpeedButton1Click(int letter);
+    // Virtual key codes (End 35, Home 36, Left 37, Up 38, Right 39, Down 40, C 67).
+    // Returns true when the key is consumed.
+    bool FormKeyDown(int key, bool ctrl);
+
+    // Date of death search.
+    void btnDeathDateClick();
+    void btnNewSearchClick();
+    void cbMonthChange();
+
+    // Page, name and place finds.
+    void btnGoClick();
+    void btnFatherClick();
+    void btnMotherClick();
+    void btnFindPODClick();
+    void btnFindInterClick();
+
+    // Output.
+    void btnPrintClick();
+    void btnAddToPLClick();
+    void btnClearPLClick();
+    void btnPrintPLClick();
+    void mnuCopy2CBClick();
+    void mnuAboutClick();
+
+    // State, for the window, tests and mrv-tool.
+    const RecordList& records() const { return m_records; }
+    int curIndex() const { return m_curIndex; }
+    PDeathRecord curRecord() const { return m_curRecord; }
+    const std::vector<PDeathRecord>& printList() const { return m_printList; }
+    int firstYear() const { return m_firstYear; }
+    int lastYear() const { return m_lastYear; }
+    const std::array<int, LetterCount>& letterTargets() const { return m_letterTargets; }
+    int searchStart() const { return m_searchStart; }
+    const QString& caption() const { return m_caption; }
+    // False when the register gave no records or no year: then no record is ever shown and the
+    // commands that need one do nothing.
+    bool hasRecords() const { return m_ready; }
+    // What the record view shows now: the window caption and the twenty value texts.
+    SheetTexts shownTexts() const;
+    const Collation& collation() const { return *m_collation; }
+    const std::vector<std::string>& pageItems() const { return m_pageItems; }
+
+    static QString SexText(std::string_view sex);
+
+private:
+    void moveTo(int index);
+    void showAt(int index);
+    void findInBox(const char* box, int field);
+    int searchableCount() const { return m_ready ? static_cast<int>(m_records.size()) : 0; }
+    void setValue(int row, const QString& text);
+    void reportPrinterFailure();
+
+    RegisterView& m_view;
+    Options m_options;
+    std::unique_ptr<Collation> m_collation;
+
+    RecordList m_records;
+    std::vector<PDeathRecord> m_printList;
+    int m_curIndex = 0;
+    PDeathRecord m_curRecord = nullptr;
+    int m_firstYear = 0;
+    int m_lastYear = 0;
+    bool m_ready = false;
+    std::array<int, LetterCount> m_letterTargets{};
+    std::vector<std::string> m_pageItems;
+    int m_searchStart = 0; // where the next date search begins
+    QString m_caption;
+    std::array<QString, 20> m_values;
+};

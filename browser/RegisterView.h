@@ -1,0 +1,58 @@
+#pragma once
+
+#include "SheetTexts.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+// What the register browser needs of a window. Controls are named by their objectName. The Qt
+// window implements it with real widgets; tests and mrv-tool use a recording implementation.
+class RegisterView {
+public:
+    enum class MessageKind { Error, Information };
+
+    virtual ~RegisterView() = default;
+
+    virtual void setCaption(const QString& caption) = 0;
+    virtual void setLabelText(const char* label, const QString& text) = 0;
+    virtual void setLabelColor(const char* label, std::uint32_t rgb) = 0;
+
+    // Drop-down boxes. Selecting index -1 selects nothing and empties the box's text.
+    virtual void setBoxItems(const char* box, const QStringList& items) = 0;
+    virtual void selectBoxItem(const char* box, int index) = 0;
+    virtual QString boxText(const char* box) const = 0;
+    // The item whose text the box shows, -1 when the text was typed and matches no item.
+    virtual int boxCurrentIndex(const char* box) const = 0;
+
+    virtual void setButtonCaption(const char* button, const QString& caption) = 0;
+    // index 0..25 for the letters A..Z
+    virtual void setLetterButton(int index, bool enabled, const QString& hint) = 0;
+
+    virtual int bookIndex() const = 0;
+    virtual void setBookIndex(int index) = 0;
+    virtual int activeTab() const = 0;
+    virtual void setActiveTab(int index) = 0;
+
+    virtual void showMessage(MessageKind kind, const QString& text) = 0;
+    virtual void setWaitCursor(bool on) = 0;
+    // Repaints the tabs at once and handles the waiting events without waiting for new ones.
+    virtual void processPendingEvents() = 0;
+
+    // Printing: the dialog (false when cancelled), then a document of record sheets.
+    // Each document call returns false when the printer failed; printerError() then says why.
+    virtual bool execPrintDialog() = 0;
+    virtual bool beginDocument() = 0;
+    virtual bool drawRecordSheet(const SheetTexts& texts, bool topHalf) = 0;
+    virtual bool newPage() = 0;
+    virtual bool endDocument() = 0;
+    virtual void abortDocument() = 0;
+    virtual QString printerError() const = 0;
+
+    virtual void setClipboardText(const QString& text) = 0;
+    // Stops (true) and restarts (false) the painting of the window.
+    virtual void lockWindowUpdates(bool locked) = 0;
+
+    virtual void showAboutWindow() = 0;
+};

@@ -1,0 +1,48 @@
+#include "Cp1252.h"
+
+#include <array>
+
+namespace cp1252 {
+
+namespace {
+constexpr std::array<char16_t, 32> High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+} // namespace
+
+char16_t ToUnicode(unsigned char byte) {
+    if (byte >= 0x80 && byte < 0xA0)
+        return High[byte - 0x80];
+    return byte;
+}
+
+QString Decode(std::string_view bytes) {
+    QString r(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QChar* out = r.data();
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        out[i] = QChar(ToUnicode(static_cast<unsigned char>(bytes[i])));
+    return r;
+}
+
+std::string Encode(const QString& text) {
+    std::string r;
+    r.reserve(static_cast<std::size_t>(text.size()));
+    for (QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            r.push_back(static_cast<char>(u));
+            continue;
+        }
+        char found = '?';
+        for (std::size_t i = 0; i < High.size(); ++i)
+            if (High[i] == u) {
+                found = static_cast<char>(0x80 + i);
+                break;
+            }
+        r.push_back(found);
+    }
+    return r;
+}
+
+} // namespace cp1252

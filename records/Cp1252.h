@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+// The register's bytes are Windows-1252. The five bytes that code page leaves undefined
+// (0x81 0x8D 0x8F 0x90 0x9D) map to the code points of the same value, so every byte decodes
+// and encodes back to itself.
+namespace cp1252 {
+
+char16_t ToUnicode(unsigned char byte);
+QString Decode(std::string_view bytes);
+// Characters outside the code page become '?'.
+std::string Encode(const QString& text);
+
+} // namespace cp1252

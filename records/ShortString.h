@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// A text of single bytes with a fixed capacity; assigning a longer text keeps its first N bytes.
+template <std::size_t N> class ShortString {
+    static_assert(N >= 1 && N <= 255, "a short string holds 1 to 255 bytes");
+
+public:
+    ShortString() = default;
+    ShortString(std::string_view text) { assign(text); }
+
+    ShortString& operator=(std::string_view text) {
+        assign(text);
+        return *this;
+    }
+
+    void assign(std::string_view text) {
+        m_length = static_cast<std::uint8_t>(text.size() < N ? text.size() : N);
+        for (std::size_t i = 0; i < m_length; ++i)
+            m_data[i] = text[i];
+    }
+
+    std::string_view view() const { return {m_data, m_length}; }
+    operator std::string_view() const { return view(); }
+    std::string str() const { return std::string(view()); }
+    std::size_t size() const { return m_length; }
+    bool empty() const { return m_length == 0; }
+    static constexpr std::size_t capacity() { return N; }
+
+    friend bool operator==(const ShortString& a, std::string_view b) { return a.view() == b; }
+
+private:
+    std::uint8_t m_length = 0;
+    char m_data[N] = {};
+};

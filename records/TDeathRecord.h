@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ShortString.h"
+
+#include <array>
+#include <string_view>
+
+// One register entry: 22 bounded fields, filled once by the import and never changed after.
+struct TDeathRecord {
+    ShortString<1> Book;
+    ShortString<3> Page;
+    ShortString<3> Line;
+    ShortString<40> Surname;
+    ShortString<40> GivenNames;
+    ShortString<10> Race;
+    ShortString<1> Sex;
+    ShortString<10> Age;
+    ShortString<70> Father;
+    ShortString<70> Mother;
+    ShortString<10> MarriedSingle;
+    ShortString<50> PlaceOfBirth;
+    ShortString<30> Occupation;
+    ShortString<8> DeathKey;
+    ShortString<25> DateOfDeath;
+    ShortString<50> PlaceOfDeath;
+    ShortString<50> CauseOfDeath;
+    ShortString<20> Duration;
+    ShortString<50> PlaceOfInterment;
+    ShortString<20> DateOfInterment;
+    ShortString<20> DateOfRecord;
+    ShortString<48> Notes;
+
+    static constexpr int FieldCount = 22;
+
+    // The fields in record order, for export and tests.
+    std::array<std::string_view, FieldCount> fields() const {
+        return {Book,          Page,         Line,     Surname,          GivenNames,      Race,
+                Sex,           Age,          Father,   Mother,           MarriedSingle,   PlaceOfBirth,
+                Occupation,    DeathKey,     DateOfDeath, PlaceOfDeath,  CauseOfDeath,    Duration,
+                PlaceOfInterment, DateOfInterment, DateOfRecord, Notes};
+    }
+};
+
+using PDeathRecord = TDeathRecord*;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The small text routines every part of the register uses. They work on byte texts of at most
+// 255 characters: a longer argument is cut to its first 255 characters before it is looked at,
+// and no result is ever longer than that.
+namespace text {
+
+inline constexpr std::size_t WorkingLimit = 255;
+
+std::string_view Cut255(std::string_view s);
+// Concatenation that keeps the 255-character working limit.
+std::string Join(std::initializer_list<std::string_view> parts);
+
+std::string RTrim(std::string_view s);
+std::string LTrim(std::string_view s);
+std::string TrimBoth(std::string_view s);
+std::string PadLeft(std::string_view s, int width);
+std::string RightChars(std::string_view s, int count);
+std::string LeftChars(std::string_view s, int count);
+std::string RepeatChar(char c, int count);
+std::int32_t TextToInt(std::string_view s);
+std::string ZeroPad(std::int32_t number, int width);
+int RPosChar(char c, std::string_view s);
+
+// Lower-cases A..Z only, as the register's own comparisons do.
+std::string LowerAscii(std::string_view s);
+
+} // namespace text
