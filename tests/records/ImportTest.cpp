@@ -1,0 +1,233 @@
+#include "Collation.h"
+#include "ColumnReader.h"
+#include "Import.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct NameCase {
+    const char* name;
+    const char* input;
+    const char* expected;
+};
+
+class NormalizeParentNameTest : public testing::TestWithParam<NameCase> {};
+
+TEST_P(NormalizeParentNameTest, RewritesSurnameFirst) {
+    EXPECT_EQ(NormalizeParentName(GetParam().input), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NormalizeParentNameTest,
+    testing::Values(NameCase{"Plain", "John Smith", "Smith, John"},
+                    NameCase{"MiddleName", "John Henry Smith", "Smith, John Henry"},
+                    NameCase{"Junior", "John Smith Jr.", "Smith, John, Jr."},
+                    NameCase{"SeniorAfterComma", "John Smith, Sr.", "Smith, John, Sr."},
+                    NameCase{"SeniorWithoutDot", "John Smith Sr", "Smith, John, Sr"},
+                    NameCase{"Van", "John Van Dyke", "Van Dyke, John"},
+                    NameCase{"SurnameOnly", "Smith", "Smith, "},
+                    NameCase{"StarRemoved", "*John Smith", "Smith, John"},
+                    NameCase{"DashesMeanNothing", "---", ""},
+                    NameCase{"SeePageUnchanged", "See page 12", "See page 12"},
+                    NameCase{"SeePageAnyCase", "sEE PAGE 3 (x)", "sEE PAGE 3 (x)"},
+                    NameCase{"ParenthesisKeptAtEnd", "John Smith (Rev.)", "Smith, John  (Rev.)"},
+                    NameCase{"BracketKeptAtEnd", "[John] Smith", "Smith,   [John]"},
+                    NameCase{"UnknownKeepsWholeText", "Unknown (not given)",
+                             "Unknown,  Unknown (not given) (not given)"},
+                    NameCase{"StarBeforeParenthesis", "*Mary (illegible) Jones", "Jones, Mary  * (illegible)"},
+                    NameCase{"UnclosedParenthesis", "John (x", "(x, John  "},
+                    NameCase{"OnlyParenthesis", "(illegible)", "  (illegible)"},
+                    NameCase{"SuffixAlone", "Jr", "Jr, , Jr"}),
+    [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
+
+struct KeyCase {
+    const char* name;
+    const char* month;
+    const char* day;
+    const char* year;
+    const char* key;
+    const char* listedYear;
+};
+
+class MakeDeathKeyTest : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(MakeDeathKeyTest, BuildsEightDigits) {
+    const KeyCase& c = GetParam();
+    const auto r = MakeDeathKey(c.month, c.day, c.year);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->key, c.key);
+    EXPECT_EQ(r->yearText, c.listedYear);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, MakeDeathKeyTest,
+    testing::Values(KeyCase{"Short", "Jan", "5", "1893", "18930105", "1893"},
+                    KeyCase{"LongLowerCase", "january", "5", "1893", "18930105", "1893"},
+                    KeyCase{"NoDay", "Dec", "", "1900", "19001200", "1900"},
+                    KeyCase{"YearOnly", "", "", "1893", "18930000", "1893"},
+                    KeyCase{"AllDashes", "---", "---", "----", "00000000", ""},
+                    KeyCase{"ThanksgivingMonth", "Thanksgiving", "", "1900", "19001122", "1900"},
+                    KeyCase{"ThanksgivingDay", "Nov", "Thanksgiving", "1893", "18931123", "1893"},
+                    KeyCase{"ThanksgivingLowerCase", "thanksgiving", "", "1893", "18931123", "1893"},
+                    KeyCase{"ThanksgivingWithoutYear", "Thanksgiving", "", "", "00000000", ""},
+                    KeyCase{"ThanksgivingYearWrapsAt16Bits", "Thanksgiving", "", "67436", "74361122", "67436"},
+                    KeyCase{"OrdinalDay", "Sept", "3rd", "1905", "19050903", "1905"},
+                    KeyCase{"QuestionMarkYear", "Jan", "5", "1893?", "18930105", "1893"},
+                    KeyCase{"UnknownMonthMovesDayUp", "---", "15", "1893", "18931500", "1893"},
+                    KeyCase{"MatchAcrossAbbreviations", "ebm", "1", "1900", "19000201", "1900"},
+                    KeyCase{"ShortYearPadded", "Jan", "1", "93", "00930101", "93"},
+                    KeyCase{"LongYearKeepsLastDigits", "Jan", "1", "18931", "89310101", "18931"}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+TEST(MakeDeathKey, ThanksgivingBeyondYear9999CannotBeBuilt) {
+    EXPECT_FALSE(MakeDeathKey("Thanksgiving", "", "10000").has_value());
+    EXPECT_FALSE(MakeDeathKey("Nov", "Thanksgiving", "65535").has_value());
+}
+
+TEST(ThanksgivingDay, IsFourthThursdayOfNovember) {
+    const std::pair<int, int> known[] = {{1893, 23}, {1900, 22}, {1904, 24}, {1915, 25}, {2026, 26}, {2029, 22},
+                                         {2023, 23}, {1, 22}, {9999, 25}};
+    for (auto [year, day] : known)
+        EXPECT_EQ(ThanksgivingDay(year), day) << year;
+}
+
+TEST(CleaningRules, SmallRoutines) {
+    EXPECT_EQ(CapitalizeFirst("f"), "F");
+    EXPECT_EQ(CapitalizeFirst("male"), "Male");
+    EXPECT_EQ(CapitalizeFirst(""), "");
+    EXPECT_EQ(CapitalizeFirst("\xe9t\xe9"), "\xe9t\xe9");
+    EXPECT_EQ(StripDashes(" Oak---Grove "), "OakGrove");
+    EXPECT_EQ(DashesToZeros("1-2 3\t"), "10203\t");
+    EXPECT_EQ(PlaceOfDeathListText("near Oak Grove"), "Oak Grove, near");
+    EXPECT_EQ(PlaceOfDeathListText("NEAR Rock"), "Rock, NEAR");
+    EXPECT_EQ(PlaceOfDeathListText("Nearby farm"), "Nearby farm");
+    EXPECT_EQ(PlaceOfDeathListText("near ---"), ", near");
+    EXPECT_EQ(PlaceOfInterListText(" Oak---Grove "), "OakGrove");
+    EXPECT_EQ(PlaceOfInterListText("Oak--Grove"), "Oak--Grove");
+}
+
+// A full line of the register with the given columns replaced.
+std::string line(std::vector<std::pair<int, std::string>> changes, int columns = 24) {
+    std::vector<std::string> c = {"1",    "007",   "12",       "Smith", "John", "w",      "m",   "45",
+                                  "\"John Henry Smith\"", "\"Mary Jones\"", "married", "Ohio", "farmer",
+                                  "Jan",  "5",     "1893",     "\"near Oak Grove\"", "fever", "\"2 days\"",
+                                  "\" Oak---Grove \"", "\"Jan 7\"", "\"Feb 1\"", "\"part one\"", "\" two\""};
+    for (auto& [i, v] : changes)
+        c[static_cast<std::size_t>(i)] = v;
+    c.resize(static_cast<std::size_t>(columns));
+    std::string r;
+    for (std::size_t i = 0; i < c.size(); ++i)
+        r += (i ? "," : "") + c[i];
+    return r;
+}
+
+ImportResult import(const std::vector<std::string>& text) {
+    static Collation collation("en_US");
+    std::vector<std::string_view> lines(text.begin(), text.end());
+    return LoadRecords(lines, collation);
+}
+
+TEST(LoadRecords, FillsEveryFieldFromItsColumn) {
+    const ImportResult r = import({line({})});
+    ASSERT_EQ(r.records.size(), 1u);
+    const std::array<std::string_view, 22> expected = {
+        "1",          "007",         "12",           "Smith",       "John",          "W",
+        "M",          "45",          "Smith, John Henry", "Jones, Mary", "Married",    "Ohio",
+        "Farmer",     "18930105",    "Jan 5 1893",   "near Oak Grove", "Fever",      "2 days",
+        " Oak---Grove ", "Jan 7",    "Feb 1",        "part one two"};
+    EXPECT_EQ(r.records[0]->fields(), expected);
+}
+
+TEST(LoadRecords, UnquotedBlanksShiftTheLaterColumns) {
+    const ImportResult r = import({line({{18, "2 days"}})});
+    const TDeathRecord& rec = *r.records[0];
+    EXPECT_EQ(rec.Duration.view(), "2");
+    EXPECT_EQ(rec.PlaceOfInterment.view(), "days");
+    EXPECT_EQ(rec.DateOfInterment.view(), " Oak---Grove ");
+    EXPECT_EQ(rec.Notes.view(), "Feb 1part one"); // the 25th column is dropped
+}
+
+TEST(LoadRecords, StoresQuotedValuesAndJoinsNotes) {
+    const ImportResult r = import({line({})});
+    const TDeathRecord& rec = *r.records[0];
+    EXPECT_EQ(rec.PlaceOfDeath.view(), "near Oak Grove");
+    EXPECT_EQ(rec.Duration.view(), "2 days");
+    EXPECT_EQ(rec.PlaceOfInterment.view(), " Oak---Grove ");
+    EXPECT_EQ(rec.DateOfInterment.view(), "Jan 7");
+    EXPECT_EQ(rec.DateOfRecord.view(), "Feb 1");
+    EXPECT_EQ(rec.Notes.view(), "part one two");
+    EXPECT_EQ(r.places, std::vector<std::string>{"Oak Grove, near"});
+    EXPECT_EQ(r.interments, std::vector<std::string>{"OakGrove"});
+}
+
+TEST(LoadRecords, FillingStopsAtTheFirstMissingColumn) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string lastFilled;  // Occupation or DateOfRecord, when that far
+        bool hasKey;
+        bool hasNotes;
+    };
+    const Case cases[] = {
+        {"FifteenColumns", line({}, 15), "Farmer", false, false},
+        {"SixteenColumns", line({}, 16), "Farmer", true, false},
+        {"TwentyThreeColumns", line({{20, "x"}, {21, "y"}}, 23), "y", true, false},
+        {"ThanksgivingBeyond9999", line({{13, "Thanksgiving"}, {15, "12000"}}), "Farmer", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImportResult r = import({c.text});
+        ASSERT_EQ(r.records.size(), 1u);
+        const TDeathRecord& rec = *r.records[0];
+        EXPECT_EQ(rec.DeathKey.empty(), !c.hasKey);
+        EXPECT_EQ(rec.DateOfDeath.empty(), !c.hasKey);
+        EXPECT_EQ(rec.Notes.empty(), !c.hasNotes);
+        EXPECT_TRUE(rec.Occupation == "Farmer");
+        if (c.lastFilled != "Farmer") {
+            EXPECT_EQ(rec.DateOfRecord.view(), c.lastFilled);
+        }
+        EXPECT_EQ(r.years.empty(), !c.hasKey);
+    }
+}
+
+TEST(LoadRecords, EmptyLinesGiveNoRecordAndBlankLinesAnEmptyOne) {
+    const ImportResult r = import({"", " \t", "\x1a", line({})});
+    ASSERT_EQ(r.records.size(), 3u);
+    for (int i = 0; i < 2; ++i)
+        for (std::string_view f : r.records[static_cast<std::size_t>(i)]->fields())
+            EXPECT_TRUE(f.empty());
+    EXPECT_EQ(r.pages, std::vector<std::string>{"007"}); // blank lines have no page column
+}
+
+TEST(LoadRecords, CutsValuesToTheirCapacity) {
+    const std::string longName(45, 'S');
+    const ImportResult r = import({line({{3, longName}, {6, "female"}, {7, "\"" + std::string(300, '9') + "\""}})});
+    EXPECT_EQ(r.records[0]->Surname.view(), std::string(40, 'S'));
+    EXPECT_EQ(r.records[0]->Sex.view(), "F");
+    EXPECT_EQ(r.records[0]->Age.view(), std::string(10, '9'));
+}
+
+TEST(LoadRecords, ListsAreSortedWithoutDuplicatesAndFirstFormStays) {
+    const ImportResult r = import({
+        line({{1, "9"}, {8, "\"Zed Young\""}, {15, "1900"}}),
+        line({{1, "10"}, {8, "\"ZED YOUNG\""}, {15, "1893"}}),
+        line({{1, "9"}, {8, "Unknown"}, {15, "1893?"}}),
+        line({{1, ""}, {8, "\"Mary Unknown\""}, {15, "0093"}}),
+        line({{1, "10"}, {8, "\"Amos Young\""}, {15, "----"}}),
+        line({{8, "---"}}),
+    });
+    EXPECT_EQ(r.pages, (std::vector<std::string>{"", "007", "10", "9"}));
+    // "Unknown," sorts first and moves to the end; the second Unknown entry stays in place.
+    EXPECT_EQ(r.fathers, (std::vector<std::string>{"Unknown, Mary", "Young, Amos", "Young, Zed", "Unknown,"}));
+    EXPECT_EQ(r.mothers, std::vector<std::string>{"Jones, Mary"});
+    EXPECT_EQ(r.years, (std::vector<std::string>{"0093", "1893", "1900"}));
+}
+
+TEST(LoadRecords, WindowsLettersCollateWithTheirBaseLetters) {
+    const ImportResult r = import({line({{16, "\"Pe\xf1" "a\""}}), line({{16, "Pena"}}), line({{16, "Pezo"}}),
+                                   line({{16, "PE\xd1" "A"}})});
+    EXPECT_EQ(r.places, (std::vector<std::string>{"Pena", "Pe\xf1" "a", "Pezo"}));
+}
+
+} // namespace
