@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -9,18 +8,26 @@
 class Collation;
 
 // A sorted list of distinct texts: a text that compares equal (by the collation) to one already
-// there is dropped, so the form met first stays. Ordered by precomputed collation keys.
+// there is dropped, so the form met first stays. Each new byte form gets its collation key once;
+// the order and the duplicates are settled by those keys when the entries are taken.
 class LookupList {
 public:
     explicit LookupList(const Collation& collation) : m_collation(&collation) {}
 
     void add(std::string_view text);
     std::vector<std::string> entries() const;
-    bool empty() const { return m_byKey.empty(); }
-    std::size_t size() const { return m_byKey.size(); }
 
 private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    struct Form {
+        std::string key;
+        std::string text; // kept in the order met, so equal keys keep the first form
+    };
+
     const Collation* m_collation;
-    std::map<std::string, std::string> m_byKey;   // sort key -> first form met
-    std::unordered_set<std::string> m_seenForms;  // exact byte forms already looked at
+    std::unordered_set<std::string, Hash, std::equal_to<>> m_seenForms; // exact byte forms met
+    std::vector<Form> m_forms;
 };
