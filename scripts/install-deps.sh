@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev libicu-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-liberation fonts-wine fonts-comic-neue
