@@ -12,8 +12,6 @@
 
 #include <algorithm>
 
-const QString RegisterBrowser::BaseCaption = QStringLiteral("Tolvane County Death Records - Brenholm");
-
 namespace {
 
 QStringList decodeAll(const std::vector<std::string>& items) {
@@ -52,7 +50,7 @@ RegisterBrowser::RegisterBrowser(RegisterView& view, Options options)
 }
 
 void RegisterBrowser::FormCreate() {
-    m_caption = BaseCaption;
+    m_caption = QString::fromLatin1(BaseCaption);
     m_view.setCaption(m_caption);
 
     std::vector<std::string_view> lines;

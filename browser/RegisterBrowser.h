@@ -24,7 +24,7 @@ public:
         QStringList monthNames; // the twelve long month names, January first
     };
 
-    static const QString BaseCaption;
+    static constexpr const char* BaseCaption = "Tolvane County Death Records - Brenholm";
     static constexpr std::uint32_t Black = 0x000000;
     static constexpr std::uint32_t Green = 0x008000;
     static constexpr int LetterCount = 26;
