@@ -7,8 +7,12 @@ bool isBlank(char c) {
 }
 } // namespace
 
-void SplitColumns(std::string_view line, std::vector<std::string>& columns) {
+void SplitColumns(std::string_view line, std::vector<std::string_view>& columns, std::string& scratch) {
     columns.clear();
+    scratch.clear();
+    // Undoing doubled quotes never makes a text longer than the line, so scratch never moves
+    // and the views into it stay valid.
+    scratch.reserve(line.size());
     const std::size_t n = line.size();
     std::size_t i = 0;
     auto skipBlanks = [&] {
@@ -17,29 +21,40 @@ void SplitColumns(std::string_view line, std::vector<std::string>& columns) {
     };
     skipBlanks();
     while (i < n) {
-        std::string column;
         if (line[i] == '"') {
-            ++i;
+            const std::size_t start = ++i;
+            bool doubled = false;
+            std::size_t end = n;
             while (i < n) {
                 if (line[i] == '"') {
                     if (i + 1 < n && line[i + 1] == '"') {
-                        column.push_back('"');
+                        doubled = true;
                         i += 2;
                         continue;
                     }
-                    ++i; // closing quote
+                    end = i++; // the closing quote
                     break;
                 }
-                column.push_back(line[i]);
                 ++i;
+            }
+            const std::string_view raw = line.substr(start, end - start);
+            if (!doubled) {
+                columns.push_back(raw);
+            } else {
+                const std::size_t from = scratch.size();
+                for (std::size_t k = 0; k < raw.size(); ++k) {
+                    scratch.push_back(raw[k]);
+                    if (raw[k] == '"')
+                        ++k; // the second quote of a pair
+                }
+                columns.push_back(std::string_view(scratch).substr(from));
             }
         } else {
             const std::size_t start = i;
             while (i < n && line[i] != ',' && !isBlank(line[i]))
                 ++i;
-            column.assign(line.substr(start, i - start));
+            columns.push_back(line.substr(start, i - start));
         }
-        columns.push_back(std::move(column));
         skipBlanks();
         if (i < n && line[i] == ',') {
             ++i;
@@ -49,7 +64,8 @@ void SplitColumns(std::string_view line, std::vector<std::string>& columns) {
 }
 
 std::vector<std::string> SplitColumns(std::string_view line) {
-    std::vector<std::string> columns;
-    SplitColumns(line, columns);
-    return columns;
+    std::vector<std::string_view> views;
+    std::string scratch;
+    SplitColumns(line, views, scratch);
+    return {views.begin(), views.end()};
 }

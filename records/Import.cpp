@@ -180,7 +180,7 @@ std::string PlaceOfInterListText(std::string_view storedPlace) {
     return TrimBoth(t);
 }
 
-void FillRecord(const std::vector<std::string>& c, TDeathRecord& rec, RecordSink& lists) {
+void FillRecord(const std::vector<std::string_view>& c, TDeathRecord& rec, RecordSink& lists) {
     const std::size_t n = c.size();
     // Each step reads its columns first; a missing column ends the filling right there.
     if (n <= 0) return;
@@ -271,12 +271,13 @@ std::vector<std::string> unknownLast(std::vector<std::string> items) {
 ImportResult LoadRecords(const std::vector<std::string_view>& lines, const Collation& collation) {
     ImportResult result;
     ListsSink lists(collation);
-    std::vector<std::string> columns;
+    std::vector<std::string_view> columns;
+    std::string scratch;
     result.records.reserve(lines.size());
     for (std::string_view line : lines) {
         if (line.empty())
             continue;
-        SplitColumns(line, columns);
+        SplitColumns(line, columns, scratch);
         auto rec = std::make_unique<TDeathRecord>();
         FillRecord(columns, *rec, lists);
         result.records.push_back(std::move(rec));

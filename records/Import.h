@@ -52,6 +52,6 @@ struct RecordSink {
     virtual void place(std::string_view) = 0;
     virtual void interment(std::string_view) = 0;
 };
-void FillRecord(const std::vector<std::string>& columns, TDeathRecord& rec, RecordSink& lists);
+void FillRecord(const std::vector<std::string_view>& columns, TDeathRecord& rec, RecordSink& lists);
 
 ImportResult LoadRecords(const std::vector<std::string_view>& lines, const Collation& collation);

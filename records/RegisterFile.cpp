@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 std::vector<std::string_view> SplitLines(std::string_view text) {
     const std::size_t nul = text.find('\0');
     if (nul != std::string_view::npos)
@@ -39,12 +41,24 @@ RegisterReadResult ReadRegisterFile(const QString& path) {
         return result;
     }
     auto text = std::make_unique<RegisterText>();
-    const QByteArray data = file.readAll();
+    // Read straight into the buffer the lines will point into: one pass, no second copy.
+    const qint64 expected = file.size();
+    text->bytes.resize(static_cast<std::size_t>(std::max<qint64>(expected, 0)));
+    qint64 got = 0;
+    while (got < expected) {
+        const qint64 n = file.read(text->bytes.data() + got, expected - got);
+        if (n <= 0)
+            break;
+        got += n;
+    }
     if (file.error() != QFileDevice::NoError) {
         result.error = CannotOpenMessage(name);
         return result;
     }
-    text->bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
+    text->bytes.resize(static_cast<std::size_t>(got));
+    // Some files (pipes, special files) report no size: take whatever else they give.
+    const QByteArray rest = file.readAll();
+    text->bytes.append(rest.constData(), static_cast<std::size_t>(rest.size()));
     text->lines = SplitLines(text->bytes);
     result.ok = true;
     result.text = std::move(text);
