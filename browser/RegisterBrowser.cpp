@@ -45,7 +45,8 @@ private:
 } // namespace
 
 RegisterBrowser::RegisterBrowser(RegisterView& view, Options options)
-    : m_view(view), m_options(std::move(options)), m_collation(std::make_unique<Collation>(m_options.localeName)) {
+    : m_view(view), m_options(std::move(options)), m_collation(std::make_unique<Collation>(m_options.localeName)),
+      m_sorter(std::make_unique<RecordSorter>(*m_collation)) {
     m_letterTargets.fill(-1);
 }
 
@@ -180,7 +181,7 @@ SheetTexts RegisterBrowser::shownTexts() const { return SheetTexts::withFixedCap
 
 // ---- sort orders -------------------------------------------------------------------------
 
-void RegisterBrowser::SortBy(int tab) { SortRecords(m_records, tab, *m_collation); }
+void RegisterBrowser::SortBy(int tab) { m_sorter->sort(m_records, tab); }
 
 void RegisterBrowser::ShowPosition(int position) {
     if (position >= 0 && position < static_cast<int>(m_records.size()))

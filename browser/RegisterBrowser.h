@@ -107,6 +107,7 @@ private:
     RegisterView& m_view;
     Options m_options;
     std::unique_ptr<Collation> m_collation;
+    std::unique_ptr<RecordSorter> m_sorter;
 
     RecordList m_records;
     std::vector<PDeathRecord> m_printList;

@@ -279,6 +279,7 @@ ImportResult LoadRecords(const std::vector<std::string_view>& lines, const Colla
             continue;
         SplitColumns(line, columns, scratch);
         auto rec = std::make_unique<TDeathRecord>();
+        rec->Ordinal = static_cast<std::uint32_t>(result.records.size());
         FillRecord(columns, *rec, lists);
         result.records.push_back(std::move(rec));
     }

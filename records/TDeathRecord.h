@@ -3,6 +3,7 @@
 #include "ShortString.h"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 // One register entry: 22 bounded fields, filled once by the import and never changed after.
@@ -29,6 +30,10 @@ struct TDeathRecord {
     ShortString<20> DateOfInterment;
     ShortString<20> DateOfRecord;
     ShortString<48> Notes;
+
+    // Position in the file among the records (not a field of the register): lets the sort
+    // orders keep per-record keys while the list is reordered.
+    std::uint32_t Ordinal = 0;
 
     static constexpr int FieldCount = 22;
 
