@@ -1,0 +1,293 @@
+#include "FormBuilder.h"
+
+#include "ClientArea.h"
+#include "LetterBar.h"
+#include "PageControl.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
+
+#include <optional>
+
+namespace {
+
+QFont pixelFont(const char* family, int pixels, bool bold = false) {
+    QFont font{QString::fromLatin1(family)};
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QFont arial13(bool bold = false) {
+    return pixelFont("Arial", 13, bold);
+}
+
+QLabel* label(QWidget* parent, const char* name, const char* text, int left, int top,
+              Qt::Alignment alignment = Qt::AlignLeft, const std::optional<QFont>& font = std::nullopt) {
+    auto* l = new QLabel(QString::fromLatin1(text), parent);
+    if (font)
+        l->setFont(*font);
+    l->setObjectName(QString::fromLatin1(name));
+    // Register texts are shown as they stand: an ampersand is an ampersand, never a mnemonic or markup.
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(alignment | Qt::AlignVCenter);
+    l->move(left, top);
+    l->adjustSize();
+    return l;
+}
+
+QFrame* bevel(QWidget* parent, const char* name, QRect rect, int shape) {
+    auto* f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setFrameStyle(shape);
+    f->setGeometry(rect);
+    return f;
+}
+
+template <class Button>
+Button* button(QWidget* parent, const char* name, const char* text, const char* hint, QRect rect) {
+    auto* b = new Button(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(QString::fromLatin1(text));
+    b->setToolTip(QString::fromLatin1(hint));
+    b->setGeometry(rect);
+    return b;
+}
+
+QComboBox* comboBox(QWidget* parent, const char* name, const char* hint, QRect rect) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setToolTip(QString::fromLatin1(hint));
+    box->setGeometry(rect);
+    return box;
+}
+
+QWidget* page(PageControl* tabs, const char* name, const char* caption) {
+    auto* p = new QWidget;
+    p->setObjectName(QString::fromLatin1(name));
+    tabs->addTab(p, QString::fromLatin1(caption));
+    return p;
+}
+
+void buildRecordView(ClientArea* client) {
+    client->setRecordView(bevel(client, "Bevel11", {20, 1, 559, 359}, QFrame::Panel | QFrame::Raised));
+    const std::pair<const char*, int> lines[] = {{"Bevel1", 27},  {"Bevel2", 72},  {"Bevel3", 116},
+                                                 {"Bevel4", 181}, {"Bevel5", 225}, {"Bevel6", 270},
+                                                 {"Bevel10", 314}};
+    for (const auto& [name, top] : lines)
+        bevel(client, name, {20, top, 559, 2}, QFrame::HLine | QFrame::Sunken);
+
+    struct Row {
+        const char* caption;
+        const char* text;
+        int left, top;
+        bool right;
+        const char* value;
+        int valueLeft, valueTop;
+    };
+    static constexpr Row rows[] = {
+        {"Label20", "Book:", 112, 7, true, "lblBook", 164, 6},
+        {"Label0", "Page:", 199, 7, true, "lblPage", 251, 6},
+        {"Label1", "Line:", 303, 7, false, "lblLine", 347, 6},
+        {"Label2", "Name:", 110, 33, true, "lblName", 164, 32},
+        {"Label3", "Color:", 114, 52, true, "lblRace", 164, 51},
+        {"Label4", "Sex:", 239, 52, false, "lblSex", 276, 51},
+        {"Label5", "Age:", 343, 52, false, "lblAge", 380, 51},
+        {"Label6", "Father:", 107, 79, false, "lblFather", 164, 78},
+        {"Label7", "Mother:", 105, 97, true, "lblMother", 164, 95},
+        {"Label8", "Married/Single:", 57, 122, false, "lblMrdSgl", 164, 121},
+        {"Label9", "Place of Birth:", 62, 142, false, "lblPOB", 164, 141},
+        {"Label10", "Occupation:", 74, 160, false, "lblOcc", 164, 159},
+        {"Label11", "Date of Death:", 59, 187, false, "lblDOD", 164, 186},
+        {"Label12", "Place of Death:", 53, 205, false, "lblPOD", 164, 204},
+        {"Label13", "Cause of Death:", 47, 230, false, "lblCOD", 164, 230},
+        {"Label14", "Duration of Illness:", 33, 249, false, "lblDuration", 164, 248},
+        {"Label15", "Place of Interment:", 32, 276, false, "lblPoI", 164, 275},
+        {"Label16", "Date of Interment:", 37, 295, false, "lblDateOfInt", 164, 294},
+        {"Label17", "Date of Record:", 50, 320, false, "lblDateOfRecord", 163, 319},
+        {"Label18", "Notes:", 111, 337, true, "lblNotes", 163, 336},
+    };
+    const QFont valueFont = pixelFont("Tahoma", 15, true);
+    for (const Row& row : rows) {
+        label(client, row.caption, row.text, row.left, row.top, row.right ? Qt::AlignRight : Qt::AlignLeft);
+        label(client, row.value, "", row.valueLeft, row.valueTop, Qt::AlignLeft, valueFont);
+    }
+}
+
+void buildPrintListGroup(QWidget* client, FormControls& c) {
+    c.bevel9 = bevel(client, "Bevel9", {29, 374, 258, 53}, QFrame::Panel | QFrame::Raised);
+    label(client, "Label21", "PRINT LIST", 38, 378, Qt::AlignLeft, arial13(true));
+    label(client, "Label22", "Count", 217, 378, Qt::AlignLeft, arial13());
+    label(client, "lblPLCount", "0", 269, 378, Qt::AlignLeft, arial13());
+    button<QPushButton>(client, "btnClearPL", "Clear List", "Clears the print list", {36, 398, 80, 23})
+        ->setFont(arial13());
+    button<QPushButton>(client, "btnPrintPL", "Print List", "Prints the list of records 2 per page",
+                        {118, 398, 80, 23})
+        ->setFont(arial13());
+    button<QPushButton>(client, "btnAddToPL", "Add to List", "Adds the current record to the print list",
+                        {200, 398, 80, 23})
+        ->setFont(arial13());
+}
+
+void buildNavigationPanel(QWidget* client, FormControls& c) {
+    c.panel1 = bevel(client, "Panel1", {327, 397, 157, 32}, QFrame::Panel | QFrame::Raised);
+    struct Nav {
+        const char* name;
+        const char* hint;
+        int left;
+        QStyle::StandardPixmap picture;
+    };
+    static constexpr Nav buttons[] = {
+        {"btnFirst", "Go to first death record (Key = HOME)", 6, QStyle::SP_MediaSkipBackward},
+        {"btnJumpLeft", "Jump back 10 death records (key = CTRL + LEFT ARROW)", 30,
+         QStyle::SP_MediaSeekBackward},
+        {"btnPrev", "Previous death record (key = LEFT ARROW)", 54, QStyle::SP_ArrowLeft},
+        {"btnNext", "Next death record (key = RIGHT ARROW)", 79, QStyle::SP_ArrowRight},
+        {"btnJumpRight", "Jump forward 10 death records (key = CTRL + RIGHT ARROW)", 103,
+         QStyle::SP_MediaSeekForward},
+        {"btnLast", "Go to last death record (key = END)", 127, QStyle::SP_MediaSkipForward},
+    };
+    for (const Nav& nav : buttons) {
+        auto* b = button<QToolButton>(c.panel1, nav.name, "", nav.hint, {nav.left, 5, 23, 22});
+        b->setIcon(client->style()->standardIcon(nav.picture));
+    }
+}
+
+void buildLetterBar(QWidget* tabName, int tabWidth, FormControls& c) {
+    auto* panel2 = bevel(tabName, "Panel2", {11, 19, 510, 25}, QFrame::Panel | QFrame::Sunken);
+    panel2->setLineWidth(2);
+    const int frame = (panel2->width() - panel2->contentsRect().width()) / 2;
+    const LetterBarGeometry g = LayoutLetterBar(tabWidth, frame);
+    QFont font{QStringLiteral("Comic Sans MS")};
+    font.setPointSize(6);
+    font.setBold(true);
+    for (int i = 0; i < 26; ++i) {
+        const QString letter(QChar('A' + i));
+        auto* b = new QToolButton(panel2);
+        b->setObjectName(QStringLiteral("SpeedButton") + letter);
+        b->setText(letter);
+        b->setFont(font);
+        b->setGeometry(g.buttonLefts[static_cast<std::size_t>(i)], g.buttonTop, g.buttonWidth,
+                       g.buttonHeight);
+        b->setEnabled(false);
+        b->setToolTip(LetterHint(i));
+        c.letterButtons[static_cast<std::size_t>(i)] = b;
+    }
+    panel2->setGeometry(g.panelLeft, panel2->y(), g.panelWidth, panel2->height());
+}
+
+void buildTabs(QWidget* client, FormControls& c) {
+    auto* tabs = new PageControl(client);
+    c.pageControl = tabs;
+    tabs->setObjectName(QStringLiteral("PageControl1"));
+    tabs->setToolTip(QStringLiteral("Sorts records by tab name field & allows searching"));
+    tabs->setGeometry(29, 437, 541, 95);
+
+    QWidget* name = page(tabs, "tabName", "Name");
+    QWidget* death = page(tabs, "tabDeath", "Date of Death");
+    QWidget* pageTab = page(tabs, "tabPage", "Book/Page");
+    QWidget* father = page(tabs, "tabFather", "Father");
+    QWidget* mother = page(tabs, "tabMother", "Mother");
+    QWidget* place = page(tabs, "tabPlace", "Place of Death");
+    QWidget* interment = page(tabs, "tabInterment", "Interment");
+
+    tabs->ensurePolished();
+    buildLetterBar(name, tabs->pageRect().width(), c);
+
+    label(death, "Label25", "Month", 19, 9);
+    label(death, "Label26", "Day", 144, 9);
+    label(death, "Label27", "Year", 230, 9);
+    comboBox(death, "cbMonth", "Select the month", {19, 28, 100, 24})->setFont(arial13());
+    comboBox(death, "cbDay", "Select the day", {145, 28, 58, 24})->setFont(arial13());
+    comboBox(death, "cbYear", "Select the year", {230, 28, 78, 25});
+    button<QPushButton>(death, "btnDeathDate", "Find", "Find the death date", {316, 28, 95, 25});
+    button<QPushButton>(death, "btnNewSearch", "New search", "Reset the search to start anew",
+                        {419, 28, 95, 25});
+
+    auto* rgBook = new QGroupBox(QStringLiteral("Book Number"), pageTab);
+    rgBook->setObjectName(QStringLiteral("rgBook"));
+    rgBook->setGeometry(46, 9, 119, 40);
+    for (int i = 0; i < 2; ++i) {
+        // Two columns of equal width, as a radio group lays out its items.
+        auto* item = button<QRadioButton>(rgBook, i == 0 ? "rbBook1" : "rbBook2", i == 0 ? "1" : "2", "",
+                                          {8 + i * 55, 18, 50, 20});
+        c.bookButtons[static_cast<std::size_t>(i)] = item;
+    }
+    c.bookButtons[0]->setChecked(true);
+    label(pageTab, "Label19", "Page Number:", 187, 28);
+    comboBox(pageTab, "cbPage", "Select the page number", {295, 24, 81, 25});
+    button<QPushButton>(pageTab, "btnGo", "Go", "Go to the page", {413, 24, 75, 25});
+
+    struct Find {
+        QWidget* tab;
+        const char *box, *boxHint, *button, *buttonHint;
+    };
+    const Find finds[] = {
+        {father, "cbFather", "Select the father's name", "btnFather", "Find the father"},
+        {mother, "cbMother", "Select the mother's name", "btnMother", "Find the Mother"},
+        {place, "cbPOD", "Select the place of death", "btnFindPOD", "Find the place of death"},
+        {interment, "cbInter", "Select the place of interment", "btnFindInter",
+         "Find the place of interment"},
+    };
+    for (const Find& f : finds) {
+        comboBox(f.tab, f.box, f.boxHint, {87, 19, 275, 25});
+        button<QPushButton>(f.tab, f.button, "Find", f.buttonHint, {371, 19, 75, 25});
+    }
+}
+
+void buildMenu(QMainWindow& form, FormControls& c) {
+    auto* edit = new QMenu(QStringLiteral("Edit"), &form);
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    form.menuBar()->addMenu(edit);
+    c.mnuCopy2CB = new QAction(QStringLiteral("Copy to clipboard"), &form);
+    c.mnuCopy2CB->setObjectName(QStringLiteral("mnuCopy2CB"));
+    c.mnuCopy2CB->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    edit->addAction(c.mnuCopy2CB);
+    c.mnuAbout = new QAction(QStringLiteral("About"), &form);
+    c.mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    form.menuBar()->addAction(c.mnuAbout);
+}
+
+} // namespace
+
+FormControls BuildForm(QMainWindow& form) {
+    FormControls c;
+    c.client = new ClientArea(&form);
+    c.client->setObjectName(QStringLiteral("ClientArea"));
+    form.setCentralWidget(c.client);
+    buildMenu(form, c);
+    buildRecordView(c.client);
+
+    bevel(c.client, "Bevel7", {20, 367, 559, 172}, QFrame::Panel | QFrame::Raised);
+    label(c.client, "Label34", "Record #", 349, 375, Qt::AlignLeft, arial13());
+    label(c.client, "Label35", "", 406, 375, Qt::AlignLeft, arial13());
+    buildPrintListGroup(c.client, c);
+    buildNavigationPanel(c.client, c);
+    buildTabs(c.client, c);
+    c.btnPrint = button<QPushButton>(c.client, "btnPrint", "Print", "Prints the currentl displayed record",
+                                     {495, 373, 75, 28});
+    c.btnClose = button<QPushButton>(c.client, "btnClose", "Close", "Closes the program", {495, 403, 75, 28});
+    c.btnClose->setIcon(form.style()->standardIcon(QStyle::SP_DialogCloseButton));
+    return c;
+}
+
+void PlacePrintGroupButtons(const FormControls& c) {
+    const QRect group = c.bevel9->geometry();
+    c.btnPrint->move(c.btnPrint->x(), group.y());
+    c.btnClose->move(c.btnClose->x(), c.btnPrint->y() + c.btnPrint->height() + 3);
+    const int e = group.x() + group.width();
+    const int left = e + (c.btnPrint->x() - e) / 2 - c.panel1->width() / 2;
+    c.panel1->move(left, group.y() + group.height() - c.panel1->height());
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+
+class ClientArea;
+class PageControl;
+class QAction;
+class QFrame;
+class QMainWindow;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+// The controls of the main window that its code handles directly; all others are found by objectName.
+struct FormControls {
+    ClientArea* client = nullptr;
+    QFrame* bevel9 = nullptr;
+    QFrame* panel1 = nullptr;
+    QPushButton* btnPrint = nullptr;
+    QPushButton* btnClose = nullptr;
+    PageControl* pageControl = nullptr;
+    std::array<QToolButton*, 26> letterButtons{};
+    std::array<QRadioButton*, 2> bookButtons{};
+    QAction* mnuCopy2CB = nullptr;
+    QAction* mnuAbout = nullptr;
+};
+
+// Creates every control of the main window at its designed place, size, caption, hint and font, named
+// as designed; the window's own font must be set first, since the tab pages are measured with it.
+FormControls BuildForm(QMainWindow& form);
+
+// Sets the print and close buttons level with the print list group, and centres the navigation panel
+// in the gap between them, from the sizes the controls have now.
+void PlacePrintGroupButtons(const FormControls& controls);

@@ -1,0 +1,287 @@
+#include "TForm1.h"
+
+#include "ClientArea.h"
+#include "LetterBar.h"
+#include "PageControl.h"
+#include "TForm2.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+namespace {
+
+// The key codes the browser's key handler knows; letters and digits keep their codes.
+int virtualKeyFor(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_End:
+        return KeyEnd;
+    case Qt::Key_Home:
+        return KeyHome;
+    case Qt::Key_Left:
+        return KeyLeft;
+    case Qt::Key_Up:
+        return KeyUp;
+    case Qt::Key_Right:
+        return KeyRight;
+    case Qt::Key_Down:
+        return KeyDown;
+    default:
+        break;
+    }
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+        return qtKey;
+    return 0;
+}
+
+constexpr QSize ClientSize(601, 544);
+
+} // namespace
+
+TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> seam, QWidget* parent)
+    : QMainWindow(parent), m_seam(seam ? std::move(seam) : std::make_unique<QtDialogSeam>()),
+      m_browser(*this, std::move(options)) {
+    setObjectName(QStringLiteral("TForm1"));
+    // Fixed size: a title bar with the system menu and minimise, no maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(15);
+    setFont(font);
+
+    m_controls = BuildForm(*this);
+    // The menu bar lies above the client area, outside its 601 x 544.
+    setFixedSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
+
+    m_browser.FormCreate();
+    PlacePrintGroupButtons(m_controls);
+    connectControls();
+    // The window sees every key before its controls do.
+    qApp->installEventFilter(this);
+}
+
+TForm1::~TForm1() {
+    qApp->removeEventFilter(this);
+}
+
+template <class Widget> Widget* TForm1::control(const char* name) const {
+    auto* widget = findChild<Widget*>(QString::fromLatin1(name));
+    Q_ASSERT_X(widget, "TForm1::control", name);
+    return widget;
+}
+
+void TForm1::connectControls() {
+    using Handler = void (RegisterBrowser::*)();
+    const std::pair<const char*, Handler> clicks[] = {
+        {"btnFirst", &RegisterBrowser::btnFirstClick},
+        {"btnJumpLeft", &RegisterBrowser::btnJumpLeftClick},
+        {"btnPrev", &RegisterBrowser::btnPrevClick},
+        {"btnNext", &RegisterBrowser::btnNextClick},
+        {"btnJumpRight", &RegisterBrowser::btnJumpRightClick},
+        {"btnLast", &RegisterBrowser::btnLastClick},
+        {"btnDeathDate", &RegisterBrowser::btnDeathDateClick},
+        {"btnNewSearch", &RegisterBrowser::btnNewSearchClick},
+        {"btnGo", &RegisterBrowser::btnGoClick},
+        {"btnFather", &RegisterBrowser::btnFatherClick},
+        {"btnMother", &RegisterBrowser::btnMotherClick},
+        {"btnFindPOD", &RegisterBrowser::btnFindPODClick},
+        {"btnFindInter", &RegisterBrowser::btnFindInterClick},
+        {"btnPrint", &RegisterBrowser::btnPrintClick},
+        {"btnAddToPL", &RegisterBrowser::btnAddToPLClick},
+        {"btnClearPL", &RegisterBrowser::btnClearPLClick},
+        {"btnPrintPL", &RegisterBrowser::btnPrintPLClick},
+    };
+    for (const auto& [name, handler] : clicks)
+        connect(control<QAbstractButton>(name), &QAbstractButton::clicked, this,
+                [this, handler = handler] { (m_browser.*handler)(); });
+    connect(m_controls.btnClose, &QAbstractButton::clicked, this, &QWidget::close);
+
+    for (int i = 0; i < RegisterBrowser::LetterCount; ++i)
+        connect(m_controls.letterButtons[static_cast<std::size_t>(i)], &QAbstractButton::clicked, this,
+                [this, i] { m_browser.SpeedButton1Click(i); });
+
+    connect(m_controls.pageControl, &QTabWidget::currentChanged, this,
+            [this] { m_browser.PageControl1Change(); });
+
+    for (const char* name : {"cbMonth", "cbDay", "cbYear"}) {
+        auto* box = control<QComboBox>(name);
+        connect(box, &QComboBox::activated, this, [this] { m_browser.cbMonthChange(); });
+        connect(box->lineEdit(), &QLineEdit::textEdited, this, [this] { m_browser.cbMonthChange(); });
+    }
+
+    connect(m_controls.mnuCopy2CB, &QAction::triggered, this, [this] { m_browser.mnuCopy2CBClick(); });
+    connect(m_controls.mnuAbout, &QAction::triggered, this, [this] { m_browser.mnuAboutClick(); });
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    if (static_cast<QWidget*>(watched)->window() != this || !isActiveWindow())
+        return false;
+    // A key the browser leaves alone may come by again as it travels up to the parents; the browser
+    // does nothing with such keys, so seeing them twice is harmless.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const int code = virtualKeyFor(key->key());
+    return code != 0 && m_browser.FormKeyDown(code, key->modifiers().testFlag(Qt::ControlModifier));
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    m_browser.FormShow();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    m_browser.FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+// ---- what the browser shows --------------------------------------------------------------
+
+void TForm1::setCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
+
+void TForm1::setLabelText(const char* label, const QString& text) {
+    auto* l = control<QLabel>(label);
+    l->setText(text);
+    l->adjustSize();
+}
+
+void TForm1::setLabelColor(const char* label, std::uint32_t rgb) {
+    auto* l = control<QLabel>(label);
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(rgb));
+    l->setPalette(palette);
+}
+
+void TForm1::setBoxItems(const char* box, const QStringList& items) {
+    auto* b = control<QComboBox>(box);
+    b->clear();
+    b->addItems(items);
+}
+
+void TForm1::selectBoxItem(const char* box, int index) {
+    auto* b = control<QComboBox>(box);
+    b->setCurrentIndex(index);
+    // Typed text stays when the index does not change, so set the text too.
+    b->setEditText(index >= 0 ? b->itemText(index) : QString());
+}
+
+QString TForm1::boxText(const char* box) const {
+    return control<QComboBox>(box)->currentText();
+}
+
+int TForm1::boxCurrentIndex(const char* box) const {
+    const auto* b = control<QComboBox>(box);
+    return b->findText(b->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+void TForm1::setButtonCaption(const char* button, const QString& caption) {
+    control<QAbstractButton>(button)->setText(caption);
+}
+
+void TForm1::setLetterButton(int index, bool enabled, const QString& hint) {
+    QToolButton* b = m_controls.letterButtons.at(static_cast<std::size_t>(index));
+    b->setEnabled(enabled);
+    b->setToolTip(hint);
+}
+
+int TForm1::bookIndex() const {
+    return m_controls.bookButtons[1]->isChecked() ? 1 : 0;
+}
+
+void TForm1::setBookIndex(int index) {
+    m_controls.bookButtons.at(static_cast<std::size_t>(index))->setChecked(true);
+}
+
+int TForm1::activeTab() const {
+    return m_controls.pageControl->currentIndex();
+}
+
+void TForm1::setActiveTab(int index) {
+    // Only the user's choice of a tab runs the tab change handler.
+    const QSignalBlocker blocker(m_controls.pageControl);
+    m_controls.pageControl->setCurrentIndex(index);
+}
+
+void TForm1::showMessage(MessageKind kind, const QString& text) {
+    m_seam->showMessage(this, kind, QApplication::applicationName(), text);
+}
+
+void TForm1::setWaitCursor(bool on) {
+    if (on) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ++m_waitCursors;
+    } else if (m_waitCursors > 0) {
+        QApplication::restoreOverrideCursor();
+        --m_waitCursors;
+    }
+}
+
+void TForm1::processPendingEvents() {
+    m_controls.pageControl->repaint();
+    QCoreApplication::processEvents();
+}
+
+// ---- printing, clipboard, About ----------------------------------------------------------
+
+bool TForm1::execPrintDialog() {
+    return m_seam->execPrintDialog(this, m_print.printer());
+}
+
+bool TForm1::beginDocument() {
+    return m_print.beginDocument();
+}
+
+bool TForm1::drawRecordSheet(const SheetTexts& texts, bool topHalf) {
+    const auto look = [this](const char* name) {
+        const QLabel* l = control<QLabel>(name);
+        return PrintSurface::LabelLook{l->font(), l->palette().color(QPalette::WindowText)};
+    };
+    return m_print.drawRecordSheet(texts, topHalf, look("Label1"), look("lblPage"));
+}
+
+bool TForm1::newPage() {
+    return m_print.newPage();
+}
+
+bool TForm1::endDocument() {
+    return m_print.endDocument();
+}
+
+void TForm1::abortDocument() {
+    m_print.abortDocument();
+}
+
+QString TForm1::printerError() const {
+    return m_print.error();
+}
+
+void TForm1::setClipboardText(const QString& text) {
+    m_seam->setClipboardText(text);
+}
+
+void TForm1::lockWindowUpdates(bool locked) {
+    setUpdatesEnabled(!locked);
+}
+
+void TForm1::showAboutWindow() {
+    // A fresh window for every showing, gone once it is closed.
+    TForm2 about(this);
+    about.setDescriptionColor(ClientArea::RecordViewColor);
+    m_seam->execModal(about);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "DialogSeam.h"
+#include "FormBuilder.h"
+#include "PrintSurface.h"
+#include "RegisterBrowser.h"
+#include "RegisterView.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+// The main window. It builds the controls, shows what the browser tells it to, and hands every user
+// action to the browser's handler of the same name; it decides nothing itself.
+class TForm1 : public QMainWindow, public RegisterView {
+    Q_OBJECT
+
+public:
+    // seam: where message boxes, the print dialog, modal windows and the clipboard go; null for Qt's own.
+    explicit TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> seam = nullptr,
+                    QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    const RegisterBrowser& browser() const { return m_browser; }
+
+    void setCaption(const QString& caption) override;
+    void setLabelText(const char* label, const QString& text) override;
+    void setLabelColor(const char* label, std::uint32_t rgb) override;
+    void setBoxItems(const char* box, const QStringList& items) override;
+    void selectBoxItem(const char* box, int index) override;
+    QString boxText(const char* box) const override;
+    int boxCurrentIndex(const char* box) const override;
+    void setButtonCaption(const char* button, const QString& caption) override;
+    void setLetterButton(int index, bool enabled, const QString& hint) override;
+    int bookIndex() const override;
+    void setBookIndex(int index) override;
+    int activeTab() const override;
+    void setActiveTab(int index) override;
+    void showMessage(MessageKind kind, const QString& text) override;
+    void setWaitCursor(bool on) override;
+    void processPendingEvents() override;
+    bool execPrintDialog() override;
+    bool beginDocument() override;
+    bool drawRecordSheet(const SheetTexts& texts, bool topHalf) override;
+    bool newPage() override;
+    bool endDocument() override;
+    void abortDocument() override;
+    QString printerError() const override;
+    void setClipboardText(const QString& text) override;
+    void lockWindowUpdates(bool locked) override;
+    void showAboutWindow() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void connectControls();
+    template <class Widget> Widget* control(const char* name) const;
+
+    std::unique_ptr<DialogSeam> m_seam;
+    FormControls m_controls;
+    PrintSurface m_print;
+    RegisterBrowser m_browser;
+    bool m_shown = false;
+    int m_waitCursors = 0;
+};

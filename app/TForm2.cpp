@@ -1,0 +1,137 @@
+#include "TForm2.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+
+const char* const TranscriptionCredit = "Transcribed 2026 by the Tolvane Register Project, Brenholm";
+const char* const ProgramCredit = "Program 2026 by the Register Viewer team";
+
+QFont pixelFont(const char* family, int pixels) {
+    QFont font{QString::fromLatin1(family)};
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QLabel* creditLine(QWidget* parent, const char* name, const char* text, QPoint at) {
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(pixelFont("Arial Narrow", 13));
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+QStringList TForm2::DescriptionLines() {
+    return {
+        QStringLiteral("The Death Register of Tolvane County"),
+        QString(),
+        QStringLiteral("This listing holds all the records found in the two death register books of"),
+        QStringLiteral("Tolvane County, which are kept at the county courthouse in Brenholm. The books"),
+        QStringLiteral("cover the years 1892 to 1915: the county began to record deaths when a state"),
+        QStringLiteral("law of 1891 required it, and stopped when the state took the records over."),
+        QString(),
+        QStringLiteral("The transcription was made from digital images of the register books, then"),
+        QStringLiteral("compared with the books themselves and corrected. Every entry is copied"),
+        QStringLiteral("exactly as it stands in the books, spelling and abbreviations included."),
+        QStringLiteral("Where the handwriting left the reading of a word or a number in doubt, the"),
+        QStringLiteral("entry carries a question mark."),
+        QString(),
+        QString::fromLatin1(TranscriptionCredit),
+        QString::fromLatin1(ProgramCredit),
+        QString(),
+        QStringLiteral("This file and this program may be copied and passed on freely, as long as"),
+        QStringLiteral("this notice goes with them. They may not be used, in whole or in part, in"),
+        QStringLiteral("any printed or electronic publication that is sold or for which a fee is"),
+        QStringLiteral("charged, without the permission of the editor of the transcription, who can"),
+        QStringLiteral("be reached through the Tolvane County Register Project at the county"),
+        QStringLiteral("courthouse in Brenholm."),
+        QStringLiteral(" "),
+        QStringLiteral(" "),
+    };
+}
+
+TForm2::TForm2(QWidget* mainWindow)
+    : QDialog(mainWindow,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("TForm2"));
+    setWindowTitle(QStringLiteral("About Tolvane County Death Records"));
+    setFont(pixelFont("Arial", 13));
+    setFixedSize(535, 311);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(128, 128, 128));
+    setPalette(grey);
+    setAutoFillBackground(true);
+
+    auto* memo = new QPlainTextEdit(this);
+    memo->setObjectName(QStringLiteral("Memo1"));
+    memo->setGeometry(0, 0, 535, 262);
+    memo->setReadOnly(true);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette white = memo->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    memo->setPalette(white);
+    memo->setPlainText(DescriptionLines().join(QLatin1Char('\n')));
+
+    creditLine(this, "Label1", TranscriptionCredit, {13, 271});
+    creditLine(this, "Label2", ProgramCredit, {13, 286});
+
+    auto* image = new QLabel(this);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setGeometry(345, 271, 36, 36);
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    image->setPixmap(QIcon(QStringLiteral(":/icons/mrv-viewer.png")).pixmap(32, 32));
+
+    auto* close =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("&Close"), this);
+    close->setObjectName(QStringLiteral("BitBtn1"));
+    close->setGeometry(423, 276, 75, 25);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    FormCreate(mainWindow);
+}
+
+void TForm2::FormCreate(QWidget* mainWindow) {
+    // The credit lines take the description's colour as designed, before the main window recolours it.
+    const QColor memoColor =
+        findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->palette().color(QPalette::Base);
+    for (const char* name : {"Label1", "Label2"}) {
+        auto* label = findChild<QLabel*>(QString::fromLatin1(name));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, memoColor);
+        label->setPalette(palette);
+    }
+    CenterForm(*this, true, true);
+    if (!mainWindow)
+        return;
+    const QRect outer = mainWindow->frameGeometry();
+    const auto* main = qobject_cast<QMainWindow*>(mainWindow);
+    const int clientHeight =
+        main && main->centralWidget() ? main->centralWidget()->height() : mainWindow->height();
+    move(x(), outer.y() + (outer.height() - clientHeight) / 2);
+}
+
+void TForm2::setDescriptionColor(const QColor& color) {
+    auto* memo = findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    QPalette palette = memo->palette();
+    palette.setColor(QPalette::Base, color);
+    memo->setPalette(palette);
+}
+
+void TForm2::CenterForm(QWidget& form, bool horizontally, bool vertically) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect outer = form.frameGeometry();
+    const int left = horizontally ? screen.width() / 2 - outer.width() / 2 : outer.x();
+    const int top = vertically ? screen.height() / 2 - outer.height() / 2 : outer.y();
+    form.move(left, top);
+}

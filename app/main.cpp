@@ -1,0 +1,22 @@
+#include "FontSetup.h"
+#include "TForm1.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLocale>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("mrv-viewer"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mrv-viewer.png")));
+    SetUpFonts();
+
+    RegisterBrowser::Options options;
+    const QLocale locale = QLocale::system();
+    for (int month = 1; month <= 12; ++month)
+        options.monthNames.append(locale.monthName(month, QLocale::LongFormat));
+
+    TForm1 form(options);
+    form.show();
+    return app.exec();
+}

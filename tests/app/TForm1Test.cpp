@@ -1,0 +1,435 @@
+#include "TForm1.h"
+#include "FontSetup.h"
+#include "LetterBar.h"
+#include "TestSeam.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+const QColor Green(0, 128, 0);
+const QColor Black(0, 0, 0);
+const QString Caption = QStringLiteral("Tolvane County Death Records - Brenholm (1892 - 1915)");
+
+QColor textColor(const QWidget* w) {
+    return w->palette().color(QPalette::WindowText);
+}
+
+} // namespace
+
+class TForm1Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startUpShowsFirstRecordInNameOrder();
+    void everyControlExists();
+    void controlsStandAtTheirDesignedPlaces_data();
+    void controlsStandAtTheirDesignedPlaces();
+    void letterBarFitsTheNamePage();
+    void missingRegisterReportsOnceAndStillOpens();
+    void choosingATabSortsAndHighlights_data();
+    void choosingATabSortsAndHighlights();
+    void navigationKeyNeverReachesTheComboBox_data();
+    void navigationKeyNeverReachesTheComboBox();
+    void copyKeysCopyOnce_data();
+    void copyKeysCopyOnce();
+    void letterButtonsJump_data();
+    void letterButtonsJump();
+    void aboutWindowOpensFreshEachTime();
+    void printListPrintsTwoToAPage();
+
+private:
+    // Opens the window in a fresh working folder, with or without the fixture register.
+    void openForm(bool withRegister = true);
+    template <class W = QWidget> W* find(const char* name) const {
+        auto* w = m_form->findChild<W*>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    QString text(const char* label) const { return find<QLabel>(label)->text(); }
+    void click(const char* button) { QTest::mouseClick(find<QAbstractButton>(button), Qt::LeftButton); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    TestSeam* m_seam = nullptr;
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TForm1Test::initTestCase() {
+    QApplication::setApplicationName(QStringLiteral("mrv-viewer"));
+    SetUpFonts();
+}
+
+void TForm1Test::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TForm1Test::cleanup() {
+    m_form.reset();
+    m_dir.reset();
+}
+
+void TForm1Test::openForm(bool withRegister) {
+    if (withRegister)
+        QVERIFY(QFile::copy(QStringLiteral(APP_TEST_DATA_DIR "/Obitra.mrv"), m_dir->filePath("Obitra.mrv")));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(m_dir->path());
+    RegisterBrowser::Options options;
+    options.localeName = QStringLiteral("en_US");
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    for (int month = 1; month <= 12; ++month)
+        options.monthNames.append(english.monthName(month, QLocale::LongFormat));
+    auto seam = std::make_unique<TestSeam>();
+    m_seam = seam.get();
+    m_form = std::make_unique<TForm1>(options, std::move(seam));
+    QDir::setCurrent(previous);
+    m_form->show();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void TForm1Test::startUpShowsFirstRecordInNameOrder() {
+    openForm();
+    QCOMPARE(m_form->windowTitle(), Caption);
+    QCOMPARE(text("Label35"), QStringLiteral("1"));
+    QCOMPARE(text("lblName"), QStringLiteral("Abbott, Mary Ann"));
+    QCOMPARE(text("lblSex"), QStringLiteral("Female"));
+    QCOMPARE(text("lblNotes"), QStringLiteral("Smith & Sons, undertakers"));
+    QCOMPARE(textColor(find("lblName")), Green);
+    QCOMPARE(textColor(find("Label2")), Green);
+    QCOMPARE(textColor(find("lblDOD")), Black);
+    QCOMPARE(find<QTabWidget>("PageControl1")->currentIndex(), 0);
+    QCOMPARE(find<QComboBox>("cbMonth")->count(), 13);
+    QCOMPARE(find<QComboBox>("cbYear")->currentText(), QStringLiteral("Any"));
+    QCOMPARE(find<QComboBox>("cbPage")->currentText(), QStringLiteral("001"));
+    QVERIFY(m_seam->messages.empty());
+
+    QCOMPARE(m_form->centralWidget()->size(), QSize(601, 544));
+    QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+    QCOMPARE(m_form->centralWidget()->y(), m_form->menuBar()->height());
+    // The faces asked for by name are there, not a fallback.
+    QCOMPARE(QFontInfo(find("lblName")->font()).family(), QStringLiteral("Tahoma"));
+    QVERIFY(QFontInfo(find("lblName")->font()).bold());
+    QCOMPARE(QFontInfo(find("Label1")->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(find("Label1")->font()).pixelSize(), 15);
+}
+
+void TForm1Test::everyControlExists() {
+    openForm();
+    QStringList names = {
+        "Bevel11",   "Bevel1",       "Bevel2",       "Bevel3",     "Bevel4",       "Bevel5",
+        "Bevel6",    "Bevel10",      "Label34",      "Label35",    "lblPLCount",   "Bevel7",
+        "Bevel9",    "Label21",      "Label22",      "btnClearPL", "btnPrintPL",   "btnAddToPL",
+        "Panel1",    "btnFirst",     "btnJumpLeft",  "btnPrev",    "btnNext",      "btnJumpRight",
+        "btnLast",   "PageControl1", "tabName",      "tabDeath",   "tabPage",      "tabFather",
+        "tabMother", "tabPlace",     "tabInterment", "Panel2",     "Label25",      "Label26",
+        "Label27",   "cbMonth",      "cbDay",        "cbYear",     "btnDeathDate", "btnNewSearch",
+        "rgBook",    "Label19",      "cbPage",       "btnGo",      "cbFather",     "btnFather",
+        "cbMother",  "btnMother",    "cbPOD",        "btnFindPOD", "cbInter",      "btnFindInter",
+        "btnPrint",  "btnClose",     "mnuEdit",      "mnuCopy2CB", "mnuAbout"};
+    for (const RecordRow& row : RecordRows)
+        names << QString::fromLatin1(row.captionLabel) << QString::fromLatin1(row.valueLabel);
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        names << QStringLiteral("SpeedButton") + QChar(letter);
+    for (const QString& name : names)
+        QVERIFY2(m_form->findChild<QObject*>(name), qPrintable(name));
+    for (const char* box :
+         {"cbMonth", "cbDay", "cbYear", "cbPage", "cbFather", "cbMother", "cbPOD", "cbInter"}) {
+        QVERIFY(find<QComboBox>(box)->isEditable());
+        QCOMPARE(find<QComboBox>(box)->insertPolicy(), QComboBox::NoInsert);
+    }
+    QCOMPARE(find<QAction>("mnuCopy2CB")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QCOMPARE(find("btnPrint")->toolTip(), QStringLiteral("Prints the currentl displayed record"));
+    QCOMPARE(find("btnJumpLeft")->toolTip(),
+             QStringLiteral("Jump back 10 death records (key = CTRL + LEFT ARROW)"));
+}
+
+void TForm1Test::controlsStandAtTheirDesignedPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect"); // in the holder's coordinates; width -1: sized to the text
+    QTest::newRow("record view bevel") << "Bevel11" << QRect(20, 1, 559, 359);
+    QTest::newRow("last group line") << "Bevel10" << QRect(20, 314, 559, 2);
+    QTest::newRow("caption label") << "Label14" << QRect(33, 249, -1, -1);
+    QTest::newRow("value label") << "lblDateOfRecord" << QRect(163, 319, -1, -1);
+    QTest::newRow("print list frame") << "Bevel9" << QRect(29, 374, 258, 53);
+    QTest::newRow("print list button") << "btnAddToPL" << QRect(200, 398, 80, 23);
+    QTest::newRow("navigation panel, placed") << "Panel1" << QRect(313, 395, 157, 32);
+    QTest::newRow("navigation button") << "btnJumpRight" << QRect(103, 5, 23, 22);
+    QTest::newRow("print button, placed") << "btnPrint" << QRect(495, 374, 75, 28);
+    QTest::newRow("close button, placed") << "btnClose" << QRect(495, 405, 75, 28);
+    QTest::newRow("tab control") << "PageControl1" << QRect(29, 437, 541, 95);
+    QTest::newRow("day box on its tab") << "cbDay" << QRect(145, 28, 58, 24);
+    QTest::newRow("book radio group") << "rgBook" << QRect(46, 9, 119, 40);
+    QTest::newRow("page button") << "btnGo" << QRect(413, 24, 75, 25);
+    QTest::newRow("interment box") << "cbInter" << QRect(87, 19, 275, 25);
+    QTest::newRow("interment button") << "btnFindInter" << QRect(371, 19, 75, 25);
+}
+
+void TForm1Test::controlsStandAtTheirDesignedPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    openForm();
+    const QWidget* w = find(qPrintable(name));
+    QCOMPARE(w->pos(), rect.topLeft());
+    if (rect.width() >= 0)
+        QCOMPARE(w->size(), rect.size());
+    else
+        QVERIFY(w->width() > 0);
+}
+
+void TForm1Test::letterBarFitsTheNamePage() {
+    openForm();
+    const QWidget* panel = find("Panel2");
+    // Laid out before the window was shown, it must match the Name page as it stands now.
+    const LetterBarGeometry g = LayoutLetterBar(find("tabName")->width(), 2);
+    QCOMPARE(panel->geometry(), QRect(g.panelLeft, 19, g.panelWidth, 25));
+    for (int i : {0, 25}) {
+        const auto* b = find<QToolButton>(qPrintable(QStringLiteral("SpeedButton") + QChar('A' + i)));
+        QCOMPARE(b->geometry(), QRect(g.buttonLefts[i], 3, g.buttonWidth, 20));
+        QCOMPARE(b->text(), QString(QChar('A' + i)));
+    }
+    QVERIFY(find("SpeedButtonA")->isEnabled());
+    QVERIFY(!find("SpeedButtonQ")->isEnabled());
+    QCOMPARE(find("SpeedButtonQ")->toolTip(), NoNamesHint('Q' - 'A'));
+    QCOMPARE(find("SpeedButtonA")->toolTip(), LetterHint(0));
+}
+
+void TForm1Test::missingRegisterReportsOnceAndStillOpens() {
+    openForm(false);
+    QCOMPARE(m_seam->messages.size(), std::size_t(1));
+    QCOMPARE(m_seam->messages[0].kind, RegisterView::MessageKind::Error);
+    QCOMPARE(m_seam->messages[0].title, QStringLiteral("mrv-viewer"));
+    QCOMPARE(m_seam->messages[0].text, QStringLiteral("Cannot open file Obitra.mrv."));
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(m_form->windowTitle(), RegisterBrowser::BaseCaption);
+    // With nothing to show, the commands change nothing.
+    click("btnNext");
+    QTest::keyClick(m_form.get(), Qt::Key_End);
+    QCOMPARE(text("Label35"), QString());
+    QCOMPARE(m_seam->messages.size(), std::size_t(1));
+}
+
+void TForm1Test::choosingATabSortsAndHighlights_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("keyCaption");
+    QTest::addColumn<QString>("keyValue");
+    QTest::newRow("date of death") << 1 << "Lehmann, Jakob"
+                                   << "Label11"
+                                   << "lblDOD";
+    QTest::newRow("mother") << 4 << "Carver, Thomas"
+                            << "Label7"
+                            << "lblMother";
+}
+
+void TForm1Test::choosingATabSortsAndHighlights() {
+    QFETCH(int, tab);
+    QFETCH(QString, name);
+    QFETCH(QString, keyCaption);
+    QFETCH(QString, keyValue);
+    openForm();
+    click("btnNext");
+    click("btnNext");
+    QCOMPARE(text("Label35"), QStringLiteral("3"));
+
+    QTabBar* bar = find<QTabWidget>("PageControl1")->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+    QCOMPARE(find<QTabWidget>("PageControl1")->currentIndex(), tab);
+    QCOMPARE(text("Label35"), QStringLiteral("1"));
+    QCOMPARE(text("lblName"), name);
+    QCOMPARE(textColor(find(qPrintable(keyCaption))), Green);
+    QCOMPARE(textColor(find(qPrintable(keyValue))), Green);
+    QCOMPARE(textColor(find("Label2")), Black);
+    QCOMPARE(textColor(find("lblName")), Black);
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TForm1Test::navigationKeyNeverReachesTheComboBox_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("record");
+    QTest::newRow("right") << int(Qt::Key_Right) << 0 << "2";
+    QTest::newRow("down, which would pick the next item") << int(Qt::Key_Down) << 0 << "2";
+    QTest::newRow("ctrl+right jumps ten") << int(Qt::Key_Right) << int(Qt::ControlModifier) << "11";
+    QTest::newRow("end") << int(Qt::Key_End) << 0 << "12";
+}
+
+void TForm1Test::navigationKeyNeverReachesTheComboBox() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, record);
+    openForm();
+    find<QTabWidget>("PageControl1")->tabBar()->setCurrentIndex(3);
+    auto* box = find<QComboBox>("cbFather");
+    box->setFocus();
+    const QString boxText = box->currentText();
+    const int boxIndex = box->currentIndex();
+
+    QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(text("Label35"), record);
+    QCOMPARE(box->currentText(), boxText);
+    QCOMPARE(box->currentIndex(), boxIndex);
+}
+
+void TForm1Test::copyKeysCopyOnce_data() {
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<int>("menuTriggers");
+    QTest::newRow("ctrl+c, the menu's shortcut") << int(Qt::ControlModifier) << 1 << 1;
+    QTest::newRow("ctrl+shift+c, the key handler") << int(Qt::ControlModifier | Qt::ShiftModifier) << 1 << 0;
+    QTest::newRow("c alone") << 0 << 0 << 0;
+}
+
+void TForm1Test::copyKeysCopyOnce() {
+    QFETCH(int, modifiers);
+    QFETCH(int, copies);
+    QFETCH(int, menuTriggers);
+    openForm();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QSignalSpy menu(find<QAction>("mnuCopy2CB"), &QAction::triggered);
+    QTest::keyClick(m_form.get(), Qt::Key_C, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(int(m_seam->copies.size()), copies);
+    QCOMPARE(int(menu.size()), menuTriggers);
+    QVERIFY(m_form->updatesEnabled());
+    if (copies == 0) {
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        return;
+    }
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY(copied.startsWith(Caption + QStringLiteral("\r\n\r\nBook:  1\r\n")));
+    QVERIFY(copied.contains(QStringLiteral("\r\nName:  Abbott, Mary Ann\r\n")));
+    QVERIFY(copied.endsWith(QStringLiteral("Notes:  Smith & Sons, undertakers\r\n")));
+    QCOMPARE(copied.count(QStringLiteral("\r\n")), 22);
+}
+
+void TForm1Test::letterButtonsJump_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("L") << "SpeedButtonL"
+                       << "8"
+                       << "Lehmann, Jakob";
+    QTest::newRow("Z, the last") << "SpeedButtonZ"
+                                 << "12"
+                                 << "Zimmer, Otto";
+    QTest::newRow("Q, no names: disabled") << "SpeedButtonQ"
+                                           << "1"
+                                           << "Abbott, Mary Ann";
+}
+
+void TForm1Test::letterButtonsJump() {
+    QFETCH(QString, button);
+    QFETCH(QString, record);
+    QFETCH(QString, name);
+    openForm();
+    click(qPrintable(button));
+    QCOMPARE(text("Label35"), record);
+    QCOMPARE(text("lblName"), name);
+}
+
+void TForm1Test::aboutWindowOpensFreshEachTime() {
+    openForm();
+    struct Seen {
+        QString title;
+        QSize client;
+        QPoint pos;
+        QColor credit1, credit2, description, background;
+        int lines = 0;
+        bool icon = false;
+    };
+    std::vector<Seen> seen;
+    m_seam->onModal = [&seen](QDialog& d) {
+        QCOMPARE(d.objectName(), QStringLiteral("TForm2"));
+        const auto* memo = d.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+        QVERIFY(memo);
+        seen.push_back(
+            {d.windowTitle(), d.size(), d.pos(), textColor(d.findChild<QLabel*>(QStringLiteral("Label1"))),
+             textColor(d.findChild<QLabel*>(QStringLiteral("Label2"))), memo->palette().color(QPalette::Base),
+             d.palette().color(QPalette::Window), memo->document()->blockCount(),
+             !d.findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().isNull()});
+    };
+    find<QAction>("mnuAbout")->trigger();
+    find<QAction>("mnuAbout")->trigger();
+    QCOMPARE(seen.size(), std::size_t(2));
+    QVERIFY(!m_form->findChild<QDialog*>());
+
+    const Seen& first = seen[0];
+    QCOMPARE(first.title, QStringLiteral("About Tolvane County Death Records"));
+    QCOMPARE(first.client, QSize(535, 311));
+    QCOMPARE(first.credit1, QColor(Qt::white));
+    QCOMPARE(first.credit2, QColor(Qt::white));
+    QCOMPARE(first.description, QColor(232, 255, 235));
+    QCOMPARE(first.background, QColor(128, 128, 128));
+    QCOMPARE(first.lines, 24);
+    QVERIFY(first.icon);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect main = m_form->frameGeometry();
+    QCOMPARE(first.pos.x(), screen.width() / 2 - 535 / 2);
+    QCOMPARE(first.pos.y(), main.y() + (main.height() - 544) / 2);
+    QCOMPARE(seen[1].pos, first.pos);
+}
+
+void TForm1Test::printListPrintsTwoToAPage() {
+    openForm();
+    click("btnAddToPL");
+    click("btnNext");
+    click("btnAddToPL");
+    click("btnNext");
+    click("btnAddToPL");
+    QCOMPARE(text("lblPLCount"), QStringLiteral("3"));
+    m_seam->pdfFile = m_dir->filePath("list.pdf");
+
+    click("btnPrintPL");
+    QCOMPARE(m_seam->printDialogs, 1);
+    QVERIFY(m_seam->messages.empty());
+    QFile pdf(m_seam->pdfFile);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QString objects = QString::fromLatin1(pdf.readAll());
+    QCOMPARE(objects.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 2);
+    // The highlight is back, and so is the record the cursor stands on.
+    QCOMPARE(textColor(find("lblName")), Green);
+    QCOMPARE(text("lblName"), QStringLiteral("Baxter, Edith"));
+
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        return;
+    QProcess process;
+    process.start(pdftotext, {QStringLiteral("-layout"), m_seam->pdfFile, QStringLiteral("-")});
+    QVERIFY(process.waitForFinished());
+    const QString printed = QString::fromUtf8(process.readAllStandardOutput());
+    const QStringList pages = printed.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(pages[0].count(Caption), 2);
+    QVERIFY(pages[0].indexOf(QStringLiteral("Abbott, Mary Ann")) <
+            pages[0].indexOf(QStringLiteral("Adler, Rosa")));
+    QVERIFY(pages[1].contains(QStringLiteral("Baxter, Edith")));
+    QVERIFY(pages[1].contains(QStringLiteral("Duration of Illness:")));
+}
+
+QTEST_MAIN(TForm1Test)
+#include "TForm1Test.moc"
