@@ -1,0 +1,329 @@
+// mrv-tool run as a user runs it: each subcommand on a small register, its output compared byte for
+// byte with an expected output worked out from the register's lines.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+ToolRun runTool(const std::vector<std::string>& args, const QString& workingDirectory = QString()) {
+    QStringList arguments;
+    for (const std::string& a : args)
+        arguments << QString::fromStdString(a);
+    QProcess p;
+    if (!workingDirectory.isEmpty())
+        p.setWorkingDirectory(workingDirectory);
+    p.start(QStringLiteral(MRV_TOOL_PATH), arguments);
+    ToolRun r;
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+        return r;
+    r.exitCode = p.exitCode();
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+std::string dataFile(const char* name) {
+    return std::string(TEST_DATA_DIR "/") + name;
+}
+
+QByteArray golden(const char* name) {
+    QFile f(QStringLiteral(TEST_GOLDEN_DIR "/") + QString::fromLatin1(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing golden file>");
+}
+
+struct ToolCase {
+    const char* name;
+    const char* fixture;
+    std::vector<std::string> args; // subcommand and its options; --file and --locale are added
+    const char* goldenFile;        // expected stdout, or nullptr for the inline text
+    const char* inlineOutput = "";
+};
+
+void PrintTo(const ToolCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ToolOutput : public testing::TestWithParam<ToolCase> {};
+
+TEST_P(ToolOutput, PrintsExactlyTheExpectedBytes) {
+    const ToolCase& c = GetParam();
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--file", dataFile(c.fixture), "--locale", "en_US"});
+    const ToolRun r = runTool(args);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, QByteArray());
+    const QByteArray expected = c.goldenFile ? golden(c.goldenFile) : QByteArray(c.inlineOutput);
+    EXPECT_EQ(r.out.toStdString(), expected.toStdString());
+}
+
+const char* const Records = "tool_records.mrv";
+const char* const Empty = "tool_empty.mrv";
+const char* const NoYear = "tool_no_year.mrv";
+
+// tool_records.mrv in file order: 0 Doe (book 1 page 003, died Jan 5 1893), 1 Ebert (book 2 page 010,
+// Feb 1900 without a day), 2 a line of two columns (book 1 page 007, no death key), 3 Abel (book 1
+// page 003, Thanksgiving 1900 = Nov 22). In name order: 2, 3, 0, 1.
+INSTANTIATE_TEST_SUITE_P(
+    Records, ToolOutput,
+    testing::Values(
+        ToolCase{"RecordsEscapedAndDecoded", Records, {"records"}, "records_file_order.txt"},
+        ToolCase{"RecordsInNameOrder", Records, {"records", "--order", "name"}, "records_name_order.txt"},
+        ToolCase{"Lists", Records, {"lists"}, "lists.txt"},
+        ToolCase{"Caption",
+                 Records,
+                 {"caption"},
+                 nullptr,
+                 "Tolvane County Death Records - Brenholm (1893 - 1900)\n"},
+        ToolCase{"Letters", Records, {"letters"}, "letters.txt"},
+        ToolCase{"LettersIgnoreTheOrder", Records, {"letters", "--order", "death"}, "letters.txt"},
+        ToolCase{"CopyWithCrLf", Records, {"copy", "--position", "0"}, "copy_doe.txt"},
+        ToolCase{"CopyUnescapedInNameOrder",
+                 Records,
+                 {"copy", "--order", "name", "--position", "3"},
+                 "copy_ebert.txt"}),
+    [](const testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    FindDate, ToolOutput,
+    testing::Values(
+        ToolCase{"YearWalkEndsOnTheLastRecordThenRestarts",
+                 Records,
+                 {"find-date", "--month", "Any", "--day", "Any", "--year", "1900", "--presses", "3"},
+                 nullptr,
+                 "hit\t1\tFind next\nhit\t3\tFind\nhit\t1\tFind next\n"},
+        // Every position of "********" is a wildcard, so the record without a key matches too.
+        ToolCase{
+            "AllAnyMatchesEveryRecord",
+            Records,
+            {"find-date", "--month", "Any", "--day", "Any", "--year", "Any", "--presses", "5"},
+            nullptr,
+            "hit\t0\tFind next\nhit\t1\tFind next\nhit\t2\tFind next\nhit\t3\tFind\nhit\t0\tFind next\n"},
+        ToolCase{"FullDate",
+                 Records,
+                 {"find-date", "--month", "January", "--day", "5", "--year", "1893"},
+                 nullptr,
+                 "hit\t0\tFind next\n"},
+        ToolCase{"ThanksgivingKey",
+                 Records,
+                 {"find-date", "--month", "November", "--day", "22", "--year", "Any", "--presses", "2"},
+                 nullptr,
+                 "hit\t3\tFind\nhit\t3\tFind\n"},
+        ToolCase{"DayZeroFindsAKeyWithoutDay",
+                 Records,
+                 {"find-date", "--month", "Any", "--day", "0", "--year", "Any"},
+                 nullptr,
+                 "hit\t1\tFind next\n"},
+        ToolCase{"Miss",
+                 Records,
+                 {"find-date", "--month", "March", "--day", "Any", "--year", "Any"},
+                 nullptr,
+                 "info\tDate not found\n"},
+        ToolCase{"InvalidDate",
+                 Records,
+                 {"find-date", "--month", "February", "--day", "30", "--year", "1900"},
+                 nullptr,
+                 "error\tDate \"February 30, 1900\" is not valid.  Please check it.\n"},
+        ToolCase{"MonthNamesMatchExactly",
+                 Records,
+                 {"find-date", "--month", "any", "--day", "Any", "--year", "Any"},
+                 nullptr,
+                 "error\tDate \"any Any, Any\" is not valid.  Please check it.\n"},
+        ToolCase{"MessageEscapesBoxTexts",
+                 Records,
+                 {"find-date", "--month", "Feb\tx", "--day", "1", "--year", "1900"},
+                 nullptr,
+                 "error\tDate \"Feb\\tx 1, 1900\" is not valid.  Please check it.\n"},
+        ToolCase{"ValueMayBeginWithMinus",
+                 Records,
+                 {"find-date", "--month", "Any", "--day", "Any", "--year", "-5"},
+                 nullptr,
+                 "error\tDate \"Any Any, -5\" is not valid.  Please check it.\n"}),
+    [](const testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    GoAndFind, ToolOutput,
+    testing::Values(
+        ToolCase{"GoPage3", Records, {"go", "--book", "1", "--page", "3"}, nullptr, "hit\t0\n"},
+        ToolCase{"GoPage3InNameOrder",
+                 Records,
+                 {"go", "--order", "name", "--book", "1", "--page", "3"},
+                 nullptr,
+                 "hit\t1\n"},
+        ToolCase{"GoPage3AbsentFromBook2",
+                 Records,
+                 {"go", "--book", "2", "--page", "3"},
+                 nullptr,
+                 "error\tBook 2 does not contain Page 3\n"},
+        ToolCase{"GoLastPage", Records, {"go", "--book", "2", "--page", "10"}, nullptr, "hit\t1\n"},
+        ToolCase{"GoLastThreeDigits", Records, {"go", "--book", "1", "--page", "1007"}, nullptr, "hit\t2\n"},
+        ToolCase{"GoAboveLastPage",
+                 Records,
+                 {"go", "--book", "1", "--page", "11"},
+                 nullptr,
+                 "error\tNumber out of page range\n"},
+        ToolCase{"GoNegative",
+                 Records,
+                 {"go", "--book", "1", "--page", "-5"},
+                 nullptr,
+                 "error\tNumber out of page range\n"},
+        ToolCase{
+            "FindFather", Records, {"find", "--box", "father", "--text", "Doe, John"}, nullptr, "hit\t0\n"},
+        ToolCase{"FindFatherCaseCounts",
+                 Records,
+                 {"find", "--box", "father", "--text", "doe, john"},
+                 nullptr,
+                 "none\n"},
+        ToolCase{"FindUtf8TextMatchesWindows1252",
+                 Records,
+                 {"find", "--box", "father", "--text",
+                  "Pe\xc3\xb1"
+                  "a, Adam"},
+                 nullptr,
+                 "hit\t3\n"},
+        ToolCase{"FindWithoutTheAccent",
+                 Records,
+                 {"find", "--box", "father", "--text", "Pena, Adam"},
+                 nullptr,
+                 "none\n"},
+        ToolCase{"FindEmptyMother", Records, {"find", "--box", "mother", "--text", ""}, nullptr, "hit\t1\n"},
+        ToolCase{"FindPlaceAsListed",
+                 Records,
+                 {"find", "--box", "place", "--text", "Oak Grove, near"},
+                 nullptr,
+                 "hit\t0\n"},
+        ToolCase{"FindPlaceAsStored",
+                 Records,
+                 {"find", "--box", "place", "--text", "near Oak Grove"},
+                 nullptr,
+                 "none\n"},
+        ToolCase{"FindIntermentTrimmed",
+                 Records,
+                 {"find", "--box", "interment", "--text", "Hill"},
+                 nullptr,
+                 "hit\t1\n"},
+        ToolCase{"FindIntermentWithoutDashes",
+                 Records,
+                 {"find", "--box", "interment", "--text", "OakGrove"},
+                 nullptr,
+                 "hit\t0\n"}),
+    [](const testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    EmptyRegisters, ToolOutput,
+    testing::Values(
+        ToolCase{"EmptyRecords", Empty, {"records"}, nullptr, ""},
+        ToolCase{"EmptyLists", Empty, {"lists"}, "lists_empty.txt"},
+        ToolCase{"EmptyCaption", Empty, {"caption"}, nullptr, "Tolvane County Death Records - Brenholm\n"},
+        ToolCase{"EmptyLetters", Empty, {"letters"}, "letters_none.txt"},
+        ToolCase{"EmptyFindDate",
+                 Empty,
+                 {"find-date", "--month", "Any", "--day", "Any", "--year", "Any"},
+                 nullptr,
+                 "info\tDate not found\n"},
+        ToolCase{"EmptyGo",
+                 Empty,
+                 {"go", "--book", "1", "--page", "1"},
+                 nullptr,
+                 "error\tNumber out of page range\n"},
+        ToolCase{"EmptyFind", Empty, {"find", "--box", "father", "--text", ""}, nullptr, "none\n"},
+        ToolCase{"NoYearCaption", NoYear, {"caption"}, nullptr, "Tolvane County Death Records - Brenholm\n"},
+        ToolCase{"NoYearLists", NoYear, {"lists"}, "lists_no_year.txt"},
+        ToolCase{"NoYearLetters", NoYear, {"letters"}, "letters_none.txt"},
+        ToolCase{"NoYearFindDate",
+                 NoYear,
+                 {"find-date", "--month", "Any", "--day", "Any", "--year", "Any"},
+                 nullptr,
+                 "info\tDate not found\n"},
+        ToolCase{"NoYearGoPageInList",
+                 NoYear,
+                 {"go", "--book", "1", "--page", "1"},
+                 nullptr,
+                 "error\tBook 1 does not contain Page 1\n"},
+        ToolCase{
+            "NoYearFind", NoYear, {"find", "--box", "father", "--text", "Ames, Tom"}, nullptr, "none\n"}),
+    [](const testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.name); });
+
+// Equal keys end where the quicksort's compare and swap events put them (worked out event by event).
+// Name keys: lines 1, 2, 4 and 5 are all "Smith Ann" (case ignored, "[" dropped), line 3 "Adams Bob".
+//   C(2,4)<0; C(2,0)<0, C(0,4)=0; left scan: C(1,0)=0 S(1,1); C(2,0)<0; C(3,0)=0 S(3,2); C(4,0)=0 S(4,3);
+//   C(4,0)<0 so i=5; S(0,4). Lines: 3 2 4 5 1.
+// Father keys from there: 3 "smith, tom"=T, 2 "Brown, Ed"=B, 4 B, 5 T, 1 T.
+//   C(2,4)<0; C(2,0)<0, C(0,4)=0; left scan: C(1,0)<0; C(2,0)<0; C(3,0)=0 S(3,1); C(4,0)=0 S(4,2);
+//   C(4,0)<0 so i=5; S(0,4), S(1,3); then the two smaller: C(0,1)=0. Lines: 4 2 1 5 3.
+INSTANTIATE_TEST_SUITE_P(
+    EqualKeys, ToolOutput,
+    testing::Values(
+        ToolCase{"Name", "tool_equal_keys.mrv", {"records", "--order", "name"}, "equal_keys_name.txt"},
+        ToolCase{"NameThenFather",
+                 "tool_equal_keys.mrv",
+                 {"records", "--order", "name,father"},
+                 "equal_keys_name_father.txt"}),
+    [](const testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.name); });
+
+struct FailureCase {
+    const char* name;
+    std::vector<std::string> args;
+    int exitCode;
+};
+
+class ToolFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(ToolFailure, ExitsNonZeroWithAMessageAndNoOutput) {
+    const ToolRun r = runTool(GetParam().args);
+    EXPECT_EQ(r.exitCode, GetParam().exitCode);
+    EXPECT_EQ(r.out, QByteArray());
+    EXPECT_FALSE(r.err.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Usage, ToolFailure,
+    testing::Values(
+        FailureCase{"UnknownSubcommand", {"frobnicate", "--file", dataFile(Records)}, 2},
+        FailureCase{"NoSubcommand", {"--file", dataFile(Records)}, 2},
+        FailureCase{"UnknownOrderKey", {"records", "--order", "name,age", "--file", dataFile(Records)}, 2},
+        FailureCase{"BookThree", {"go", "--book", "3", "--page", "1", "--file", dataFile(Records)}, 2},
+        FailureCase{
+            "MissingMonth", {"find-date", "--day", "1", "--year", "1900", "--file", dataFile(Records)}, 2},
+        FailureCase{"UnknownBox", {"find", "--box", "aunt", "--text", "x", "--file", dataFile(Records)}, 2},
+        FailureCase{"MissingFile", {"records", "--file", dataFile("tool_missing.mrv")}, 1}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+TEST(ToolFailure, UnreadableRegisterNamesTheFileAsGiven) {
+    const std::string path = dataFile("tool_missing.mrv");
+    const ToolRun r = runTool({"caption", "--file", path});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, QByteArray());
+    EXPECT_EQ(r.err.toStdString(), "Cannot open file " + path + ".\n");
+}
+
+TEST(ToolDefaultFile, ReadsObitraFromTheWorkingDirectory) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const ToolRun missing = runTool({"caption"}, dir.path());
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.out, QByteArray());
+    EXPECT_EQ(missing.err, QByteArray("Cannot open file Obitra.mrv.\n"));
+
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(dataFile(Records)), dir.filePath("Obitra.mrv")));
+    const ToolRun found = runTool({"caption", "--locale", "en_US"}, dir.path());
+    EXPECT_EQ(found.exitCode, 0);
+    EXPECT_EQ(found.out, QByteArray("Tolvane County Death Records - Brenholm (1893 - 1900)\n"));
+}
+
+} // namespace
