@@ -8,6 +8,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mrv-viewer"));
+    // Ties the window to mrv-viewer.desktop, so that desktops show its name and icon for it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("mrv-viewer"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mrv-viewer.png")));
     SetUpFonts();
 

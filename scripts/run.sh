@@ -16,10 +16,14 @@ fi
 
 shot="$root/build-release/mrv-viewer.png"
 display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill "$viewer_pid" "$xvfb" 2>/dev/null || true' EXIT
-sleep 1
+viewer_pid=""
+trap 'kill $viewer_pid "$xvfb" 2>/dev/null || true' EXIT
+for _ in $(seq 1 50); do
+  DISPLAY="$display" xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  sleep 0.1
+done
 DISPLAY="$display" "$viewer" &
 viewer_pid=$!
 for _ in $(seq 1 50); do
