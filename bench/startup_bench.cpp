@@ -1,0 +1,186 @@
+// Start-up of the real main window on a register: the time from entering main() until the first
+// record is shown (lblName and Label35 hold text), a tab change and back, and the date search walk,
+// then the peak resident memory. The window reads Obitra.mrv from its working folder, so the
+// register is linked into a temporary folder that becomes the working folder.
+//
+// Run it under Qt's offscreen platform (QT_QPA_PLATFORM=offscreen, set by the caller).
+// Output: one "name<TAB>value" line per measure; times in milliseconds.
+//
+//   startup-bench --register PATH [--locale NAME]
+#include "Cp1252.h"
+#include "DateSearch.h"
+#include "DialogSeam.h"
+#include "FontSetup.h"
+#include "SortKeys.h"
+#include "TForm1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msBetween(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+void report(const char* name, double value) { std::printf("%s\t%.3f\n", name, value); }
+
+// Nothing may wait for a user here: a message box or a dialog during the run is a failure.
+class BenchSeam : public DialogSeam {
+public:
+    void showMessage(QWidget*, RegisterView::MessageKind, const QString& title, const QString& text) override {
+        std::fprintf(stderr, "startup-bench: the window showed a message: %s: %s\n", qPrintable(title),
+                     qPrintable(text));
+        ++messages;
+    }
+    bool execPrintDialog(QWidget*, QPrinter&) override { return false; }
+    void execModal(QDialog&) override {}
+    void setClipboardText(const QString&) override {}
+    int messages = 0;
+};
+
+// Handles the waiting events until the label shows text; false when it never does.
+bool waitForText(const QLabel* label, int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    while (label->text().isEmpty()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+int usage() {
+    std::fputs("usage: startup-bench --register PATH [--locale NAME]\n", stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Clock::time_point start = Clock::now();
+
+    QString registerPath;
+    QString localeName;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--register") == 0 && i + 1 < argc)
+            registerPath = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--locale") == 0 && i + 1 < argc)
+            localeName = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strncmp(argv[i], "-platform", 9) != 0)
+            return usage();
+    }
+    if (registerPath.isEmpty() || !QFileInfo(registerPath).isFile())
+        return usage();
+
+    QTemporaryDir workDir;
+    if (!workDir.isValid() ||
+        !QFile::link(QFileInfo(registerPath).absoluteFilePath(), workDir.filePath(QStringLiteral("Obitra.mrv"))) ||
+        !QDir::setCurrent(workDir.path())) {
+        std::fputs("startup-bench: cannot prepare the working folder\n", stderr);
+        return 1;
+    }
+
+    // As the viewer's main() does it.
+    QApplication app(argc, argv);
+    SetUpFonts();
+    RegisterBrowser::Options options;
+    options.localeName = localeName;
+    const QLocale locale = QLocale::system();
+    for (int month = 1; month <= 12; ++month)
+        options.monthNames.append(locale.monthName(month, QLocale::LongFormat));
+    const Clock::time_point appReady = Clock::now();
+
+    auto seamOwner = std::make_unique<BenchSeam>();
+    BenchSeam& seam = *seamOwner;
+    TForm1 form(options, std::move(seamOwner));
+    const Clock::time_point created = Clock::now();
+    form.show();
+    const Clock::time_point shown = Clock::now();
+
+    const auto* name = form.findChild<QLabel*>(QStringLiteral("lblName"));
+    const auto* position = form.findChild<QLabel*>(QStringLiteral("Label35"));
+    auto* tabs = form.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    auto* find = form.findChild<QAbstractButton*>(QStringLiteral("btnDeathDate"));
+    if (!name || !position || !tabs || !find) {
+        std::fputs("startup-bench: the window lacks lblName, Label35, PageControl1 or btnDeathDate\n", stderr);
+        return 1;
+    }
+    if (!waitForText(name, 30000) || !waitForText(position, 30000)) {
+        std::fputs("startup-bench: no record was shown\n", stderr);
+        return 1;
+    }
+    const Clock::time_point firstRecord = Clock::now();
+    // The first paint: the events the show queued (expose, layout, paint) handled.
+    QCoreApplication::processEvents();
+    const Clock::time_point painted = Clock::now();
+
+    std::printf("platform\t%s\n", qPrintable(QGuiApplication::platformName()));
+    std::printf("records\t%zu\n", form.browser().records().size());
+    report("app_ms", msBetween(start, appReady));
+    report("create_ms", msBetween(appReady, created));
+    report("show_ms", msBetween(created, shown));
+    report("first_record_ms", msBetween(start, firstRecord));
+    report("first_paint_ms", msBetween(start, painted));
+
+    // A tab change as a click on a tab makes it: the sort, the shown record and the repaint.
+    const QString before = name->text();
+    const Clock::time_point t0 = Clock::now();
+    tabs->setCurrentIndex(TabFather);
+    QCoreApplication::processEvents();
+    const Clock::time_point t1 = Clock::now();
+    tabs->setCurrentIndex(TabName);
+    QCoreApplication::processEvents();
+    const Clock::time_point t2 = Clock::now();
+    if (name->text() != before)
+        std::fputs("startup-bench: back on the Name tab, another record is shown than at start\n", stderr);
+    report("tab_father_ms", msBetween(t0, t1));
+    report("tab_name_ms", msBetween(t1, t2));
+
+    // The date search walk: the pattern of the three boxes as they stand ("Any") matched against
+    // every record's death key, in the order the window holds them.
+    const Clock::time_point w0 = Clock::now();
+    DateBoxes boxes;
+    boxes.monthIndex = form.boxCurrentIndex("cbMonth");
+    boxes.monthText = cp1252::Encode(form.boxText("cbMonth"));
+    boxes.dayText = cp1252::Encode(form.boxText("cbDay"));
+    boxes.yearText = cp1252::Encode(form.boxText("cbYear"));
+    const std::string pattern = DatePattern(boxes);
+    std::size_t hits = 0;
+    for (const auto& rec : form.browser().records())
+        hits += MatchDateKey(pattern, rec->DeathKey) ? 1 : 0;
+    const Clock::time_point w1 = Clock::now();
+    std::printf("date_pattern\t%s\n", pattern.c_str());
+    std::printf("date_hits\t%zu\n", hits);
+    report("date_walk_ms", msBetween(w0, w1));
+
+    // One press of Find on those boxes: the search, the caption and the shown record.
+    const Clock::time_point f0 = Clock::now();
+    find->click();
+    QCoreApplication::processEvents();
+    const Clock::time_point f1 = Clock::now();
+    report("find_press_ms", msBetween(f0, f1));
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    report("peak_rss_mb", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    std::fflush(stdout);
+    return seam.messages == 0 ? 0 : 1;
+}
