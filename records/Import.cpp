@@ -278,7 +278,7 @@ ImportResult LoadRecords(const std::vector<std::string_view>& lines, const Colla
         if (line.empty())
             continue;
         SplitColumns(line, columns, scratch);
-        auto rec = std::make_unique<TDeathRecord>();
+        std::unique_ptr<TDeathRecord> rec(new TDeathRecord); // no clearing: every field starts empty
         rec->Ordinal = static_cast<std::uint32_t>(result.records.size());
         FillRecord(columns, *rec, lists);
         result.records.push_back(std::move(rec));

@@ -1,15 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 class Collation;
 
 // A sorted list of distinct texts: a text that compares equal (by the collation) to one already
-// there is dropped, so the form met first stays. Each new byte form gets its collation key once;
-// the order and the duplicates are settled by those keys when the entries are taken.
+// there is dropped, so the form met first stays. Texts are gathered in one buffer as they come;
+// the order and the duplicates are settled once, when the entries are taken, collating each
+// distinct byte form once.
 class LookupList {
 public:
     explicit LookupList(const Collation& collation) : m_collation(&collation) {}
@@ -18,16 +19,13 @@ public:
     std::vector<std::string> entries() const;
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    struct Span {
+        std::uint32_t offset;
+        std::uint32_t length;
     };
-    struct Form {
-        std::string key;
-        std::string text; // kept in the order met, so equal keys keep the first form
-    };
+    std::string_view textAt(std::size_t i) const { return {m_bytes.data() + m_spans[i].offset, m_spans[i].length}; }
 
     const Collation* m_collation;
-    std::unordered_set<std::string, Hash, std::equal_to<>> m_seenForms; // exact byte forms met
-    std::vector<Form> m_forms;
+    std::string m_bytes;       // every text added, one after the other, in the order met
+    std::vector<Span> m_spans;
 };

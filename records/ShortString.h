@@ -9,8 +9,15 @@ template <std::size_t N> class ShortString {
     static_assert(N >= 1 && N <= 255, "a short string holds 1 to 255 bytes");
 
 public:
-    ShortString() = default;
+    // The bytes past the length are never read, so they are left as they are: a record of 22
+    // fields is not cleared byte by byte when it is made.
+    ShortString() {}
     ShortString(std::string_view text) { assign(text); }
+    ShortString(const ShortString& other) { assign(other.view()); }
+    ShortString& operator=(const ShortString& other) {
+        assign(other.view());
+        return *this;
+    }
 
     ShortString& operator=(std::string_view text) {
         assign(text);
@@ -34,5 +41,5 @@ public:
 
 private:
     std::uint8_t m_length = 0;
-    char m_data[N] = {};
+    char m_data[N];
 };

@@ -37,6 +37,12 @@ struct TDeathRecord {
 
     static constexpr int FieldCount = 22;
 
+    // Records come from a pool of large blocks: a register of many thousands of records is
+    // then a few memory blocks rather than one allocation each. Records are made and freed on
+    // one thread only.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+
     // The fields in record order, for export and tests.
     std::array<std::string_view, FieldCount> fields() const {
         return {Book,          Page,         Line,     Surname,          GivenNames,      Race,

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -304,8 +305,9 @@ int run(int argc, char** argv) {
 int main(int argc, char** argv) {
     try {
         const int rc = run(argc, argv);
+        // Everything is printed; ending here spares freeing a large register piece by piece.
         std::fflush(stdout);
-        return rc;
+        std::_Exit(rc);
     } catch (const UsageError& e) {
         std::cerr << "mrv-tool: " << e.message << "\n" << Usage;
         return 2;
