@@ -98,6 +98,7 @@ void RegisterBrowser::FormCreate() {
 
     // Without a record carrying a year the register has nothing the window can show.
     m_ready = !m_records.empty() && !imported.years.empty();
+    packDeathKeys();
     m_searchStart = 0;
 }
 
@@ -150,13 +151,7 @@ void RegisterBrowser::ShowRecord(PDeathRecord rec) {
     m_view.setLabelText("Label35", QString::number(m_curIndex + 1));
     setValue(RowBook, d(rec->Book));
     setValue(RowPage, d(rec->Page));
-    int pageItem = -1;
-    for (std::size_t i = 0; i < m_pageItems.size(); ++i)
-        if (m_collation->equal(m_pageItems[i], rec->Page)) {
-            pageItem = static_cast<int>(i);
-            break;
-        }
-    m_view.selectBoxItem("cbPage", pageItem);
+    m_view.selectBoxItem("cbPage", pageItemFor(rec->Page));
     setValue(RowLine, d(rec->Line));
     setValue(RowName, d(rec->Surname) + QStringLiteral(", ") + d(rec->GivenNames));
     setValue(RowRace, d(rec->Race));
@@ -181,7 +176,42 @@ SheetTexts RegisterBrowser::shownTexts() const { return SheetTexts::withFixedCap
 
 // ---- sort orders -------------------------------------------------------------------------
 
-void RegisterBrowser::SortBy(int tab) { m_sorter->sort(m_records, tab); }
+void RegisterBrowser::SortBy(int tab) {
+    m_sorter->sort(m_records, tab);
+    packDeathKeys();
+}
+
+void RegisterBrowser::packDeathKeys() {
+    // The date search walks the keys in list order; a packed copy keeps that walk in the cache.
+    m_deathKeys.assign(m_records.size() * DeathKeySlot, '\0');
+    for (std::size_t i = 0; i < m_records.size(); ++i) {
+        const std::string_view key = m_records[i]->DeathKey;
+        char* slot = m_deathKeys.data() + i * DeathKeySlot;
+        key.copy(slot, key.size());
+        slot[DeathKeySlot - 1] = static_cast<char>(key.size());
+    }
+}
+
+std::string_view RegisterBrowser::deathKeyAt(int index) const {
+    const char* slot = m_deathKeys.data() + static_cast<std::size_t>(index) * DeathKeySlot;
+    return {slot, static_cast<std::size_t>(slot[DeathKeySlot - 1])};
+}
+
+int RegisterBrowser::pageItemFor(std::string_view page) {
+    // The first item equal to the page with letter case ignored; pages repeat, so each is
+    // looked up once.
+    const auto known = m_pageItemOf.find(std::string(page));
+    if (known != m_pageItemOf.end())
+        return known->second;
+    int item = -1;
+    for (std::size_t i = 0; i < m_pageItems.size(); ++i)
+        if (m_collation->equal(m_pageItems[i], page)) {
+            item = static_cast<int>(i);
+            break;
+        }
+    m_pageItemOf.emplace(std::string(page), item);
+    return item;
+}
 
 void RegisterBrowser::ShowPosition(int position) {
     if (position >= 0 && position < static_cast<int>(m_records.size()))
@@ -286,7 +316,7 @@ void RegisterBrowser::btnDeathDateClick() {
     const std::string pattern = DatePattern(boxes);
     const int count = searchableCount();
     for (int i = std::max(m_searchStart, 0); i < count; ++i) {
-        if (!MatchDateKey(pattern, m_records[static_cast<std::size_t>(i)]->DeathKey))
+        if (!MatchDateKey(pattern, deathKeyAt(i)))
             continue;
         m_curIndex = i;
         const bool last = i == count - 1;
@@ -317,14 +347,7 @@ void RegisterBrowser::btnGoClick() {
     const std::string page = GoPageText(cp1252::Encode(m_view.boxText("cbPage")));
     if (PageOutOfRange(page, m_pageItems)) {
         m_view.showMessage(RegisterView::MessageKind::Error, QStringLiteral("Number out of page range"));
-        const std::string shownPage = cp1252::Encode(m_values[RowPage]);
-        int item = -1;
-        for (std::size_t i = 0; i < m_pageItems.size(); ++i)
-            if (m_collation->equal(m_pageItems[i], shownPage)) {
-                item = static_cast<int>(i);
-                break;
-            }
-        m_view.selectBoxItem("cbPage", item);
+        m_view.selectBoxItem("cbPage", pageItemFor(cp1252::Encode(m_values[RowPage])));
         return;
     }
     const int count = searchableCount();

@@ -12,6 +12,8 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The window's state for the whole run and the sequence of every handler. It reaches the screen
@@ -103,6 +105,9 @@ private:
     int searchableCount() const { return m_ready ? static_cast<int>(m_records.size()) : 0; }
     void setValue(int row, const QString& text);
     void reportPrinterFailure();
+    int pageItemFor(std::string_view page);
+    std::string_view deathKeyAt(int index) const;
+    void packDeathKeys();
 
     RegisterView& m_view;
     Options m_options;
@@ -118,6 +123,9 @@ private:
     bool m_ready = false;
     std::array<int, LetterCount> m_letterTargets{};
     std::vector<std::string> m_pageItems;
+    std::unordered_map<std::string, int> m_pageItemOf; // page bytes -> item of the page box
+    static constexpr std::size_t DeathKeySlot = 9;      // eight key bytes and the key's length
+    std::string m_deathKeys;                            // the death keys in list order
     int m_searchStart = 0; // where the next date search begins
     QString m_caption;
     std::array<QString, 20> m_values;

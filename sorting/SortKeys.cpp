@@ -119,11 +119,14 @@ void RecordSorter::sort(RecordList& records, int tab) {
                 texts[rec->Ordinal] = KeyText(*rec, tab);
         ranks = RankTexts(texts, m_collation);
     }
+    // The ranks in list order, moved along with the records, keep every comparison a plain
+    // array look-up.
+    std::vector<std::uint32_t> atPosition(records.size());
+    for (std::size_t p = 0; p < records.size(); ++p) {
+        const std::uint32_t ordinal = records[p]->Ordinal;
+        atPosition[p] = ordinal < ranks.size() ? ranks[ordinal] : 0u;
+    }
     runSort(
-        records,
-        [&](std::size_t p) {
-            const std::uint32_t ordinal = records[p]->Ordinal;
-            return ordinal < ranks.size() ? ranks[ordinal] : 0u;
-        },
-        [](std::size_t, std::size_t) {});
+        records, [&](std::size_t p) { return atPosition[p]; },
+        [&](std::size_t a, std::size_t b) { std::swap(atPosition[a], atPosition[b]); });
 }
