@@ -429,6 +429,35 @@ void TForm1Test::printListPrintsTwoToAPage() {
             pages[0].indexOf(QStringLiteral("Adler, Rosa")));
     QVERIFY(pages[1].contains(QStringLiteral("Baxter, Edith")));
     QVERIFY(pages[1].contains(QStringLiteral("Duration of Illness:")));
+
+    // Where the words stand: every caption ends at the same edge, and the bottom sheet of a page
+    // starts 5.5 scaled inches below the top one, the scale being the caption edge's 2.5 inches.
+    process.start(pdftotext, {QStringLiteral("-bbox"), m_seam->pdfFile, QStringLiteral("-")});
+    QVERIFY(process.waitForFinished());
+    const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    const QRegularExpression pageStart(QStringLiteral("<page "));
+    struct Box { double xMin, yMin, xMax; };
+    QMap<QString, QList<Box>> firstPage;
+    const QString first = boxes.section(pageStart, 1, 1);
+    for (auto it = word.globalMatch(first); it.hasNext();) {
+        const auto m = it.next();
+        firstPage[m.captured(4)].append({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
+    }
+    QCOMPARE(firstPage.value(QStringLiteral("Book:")).size(), 2);
+    const Box top = firstPage[QStringLiteral("Book:")][0];
+    const Box bottom = firstPage[QStringLiteral("Book:")][1];
+    for (const char* caption : {"Page:", "Line:", "Name:", "Illness:", "Notes:"})
+        for (const Box& b : firstPage.value(QString::fromLatin1(caption)))
+            QVERIFY2(qAbs(b.xMax - top.xMax) < 1.0, caption);
+    QVERIFY(qAbs(bottom.xMax - top.xMax) < 1.0);
+    // One scale for both directions: the sheets stand 5.5 scaled inches apart, and the caption
+    // edge 2.5 scaled inches right of the printable area, whose margin is under an inch.
+    const double inch = (bottom.yMin - top.yMin) / 5.5;
+    QVERIFY(inch > 50 && inch < 80); // a scaled inch of an A4 page: its printable width / 8.5
+    const double margin = top.xMax - 2.5 * inch;
+    QVERIFY2(margin >= 0 && margin < 72, qPrintable(QString::number(margin)));
 }
 
 QTEST_MAIN(TForm1Test)
