@@ -105,9 +105,9 @@ void RegisterBrowser::FormCreate() {
 void RegisterBrowser::FormShow() {
     m_view.setActiveTab(TabName);
     SortBy(TabName);
-    m_letterTargets = m_ready ? LetterTargets(m_records) : std::array<int, LetterCount>{};
-    if (!m_ready)
-        m_letterTargets.fill(-1);
+    m_letterTargets.fill(-1);
+    if (m_ready)
+        m_letterTargets = LetterTargets(m_records);
     for (int i = 0; i < LetterCount; ++i) {
         const bool enabled = m_letterTargets[static_cast<std::size_t>(i)] >= 0;
         m_view.setLetterButton(i, enabled, enabled ? LetterHint(i) : NoNamesHint(i));
