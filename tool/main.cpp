@@ -103,16 +103,16 @@ Arguments parse(int argc, char** argv) {
     return args;
 }
 
-std::vector<int> parseOrder(const std::string& spec) {
+std::vector<int> parseOrder(const std::string& keyList) {
     static const std::map<std::string, int> keys = {{"name", TabName},       {"death", TabDeath},
                                                     {"page", TabPage},       {"father", TabFather},
                                                     {"mother", TabMother},   {"place", TabPlace},
                                                     {"interment", TabInterment}};
     std::vector<int> tabs;
     std::size_t start = 0;
-    while (start <= spec.size()) {
-        const std::size_t comma = spec.find(',', start);
-        const std::string key = spec.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    while (start <= keyList.size()) {
+        const std::size_t comma = keyList.find(',', start);
+        const std::string key = keyList.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         const auto it = keys.find(key);
         if (it == keys.end())
             throw UsageError{"unknown order key '" + key + "'"};
