@@ -302,15 +302,20 @@ bool RegisterBrowser::FormKeyDown(int key, bool ctrl) {
 // ---- date of death search ----------------------------------------------------------------
 
 void RegisterBrowser::btnDeathDateClick() {
+    const QString month = m_view.boxText("cbMonth");
+    const QString day = m_view.boxText("cbDay");
+    const QString year = m_view.boxText("cbYear");
     DateBoxes boxes;
     boxes.monthIndex = m_view.boxCurrentIndex("cbMonth");
-    boxes.monthText = cp1252::Encode(m_view.boxText("cbMonth"));
-    boxes.dayText = cp1252::Encode(m_view.boxText("cbDay"));
-    boxes.yearText = cp1252::Encode(m_view.boxText("cbYear"));
+    boxes.monthText = cp1252::Encode(month);
+    boxes.dayText = cp1252::Encode(day);
+    boxes.yearText = cp1252::Encode(year);
     std::string dateText;
     if (!ValidateSearchDate(boxes, m_firstYear, m_lastYear, dateText)) {
+        // The message repeats the boxes as they stand, whatever the user typed into them.
         m_view.showMessage(RegisterView::MessageKind::Error,
-                           QStringLiteral("Date \"%1\" is not valid.  Please check it.").arg(cp1252::Decode(dateText)));
+                           QStringLiteral("Date \"%1\" is not valid.  Please check it.")
+                               .arg(month + QLatin1Char(' ') + day + QStringLiteral(", ") + year));
         return;
     }
     const std::string pattern = DatePattern(boxes);
@@ -364,7 +369,10 @@ void RegisterBrowser::btnGoClick() {
 }
 
 void RegisterBrowser::findInBox(const char* box, int field) {
-    const std::string wanted = cp1252::Encode(m_view.boxText(box));
+    const std::optional<std::string> encoded = cp1252::EncodeExact(m_view.boxText(box));
+    if (!encoded)
+        return; // a character the register cannot hold: no field equals the text
+    const std::string& wanted = *encoded;
     const int count = searchableCount();
     for (int i = 0; i < count; ++i) {
         const TDeathRecord& rec = *m_records[static_cast<std::size_t>(i)];

@@ -25,22 +25,36 @@ QString Decode(std::string_view bytes) {
     return r;
 }
 
+namespace {
+// The byte of one character, or -1 when the code page has none.
+int byteFor(char16_t u) {
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return u;
+    for (std::size_t i = 0; i < High.size(); ++i)
+        if (High[i] == u)
+            return static_cast<int>(0x80 + i);
+    return -1;
+}
+} // namespace
+
 std::string Encode(const QString& text) {
     std::string r;
     r.reserve(static_cast<std::size_t>(text.size()));
     for (QChar ch : text) {
-        const char16_t u = ch.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            r.push_back(static_cast<char>(u));
-            continue;
-        }
-        char found = '?';
-        for (std::size_t i = 0; i < High.size(); ++i)
-            if (High[i] == u) {
-                found = static_cast<char>(0x80 + i);
-                break;
-            }
-        r.push_back(found);
+        const int b = byteFor(ch.unicode());
+        r.push_back(b < 0 ? '?' : static_cast<char>(b));
+    }
+    return r;
+}
+
+std::optional<std::string> EncodeExact(const QString& text) {
+    std::string r;
+    r.reserve(static_cast<std::size_t>(text.size()));
+    for (QChar ch : text) {
+        const int b = byteFor(ch.unicode());
+        if (b < 0)
+            return std::nullopt;
+        r.push_back(static_cast<char>(b));
     }
     return r;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,7 @@ char16_t ToUnicode(unsigned char byte);
 QString Decode(std::string_view bytes);
 // Characters outside the code page become '?'.
 std::string Encode(const QString& text);
+// The register's bytes of a text, or nothing when a character has none (no field can hold it).
+std::optional<std::string> EncodeExact(const QString& text);
 
 } // namespace cp1252

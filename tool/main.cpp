@@ -1,7 +1,6 @@
 // mrv-tool: reads a register with the viewer's own code and prints what the viewer would hold
 // or show, so that imports, orders and searches can be checked from a shell.
 #include "ClipboardText.h"
-#include "Cp1252.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
 #include "SortKeys.h"
@@ -138,8 +137,8 @@ int parseNumber(const std::string& text, const std::string& option) {
 
 QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-// What a typed command-line text becomes in the register's own bytes, shown back as a box text.
-QString asBoxText(const std::string& utf8) { return cp1252::Decode(cp1252::Encode(fromUtf8(utf8))); }
+// A command-line text typed into a box; the window turns it into the register's bytes itself.
+QString asBoxText(const std::string& utf8) { return fromUtf8(utf8); }
 
 const QStringList EnglishMonths = {"January", "February", "March",     "April",   "May",      "June",
                                    "July",    "August",   "September", "October", "November", "December"};

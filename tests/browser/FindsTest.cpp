@@ -1,6 +1,9 @@
 // Go to a page of a book, and the father, mother and place finds.
 #include "BrowserFixture.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace {
 
 using Kind = RegisterView::MessageKind;
@@ -174,6 +177,33 @@ TEST(Finds, EveryListEntryFindsARecord) {
             pressFind(w, kind, entry);
             EXPECT_NE(w.view.label("lblName"), "nothing shown") << box << " " << entry.toStdString();
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A text with a character the code page lacks can equal no field, not even one that holds the
+// question mark such a character would be written as.
+TEST(Finds, CharacterOutsideTheCodePageMatchesNothing) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Obitra.mrv");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("1,001,1,Abel,Ann,w,f,3,\"John Smith?\",\"Mary ?\",s,x,y,Jan,5,1900,\"Oak ?\",a,b,\"? Hill\",c,d,e,f\r\n");
+    f.close();
+    Window w(path);
+    const std::pair<FindBox, QString> cases[] = {{FindBox::Father, QStringLiteral("Smith\u0141, John")},
+                                                 {FindBox::Mother, QStringLiteral("\u0141, Mary")},
+                                                 {FindBox::Place, QStringLiteral("Oak \u0141")},
+                                                 {FindBox::Interment, QStringLiteral("\u0141 Hill")}};
+    for (const auto& [box, text] : cases) {
+        w.view.setLabelText("lblName", "nothing shown");
+        pressFind(w, box, text);
+        EXPECT_EQ(w.view.label("lblName"), "nothing shown") << text.toStdString();
+        pressFind(w, box, QString(text).replace(QChar(0x141), QLatin1Char('?')));
+        EXPECT_EQ(w.view.label("lblName"), "Abel, Ann") << text.toStdString();
     }
 }
 
