@@ -18,7 +18,7 @@
 
 // Under the address sanitizer every record is its own allocation, so misuse is caught.
 void* TDeathRecord::operator new(std::size_t size) { return ::operator new(size); }
-void TDeathRecord::operator delete(void* p, std::size_t size) noexcept { ::operator delete(p, size); }
+void TDeathRecord::operator delete(void* p, std::size_t) noexcept { ::operator delete(p); }
 
 #else
 
@@ -84,7 +84,7 @@ void* TDeathRecord::operator new(std::size_t size) {
 
 void TDeathRecord::operator delete(void* p, std::size_t size) noexcept {
     if (size != sizeof(TDeathRecord))
-        ::operator delete(p, size);
+        ::operator delete(p);
     else if (p)
         pool().give(p);
 }
