@@ -100,68 +100,66 @@ void BM_ReadLines(benchmark::State& state) {
 
 // ---- the sorts ------------------------------------------------------------------------------
 
-// Sorts the imported records by one tab, each time from file order and collating afresh. The record list is a list of
-// owning pointers, so the file order is put back between runs by re-seating the same pointers.
-void BM_SortTab(benchmark::State& state) {
-    const int records = static_cast<int>(state.range(0));
-    const int tab = static_cast<int>(state.range(1));
-    const LoadedRegister& reg = loaded(records);
-    std::vector<TDeathRecord*> fileOrder;
-    fileOrder.reserve(reg.imported.records.size());
-    for (const auto& rec : reg.imported.records)
-        fileOrder.push_back(rec.get());
+// The imported records in file order, as a record list that borrows them: the list owns its
+// pointers, so file order is put back between runs by re-seating the same pointers, and they are
+// released again before the list goes.
+class FileOrderList {
+public:
+    explicit FileOrderList(const LoadedRegister& reg) : list(reg.imported.records.size()) {
+        for (const auto& rec : reg.imported.records)
+            m_fileOrder.push_back(rec.get());
+        reseat();
+    }
+    ~FileOrderList() { release(); }
+    FileOrderList(const FileOrderList&) = delete;
+    FileOrderList& operator=(const FileOrderList&) = delete;
 
-    RecordList list(fileOrder.size());
-    auto reseat = [&] {
+    void reseat() {
+        release();
+        for (std::size_t i = 0; i < m_fileOrder.size(); ++i)
+            list[i].reset(m_fileOrder[i]);
+    }
+    std::size_t size() const { return m_fileOrder.size(); }
+
+    RecordList list;
+
+private:
+    void release() {
         for (auto& p : list)
             (void)p.release(); // the records belong to the cache
-        for (std::size_t i = 0; i < fileOrder.size(); ++i)
-            list[i].reset(fileOrder[i]);
-    };
-    reseat();
+    }
+    std::vector<TDeathRecord*> m_fileOrder;
+};
+
+// Sorts the imported records by one tab, each time from file order and collating afresh.
+void BM_SortTab(benchmark::State& state) {
+    FileOrderList records(loaded(static_cast<int>(state.range(0))));
+    const int tab = static_cast<int>(state.range(1));
     for (auto _ : state) {
         state.PauseTiming();
-        reseat();
+        records.reseat();
         state.ResumeTiming();
-        SortRecords(list, tab, benchCollation());
-        benchmark::DoNotOptimize(list.data());
+        SortRecords(records.list, tab, benchCollation());
+        benchmark::DoNotOptimize(records.list.data());
     }
-    for (auto& p : list)
-        (void)p.release();
-    setRecordsPerSecond(state, fileOrder.size());
+    setRecordsPerSecond(state, records.size());
 }
 
 // The same with the ranks a RecordSorter keeps per tab already computed, as on a return to a tab:
 // the quicksort alone, comparing integers.
 void BM_SortTabKeptRanks(benchmark::State& state) {
-    const int records = static_cast<int>(state.range(0));
+    FileOrderList records(loaded(static_cast<int>(state.range(0))));
     const int tab = static_cast<int>(state.range(1));
-    const LoadedRegister& reg = loaded(records);
-    std::vector<TDeathRecord*> fileOrder;
-    fileOrder.reserve(reg.imported.records.size());
-    for (const auto& rec : reg.imported.records)
-        fileOrder.push_back(rec.get());
-
-    RecordList list(fileOrder.size());
-    auto reseat = [&] {
-        for (auto& p : list)
-            (void)p.release();
-        for (std::size_t i = 0; i < fileOrder.size(); ++i)
-            list[i].reset(fileOrder[i]);
-    };
     RecordSorter sorter(benchCollation());
-    reseat();
-    sorter.sort(list, tab); // computes and keeps this tab's ranks
+    sorter.sort(records.list, tab); // computes and keeps this tab's ranks
     for (auto _ : state) {
         state.PauseTiming();
-        reseat();
+        records.reseat();
         state.ResumeTiming();
-        sorter.sort(list, tab);
-        benchmark::DoNotOptimize(list.data());
+        sorter.sort(records.list, tab);
+        benchmark::DoNotOptimize(records.list.data());
     }
-    for (auto& p : list)
-        (void)p.release();
-    setRecordsPerSecond(state, fileOrder.size());
+    setRecordsPerSecond(state, records.size());
 }
 
 // ---- the date search ------------------------------------------------------------------------
