@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -69,6 +70,12 @@ QComboBox* comboBox(QWidget* parent, const char* name, const char* hint, QRect r
     box->setObjectName(QString::fromLatin1(name));
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    // What the user types is what the commands read. The default completer completes inline and
+    // matches without regard to letter case, so leaving the box or pressing Enter would replace
+    // "smith, arthur" with the list's "Smith, Arthur". Offer the list entries in a popup instead,
+    // matched with letter case, so typed text is only ever replaced by an entry the user picks.
+    box->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    box->completer()->setCaseSensitivity(Qt::CaseSensitive);
     box->setToolTip(QString::fromLatin1(hint));
     box->setGeometry(rect);
     return box;

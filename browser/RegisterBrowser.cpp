@@ -96,8 +96,9 @@ void RegisterBrowser::FormCreate() {
     m_view.setBoxItems("cbYear", years);
     m_view.selectBoxItem("cbYear", 0);
 
-    // Without a record carrying a year the register has nothing the window can show.
-    m_ready = !m_records.empty() && !imported.years.empty();
+    // A register without any year still shows, orders and searches its records; only the caption
+    // lacks the range, and FirstYear = LastYear = 0 lets just a year worth 0 through the date check.
+    m_ready = !m_records.empty();
     packDeathKeys();
     m_searchStart = 0;
 }

@@ -88,8 +88,8 @@ public:
     const std::array<int, LetterCount>& letterTargets() const { return m_letterTargets; }
     int searchStart() const { return m_searchStart; }
     const QString& caption() const { return m_caption; }
-    // False when the register gave no records or no year: then no record is ever shown and the
-    // commands that need one do nothing.
+    // False when the register gave no records: then no record is ever shown and the commands that
+    // need one do nothing.
     bool hasRecords() const { return m_ready; }
     // What the record view shows now: the window caption and the twenty value texts.
     SheetTexts shownTexts() const;

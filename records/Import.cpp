@@ -274,7 +274,15 @@ ImportResult LoadRecords(const std::vector<std::string_view>& lines, const Colla
     std::vector<std::string_view> columns;
     std::string scratch;
     result.records.reserve(lines.size());
-    for (std::string_view line : lines) {
+    // Old editors close a file with the DOS end-of-file mark, a byte 26 on a line of its own: as the
+    // last line with text it is that mark, not an entry (anywhere else it is a line of one blank).
+    std::size_t end = lines.size();
+    while (end > 0 && lines[end - 1].empty())
+        --end;
+    if (end > 0 && lines[end - 1] == "\x1a")
+        --end;
+    for (std::size_t l = 0; l < end; ++l) {
+        const std::string_view line = lines[l];
         if (line.empty())
             continue;
         SplitColumns(line, columns, scratch);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -61,10 +62,15 @@ private slots:
     void letterButtonsJump();
     void aboutWindowOpensFreshEachTime();
     void printListPrintsTwoToAPage();
+    void typedBoxTextsAreKept();
 
 private:
     // Opens the window in a fresh working folder, with or without the fixture register.
     void openForm(bool withRegister = true);
+    // The same over a register of the test's own.
+    void openFormWith(const QByteArray& registerBytes);
+    // Types into an editable box as a user does, then leaves it with Tab.
+    void typeInto(const char* box, const QString& text);
     template <class W = QWidget> W* find(const char* name) const {
         auto* w = m_form->findChild<W*>(QString::fromLatin1(name));
         if (!w)
@@ -111,6 +117,28 @@ void TForm1Test::openForm(bool withRegister) {
     m_form->show();
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void TForm1Test::openFormWith(const QByteArray& registerBytes) {
+    QFile file(m_dir->filePath("Obitra.mrv"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(registerBytes);
+    file.close();
+    openForm(false);
+}
+
+void TForm1Test::typeInto(const char* box, const QString& text) {
+    auto* b = find<QComboBox>(box);
+    // A completion popup of an earlier box may have taken the activation (offscreen has no window
+    // manager to give it back).
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    b->setFocus();
+    QVERIFY(b->hasFocus());
+    b->lineEdit()->clear();
+    QTest::keyClicks(b->lineEdit(), text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(!b->hasFocus());
 }
 
 void TForm1Test::startUpShowsFirstRecordInNameOrder() {
@@ -458,6 +486,38 @@ void TForm1Test::printListPrintsTwoToAPage() {
     QVERIFY(inch > 50 && inch < 80); // a scaled inch of an A4 page: its printable width / 8.5
     const double margin = top.xMax - 2.5 * inch;
     QVERIFY2(margin >= 0 && margin < 72, qPrintable(QString::number(margin)));
+}
+
+// A box keeps exactly what was typed, also when a list entry differs from it only in letter case.
+void TForm1Test::typedBoxTextsAreKept() {
+    openFormWith("1,001,1,Zed,Ann,w,f,40,\"ARTHUR SMITH\",\"Mary Roe\",m,x,y,Jan,5,1900,A,fever,x,Hill,x,y,\"\",\"\"\r\n"
+                 "1,001,2,Young,Bob,w,m,40,\"Arthur Smith\",\"Mary Roe\",m,x,y,Mar,5,1901,A,fever,x,Hill,x,y,\"\",\"\"\r\n");
+    QTabBar* bar = find<QTabWidget>("PageControl1")->tabBar();
+    bar->setCurrentIndex(3);
+    QCOMPARE(find<QComboBox>("cbFather")->itemText(0), QStringLiteral("SMITH, ARTHUR"));
+    typeInto("cbFather", QStringLiteral("Smith, Arthur"));
+    QCOMPARE(find<QComboBox>("cbFather")->currentText(), QStringLiteral("Smith, Arthur"));
+    click("btnFather");
+    QCOMPARE(text("lblName"), QStringLiteral("Young, Bob"));
+    QCOMPARE(text("lblFather"), QStringLiteral("Smith, Arthur"));
+
+    // A typed month that is no item is rejected as typed; a typed day "any" stays as typed too.
+    bar->setCurrentIndex(1);
+    typeInto("cbMonth", QStringLiteral("march"));
+    typeInto("cbDay", QStringLiteral("any"));
+    QCOMPARE(find<QComboBox>("cbMonth")->currentText(), QStringLiteral("march"));
+    QCOMPARE(find<QComboBox>("cbDay")->currentText(), QStringLiteral("any"));
+    click("btnDeathDate");
+    QCOMPARE(m_seam->messages.size(), std::size_t(1));
+    QCOMPARE(m_seam->messages[0].text, QStringLiteral("Date \"march any, Any\" is not valid.  Please check it."));
+
+    // The item's own text, typed, is that item.
+    typeInto("cbMonth", QStringLiteral("March"));
+    typeInto("cbDay", QStringLiteral("Any"));
+    click("btnDeathDate");
+    QCOMPARE(m_seam->messages.size(), std::size_t(1));
+    QCOMPARE(text("lblName"), QStringLiteral("Young, Bob"));
+    QCOMPARE(text("lblDOD"), QStringLiteral("Mar 5 1901"));
 }
 
 QTEST_MAIN(TForm1Test)

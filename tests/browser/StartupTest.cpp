@@ -215,28 +215,67 @@ TEST(Startup, MissingFileShowsOneErrorNamingTheFileAsGiven) {
     }
 }
 
-TEST(Startup, EmptyAndYearlessRegistersShowTheBaseCaptionAndNoRecord) {
-    struct Case {
-        const char* file;
-        int records;
-        QStringList pages;
-    };
-    const Case cases[] = {{"browser_empty.mrv", 0, {}}, {"browser_no_year.mrv", 2, {"001", "002"}}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        Window w(fixture(c.file));
-        EXPECT_TRUE(w.view.messages().empty());
-        EXPECT_EQ(w.view.caption(), BaseCaption);
-        EXPECT_EQ(static_cast<int>(w.browser.records().size()), c.records);
-        EXPECT_FALSE(w.browser.hasRecords());
-        EXPECT_EQ(w.browser.curRecord(), nullptr);
-        EXPECT_TRUE(w.view.label("Label35").isEmpty());
-        EXPECT_TRUE(w.view.label("lblName").isEmpty());
-        EXPECT_EQ(w.view.box("cbYear").items, QStringList{"Any"});
-        EXPECT_EQ(w.view.box("cbPage").items, c.pages);
-        for (int letter = 0; letter < RegisterBrowser::LetterCount; ++letter)
-            EXPECT_FALSE(w.view.letters()[static_cast<std::size_t>(letter)].enabled) << letter;
-    }
+TEST(Startup, AnEmptyRegisterShowsTheBaseCaptionAndNoRecord) {
+    Window w(fixture("browser_empty.mrv"));
+    EXPECT_TRUE(w.view.messages().empty());
+    EXPECT_EQ(w.view.caption(), BaseCaption);
+    EXPECT_TRUE(w.browser.records().empty());
+    EXPECT_FALSE(w.browser.hasRecords());
+    EXPECT_EQ(w.browser.curRecord(), nullptr);
+    EXPECT_TRUE(w.view.label("Label35").isEmpty());
+    EXPECT_TRUE(w.view.label("lblName").isEmpty());
+    EXPECT_EQ(w.view.box("cbYear").items, QStringList{"Any"});
+    EXPECT_TRUE(w.view.box("cbPage").items.isEmpty());
+    for (int letter = 0; letter < RegisterBrowser::LetterCount; ++letter)
+        EXPECT_FALSE(w.view.letters()[static_cast<std::size_t>(letter)].enabled) << letter;
+}
+
+// Records without a year above 0 are a register like any other; only the caption lacks the range.
+TEST(Startup, AYearlessRegisterShowsOrdersAndSearchesItsRecords) {
+    Window w(fixture("browser_no_year.mrv"));
+    EXPECT_TRUE(w.view.messages().empty());
+    EXPECT_EQ(w.view.caption(), BaseCaption);
+    EXPECT_EQ(w.browser.firstYear(), 0);
+    EXPECT_EQ(w.browser.lastYear(), 0);
+    EXPECT_EQ(w.view.box("cbYear").items, QStringList{"Any"});
+    ASSERT_TRUE(w.browser.hasRecords());
+    EXPECT_EQ(w.view.label("Label35"), "1");
+    EXPECT_EQ(w.view.label("lblName"), "Ames, Ruth");
+    EXPECT_EQ(w.view.color("lblName"), RegisterBrowser::Green);
+    EXPECT_TRUE(w.view.letters()[0].enabled);
+    EXPECT_TRUE(w.view.letters()[1].enabled);
+    EXPECT_FALSE(w.view.letters()[2].enabled);
+
+    w.browser.btnLastClick();
+    EXPECT_EQ(w.view.label("Label35"), "2");
+    EXPECT_EQ(w.view.label("lblName"), "Bell, Carl");
+    w.browser.SpeedButton1Click(0);
+    EXPECT_EQ(w.view.label("lblName"), "Ames, Ruth");
+
+    // Only a year worth 0 passes the date check: "Any" walks the records, any real year is rejected.
+    w.browser.btnDeathDateClick();
+    EXPECT_EQ(w.browser.curIndex(), 0);
+    EXPECT_EQ(w.view.buttonCaption("btnDeathDate"), "Find next");
+    w.browser.btnDeathDateClick();
+    EXPECT_EQ(w.browser.curIndex(), 1);
+    EXPECT_EQ(w.view.buttonCaption("btnDeathDate"), "Find");
+    w.view.typeBoxText("cbYear", "1900");
+    w.browser.btnDeathDateClick();
+    ASSERT_EQ(w.view.messages().size(), 1u);
+    EXPECT_EQ(w.view.messages()[0].text, "Date \"Any Any, 1900\" is not valid.  Please check it.");
+
+    w.view.setBookIndex(1);
+    w.view.typeBoxText("cbPage", "2");
+    w.browser.btnGoClick();
+    EXPECT_EQ(w.view.label("lblName"), "Bell, Carl");
+    w.chooseTab(TabFather);
+    EXPECT_EQ(w.view.label("lblFather"), "Ames, Tom");
+    EXPECT_EQ(w.view.color("lblFather"), RegisterBrowser::Green);
+    w.browser.btnAddToPLClick();
+    w.browser.mnuCopy2CBClick();
+    EXPECT_EQ(w.browser.printList().size(), 1u);
+    ASSERT_EQ(w.view.clipboard().size(), 1u);
+    EXPECT_TRUE(w.view.clipboard()[0].startsWith(BaseCaption + "\r\n\r\nBook:  1\r\n"));
 }
 
 // With nothing to show, the commands that need a record leave the window exactly as it was.
@@ -266,7 +305,7 @@ TEST_P(EmptyRegisterCommands, DoNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Commands, EmptyRegisterCommands,
     testing::Combine(
-        testing::Values("browser_empty.mrv", "browser_no_year.mrv"),
+        testing::Values("browser_empty.mrv"),
         testing::Values(
             IdleCommand{"First", [](Window& w) { w.browser.btnFirstClick(); }},
             IdleCommand{"Prev", [](Window& w) { w.browser.btnPrevClick(); }},
@@ -294,8 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
                             w.browser.btnFindPODClick();
                         }})),
     [](const testing::TestParamInfo<std::tuple<const char*, IdleCommand>>& info) {
-        const bool empty = std::string(std::get<0>(info.param)) == "browser_empty.mrv";
-        return std::string(empty ? "Empty_" : "NoYear_") + std::get<1>(info.param).name;
+        return std::string("Empty_") + std::get<1>(info.param).name;
     });
 
 TEST(EmptyRegisterSearches, ReportTheirMessagesWithoutExaminingARecord) {
@@ -312,10 +350,7 @@ TEST(EmptyRegisterSearches, ReportTheirMessagesWithoutExaminingARecord) {
     };
     const Case cases[] = {
         {"browser_empty.mrv", dateAny, RegisterView::MessageKind::Information, "Date not found"},
-        {"browser_no_year.mrv", dateAny, RegisterView::MessageKind::Information, "Date not found"},
         {"browser_empty.mrv", goPage1, RegisterView::MessageKind::Error, "Number out of page range"},
-        // The page list is not empty, so page 1 is in range; the walk then finds nothing.
-        {"browser_no_year.mrv", goPage1, RegisterView::MessageKind::Error, "Book 1 does not contain Page 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file + (" " + c.text.toStdString()));

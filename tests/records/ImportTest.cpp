@@ -200,6 +200,29 @@ TEST(LoadRecords, EmptyLinesGiveNoRecordAndBlankLinesAnEmptyOne) {
     EXPECT_EQ(r.pages, std::vector<std::string>{"007"}); // blank lines have no page column
 }
 
+TEST(LoadRecords, TheEndOfFileMarkOnTheLastLineWithTextIsNoRecord) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        std::size_t records;
+    };
+    const std::string rec = line({});
+    const Case cases[] = {
+        {"MarkLast", {rec, "\x1a"}, 1},
+        {"MarkThenEmptyLines", {rec, "\x1a", "", ""}, 1},
+        {"MarkAlone", {"\x1a"}, 0},
+        {"MarkBeforeARecord", {"\x1a", rec}, 2},
+        {"TwoMarks", {rec, "\x1a\x1a"}, 2},
+        {"MarkAfterABlank", {rec, " \x1a"}, 2},
+        {"MarkTwiceOnItsOwn", {rec, "\x1a", "\x1a"}, 2},
+        {"BlanksLast", {rec, " "}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(import(c.lines).records.size(), c.records);
+    }
+}
+
 TEST(LoadRecords, CutsValuesToTheirCapacity) {
     const std::string longName(45, 'S');
     const ImportResult r = import({line({{3, longName}, {6, "female"}, {7, "\"" + std::string(300, '9') + "\""}})});

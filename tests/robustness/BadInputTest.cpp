@@ -34,7 +34,7 @@ struct BadInput {
     const char* name;
     std::function<QByteArray()> content;
     int records;   // expected number of records; -1 when another test works it out
-    bool hasYears; // a year range in the caption and a record on view (not checked with records -1)
+    bool hasYears; // a year range in the caption (not checked with records -1)
 };
 
 // Runs start-up and every command once, as a user clicking through would.
@@ -88,14 +88,13 @@ TEST_P(BadInputTest, StartsShowsWhatItCouldReadAndLeavesTheFileAlone) {
     EXPECT_TRUE(view.messages().empty());
     if (c.records >= 0) {
         EXPECT_EQ(static_cast<int>(browser.records().size()), c.records);
-        EXPECT_EQ(browser.hasRecords(), c.hasYears);
-        if (c.hasYears) {
+        // Any record is shown, with or without a year; only the caption needs a year.
+        EXPECT_EQ(browser.hasRecords(), c.records > 0);
+        EXPECT_EQ(view.label("Label35"), c.records > 0 ? "1" : "");
+        if (c.hasYears)
             EXPECT_TRUE(view.caption().startsWith(Base + " ("));
-            EXPECT_EQ(view.label("Label35"), "1");
-        } else {
+        else
             EXPECT_EQ(view.caption(), Base);
-            EXPECT_TRUE(view.label("Label35").isEmpty());
-        }
     }
     view.messages().clear();
     exerciseEveryCommand(browser, view);

@@ -244,19 +244,20 @@ INSTANTIATE_TEST_SUITE_P(
         ToolCase{"EmptyFind", Empty, {"find", "--box", "father", "--text", ""}, nullptr, "none\n"},
         ToolCase{"NoYearCaption", NoYear, {"caption"}, nullptr, "Tolvane County Death Records - Brenholm\n"},
         ToolCase{"NoYearLists", NoYear, {"lists"}, "lists_no_year.txt"},
-        ToolCase{"NoYearLetters", NoYear, {"letters"}, "letters_none.txt"},
+        // Records without a year are shown and searched like any others (only the caption differs).
+        ToolCase{"NoYearLetters", NoYear, {"letters"}, "letters_no_year.txt"},
         ToolCase{"NoYearFindDate",
                  NoYear,
-                 {"find-date", "--month", "Any", "--day", "Any", "--year", "Any"},
+                 {"find-date", "--month", "Any", "--day", "Any", "--year", "Any", "--presses", "3"},
                  nullptr,
-                 "info\tDate not found\n"},
-        ToolCase{"NoYearGoPageInList",
+                 "hit\t0\tFind next\nhit\t1\tFind\nhit\t0\tFind next\n"},
+        ToolCase{"NoYearFindDateRejectsARealYear",
                  NoYear,
-                 {"go", "--book", "1", "--page", "1"},
+                 {"find-date", "--month", "Any", "--day", "Any", "--year", "1900"},
                  nullptr,
-                 "error\tBook 1 does not contain Page 1\n"},
-        ToolCase{
-            "NoYearFind", NoYear, {"find", "--box", "father", "--text", "Ames, Tom"}, nullptr, "none\n"}),
+                 "error\tDate \"Any Any, 1900\" is not valid.  Please check it.\n"},
+        ToolCase{"NoYearGo", NoYear, {"go", "--book", "1", "--page", "1"}, nullptr, "hit\t0\n"},
+        ToolCase{"NoYearFind", NoYear, {"find", "--box", "father", "--text", "Ames, Tom"}, nullptr, "hit\t0\n"}),
     [](const testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.name); });
 
 // Equal keys end where the quicksort's compare and swap events put them (worked out event by event).
