@@ -88,8 +88,12 @@ std::string placeOfInterment(Rng& rng, const Origin& o, bool coloured, const std
         return "St. --- Cem.";
     if (odd < 440)
         return cat(kVillages.pick(rng), " --- Cem.");
-    if (odd < 520)
-        return cat(rng.odds(6000) ? "near " : "Near ", kVillages.pick(rng));
+    if (odd < 520) {
+        // Village first, in its own statement: the order of two draws in one call's
+        // arguments is the compiler's choice, and compilers differ.
+        const std::string& village = kVillages.pick(rng);
+        return cat(rng.odds(6000) ? "near " : "Near ", village);
+    }
     if (odd < 800)
         return kHomeBurials.pick(rng);
     if (odd < 1000) {
