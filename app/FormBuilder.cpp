@@ -2,6 +2,8 @@
 
 #include "ClientArea.h"
 #include "LetterBar.h"
+#include "LetterBarLayout.h"
+#include "RecordRows.h"
 #include "PageControl.h"
 
 #include <QAction>
@@ -10,6 +12,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListView>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -76,6 +79,11 @@ QComboBox* comboBox(QWidget* parent, const char* name, const char* hint, QRect r
     // matched with letter case, so typed text is only ever replaced by an entry the user picks.
     box->completer()->setCompletionMode(QCompleter::PopupCompletion);
     box->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    // The lists run to tens of thousands of entries: the box is not sized to them, and its popup does
+    // not measure every row.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (auto* list = qobject_cast<QListView*>(box->view()))
+        list->setUniformItemSizes(true);
     box->setToolTip(QString::fromLatin1(hint));
     box->setGeometry(rect);
     return box;
@@ -96,40 +104,11 @@ void buildRecordView(ClientArea* client) {
     for (const auto& [name, top] : lines)
         bevel(client, name, {20, top, 559, 2}, QFrame::HLine | QFrame::Sunken);
 
-    struct Row {
-        const char* caption;
-        const char* text;
-        int left, top;
-        bool right;
-        const char* value;
-        int valueLeft, valueTop;
-    };
-    static constexpr Row rows[] = {
-        {"Label20", "Book:", 112, 7, true, "lblBook", 164, 6},
-        {"Label0", "Page:", 199, 7, true, "lblPage", 251, 6},
-        {"Label1", "Line:", 303, 7, false, "lblLine", 347, 6},
-        {"Label2", "Name:", 110, 33, true, "lblName", 164, 32},
-        {"Label3", "Color:", 114, 52, true, "lblRace", 164, 51},
-        {"Label4", "Sex:", 239, 52, false, "lblSex", 276, 51},
-        {"Label5", "Age:", 343, 52, false, "lblAge", 380, 51},
-        {"Label6", "Father:", 107, 79, false, "lblFather", 164, 78},
-        {"Label7", "Mother:", 105, 97, true, "lblMother", 164, 95},
-        {"Label8", "Married/Single:", 57, 122, false, "lblMrdSgl", 164, 121},
-        {"Label9", "Place of Birth:", 62, 142, false, "lblPOB", 164, 141},
-        {"Label10", "Occupation:", 74, 160, false, "lblOcc", 164, 159},
-        {"Label11", "Date of Death:", 59, 187, false, "lblDOD", 164, 186},
-        {"Label12", "Place of Death:", 53, 205, false, "lblPOD", 164, 204},
-        {"Label13", "Cause of Death:", 47, 230, false, "lblCOD", 164, 230},
-        {"Label14", "Duration of Illness:", 33, 249, false, "lblDuration", 164, 248},
-        {"Label15", "Place of Interment:", 32, 276, false, "lblPoI", 164, 275},
-        {"Label16", "Date of Interment:", 37, 295, false, "lblDateOfInt", 164, 294},
-        {"Label17", "Date of Record:", 50, 320, false, "lblDateOfRecord", 163, 319},
-        {"Label18", "Notes:", 111, 337, true, "lblNotes", 163, 336},
-    };
     const QFont valueFont = pixelFont("Tahoma", 15, true);
-    for (const Row& row : rows) {
-        label(client, row.caption, row.text, row.left, row.top, row.right ? Qt::AlignRight : Qt::AlignLeft);
-        label(client, row.value, "", row.valueLeft, row.valueTop, Qt::AlignLeft, valueFont);
+    for (const RecordRow& row : RecordRows) {
+        label(client, row.captionLabel, row.captionText, row.captionLeft, row.captionTop,
+              row.captionRightAligned ? Qt::AlignRight : Qt::AlignLeft);
+        label(client, row.valueLabel, "", row.valueLeft, row.valueTop, Qt::AlignLeft, valueFont);
     }
 }
 

@@ -1,11 +1,14 @@
 #include "TForm1.h"
 
+#include "BoxModel.h"
 #include "ClientArea.h"
-#include "LetterBar.h"
+#include "Keys.h"
 #include "PageControl.h"
 #include "TForm2.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCloseEvent>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -59,6 +62,7 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     setFont(font);
 
     m_controls = BuildForm(*this);
+    mapControls();
     // The menu bar lies above the client area, outside its 601 x 544.
     setFixedSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -75,9 +79,18 @@ TForm1::~TForm1() {
     qApp->removeEventFilter(this);
 }
 
+void TForm1::mapControls() {
+    for (QWidget* w : findChildren<QWidget*>())
+        if (!w->objectName().isEmpty())
+            m_controlByName.emplace(w->objectName().toStdString(), w);
+}
+
 template <class Widget> Widget* TForm1::control(const char* name) const {
-    auto* widget = findChild<Widget*>(QString::fromLatin1(name));
-    Q_ASSERT_X(widget, "TForm1::control", name);
+    const auto it = m_controlByName.find(name);
+    Widget* widget = it == m_controlByName.end() ? nullptr : qobject_cast<Widget*>(it->second);
+    // A name the form does not have is a mistake in the program, in every kind of build.
+    if (!widget)
+        qFatal("TForm1: no control named %s", name);
     return widget;
 }
 
@@ -145,6 +158,12 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (m_busy > 0) {
+        // The records are in use by the task that is running; close once it is done.
+        event->ignore();
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
     m_browser.FormClose();
     QMainWindow::closeEvent(event);
 }
@@ -168,10 +187,10 @@ void TForm1::setLabelColor(const char* label, std::uint32_t rgb) {
     l->setPalette(palette);
 }
 
-void TForm1::setBoxItems(const char* box, const QStringList& items) {
+void TForm1::setBoxItems(const char* box, BoxItemsPtr items) {
     auto* b = control<QComboBox>(box);
-    b->clear();
-    b->addItems(items);
+    // The box owns the model and drops the one before.
+    b->setModel(new BoxModel(std::move(items), b));
 }
 
 void TForm1::selectBoxItem(const char* box, int index) {
@@ -218,8 +237,8 @@ void TForm1::setActiveTab(int index) {
     m_controls.pageControl->setCurrentIndex(index);
 }
 
-void TForm1::showMessage(MessageKind kind, const QString& text) {
-    m_seam->showMessage(this, kind, QApplication::applicationName(), text);
+void TForm1::showMessage(MessageKind kind, const UserMessage& message) {
+    m_seam->showMessage(this, kind, QString::fromLatin1(DisplayName), message.forDisplay());
 }
 
 void TForm1::setWaitCursor(bool on) {
@@ -234,7 +253,38 @@ void TForm1::setWaitCursor(bool on) {
 
 void TForm1::processPendingEvents() {
     m_controls.pageControl->repaint();
+    ++m_busy;
     QCoreApplication::processEvents();
+    --m_busy;
+}
+
+void TForm1::keepAlive() {
+    ++m_busy;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    --m_busy;
+}
+
+void TForm1::loadProgress(const QString& name, std::size_t done, std::size_t total) {
+    ++m_busy;
+    if (!m_loadTimer.isValid())
+        m_loadTimer.start();
+    // A register that loads within half a second needs no progress bar.
+    if (!m_loadProgress && m_loadTimer.elapsed() >= 500) {
+        m_loadProgress = std::make_unique<QProgressDialog>(QStringLiteral("Loading %1\u2026").arg(name), QString(),
+                                                           0, 1000, this);
+        m_loadProgress->setWindowTitle(QString::fromLatin1(DisplayName));
+        m_loadProgress->setWindowModality(Qt::ApplicationModal);
+        m_loadProgress->setMinimumDuration(0);
+    }
+    if (m_loadProgress)
+        m_loadProgress->setValue(total == 0 ? 1000 : static_cast<int>(done * 1000 / total));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    --m_busy;
+}
+
+void TForm1::loadFinished() {
+    m_loadProgress.reset();
+    m_loadTimer.invalidate();
 }
 
 // ---- printing, clipboard, About ----------------------------------------------------------

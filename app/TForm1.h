@@ -6,9 +6,13 @@
 #include "RegisterBrowser.h"
 #include "RegisterView.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
+#include <QProgressDialog>
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 // The main window. It builds the controls, shows what the browser tells it to, and hands every user
 // action to the browser's handler of the same name; it decides nothing itself.
@@ -26,7 +30,7 @@ public:
     void setCaption(const QString& caption) override;
     void setLabelText(const char* label, const QString& text) override;
     void setLabelColor(const char* label, std::uint32_t rgb) override;
-    void setBoxItems(const char* box, const QStringList& items) override;
+    void setBoxItems(const char* box, BoxItemsPtr items) override;
     void selectBoxItem(const char* box, int index) override;
     QString boxText(const char* box) const override;
     int boxCurrentIndex(const char* box) const override;
@@ -36,9 +40,12 @@ public:
     void setBookIndex(int index) override;
     int activeTab() const override;
     void setActiveTab(int index) override;
-    void showMessage(MessageKind kind, const QString& text) override;
+    void showMessage(MessageKind kind, const UserMessage& message) override;
     void setWaitCursor(bool on) override;
     void processPendingEvents() override;
+    void keepAlive() override;
+    void loadProgress(const QString& name, std::size_t done, std::size_t total) override;
+    void loadFinished() override;
     bool execPrintDialog() override;
     bool beginDocument() override;
     bool drawRecordSheet(const SheetTexts& texts, bool topHalf) override;
@@ -55,14 +62,23 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
+    // The title of the program's message boxes.
+    static constexpr const char* DisplayName = "Tolvane County Death Records";
+
 private:
     void connectControls();
+    void mapControls();
     template <class Widget> Widget* control(const char* name) const;
 
     std::unique_ptr<DialogSeam> m_seam;
     FormControls m_controls;
     PrintSurface m_print;
     RegisterBrowser m_browser;
+    std::unordered_map<std::string, QWidget*> m_controlByName;
     bool m_shown = false;
     int m_waitCursors = 0;
+    // A load or a long sort is running: the window repaints, but takes no input and does not close.
+    int m_busy = 0;
+    QElapsedTimer m_loadTimer;
+    std::unique_ptr<QProgressDialog> m_loadProgress;
 };

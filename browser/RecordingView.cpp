@@ -1,21 +1,21 @@
 #include "RecordingView.h"
 
-void RecordingView::setBoxItems(const char* box, const QStringList& items) {
+void RecordingView::setBoxItems(const char* box, BoxItemsPtr items) {
     Box& b = m_boxes[box];
-    b.items = items;
+    b.list = std::move(items);
     b.index = -1;
     b.text.clear();
 }
 
 void RecordingView::selectBoxItem(const char* box, int index) {
     Box& b = m_boxes[box];
-    if (index < 0 || index >= b.items.size()) {
+    if (!b.list || index < 0 || index >= b.list->count()) {
         b.index = -1;
         b.text.clear();
         return;
     }
     b.index = index;
-    b.text = b.items[index];
+    b.text = b.list->text(index);
 }
 
 QString RecordingView::boxText(const char* box) const {
@@ -31,7 +31,7 @@ int RecordingView::boxCurrentIndex(const char* box) const {
 void RecordingView::typeBoxText(const char* box, const QString& text) {
     Box& b = m_boxes[box];
     b.text = text;
-    b.index = static_cast<int>(b.items.indexOf(text));
+    b.index = b.list ? b.list->indexOf(text) : -1;
 }
 
 void RecordingView::setLetterButton(int index, bool enabled, const QString& hint) {
@@ -39,34 +39,8 @@ void RecordingView::setLetterButton(int index, bool enabled, const QString& hint
         m_letters[static_cast<std::size_t>(index)] = {enabled, hint};
 }
 
-bool RecordingView::printerCall() { return m_printerCalls++ != m_failAt; }
-
-bool RecordingView::beginDocument() {
-    if (!printerCall())
-        return false;
-    m_printed.push_back({PrintEvent::Begin, {}, false});
-    return true;
-}
-
 bool RecordingView::drawRecordSheet(const SheetTexts& texts, bool topHalf) {
-    if (!printerCall())
-        return false;
-    m_printed.push_back({PrintEvent::Sheet, texts, topHalf});
-    return true;
-}
-
-bool RecordingView::newPage() {
-    if (!printerCall())
-        return false;
-    m_printed.push_back({PrintEvent::NewPage, {}, false});
-    return true;
-}
-
-bool RecordingView::endDocument() {
-    if (!printerCall())
-        return false;
-    m_printed.push_back({PrintEvent::End, {}, false});
-    return true;
+    return record(PrintEvent::Sheet, texts, topHalf);
 }
 
 QString RecordingView::label(const std::string& name) const {

@@ -5,19 +5,20 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-// A window without a screen: it keeps what the browser shows and records every message box,
-// printed sheet and clipboard copy. mrv-tool and the tests run the browser against it.
+// A window without a screen: it keeps what the browser shows and records every message box, printed
+// sheet and clipboard copy. mrv-tool and the tests run the browser against it. The print dialog is
+// always confirmed and the printer never fails.
 class RecordingView : public RegisterView {
 public:
     struct Box {
-        QStringList items;
+        BoxItemsPtr list;
         int index = -1;
         QString text;
+        QStringList items() const { return list ? list->all() : QStringList(); }
     };
     struct Message {
         MessageKind kind;
@@ -36,7 +37,7 @@ public:
     void setCaption(const QString& caption) override { m_caption = caption; }
     void setLabelText(const char* label, const QString& text) override { m_labels[label] = text; }
     void setLabelColor(const char* label, std::uint32_t rgb) override { m_colors[label] = rgb; }
-    void setBoxItems(const char* box, const QStringList& items) override;
+    void setBoxItems(const char* box, BoxItemsPtr items) override;
     void selectBoxItem(const char* box, int index) override;
     QString boxText(const char* box) const override;
     int boxCurrentIndex(const char* box) const override;
@@ -46,21 +47,19 @@ public:
     void setBookIndex(int index) override { m_bookIndex = index; }
     int activeTab() const override { return m_activeTab; }
     void setActiveTab(int index) override { m_activeTab = index; }
-    void showMessage(MessageKind kind, const QString& text) override { m_messages.push_back({kind, text}); }
-    void setWaitCursor(bool on) override { m_waitCursor = on; ++m_cursorChanges; }
-    void processPendingEvents() override { ++m_eventPasses; }
-    bool execPrintDialog() override { return m_printDialogAnswer; }
-    bool beginDocument() override;
-    bool drawRecordSheet(const SheetTexts& texts, bool topHalf) override;
-    bool newPage() override;
-    bool endDocument() override;
-    void abortDocument() override { m_printed.push_back({PrintEvent::Abort, {}, false}); }
-    QString printerError() const override { return QStringLiteral("Printer failure"); }
-    void setClipboardText(const QString& text) override {
-        if (onClipboard)
-            onClipboard();
-        m_clipboard.push_back(text);
+    void showMessage(MessageKind kind, const UserMessage& message) override {
+        m_messages.push_back({kind, message.plain()});
     }
+    void setWaitCursor(bool on) override { m_waitCursor = on; }
+    void processPendingEvents() override {}
+    bool execPrintDialog() override { return true; }
+    bool beginDocument() override { return record(PrintEvent::Begin); }
+    bool drawRecordSheet(const SheetTexts& texts, bool topHalf) override;
+    bool newPage() override { return record(PrintEvent::NewPage); }
+    bool endDocument() override { return record(PrintEvent::End); }
+    void abortDocument() override { record(PrintEvent::Abort); }
+    QString printerError() const override { return QStringLiteral("Printer failure"); }
+    void setClipboardText(const QString& text) override { m_clipboard.push_back(text); }
     void lockWindowUpdates(bool locked) override { m_locks.push_back(locked); }
     void showAboutWindow() override { ++m_aboutShown; }
 
@@ -80,18 +79,14 @@ public:
     const std::vector<bool>& locks() const { return m_locks; }
     int aboutShown() const { return m_aboutShown; }
     bool waitCursor() const { return m_waitCursor; }
-    int eventPasses() const { return m_eventPasses; }
 
-    // Answers given in advance.
-    void setPrintDialogAnswer(bool confirm) { m_printDialogAnswer = confirm; }
-    // The printer fails at the n-th document call (0-based count of begin/sheet/newPage/end); -1 never.
-    void failPrinterAt(int call) { m_failAt = call; }
-    // Runs inside every clipboard copy, so tests can make the copy fail.
-    std::function<void()> onClipboard;
+protected:
+    bool record(PrintEvent::Kind kind, const SheetTexts& texts = {}, bool topHalf = false) {
+        m_printed.push_back({kind, texts, topHalf});
+        return true;
+    }
 
 private:
-    bool printerCall();
-
     QString m_caption;
     std::map<std::string, QString> m_labels;
     std::map<std::string, std::uint32_t> m_colors;
@@ -102,11 +97,6 @@ private:
     int m_activeTab = 0;
     std::vector<Message> m_messages;
     bool m_waitCursor = false;
-    int m_cursorChanges = 0;
-    int m_eventPasses = 0;
-    bool m_printDialogAnswer = true;
-    int m_failAt = -1;
-    int m_printerCalls = 0;
     std::vector<PrintEvent> m_printed;
     std::vector<QString> m_clipboard;
     std::vector<bool> m_locks;

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "Collation.h"
+#include "Finds.h"
+#include "LoadedRegister.h"
+#include "RecordRows.h"
+#include "RegisterFile.h"
+#include "RegisterTitle.h"
 #include "RegisterView.h"
 #include "SheetTexts.h"
-#include "SortKeys.h"
 #include "TDeathRecord.h"
 
 #include <QString>
@@ -21,23 +25,37 @@
 class RegisterBrowser {
 public:
     struct Options {
-        QString fileName = QStringLiteral("Obitra.mrv");
+        QString fileName = QStringLiteral("Obitra.mrv"); // the register, as messages name it
         QString localeName;     // collation locale; empty: the user's locale
         QStringList monthNames; // the twelve long month names, January first
+        std::string filePath;   // the register's path as the file system's bytes; empty: fileName's
+        std::uint64_t maxRegisterBytes = MaxRegisterBytes;
     };
 
-    static constexpr const char* BaseCaption = "Tolvane County Death Records - Brenholm";
+    // How reading and importing a register went.
+    struct LoadResult {
+        RegisterReadResult::Failure failure = RegisterReadResult::Failure::None;
+        QString error; // the message the user was shown
+        bool ok() const { return failure == RegisterReadResult::Failure::None; }
+    };
+
+    static constexpr const char* BaseCaption = RegisterTitle;
     static constexpr std::uint32_t Black = 0x000000;
     static constexpr std::uint32_t Green = 0x008000;
     static constexpr int LetterCount = 26;
 
+    // Throws std::runtime_error when no collation rules can be opened at all.
     RegisterBrowser(RegisterView& view, Options options);
 
     // Life cycle.
-    void FormCreate();
+    LoadResult FormCreate();
     void FormShow();
     void FormClose();
     void ShowRecord(PDeathRecord rec);
+    // Reads another register and, when that worked, puts it in place of the one on view as start-up
+    // does (print list emptied, Name tab, first record, date search reset). When it fails the message
+    // is shown and everything stays as it was.
+    LoadResult OpenRegister(const std::string& path, const QString& name);
 
     // Sort orders.
     void PageControl1Change();
@@ -54,8 +72,7 @@ public:
     void btnJumpLeftClick();
     void btnJumpRightClick();
     void SpeedButton1Click(int letter);
-    // Virtual key codes (End 35, Home 36, Left 37, Up 38, Right 39, Down 40, C 67).
-    // Returns true when the key is consumed.
+    // Key codes of Keys.h. Returns true when the key is consumed.
     bool FormKeyDown(int key, bool ctrl);
 
     // Date of death search.
@@ -88,21 +105,24 @@ public:
     const std::array<int, LetterCount>& letterTargets() const { return m_letterTargets; }
     int searchStart() const { return m_searchStart; }
     const QString& caption() const { return m_caption; }
+    const QString& fileName() const { return m_fileName; }
     // False when the register gave no records: then no record is ever shown and the commands that
     // need one do nothing.
-    bool hasRecords() const { return m_ready; }
+    bool hasRecords() const { return !m_records.empty(); }
     // What the record view shows now: the window caption and the twenty value texts.
     SheetTexts shownTexts() const;
     const Collation& collation() const { return *m_collation; }
-    const std::vector<std::string>& pageItems() const { return m_pageItems; }
+    const LoadedRegister& loadedRegister() const { return *m_register; }
 
     static QString SexText(std::string_view sex);
 
 private:
+    LoadResult load(const std::string& path, const QString& name, std::shared_ptr<LoadedRegister>& loaded);
+    void install(std::shared_ptr<LoadedRegister> loaded);
+    void showFirstInNameOrder();
     void moveTo(int index);
     void showAt(int index);
-    void findInBox(const char* box, int field);
-    int searchableCount() const { return m_ready ? static_cast<int>(m_records.size()) : 0; }
+    void findInBox(const char* box, FindField field);
     void setValue(int row, const QString& text);
     void reportPrinterFailure();
     int pageItemFor(std::string_view page);
@@ -112,21 +132,20 @@ private:
     RegisterView& m_view;
     Options m_options;
     std::unique_ptr<Collation> m_collation;
-    std::unique_ptr<RecordSorter> m_sorter;
 
+    std::shared_ptr<LoadedRegister> m_register;
+    QString m_fileName;
     RecordList m_records;
     std::vector<PDeathRecord> m_printList;
     int m_curIndex = 0;
     PDeathRecord m_curRecord = nullptr;
     int m_firstYear = 0;
     int m_lastYear = 0;
-    bool m_ready = false;
     std::array<int, LetterCount> m_letterTargets{};
-    std::vector<std::string> m_pageItems;
     std::unordered_map<std::string, int> m_pageItemOf; // page bytes -> item of the page box
     static constexpr std::size_t DeathKeySlot = 9;      // eight key bytes and the key's length
     std::string m_deathKeys;                            // the death keys in list order
     int m_searchStart = 0; // where the next date search begins
     QString m_caption;
-    std::array<QString, 20> m_values;
+    std::array<QString, RecordRowCount> m_values;
 };

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "BoxItems.h"
 #include "SheetTexts.h"
+#include "UserMessage.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <cstdint>
 
 // What the register browser needs of a window. Controls are named by their objectName. The Qt
@@ -20,7 +23,7 @@ public:
     virtual void setLabelColor(const char* label, std::uint32_t rgb) = 0;
 
     // Drop-down boxes. Selecting index -1 selects nothing and empties the box's text.
-    virtual void setBoxItems(const char* box, const QStringList& items) = 0;
+    virtual void setBoxItems(const char* box, BoxItemsPtr items) = 0;
     virtual void selectBoxItem(const char* box, int index) = 0;
     virtual QString boxText(const char* box) const = 0;
     // The item whose text the box shows, -1 when the text was typed and matches no item.
@@ -35,10 +38,19 @@ public:
     virtual int activeTab() const = 0;
     virtual void setActiveTab(int index) = 0;
 
-    virtual void showMessage(MessageKind kind, const QString& text) = 0;
+    virtual void showMessage(MessageKind kind, const UserMessage& message) = 0;
     virtual void setWaitCursor(bool on) = 0;
     // Repaints the tabs at once and handles the waiting events without waiting for new ones.
     virtual void processPendingEvents() = 0;
+    // Called now and then during a long task (a sort, a search): the window may repaint itself, but
+    // takes no input until the task is done.
+    virtual void keepAlive() {}
+    // How far the loading of a register has come; a window shows it when loading takes a while, and
+    // takes no input meanwhile. loadFinished() follows the last call.
+    virtual void loadProgress(const QString& name, std::size_t done, std::size_t total) {
+        (void)name, (void)done, (void)total;
+    }
+    virtual void loadFinished() {}
 
     // Printing: the dialog (false when cancelled), then a document of record sheets.
     // Each document call returns false when the printer failed; printerError() then says why.

@@ -5,8 +5,11 @@
 #include <QLocale>
 
 #include <unicode/ucol.h>
+#include <unicode/uloc.h>
 
+#include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <stdexcept>
 #include <vector>
 
@@ -45,6 +48,20 @@ Collation::~Collation() { ucol_close(m_collator); }
 
 QString Collation::systemLocaleName() { return QLocale::system().name(); }
 
+bool Collation::isKnownLocale(const QString& name) {
+    const std::string icu = icuNameFor(name);
+    if (icu.empty())
+        return true;
+    char language[ULOC_LANG_CAPACITY] = {};
+    char country[ULOC_COUNTRY_CAPACITY] = {};
+    UErrorCode status = U_ZERO_ERROR;
+    uloc_getLanguage(icu.c_str(), language, sizeof language, &status);
+    uloc_getCountry(icu.c_str(), country, sizeof country, &status);
+    if (U_FAILURE(status) || language[0] == '\0' || uloc_getISO3Language(icu.c_str())[0] == '\0')
+        return false;
+    return country[0] == '\0' || uloc_getISO3Country(icu.c_str())[0] != '\0';
+}
+
 int Collation::compare(std::string_view a, std::string_view b) const {
     thread_local std::vector<UChar> ua, ub;
     toUtf16(a, ua);
@@ -77,4 +94,59 @@ void Collation::appendSortKey(std::string_view bytes, std::string& out) const {
         }
         room = static_cast<std::size_t>(needed);
     }
+}
+
+Collation::Order Collation::collate(const std::vector<std::string_view>& texts) const {
+    const std::size_t n = texts.size();
+    std::string keys;
+    std::vector<std::size_t> start(n + 1);
+    for (std::size_t i = 0; i < n; ++i) {
+        start[i] = keys.size();
+        appendSortKey(texts[i], keys);
+    }
+    start[n] = keys.size();
+
+    // Most comparisons are settled by the keys' first eight bytes, read as one number.
+    struct Entry {
+        std::uint64_t prefix;
+        std::uint32_t index;
+    };
+    std::vector<Entry> entries(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        std::uint64_t prefix = 0;
+        const std::size_t len = std::min<std::size_t>(8, start[i + 1] - start[i]);
+        for (std::size_t b = 0; b < 8; ++b)
+            prefix = (prefix << 8) | (b < len ? static_cast<unsigned char>(keys[start[i] + b]) : 0u);
+        entries[i] = {prefix, static_cast<std::uint32_t>(i)};
+    }
+    const auto rest = [&](std::uint32_t i) {
+        const std::size_t from = std::min(start[i] + 8, start[i + 1]);
+        return std::string_view(keys.data() + from, start[i + 1] - from);
+    };
+    // Sort keys hold no zero byte, so a key that ends within the prefix is padded below every
+    // longer one, and equal prefixes leave only the rest to compare.
+    const auto keyLess = [&](const Entry& a, const Entry& b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        return rest(a.index) < rest(b.index);
+    };
+    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+        if (keyLess(a, b))
+            return true;
+        if (keyLess(b, a))
+            return false;
+        return a.index < b.index;
+    });
+
+    Order order;
+    order.rankOf.resize(n);
+    order.sorted.resize(n);
+    std::uint32_t rank = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (k > 0 && keyLess(entries[k - 1], entries[k]))
+            ++rank;
+        order.rankOf[entries[k].index] = rank;
+        order.sorted[k] = entries[k].index;
+    }
+    return order;
 }

@@ -2,9 +2,11 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct UCollator;
 
@@ -21,6 +23,9 @@ public:
 
     // The user's locale, as the window sees it.
     static QString systemLocaleName();
+    // False for a name that names no language (and country) ICU knows; "C", "POSIX" and the empty
+    // name are known: they mean the root rules.
+    static bool isKnownLocale(const QString& name);
     const std::string& icuLocale() const { return m_icuLocale; }
 
     // -1, 0 or 1.
@@ -29,6 +34,15 @@ public:
     // A key whose byte order (memcmp) gives the same result as compare().
     std::string sortKey(std::string_view bytes) const;
     void appendSortKey(std::string_view bytes, std::string& out) const;
+
+    // The collation order of distinct texts, each collated once. rankOf[i] is the dense rank of
+    // texts[i]: ranks are equal exactly when the texts compare equal, and rank order is collation
+    // order. sorted holds the indices in that order, equal texts by ascending index.
+    struct Order {
+        std::vector<std::uint32_t> rankOf;
+        std::vector<std::uint32_t> sorted;
+    };
+    Order collate(const std::vector<std::string_view>& texts) const;
 
 private:
     UCollator* m_collator = nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "TDeathRecord.h"
+#include "LoadedRegister.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,28 +31,11 @@ std::string PlaceOfDeathListText(std::string_view storedPlace);
 // The text a place of interment is listed under ("---" marks removed, trimmed).
 std::string PlaceOfInterListText(std::string_view storedPlace);
 
-// What the import hands over: the records in file order and the box contents.
-struct ImportResult {
-    std::vector<std::unique_ptr<TDeathRecord>> records;
-    std::vector<std::string> pages;     // cbPage items
-    std::vector<std::string> fathers;   // cbFather items, "Unknown" first entry moved last
-    std::vector<std::string> mothers;   // cbMother items, likewise
-    std::vector<std::string> places;    // cbPOD items
-    std::vector<std::string> interments; // cbInter items
-    std::vector<std::string> years;     // the sorted year list
-};
-
-// Fills one record from the columns of a line; stops silently at the first column the line lacks.
-// The list callbacks receive what the record adds to each lookup list.
-struct RecordSink {
-    virtual ~RecordSink() = default;
-    virtual void page(std::string_view) = 0;
-    virtual void father(std::string_view) = 0;
-    virtual void mother(std::string_view) = 0;
-    virtual void year(std::string_view) = 0;
-    virtual void place(std::string_view) = 0;
-    virtual void interment(std::string_view) = 0;
-};
-void FillRecord(const std::vector<std::string_view>& columns, TDeathRecord& rec, RecordSink& lists);
-
-ImportResult LoadRecords(const std::vector<std::string_view>& lines, const Collation& collation);
+// Reads every line of a register's text into records, in file order, and builds the box lists and
+// the sort keys. Each non-empty line is one record (a last line holding only the DOS end-of-file
+// mark excepted); filling a record stops silently at the first column its line lacks. progress, when
+// given, is told now and then how many bytes of the text are done. Throws std::bad_alloc when the
+// memory runs out; nothing of the register is kept then.
+using ImportProgress = std::function<void(std::size_t done, std::size_t total)>;
+std::unique_ptr<LoadedRegister> LoadRecords(std::string_view text, const Collation& collation,
+                                            const ImportProgress& progress = {});

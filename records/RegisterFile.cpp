@@ -1,66 +1,232 @@
 #include "RegisterFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 
-#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+RegisterText::RegisterText(std::string bytes) : m_owned(std::move(bytes)) {
+    const void* nul = std::memchr(m_owned.data(), '\0', m_owned.size());
+    m_data = m_owned.data();
+    m_size = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - m_data) : m_owned.size();
+}
+
+RegisterText::~RegisterText() { release(); }
+
+void RegisterText::release() {
+    if (m_map)
+        munmap(m_map, m_mapSize);
+    std::free(m_buffer);
+    m_map = nullptr;
+    m_buffer = nullptr;
+}
+
+RegisterText::RegisterText(RegisterText&& other) noexcept { *this = std::move(other); }
+
+RegisterText& RegisterText::operator=(RegisterText&& other) noexcept {
+    if (this == &other)
+        return *this;
+    release();
+    const bool owned = other.m_data == other.m_owned.data();
+    m_owned = std::move(other.m_owned);
+    m_data = owned ? m_owned.data() : other.m_data;
+    m_size = other.m_size;
+    m_map = std::exchange(other.m_map, nullptr);
+    m_mapSize = std::exchange(other.m_mapSize, 0);
+    m_buffer = std::exchange(other.m_buffer, nullptr);
+    other.m_data = "";
+    other.m_size = 0;
+    return *this;
+}
+
+// Fills in a text from what was mapped or read.
+struct RegisterTextAccess {
+    static void setMapped(RegisterText& t, void* map, std::size_t mapSize, std::size_t textSize) {
+        t.m_map = map;
+        t.m_mapSize = mapSize;
+        t.m_data = static_cast<const char*>(map);
+        t.m_size = textSize;
+    }
+    static void setBuffer(RegisterText& t, char* buffer, std::size_t textSize) {
+        t.m_buffer = buffer;
+        t.m_data = buffer ? buffer : "";
+        t.m_size = textSize;
+    }
+};
+
+QString CannotOpenMessage(const QString& fileName) { return QStringLiteral("Cannot open file %1.").arg(fileName); }
+
+QString ReadFailureReason(RegisterReadResult::Failure failure) {
+    switch (failure) {
+    case RegisterReadResult::Failure::TooLarge:
+        return QStringLiteral("The file is larger than any register can be (2 GiB).");
+    case RegisterReadResult::Failure::OutOfMemory:
+        return QStringLiteral("There is not enough memory to load it.");
+    case RegisterReadResult::Failure::None:
+    case RegisterReadResult::Failure::CannotOpen:
+        break;
+    }
+    return {};
+}
+
+namespace {
+
+using Failure = RegisterReadResult::Failure;
+
+RegisterReadResult failed(Failure failure, const QString& name) {
+    RegisterReadResult r;
+    r.failure = failure;
+    r.error = CannotOpenMessage(name);
+    if (const QString reason = ReadFailureReason(failure); !reason.isEmpty())
+        r.error += QLatin1Char('\n') + reason;
+    return r;
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// A regular file: mapped, up to the size it had when it was opened, and cut at its first NUL.
+RegisterReadResult mapFile(int fd, std::uint64_t fileSize, const QString& name, std::uint64_t maxBytes) {
+    RegisterReadResult r;
+    r.text.emplace();
+    if (fileSize == 0)
+        return r;
+    const auto size = static_cast<std::size_t>(fileSize);
+    void* map = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    if (map == MAP_FAILED)
+        return failed(errno == ENOMEM ? Failure::OutOfMemory : Failure::CannotOpen, name);
+    madvise(map, size, MADV_SEQUENTIAL);
+    const std::size_t scan = static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, maxBytes + 1));
+    const void* nul = std::memchr(map, '\0', scan);
+    const std::size_t textSize = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - static_cast<char*>(map)) : scan;
+    if (textSize > maxBytes) {
+        munmap(map, size);
+        return failed(Failure::TooLarge, name);
+    }
+    RegisterTextAccess::setMapped(*r.text, map, size, textSize);
+    return r;
+}
+
+// Anything else: read in pieces until the end, the first NUL, or one byte past the limit.
+RegisterReadResult readStream(int fd, const QString& name, std::uint64_t maxBytes) {
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    std::size_t capacity = 0;
+    const auto fail = [&](Failure f) {
+        std::free(buffer);
+        return failed(f, name);
+    };
+    for (;;) {
+        if (size == capacity) {
+            const std::size_t wanted = capacity == 0 ? 64 * 1024 : capacity * 2;
+            char* grown = static_cast<char*>(std::realloc(buffer, wanted));
+            if (!grown)
+                return fail(Failure::OutOfMemory);
+            buffer = grown;
+            capacity = wanted;
+        }
+        const ssize_t n = ::read(fd, buffer + size, capacity - size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(Failure::CannotOpen);
+        }
+        if (n == 0)
+            break;
+        const void* nul = std::memchr(buffer + size, '\0', static_cast<std::size_t>(n));
+        if (nul) {
+            size = static_cast<std::size_t>(static_cast<const char*>(nul) - buffer);
+            break;
+        }
+        size += static_cast<std::size_t>(n);
+        if (size > maxBytes)
+            return fail(Failure::TooLarge);
+    }
+    if (size > maxBytes)
+        return fail(Failure::TooLarge);
+    RegisterReadResult r;
+    r.text.emplace();
+    RegisterTextAccess::setBuffer(*r.text, buffer, size);
+    return r;
+}
+
+} // namespace
+
+RegisterReadResult ReadRegisterFile(const std::string& path, const QString& name, std::uint64_t maxBytes) {
+    if (path.empty() || path.find('\0') != std::string::npos)
+        return failed(Failure::CannotOpen, name);
+    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    struct stat st {};
+    if (fd.get() < 0 || fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode))
+        return failed(Failure::CannotOpen, name);
+    if (S_ISREG(st.st_mode))
+        return mapFile(fd.get(), static_cast<std::uint64_t>(st.st_size), name, maxBytes);
+    return readStream(fd.get(), name, maxBytes);
+}
+
+RegisterReadResult ReadRegisterFile(const QString& path) {
+    const QByteArray bytes = QFile::encodeName(path);
+    return ReadRegisterFile(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), path);
+}
+
+// ---- lines ---------------------------------------------------------------------------------------
+
+std::size_t LineCursor::nextBreak() {
+    // Each of CR and LF is searched for again only once the walk has passed the last one found, so
+    // a text that uses just one of them is still scanned once in all.
+    const auto search = [this](char c, std::size_t from) {
+        const void* p = std::memchr(m_text.data() + from, c, m_text.size() - from);
+        return p ? static_cast<std::size_t>(static_cast<const char*>(p) - m_text.data()) : m_text.size();
+    };
+    if (!m_searched || m_nextCr < m_pos)
+        m_nextCr = search('\r', m_pos);
+    if (!m_searched || m_nextLf < m_pos)
+        m_nextLf = search('\n', m_pos);
+    m_searched = true;
+    return std::min(m_nextCr, m_nextLf);
+}
+
+bool LineCursor::next(std::string_view& line) {
+    if (m_pos >= m_text.size())
+        return false;
+    const std::size_t end = nextBreak();
+    line = m_text.substr(m_pos, end - m_pos);
+    m_pos = end;
+    if (end < m_text.size()) {
+        ++m_pos;
+        if (m_text[end] == '\r' && m_pos < m_text.size() && m_text[m_pos] == '\n')
+            ++m_pos;
+    }
+    return true;
+}
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
     const std::size_t nul = text.find('\0');
     if (nul != std::string_view::npos)
         text = text.substr(0, nul);
     std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(text.substr(start, i - start));
-            ++i;
-            if (c == '\r' && i < n && text[i] == '\n')
-                ++i;
-            start = i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < n)
-        lines.push_back(text.substr(start));
+    LineCursor cursor(text);
+    std::string_view line;
+    while (cursor.next(line))
+        lines.push_back(line);
     return lines;
-}
-
-QString CannotOpenMessage(const QString& fileName) { return QStringLiteral("Cannot open file %1.").arg(fileName); }
-
-RegisterReadResult ReadRegisterFile(const QString& path) {
-    RegisterReadResult result;
-    const QString& name = path;
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        result.error = CannotOpenMessage(name);
-        return result;
-    }
-    auto text = std::make_unique<RegisterText>();
-    // Read straight into the buffer the lines will point into: one pass, no second copy.
-    const qint64 expected = file.size();
-    text->bytes.resize(static_cast<std::size_t>(std::max<qint64>(expected, 0)));
-    qint64 got = 0;
-    while (got < expected) {
-        const qint64 n = file.read(text->bytes.data() + got, expected - got);
-        if (n <= 0)
-            break;
-        got += n;
-    }
-    if (file.error() != QFileDevice::NoError) {
-        result.error = CannotOpenMessage(name);
-        return result;
-    }
-    text->bytes.resize(static_cast<std::size_t>(got));
-    // Some files (pipes, special files) report no size: take whatever else they give.
-    const QByteArray rest = file.readAll();
-    text->bytes.append(rest.constData(), static_cast<std::size_t>(rest.size()));
-    text->lines = SplitLines(text->bytes);
-    result.ok = true;
-    result.text = std::move(text);
-    return result;
 }

@@ -2,28 +2,80 @@
 
 #include <QString>
 
-#include <memory>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The register file read whole: its bytes, and its lines as views into them.
-struct RegisterText {
-    std::string bytes;
-    std::vector<std::string_view> lines; // every line, empty ones included
+// The register's text: the file's bytes up to the first NUL, which ends the text. A regular file is
+// mapped into memory, anything else (a pipe, a device) read into a buffer of its own.
+class RegisterText {
+public:
+    RegisterText() = default;
+    explicit RegisterText(std::string bytes); // a text already in memory (tests, tools)
+    ~RegisterText();
+    RegisterText(RegisterText&& other) noexcept;
+    RegisterText& operator=(RegisterText&& other) noexcept;
+    RegisterText(const RegisterText&) = delete;
+    RegisterText& operator=(const RegisterText&) = delete;
+
+    std::string_view view() const { return {m_data, m_size}; }
+
+private:
+    friend struct RegisterTextAccess;
+    void release();
+
+    const char* m_data = "";
+    std::size_t m_size = 0;
+    void* m_map = nullptr;   // the mapping of a regular file
+    std::size_t m_mapSize = 0;
+    char* m_buffer = nullptr; // what was read from anything else (malloc'd)
+    std::string m_owned;      // a text given in memory
 };
+
+// A register bigger than this is refused rather than read: no county register comes near it, and
+// reading without a bound would let a device or a pipe fill the memory.
+inline constexpr std::uint64_t MaxRegisterBytes = std::uint64_t(2) << 30;
 
 struct RegisterReadResult {
-    bool ok = false;
-    QString error; // "Cannot open file Obitra.mrv." style message when !ok
-    std::unique_ptr<RegisterText> text;
+    enum class Failure { None, CannotOpen, TooLarge, OutOfMemory };
+    Failure failure = Failure::None;
+    QString error; // for the user: "Cannot open file NAME." and, where it helps, a line saying why
+    std::optional<RegisterText> text;
 };
 
-// Cuts a text into lines at CR, LF and CR LF; LF CR counts as two breaks. A NUL byte ends the
-// text. A break at the very end adds no empty line.
-std::vector<std::string_view> SplitLines(std::string_view text);
-
-// Reads the whole file by the given name; never writes it.
+// Reads the register at path (its bytes as given, whatever their encoding); name is how messages
+// call it. Never writes the file. A regular file is read up to the size it had when it was opened,
+// and reading stops at the first NUL; a text longer than maxBytes is refused.
+RegisterReadResult ReadRegisterFile(const std::string& path, const QString& name,
+                                    std::uint64_t maxBytes = MaxRegisterBytes);
+// The same for a path given as text (the viewer's default name, tests).
 RegisterReadResult ReadRegisterFile(const QString& path);
 
 QString CannotOpenMessage(const QString& fileName);
+// The line that says why, under "Cannot open file NAME.", or nothing when there is nothing to add.
+QString ReadFailureReason(RegisterReadResult::Failure failure);
+
+// Walks a text line by line: lines end at CR, at LF, or at CR LF (one break); LF CR is two breaks. A
+// break at the very end adds no empty line. The text must already end at its first NUL.
+class LineCursor {
+public:
+    explicit LineCursor(std::string_view text) : m_text(text) {}
+    // The next line, empty ones included; false at the end of the text.
+    bool next(std::string_view& line);
+    std::size_t position() const { return m_pos; }
+
+private:
+    std::size_t nextBreak();
+
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+    std::size_t m_nextCr = 0; // the first CR / LF at or after the last search, or the text's size
+    std::size_t m_nextLf = 0;
+    bool m_searched = false;
+};
+
+// All lines of a text at once, for tests and small texts. A NUL byte ends the text.
+std::vector<std::string_view> SplitLines(std::string_view text);

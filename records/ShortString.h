@@ -30,6 +30,12 @@ public:
             m_data[i] = text[i];
     }
 
+    void clear() { m_length = 0; }
+    // Turns a first letter a..z into upper case.
+    void capitalizeFirst() {
+        if (m_length > 0 && m_data[0] >= 'a' && m_data[0] <= 'z')
+            m_data[0] = static_cast<char>(m_data[0] - 'a' + 'A');
+    }
     std::string_view view() const { return {m_data, m_length}; }
     operator std::string_view() const { return view(); }
     std::string str() const { return std::string(view()); }

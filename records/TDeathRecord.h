@@ -1,55 +1,98 @@
 #pragma once
 
-#include "ShortString.h"
-
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
-// One register entry: 22 bounded fields, filled once by the import and never changed after.
-struct TDeathRecord {
-    ShortString<1> Book;
-    ShortString<3> Page;
-    ShortString<3> Line;
-    ShortString<40> Surname;
-    ShortString<40> GivenNames;
-    ShortString<10> Race;
-    ShortString<1> Sex;
-    ShortString<10> Age;
-    ShortString<70> Father;
-    ShortString<70> Mother;
-    ShortString<10> MarriedSingle;
-    ShortString<50> PlaceOfBirth;
-    ShortString<30> Occupation;
-    ShortString<8> DeathKey;
-    ShortString<25> DateOfDeath;
-    ShortString<50> PlaceOfDeath;
-    ShortString<50> CauseOfDeath;
-    ShortString<20> Duration;
-    ShortString<50> PlaceOfInterment;
-    ShortString<20> DateOfInterment;
-    ShortString<20> DateOfRecord;
-    ShortString<48> Notes;
+// The 22 fields of a register entry, in record order, and how many bytes each holds at most.
+enum class Field : std::uint8_t {
+    Book,
+    Page,
+    Line,
+    Surname,
+    GivenNames,
+    Race,
+    Sex,
+    Age,
+    Father,
+    Mother,
+    MarriedSingle,
+    PlaceOfBirth,
+    Occupation,
+    DeathKey,
+    DateOfDeath,
+    PlaceOfDeath,
+    CauseOfDeath,
+    Duration,
+    PlaceOfInterment,
+    DateOfInterment,
+    DateOfRecord,
+    Notes
+};
+inline constexpr int FieldCount = 22;
+inline constexpr std::array<std::uint8_t, FieldCount> FieldCapacity = {1,  3,  3,  40, 40, 10, 1,  10, 70, 70, 10,
+                                                                       50, 30, 8,  25, 50, 50, 20, 50, 20, 20, 48};
 
-    // Position in the file among the records (not a field of the register): lets the sort
-    // orders keep per-record keys while the list is reordered.
+using RecordFields = std::array<std::string_view, FieldCount>;
+
+// One register entry: filled once by the import and never changed after. The fields' bytes lie one
+// after the other right behind this small header, in the block of the RecordStore that made it, so a
+// record takes the room its texts need and no more.
+class TDeathRecord {
+public:
+    // Position in the file among the records (not a field of the register): the sort orders and the
+    // searches key their tables by it while the list is reordered.
     std::uint32_t Ordinal = 0;
 
-    static constexpr int FieldCount = 22;
-
-    // Records come from a pool of large blocks: a register of many thousands of records is
-    // then a few memory blocks rather than one allocation each. Records are made and freed on
-    // one thread only.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* p, std::size_t size) noexcept;
-
-    // The fields in record order, for export and tests.
-    std::array<std::string_view, FieldCount> fields() const {
-        return {Book,          Page,         Line,     Surname,          GivenNames,      Race,
-                Sex,           Age,          Father,   Mother,           MarriedSingle,   PlaceOfBirth,
-                Occupation,    DeathKey,     DateOfDeath, PlaceOfDeath,  CauseOfDeath,    Duration,
-                PlaceOfInterment, DateOfInterment, DateOfRecord, Notes};
+    std::string_view field(Field f) const {
+        const char* p = bytes();
+        const int n = static_cast<int>(f);
+        for (int i = 0; i < n; ++i)
+            p += m_length[i];
+        return {p, m_length[n]};
     }
+    RecordFields fields() const {
+        RecordFields r;
+        const char* p = bytes();
+        for (int i = 0; i < FieldCount; ++i) {
+            r[i] = {p, m_length[i]};
+            p += m_length[i];
+        }
+        return r;
+    }
+
+    std::string_view Book() const { return field(Field::Book); }
+    std::string_view Page() const { return field(Field::Page); }
+    std::string_view Line() const { return field(Field::Line); }
+    std::string_view Surname() const { return field(Field::Surname); }
+    std::string_view GivenNames() const { return field(Field::GivenNames); }
+    std::string_view Race() const { return field(Field::Race); }
+    std::string_view Sex() const { return field(Field::Sex); }
+    std::string_view Age() const { return field(Field::Age); }
+    std::string_view Father() const { return field(Field::Father); }
+    std::string_view Mother() const { return field(Field::Mother); }
+    std::string_view MarriedSingle() const { return field(Field::MarriedSingle); }
+    std::string_view PlaceOfBirth() const { return field(Field::PlaceOfBirth); }
+    std::string_view Occupation() const { return field(Field::Occupation); }
+    std::string_view DeathKey() const { return field(Field::DeathKey); }
+    std::string_view DateOfDeath() const { return field(Field::DateOfDeath); }
+    std::string_view PlaceOfDeath() const { return field(Field::PlaceOfDeath); }
+    std::string_view CauseOfDeath() const { return field(Field::CauseOfDeath); }
+    std::string_view Duration() const { return field(Field::Duration); }
+    std::string_view PlaceOfInterment() const { return field(Field::PlaceOfInterment); }
+    std::string_view DateOfInterment() const { return field(Field::DateOfInterment); }
+    std::string_view DateOfRecord() const { return field(Field::DateOfRecord); }
+    std::string_view Notes() const { return field(Field::Notes); }
+
+private:
+    friend class RecordStore;
+    TDeathRecord() = default;
+    const char* bytes() const { return reinterpret_cast<const char*>(this) + sizeof(TDeathRecord); }
+
+    std::array<std::uint8_t, FieldCount> m_length{};
 };
 
-using PDeathRecord = TDeathRecord*;
+using PDeathRecord = const TDeathRecord*;
+// A list of records in some order; the records themselves belong to their RecordStore.
+using RecordList = std::vector<PDeathRecord>;

@@ -8,7 +8,7 @@ constexpr int DaysPerMonth[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30,
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-bool ValidateSearchDate(const DateBoxes& boxes, int firstYear, int lastYear, std::string& dateText) {
+bool ValidateSearchDate(const DateBoxes& boxes, int firstYear, int lastYear) {
     const int y = text::TextToInt(boxes.yearText);
     const bool yearOk = y == 0 || (firstYear <= y && y <= lastYear);
     const int m = boxes.monthIndex;
@@ -23,12 +23,7 @@ bool ValidateSearchDate(const DateBoxes& boxes, int firstYear, int lastYear, std
         else
             dayOk = d >= 0 && d <= DaysPerMonth[m];
     }
-    if (yearOk && monthOk && dayOk) {
-        dateText.clear();
-        return true;
-    }
-    dateText = boxes.monthText + " " + boxes.dayText + ", " + boxes.yearText;
-    return false;
+    return yearOk && monthOk && dayOk;
 }
 
 std::string DatePattern(const DateBoxes& boxes) {

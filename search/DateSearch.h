@@ -5,16 +5,16 @@
 
 // The date-of-death search rules: validation of the three boxes, the wildcard pattern and the
 // match against a record's eight-digit death key.
+// The month box counts by its selected item; the day and year boxes by their texts (register bytes).
 struct DateBoxes {
-    int monthIndex = 0;    // selected item of the month box, -1 when the text was typed
-    std::string monthText; // the three box texts as register bytes
+    int monthIndex = 0; // selected item of the month box, -1 when the text was typed
     std::string dayText;
     std::string yearText;
 };
 
-// True when the three boxes form a valid search date; otherwise dateText receives the rejected
-// date as "month day, year", each part as it stands in its box.
-bool ValidateSearchDate(const DateBoxes& boxes, int firstYear, int lastYear, std::string& dateText);
+// True when the three boxes form a valid search date. (The rejected date's message repeats the box
+// texts as they stand, which only the window knows.)
+bool ValidateSearchDate(const DateBoxes& boxes, int firstYear, int lastYear);
 
 // The eight-character pattern for a valid date: year digits or "****", month "**" or two digits
 // from the month item, day "**" for "Any" or two digits.

@@ -1,6 +1,7 @@
 #include "TForm1.h"
 #include "FontSetup.h"
 #include "LetterBar.h"
+#include "LetterBarLayout.h"
 #include "TestSeam.h"
 
 #include <QApplication>
@@ -50,6 +51,7 @@ private slots:
     void everyControlExists();
     void controlsStandAtTheirDesignedPlaces_data();
     void controlsStandAtTheirDesignedPlaces();
+    void letterBarLayout();
     void letterBarFitsTheNamePage();
     void missingRegisterReportsOnceAndStillOpens();
     void choosingATabSortsAndHighlights_data();
@@ -230,6 +232,20 @@ void TForm1Test::controlsStandAtTheirDesignedPlaces() {
         QVERIFY(w->width() > 0);
 }
 
+void TForm1Test::letterBarLayout() {
+    // Tab 533 wide, a 2-pixel frame: the panel is 513 wide with a client width of 509, w = 509 / 26 = 19.
+    const LetterBarGeometry g = LayoutLetterBar(533, 2);
+    QCOMPARE(g.buttonWidth, 19);
+    for (int i = 0; i < 26; ++i)
+        QCOMPARE(g.buttonLefts[static_cast<std::size_t>(i)], 3 + 19 * i);
+    QCOMPARE(g.buttonLefts[25], 478);
+    QCOMPARE(g.buttonTop, 3);
+    QCOMPARE(g.buttonHeight, 20);
+    // Client width 478 + 19 + 3 = 500 = 26 w + 6; with the frame 504, centred: (533 - 504) / 2 = 14.
+    QCOMPARE(g.panelWidth - 2 * 2, 500);
+    QCOMPARE(g.panelLeft, 14);
+}
+
 void TForm1Test::letterBarFitsTheNamePage() {
     openForm();
     const QWidget* panel = find("Panel2");
@@ -251,8 +267,8 @@ void TForm1Test::missingRegisterReportsOnceAndStillOpens() {
     openForm(false);
     QCOMPARE(m_seam->messages.size(), std::size_t(1));
     QCOMPARE(m_seam->messages[0].kind, RegisterView::MessageKind::Error);
-    QCOMPARE(m_seam->messages[0].title, QStringLiteral("mrv-viewer"));
-    QCOMPARE(m_seam->messages[0].text, QStringLiteral("Cannot open file Obitra.mrv."));
+    QCOMPARE(m_seam->messages[0].title, QStringLiteral("Tolvane County Death Records"));
+    QCOMPARE(m_seam->messages[0].text, QStringLiteral("Cannot open file \u2068Obitra.mrv\u2069."));
     QVERIFY(m_form->isVisible());
     QCOMPARE(m_form->windowTitle(), RegisterBrowser::BaseCaption);
     // With nothing to show, the commands change nothing.
@@ -509,7 +525,9 @@ void TForm1Test::typedBoxTextsAreKept() {
     QCOMPARE(find<QComboBox>("cbDay")->currentText(), QStringLiteral("any"));
     click("btnDeathDate");
     QCOMPARE(m_seam->messages.size(), std::size_t(1));
-    QCOMPARE(m_seam->messages[0].text, QStringLiteral("Date \"march any, Any\" is not valid.  Please check it."));
+    // The box texts stand isolated for display, each between U+2068 and U+2069.
+    QCOMPARE(m_seam->messages[0].text,
+             QStringLiteral("Date \"\u2068march\u2069 \u2068any\u2069, \u2068Any\u2069\" is not valid.  Please check it."));
 
     // The item's own text, typed, is that item.
     typeInto("cbMonth", QStringLiteral("March"));

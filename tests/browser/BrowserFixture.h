@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -19,43 +20,72 @@ inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
 }
 
-// The caption and value labels that the key highlight recolours.
+// The caption and value labels that the key highlight recolours, written out here rather than taken
+// from the program's table, so that a mistake there shows.
 inline const std::vector<std::string> KeyLabels = {
     "Label20",   "lblBook", "Label0",    "lblPage", "Label1", "lblLine", "Label2", "lblName", "Label6",
     "lblFather", "Label7",  "lblMother", "Label11", "lblDOD", "Label12", "lblPOD", "Label15", "lblPoI"};
 
 // The recording window, plus what it cannot see by itself: how often the print dialog opened, the
-// label colours at the moment each sheet was drawn, and the cursor while pending events ran.
+// label colours at the moment each sheet was drawn, and the cursor while pending events ran; and the
+// answers a test gives in advance: the print dialog cancelled, a printer failing at its n-th call, a
+// clipboard that fails.
 class ProbeView : public RecordingView {
 public:
     bool execPrintDialog() override {
         ++dialogs;
-        return RecordingView::execPrintDialog();
+        return printDialogAnswer;
     }
+    bool beginDocument() override { return printerCall() && RecordingView::beginDocument(); }
     bool drawRecordSheet(const SheetTexts& texts, bool topHalf) override {
+        if (!printerCall())
+            return false;
         std::map<std::string, std::uint32_t> colours;
         for (const std::string& label : KeyLabels)
             colours[label] = color(label);
         sheetColours.push_back(colours);
         return RecordingView::drawRecordSheet(texts, topHalf);
     }
+    bool newPage() override { return printerCall() && RecordingView::newPage(); }
+    bool endDocument() override { return printerCall() && RecordingView::endDocument(); }
     void processPendingEvents() override {
         waitCursorDuringEvents.push_back(waitCursor());
-        RecordingView::processPendingEvents();
+        ++eventPasses;
+    }
+    void setClipboardText(const QString& text) override {
+        if (onClipboard)
+            onClipboard();
+        RecordingView::setClipboardText(text);
     }
 
     int dialogs = 0;
     std::vector<std::map<std::string, std::uint32_t>> sheetColours;
     std::vector<bool> waitCursorDuringEvents;
+    int eventPasses = 0;
+    bool printDialogAnswer = true;
+    int failAt = -1; // the printer fails at this document call (0-based: begin, sheets, new pages, end)
+    std::function<void()> onClipboard;
+
+private:
+    bool printerCall() { return printerCalls++ != failAt; }
+    int printerCalls = 0;
 };
 
 // A browser over a fixture register, started as the window starts: FormCreate, then FormShow.
 struct Window {
     explicit Window(const QString& fileName, bool show = true)
-        : browser(view, RegisterBrowser::Options{fileName, QStringLiteral("en_US"), englishMonths()}) {
+        : browser(view, options(fileName)) {
         browser.FormCreate();
         if (show)
             browser.FormShow();
+    }
+
+    static RegisterBrowser::Options options(const QString& fileName) {
+        RegisterBrowser::Options o;
+        o.fileName = fileName;
+        o.localeName = QStringLiteral("en_US");
+        o.monthNames = englishMonths();
+        return o;
     }
 
     static QStringList englishMonths() {

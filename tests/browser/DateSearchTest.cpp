@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct PatternCase {
     const char* name;
     int monthIndex;
-    const char* monthText;
+    const char* monthText; // the item's text, for the reader: the pattern takes the month from the index
     const char* day;
     const char* year;
     const char* pattern;
@@ -104,7 +104,6 @@ TEST_P(DatePatternTest, YearMonthAndDayParts) {
     const PatternCase& c = GetParam();
     DateBoxes boxes;
     boxes.monthIndex = c.monthIndex;
-    boxes.monthText = c.monthText;
     boxes.dayText = c.day;
     boxes.yearText = c.year;
     EXPECT_EQ(DatePattern(boxes), c.pattern);

@@ -172,7 +172,7 @@ TEST(Finds, EveryListEntryFindsARecord) {
                                                      {"cbPOD", FindBox::Place},
                                                      {"cbInter", FindBox::Interment}};
     for (const auto& [box, kind] : boxes) {
-        for (const QString& entry : w.view.box(box).items) {
+        for (const QString& entry : w.view.box(box).items()) {
             w.view.setLabelText("lblName", "nothing shown");
             pressFind(w, kind, entry);
             EXPECT_NE(w.view.label("lblName"), "nothing shown") << box << " " << entry.toStdString();

@@ -54,7 +54,7 @@ void expectSearchReset(const Window& w) {
 
 void expectShown(const Window& w, int position) {
     EXPECT_EQ(w.browser.curIndex(), position);
-    EXPECT_EQ(w.browser.curRecord(), w.browser.records()[static_cast<std::size_t>(position)].get());
+    EXPECT_EQ(w.browser.curRecord(), w.browser.records()[static_cast<std::size_t>(position)]);
     EXPECT_EQ(w.view.label("lblName"), RegisterNameOrder[position]);
     EXPECT_EQ(w.view.label("Label35"), QString::number(position + 1));
 }
@@ -216,21 +216,6 @@ TEST(LetterBar, TargetsStillPointIntoNameOrderAfterATabRoundTrip) {
     w.browser.SpeedButton1Click('C' - 'A');
     expectShown(w, 5);
     EXPECT_EQ(w.view.label("lblName"), "[Carter, Alice");
-}
-
-TEST(LetterBar, LayoutOnTheNameTab) {
-    // Tab 533 wide, a 2-pixel frame: the panel is 513 wide with a client width of 509, w = 509 / 26 = 19.
-    const LetterBarGeometry g = LayoutLetterBar(533, 2);
-    EXPECT_EQ(g.buttonWidth, 19);
-    for (int i = 0; i < 26; ++i)
-        EXPECT_EQ(g.buttonLefts[static_cast<std::size_t>(i)], 3 + 19 * i) << i;
-    EXPECT_EQ(g.buttonLefts[1], 22);
-    EXPECT_EQ(g.buttonLefts[25], 478);
-    EXPECT_EQ(g.buttonTop, 3);
-    EXPECT_EQ(g.buttonHeight, 20);
-    // Client width 478 + 19 + 3 = 500 = 26 w + 6; with the frame 504, centred: (533 - 504) / 2 = 14.
-    EXPECT_EQ(g.panelWidth - 2 * 2, 500);
-    EXPECT_EQ(g.panelLeft, 14);
 }
 
 } // namespace

@@ -49,11 +49,11 @@ void addPositions(Window& w, const std::vector<int>& positions) {
 TEST(Print, CancelledDialogChangesNothing) {
     Window w(fixture("browser_register.mrv"));
     w.browser.ShowPosition(3);
-    w.view.setPrintDialogAnswer(false);
+    w.view.printDialogAnswer = false;
     w.browser.btnPrintClick();
     EXPECT_EQ(w.view.dialogs, 1);
     EXPECT_TRUE(w.view.printed().empty());
-    EXPECT_EQ(w.view.eventPasses(), 0);
+    EXPECT_EQ(w.view.eventPasses, 0);
     EXPECT_EQ(w.view.color("lblName"), RegisterBrowser::Green);
     EXPECT_TRUE(w.view.messages().empty());
 }
@@ -63,7 +63,7 @@ TEST(Print, DrawsTheShownRecordAsOneTopSheetInBlackThenRestoresTheHighlight) {
     w.chooseTab(TabPage);
     w.browser.ShowPosition(3);
     const SheetTexts shown = w.browser.shownTexts();
-    const int passes = w.view.eventPasses();
+    const int passes = w.view.eventPasses;
     w.browser.btnPrintClick();
 
     EXPECT_EQ(kinds(w.view), (std::vector<Event::Kind>{Event::Begin, Event::Sheet, Event::End}));
@@ -72,7 +72,7 @@ TEST(Print, DrawsTheShownRecordAsOneTopSheetInBlackThenRestoresTheHighlight) {
     EXPECT_EQ(w.view.printed()[1].texts.caption, RegisterCaption);
     EXPECT_EQ(w.view.printed()[1].texts.values, shown.values);
     EXPECT_EQ(w.view.printed()[1].texts.captions[NameRow], "Name:");
-    EXPECT_EQ(w.view.eventPasses(), passes + 1);
+    EXPECT_EQ(w.view.eventPasses, passes + 1);
     expectAllSheetsDrawnBlack(w.view);
     for (const char* label : {"lblPage", "Label0", "lblLine", "Label1"})
         EXPECT_EQ(w.view.color(label), RegisterBrowser::Green) << label;
@@ -162,19 +162,19 @@ TEST(PrintList, AddsTheRecordAtTheCursor) {
     Window w(fixture("browser_register.mrv"));
     addPositions(w, {7, 12});
     ASSERT_EQ(w.browser.printList().size(), 2u);
-    EXPECT_EQ(w.browser.printList()[0], w.browser.records()[7].get());
-    EXPECT_EQ(w.browser.printList()[1], w.browser.records()[12].get());
+    EXPECT_EQ(w.browser.printList()[0], w.browser.records()[7]);
+    EXPECT_EQ(w.browser.printList()[1], w.browser.records()[12]);
 }
 
 TEST(PrintList, CancelledDialogLeavesTheWindowAsItWas) {
     Window w(fixture("browser_register.mrv"));
     addPositions(w, {2, 10});
     w.browser.ShowPosition(6);
-    w.view.setPrintDialogAnswer(false);
+    w.view.printDialogAnswer = false;
     w.browser.btnPrintPLClick();
     EXPECT_TRUE(w.view.printed().empty());
     EXPECT_EQ(w.view.label("lblName"), "Evans, Mary");
-    EXPECT_EQ(w.browser.curRecord(), w.browser.records()[6].get());
+    EXPECT_EQ(w.browser.curRecord(), w.browser.records()[6]);
     EXPECT_EQ(w.view.color("lblName"), RegisterBrowser::Green);
     EXPECT_EQ(w.browser.printList().size(), 2u);
 }
@@ -186,7 +186,7 @@ TEST(PrintList, WindowReturnsToTheRecordAtTheCursorAfterPrinting) {
     w.browser.btnPrintPLClick();
     EXPECT_EQ(sheetNames(w.view), (QStringList{"Adams, John", "Miller, Frank"}));
     EXPECT_EQ(w.browser.curIndex(), 6);
-    EXPECT_EQ(w.browser.curRecord(), w.browser.records()[6].get());
+    EXPECT_EQ(w.browser.curRecord(), w.browser.records()[6]);
     EXPECT_EQ(w.view.label("lblName"), "Evans, Mary");
     EXPECT_EQ(w.view.label("Label35"), "7");
     EXPECT_EQ(w.view.label("lblPage"), "012");
@@ -196,7 +196,7 @@ TEST(PrintList, WindowReturnsToTheRecordAtTheCursorAfterPrinting) {
     ASSERT_EQ(w.view.clipboard().size(), 1u);
     EXPECT_TRUE(w.view.clipboard()[0].contains("\r\nName:  Evans, Mary\r\n"));
     w.browser.btnAddToPLClick();
-    EXPECT_EQ(w.browser.printList().back(), w.browser.records()[6].get());
+    EXPECT_EQ(w.browser.printList().back(), w.browser.records()[6]);
     w.browser.btnNextClick();
     EXPECT_EQ(w.view.label("lblName"), "Garcia, Rosa");
 }
@@ -217,7 +217,7 @@ TEST_P(PrinterFailure, AbortsRestoresTheWindowAndReportsOnce) {
     addPositions(w, {2, 10, 14});
     w.browser.ShowPosition(6);
     const SheetTexts before = w.browser.shownTexts();
-    w.view.failPrinterAt(c.failingCall);
+    w.view.failAt = c.failingCall;
     if (c.printList)
         w.browser.btnPrintPLClick();
     else
@@ -230,7 +230,7 @@ TEST_P(PrinterFailure, AbortsRestoresTheWindowAndReportsOnce) {
     EXPECT_EQ(w.view.color("lblMother"), RegisterBrowser::Green);
     EXPECT_EQ(w.view.color("Label7"), RegisterBrowser::Green);
     EXPECT_EQ(w.browser.curIndex(), 6);
-    EXPECT_EQ(w.browser.curRecord(), w.browser.records()[6].get());
+    EXPECT_EQ(w.browser.curRecord(), w.browser.records()[6]);
     EXPECT_EQ(w.browser.shownTexts().values, before.values);
     EXPECT_EQ(w.view.label("lblName"), "Klein, Otto"); // position 6 of the mother order
     EXPECT_EQ(w.view.label("Label35"), "7");

@@ -1,5 +1,7 @@
 // The tabs' sort keys, the tab change and the green highlight of the key field.
 #include "BrowserFixture.h"
+#include "RecordDraft.h"
+#include "RecordStore.h"
 
 #include "SortKeys.h"
 
@@ -51,11 +53,11 @@ TEST_P(TabChange, ShowsTheFirstRecordOfTheNewOrderWithItsKeyGreen) {
     Window w(fixture("browser_register.mrv"));
     w.browser.ShowPosition(7);
     w.view.setBookIndex(1);
-    const int passesBefore = w.view.eventPasses();
+    const int passesBefore = w.view.eventPasses;
     w.chooseTab(GetParam().tab);
 
     EXPECT_EQ(w.browser.curIndex(), 0);
-    EXPECT_EQ(w.browser.curRecord(), w.browser.records()[0].get());
+    EXPECT_EQ(w.browser.curRecord(), w.browser.records()[0]);
     EXPECT_EQ(w.view.label("Label35"), "1");
     EXPECT_EQ(w.view.label("lblName"), GetParam().first);
     EXPECT_EQ(w.view.color(GetParam().keyLabel), RegisterBrowser::Green);
@@ -63,7 +65,7 @@ TEST_P(TabChange, ShowsTheFirstRecordOfTheNewOrderWithItsKeyGreen) {
         EXPECT_EQ(w.view.color("lblName"), RegisterBrowser::Black);
     }
     // The wait cursor is on while the tab is drawn and the sort runs, and off afterwards.
-    EXPECT_EQ(w.view.eventPasses(), passesBefore + 1);
+    EXPECT_EQ(w.view.eventPasses, passesBefore + 1);
     EXPECT_EQ(w.view.waitCursorDuringEvents, std::vector<bool>{true});
     EXPECT_FALSE(w.view.waitCursor());
     EXPECT_EQ(w.view.bookIndex(), GetParam().tab == TabPage ? 0 : 1);
@@ -159,70 +161,72 @@ TEST(TabChange, EqualNameKeysTradePlacesAsTheQuicksortMovesThem) {
 struct KeyCase {
     const char* name;
     int tab;
-    std::function<void(TDeathRecord&)> fill;
+    std::function<void(RecordDraft&)> fill;
     std::string key;
 };
 
 class KeyTextTest : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyTextTest, BuildsTheTabsKey) {
-    TDeathRecord rec;
-    GetParam().fill(rec);
-    EXPECT_EQ(KeyText(rec, GetParam().tab), GetParam().key);
+    RecordDraft draft;
+    draft.clear();
+    GetParam().fill(draft);
+    RecordStore store;
+    EXPECT_EQ(KeyText(*store.add(draft, 0), GetParam().tab), GetParam().key);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyTextTest,
     testing::Values(
         KeyCase{"NameJoinsWithOneBlank", TabName,
-                [](TDeathRecord& r) {
+                [](RecordDraft& r) {
                     r.Surname = "Smith";
                     r.GivenNames = "John";
                 },
                 "Smith John"},
         KeyCase{"NameDropsOneLeadingBracket", TabName,
-                [](TDeathRecord& r) {
+                [](RecordDraft& r) {
                     r.Surname = "[Smith";
                     r.GivenNames = "John";
                 },
                 "Smith John"},
         KeyCase{"NameDropsOnlyOneBracket", TabName,
-                [](TDeathRecord& r) {
+                [](RecordDraft& r) {
                     r.Surname = "[[Smith";
                     r.GivenNames = "John";
                 },
                 "[Smith John"},
         KeyCase{"NameKeepsOtherLeadingMarks", TabName,
-                [](TDeathRecord& r) {
+                [](RecordDraft& r) {
                     r.Surname = "(Oakes";
                     r.GivenNames = "Henry";
                 },
                 "(Oakes Henry"},
-        KeyCase{"EmptySurnameLeavesTheBlank", TabName, [](TDeathRecord& r) { r.GivenNames = "[Ann"; },
+        KeyCase{"EmptySurnameLeavesTheBlank", TabName, [](RecordDraft& r) { r.GivenNames = "[Ann"; },
                 " [Ann"},
-        KeyCase{"EmptyGivenNamesLeaveTheBlank", TabName, [](TDeathRecord& r) { r.Surname = "Brown"; },
+        KeyCase{"EmptyGivenNamesLeaveTheBlank", TabName, [](RecordDraft& r) { r.Surname = "Brown"; },
                 "Brown "},
-        KeyCase{"DeathKey", TabDeath, [](TDeathRecord& r) { r.DeathKey = "19040229"; }, "19040229"},
+        KeyCase{"DeathKey", TabDeath, [](RecordDraft& r) { r.DeathKey = "19040229"; }, "19040229"},
         KeyCase{"PagePaddedLineAsStored", TabPage,
-                [](TDeathRecord& r) {
+                [](RecordDraft& r) {
                     r.Book = "1";
                     r.Page = "7";
                     r.Line = "12";
                 },
                 "1   7 12"},
         KeyCase{"PageOfThreeUnchanged", TabPage,
-                [](TDeathRecord& r) {
+                [](RecordDraft& r) {
                     r.Book = "2";
                     r.Page = "12a";
                     r.Line = "4";
                 },
                 "2 12a 4"},
-        KeyCase{"Father", TabFather, [](TDeathRecord& r) { r.Father = "Smith, John"; }, "Smith, John"},
-        KeyCase{"Mother", TabMother, [](TDeathRecord& r) { r.Mother = "Cole, Mary"; }, "Cole, Mary"},
-        KeyCase{"PlaceOfDeathAsStored", TabPlace, [](TDeathRecord& r) { r.PlaceOfDeath = "near Oak Grove"; },
+        KeyCase{"Father", TabFather, [](RecordDraft& r) { r.Father = "Smith, John"; }, "Smith, John"},
+        KeyCase{"Mother", TabMother, [](RecordDraft& r) { r.Mother = "Cole, Mary"; }, "Cole, Mary"},
+        KeyCase{"PlaceOfDeathAsStored", TabPlace, [](RecordDraft& r) { r.PlaceOfDeath = "near Oak Grove"; },
                 "near Oak Grove"},
         KeyCase{"IntermentAsStored", TabInterment,
-                [](TDeathRecord& r) { r.PlaceOfInterment = " Oak---Grove "; }, " Oak---Grove "}),
+                [](RecordDraft& r) { r.PlaceOfInterment = " Oak---Grove "; }, " Oak---Grove "}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -25,7 +25,7 @@ class StartupBoxes : public testing::TestWithParam<BoxCase> {};
 TEST_P(StartupBoxes, HoldTheirItemsInBoxOrder) {
     Window w(fixture("browser_register.mrv"));
     const RecordingView::Box& box = w.view.box(GetParam().box);
-    EXPECT_EQ(box.items, GetParam().items);
+    EXPECT_EQ(box.items(), GetParam().items);
     EXPECT_EQ(box.index, GetParam().selected);
     EXPECT_EQ(box.text, GetParam().items.value(GetParam().selected));
 }
@@ -73,7 +73,7 @@ TEST(Startup, FormShowSortsByNameAndShowsTheFirstRecordHighlighted) {
     Window w(fixture("browser_register.mrv"));
     EXPECT_EQ(w.view.activeTab(), TabName);
     EXPECT_EQ(w.browser.curIndex(), 0);
-    EXPECT_EQ(w.browser.curRecord(), w.browser.records()[0].get());
+    EXPECT_EQ(w.browser.curRecord(), w.browser.records()[0]);
     EXPECT_EQ(w.view.label("Label35"), "1");
     EXPECT_EQ(w.view.label("lblName"), ", Zoe");
     EXPECT_EQ(w.view.color("lblName"), RegisterBrowser::Green);
@@ -209,9 +209,9 @@ TEST(Startup, MissingFileShowsOneErrorNamingTheFileAsGiven) {
         EXPECT_EQ(w.browser.curRecord(), nullptr);
         EXPECT_TRUE(w.view.label("Label35").isEmpty());
         EXPECT_TRUE(w.view.label("lblName").isEmpty());
-        EXPECT_EQ(w.view.box("cbYear").items, QStringList{"Any"});
-        EXPECT_TRUE(w.view.box("cbPage").items.isEmpty());
-        EXPECT_EQ(w.view.box("cbMonth").items.size(), 13);
+        EXPECT_EQ(w.view.box("cbYear").items(), QStringList{"Any"});
+        EXPECT_TRUE(w.view.box("cbPage").items().isEmpty());
+        EXPECT_EQ(w.view.box("cbMonth").items().size(), 13);
     }
 }
 
@@ -224,8 +224,8 @@ TEST(Startup, AnEmptyRegisterShowsTheBaseCaptionAndNoRecord) {
     EXPECT_EQ(w.browser.curRecord(), nullptr);
     EXPECT_TRUE(w.view.label("Label35").isEmpty());
     EXPECT_TRUE(w.view.label("lblName").isEmpty());
-    EXPECT_EQ(w.view.box("cbYear").items, QStringList{"Any"});
-    EXPECT_TRUE(w.view.box("cbPage").items.isEmpty());
+    EXPECT_EQ(w.view.box("cbYear").items(), QStringList{"Any"});
+    EXPECT_TRUE(w.view.box("cbPage").items().isEmpty());
     for (int letter = 0; letter < RegisterBrowser::LetterCount; ++letter)
         EXPECT_FALSE(w.view.letters()[static_cast<std::size_t>(letter)].enabled) << letter;
 }
@@ -237,7 +237,7 @@ TEST(Startup, AYearlessRegisterShowsOrdersAndSearchesItsRecords) {
     EXPECT_EQ(w.view.caption(), BaseCaption);
     EXPECT_EQ(w.browser.firstYear(), 0);
     EXPECT_EQ(w.browser.lastYear(), 0);
-    EXPECT_EQ(w.view.box("cbYear").items, QStringList{"Any"});
+    EXPECT_EQ(w.view.box("cbYear").items(), QStringList{"Any"});
     ASSERT_TRUE(w.browser.hasRecords());
     EXPECT_EQ(w.view.label("Label35"), "1");
     EXPECT_EQ(w.view.label("lblName"), "Ames, Ruth");
@@ -299,7 +299,7 @@ TEST_P(EmptyRegisterCommands, DoNothing) {
     EXPECT_TRUE(w.view.printed().empty());
     EXPECT_EQ(w.view.dialogs, 0);
     EXPECT_TRUE(w.view.clipboard().empty());
-    EXPECT_EQ(w.view.box("cbPage").text, w.view.box("cbPage").items.value(0));
+    EXPECT_EQ(w.view.box("cbPage").text, w.view.box("cbPage").items().value(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(

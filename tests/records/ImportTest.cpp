@@ -122,14 +122,35 @@ std::string line(std::vector<std::pair<int, std::string>> changes, int columns =
     return r;
 }
 
-ImportResult import(const std::vector<std::string>& text) {
+// The import of the given lines, with its lists as strings.
+struct Imported {
+    std::unique_ptr<LoadedRegister> reg;
+    RecordList records;
+    std::vector<std::string> pages, fathers, mothers, places, interments, years;
+};
+
+Imported import(const std::vector<std::string>& lines) {
     static Collation collation("en_US");
-    std::vector<std::string_view> lines(text.begin(), text.end());
-    return LoadRecords(lines, collation);
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    Imported r;
+    r.reg = LoadRecords(text, collation);
+    r.records = r.reg->fileOrder;
+    const auto strings = [](const std::vector<std::string_view>& list) {
+        return std::vector<std::string>(list.begin(), list.end());
+    };
+    r.pages = strings(r.reg->pages);
+    r.fathers = strings(r.reg->fathers);
+    r.mothers = strings(r.reg->mothers);
+    r.places = strings(r.reg->places);
+    r.interments = strings(r.reg->interments);
+    r.years = strings(r.reg->years);
+    return r;
 }
 
 TEST(LoadRecords, FillsEveryFieldFromItsColumn) {
-    const ImportResult r = import({line({})});
+    const Imported r = import({line({})});
     ASSERT_EQ(r.records.size(), 1u);
     const std::array<std::string_view, 22> expected = {
         "1",          "007",         "12",           "Smith",       "John",          "W",
@@ -140,23 +161,23 @@ TEST(LoadRecords, FillsEveryFieldFromItsColumn) {
 }
 
 TEST(LoadRecords, UnquotedBlanksShiftTheLaterColumns) {
-    const ImportResult r = import({line({{18, "2 days"}})});
+    const Imported r = import({line({{18, "2 days"}})});
     const TDeathRecord& rec = *r.records[0];
-    EXPECT_EQ(rec.Duration.view(), "2");
-    EXPECT_EQ(rec.PlaceOfInterment.view(), "days");
-    EXPECT_EQ(rec.DateOfInterment.view(), " Oak---Grove ");
-    EXPECT_EQ(rec.Notes.view(), "Feb 1part one"); // the 25th column is dropped
+    EXPECT_EQ(rec.Duration(), "2");
+    EXPECT_EQ(rec.PlaceOfInterment(), "days");
+    EXPECT_EQ(rec.DateOfInterment(), " Oak---Grove ");
+    EXPECT_EQ(rec.Notes(), "Feb 1part one"); // the 25th column is dropped
 }
 
 TEST(LoadRecords, StoresQuotedValuesAndJoinsNotes) {
-    const ImportResult r = import({line({})});
+    const Imported r = import({line({})});
     const TDeathRecord& rec = *r.records[0];
-    EXPECT_EQ(rec.PlaceOfDeath.view(), "near Oak Grove");
-    EXPECT_EQ(rec.Duration.view(), "2 days");
-    EXPECT_EQ(rec.PlaceOfInterment.view(), " Oak---Grove ");
-    EXPECT_EQ(rec.DateOfInterment.view(), "Jan 7");
-    EXPECT_EQ(rec.DateOfRecord.view(), "Feb 1");
-    EXPECT_EQ(rec.Notes.view(), "part one two");
+    EXPECT_EQ(rec.PlaceOfDeath(), "near Oak Grove");
+    EXPECT_EQ(rec.Duration(), "2 days");
+    EXPECT_EQ(rec.PlaceOfInterment(), " Oak---Grove ");
+    EXPECT_EQ(rec.DateOfInterment(), "Jan 7");
+    EXPECT_EQ(rec.DateOfRecord(), "Feb 1");
+    EXPECT_EQ(rec.Notes(), "part one two");
     EXPECT_EQ(r.places, std::vector<std::string>{"Oak Grove, near"});
     EXPECT_EQ(r.interments, std::vector<std::string>{"OakGrove"});
 }
@@ -177,22 +198,22 @@ TEST(LoadRecords, FillingStopsAtTheFirstMissingColumn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ImportResult r = import({c.text});
+        const Imported r = import({c.text});
         ASSERT_EQ(r.records.size(), 1u);
         const TDeathRecord& rec = *r.records[0];
-        EXPECT_EQ(rec.DeathKey.empty(), !c.hasKey);
-        EXPECT_EQ(rec.DateOfDeath.empty(), !c.hasKey);
-        EXPECT_EQ(rec.Notes.empty(), !c.hasNotes);
-        EXPECT_TRUE(rec.Occupation == "Farmer");
+        EXPECT_EQ(rec.DeathKey().empty(), !c.hasKey);
+        EXPECT_EQ(rec.DateOfDeath().empty(), !c.hasKey);
+        EXPECT_EQ(rec.Notes().empty(), !c.hasNotes);
+        EXPECT_TRUE(rec.Occupation() == "Farmer");
         if (c.lastFilled != "Farmer") {
-            EXPECT_EQ(rec.DateOfRecord.view(), c.lastFilled);
+            EXPECT_EQ(rec.DateOfRecord(), c.lastFilled);
         }
         EXPECT_EQ(r.years.empty(), !c.hasKey);
     }
 }
 
 TEST(LoadRecords, EmptyLinesGiveNoRecordAndBlankLinesAnEmptyOne) {
-    const ImportResult r = import({"", " \t", "\x1a", line({})});
+    const Imported r = import({"", " \t", "\x1a", line({})});
     ASSERT_EQ(r.records.size(), 3u);
     for (int i = 0; i < 2; ++i)
         for (std::string_view f : r.records[static_cast<std::size_t>(i)]->fields())
@@ -225,14 +246,14 @@ TEST(LoadRecords, TheEndOfFileMarkOnTheLastLineWithTextIsNoRecord) {
 
 TEST(LoadRecords, CutsValuesToTheirCapacity) {
     const std::string longName(45, 'S');
-    const ImportResult r = import({line({{3, longName}, {6, "female"}, {7, "\"" + std::string(300, '9') + "\""}})});
-    EXPECT_EQ(r.records[0]->Surname.view(), std::string(40, 'S'));
-    EXPECT_EQ(r.records[0]->Sex.view(), "F");
-    EXPECT_EQ(r.records[0]->Age.view(), std::string(10, '9'));
+    const Imported r = import({line({{3, longName}, {6, "female"}, {7, "\"" + std::string(300, '9') + "\""}})});
+    EXPECT_EQ(r.records[0]->Surname(), std::string(40, 'S'));
+    EXPECT_EQ(r.records[0]->Sex(), "F");
+    EXPECT_EQ(r.records[0]->Age(), std::string(10, '9'));
 }
 
 TEST(LoadRecords, ListsAreSortedWithoutDuplicatesAndFirstFormStays) {
-    const ImportResult r = import({
+    const Imported r = import({
         line({{1, "9"}, {8, "\"Zed Young\""}, {15, "1900"}}),
         line({{1, "10"}, {8, "\"ZED YOUNG\""}, {15, "1893"}}),
         line({{1, "9"}, {8, "Unknown"}, {15, "1893?"}}),
@@ -248,7 +269,7 @@ TEST(LoadRecords, ListsAreSortedWithoutDuplicatesAndFirstFormStays) {
 }
 
 TEST(LoadRecords, WindowsLettersCollateWithTheirBaseLetters) {
-    const ImportResult r = import({line({{16, "\"Pe\xf1" "a\""}}), line({{16, "Pena"}}), line({{16, "Pezo"}}),
+    const Imported r = import({line({{16, "\"Pe\xf1" "a\""}}), line({{16, "Pena"}}), line({{16, "Pezo"}}),
                                    line({{16, "PE\xd1" "A"}})});
     EXPECT_EQ(r.places, (std::vector<std::string>{"Pena", "Pe\xf1" "a", "Pezo"}));
 }

@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
+
+#include <unistd.h>
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -71,13 +76,18 @@ TEST(ReadRegisterFile, ReportsFilesItCannotRead) {
     ASSERT_TRUE(dir.isValid());
     const QString missing = dir.filePath("Obitra.mrv");
     RegisterReadResult r = ReadRegisterFile(missing);
-    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.text);
+    EXPECT_EQ(r.failure, RegisterReadResult::Failure::CannotOpen);
     EXPECT_EQ(r.error, QStringLiteral("Cannot open file %1.").arg(missing));
 
     ASSERT_TRUE(QDir(dir.path()).mkdir("Obitra.mrv")); // a folder by the register's name
     r = ReadRegisterFile(missing);
-    EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_FALSE(r.text);
+    EXPECT_EQ(r.error, QStringLiteral("Cannot open file %1.").arg(missing));
+
+    r = ReadRegisterFile(std::string(), QStringLiteral(""));
+    EXPECT_EQ(r.failure, RegisterReadResult::Failure::CannotOpen);
+    EXPECT_EQ(r.error, QStringLiteral("Cannot open file ."));
 }
 
 TEST(ReadRegisterFile, ReadsWholeFileWithoutChangingIt) {
@@ -90,11 +100,107 @@ TEST(ReadRegisterFile, ReadsWholeFileWithoutChangingIt) {
         f.write(content);
     }
     const RegisterReadResult r = ReadRegisterFile(path);
-    ASSERT_TRUE(r.ok);
-    EXPECT_EQ(toStrings(r.text->lines), (Lines{"1,001", "", "2,002"}));
+    ASSERT_TRUE(r.text);
+    EXPECT_EQ(r.text->view(), content.toStdString());
+    EXPECT_EQ(toStrings(SplitLines(r.text->view())), (Lines{"1,001", "", "2,002"}));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), content);
+}
+
+// Whatever the source, reading ends at the first NUL and never goes past the limit, so memory stays
+// bounded; a text longer than the limit is refused.
+TEST(ReadRegisterFile, ReadsEverySourceWithinItsBound) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::vector<std::string> written; // removed at the end: QTemporaryDir cannot name every one of them
+    const auto write = [&](const std::string& name, const std::string& bytes) {
+        const std::string path = QFile::encodeName(dir.path()).toStdString() + "/" + name;
+        written.push_back(path);
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+        return path;
+    };
+    // A pipe whose writer stays open: only a NUL (or the limit) can end the reading.
+    const auto pipeOf = [](const std::string& bytes, bool closeWriter, int fds[2]) {
+        EXPECT_EQ(::pipe(fds), 0);
+        EXPECT_EQ(::write(fds[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        if (closeWriter) {
+            ::close(fds[1]);
+            fds[1] = -1;
+        }
+        return "/dev/fd/" + std::to_string(fds[0]);
+    };
+    using F = RegisterReadResult::Failure;
+    struct Case {
+        const char* name;
+        std::function<std::string(int fds[2])> source;
+        std::uint64_t limit;
+        F failure;
+        std::string text;
+    };
+    const std::string nulInside = std::string("1,001\n2,", 8) + std::string(1, '\0') + "never read";
+    const Case cases[] = {
+        {"DevZeroIsAnEmptyText", [](int*) { return std::string("/dev/zero"); }, MaxRegisterBytes, F::None, ""},
+        {"FileUpToTheLimit", [&](int*) { return write("a.mrv", std::string(100, 'a')); }, 100, F::None,
+         std::string(100, 'a')},
+        {"FileBeyondTheLimit", [&](int*) { return write("b.mrv", std::string(101, 'a')); }, 100, F::TooLarge, ""},
+        {"FileLongerButCutByANul",
+         [&](int*) { return write("c.mrv", std::string(50, 'a') + std::string(1, '\0') + std::string(500, 'b')); },
+         100, F::None, std::string(50, 'a')},
+        {"NameThatIsNotUtf8", [&](int*) { return write("reg\xff\xfe.mrv", "1,001\n"); }, MaxRegisterBytes,
+         F::None, "1,001\n"},
+        {"PipeBeyondTheLimit", [&](int fds[2]) { return pipeOf(std::string(5000, 'x'), true, fds); }, 1000,
+         F::TooLarge, ""},
+        {"PipeStillOpenEndsAtNul", [&](int fds[2]) { return pipeOf(nulInside, false, fds); }, MaxRegisterBytes,
+         F::None, "1,001\n2,"},
+        {"PipeToItsEnd", [&](int fds[2]) { return pipeOf("1,001\r\n", true, fds); }, MaxRegisterBytes, F::None,
+         "1,001\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int fds[2] = {-1, -1};
+        const std::string path = c.source(fds);
+        const RegisterReadResult r = ReadRegisterFile(path, QStringLiteral("X"), c.limit);
+        EXPECT_EQ(r.failure, c.failure);
+        if (c.failure == F::None) {
+            ASSERT_TRUE(r.text);
+            EXPECT_EQ(std::string(r.text->view()), c.text);
+        } else {
+            EXPECT_FALSE(r.text);
+            EXPECT_TRUE(r.error.startsWith(QStringLiteral("Cannot open file X.\n")));
+        }
+        for (int fd : fds)
+            if (fd >= 0)
+                ::close(fd);
+    }
+    for (const std::string& path : written)
+        std::remove(path.c_str());
+}
+
+// Only the first 24 columns are read, each cut to the 255 bytes the rules look at, however long the
+// line: a line of millions of commas costs no more than a short one.
+TEST(ColumnReader, KeepsTwentyFourColumnsOfAtMost255Bytes) {
+    ColumnReader reader;
+    const std::string commas = "a" + std::string(1000000, ',') + "b";
+    reader.read(commas); // the columns are views into the line, so it must outlive them
+    ASSERT_EQ(reader.size(), 24u);
+    EXPECT_EQ(reader[0], "a");
+    EXPECT_EQ(reader[23], "");
+
+    const std::string longQuoted = "\"" + std::string(300, 'q') + "\"\"x\"";
+    const std::string longColumns = std::string(400, 'u') + "," + longQuoted + ",c";
+    reader.read(longColumns);
+    ASSERT_EQ(reader.size(), 3u);
+    EXPECT_EQ(reader[0], std::string(255, 'u'));
+    EXPECT_EQ(reader[1], std::string(255, 'q'));
+    EXPECT_EQ(reader[2], "c");
+
+    reader.read("\"say \"\"hi\"\"\",2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25"); // a literal lives on
+    ASSERT_EQ(reader.size(), 24u);
+    EXPECT_EQ(reader[0], "say \"hi\"");
+    EXPECT_EQ(reader[23], "24");
 }
 
 } // namespace

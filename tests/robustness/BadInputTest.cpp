@@ -18,6 +18,13 @@ namespace {
 
 const QString Base = QString::fromLatin1(RegisterBrowser::BaseCaption);
 
+RegisterBrowser::Options options(const QString& path) {
+    RegisterBrowser::Options o;
+    o.fileName = path;
+    o.localeName = QStringLiteral("en_US");
+    return o;
+}
+
 QByteArray record(const QByteArray& surname, const QByteArray& year) {
     return "1,001,1," + surname + ",Ann,w,f,40,\"John Doe\",\"Mary Roe\",m,here,cook,Jan,5," + year +
            ",Brenholm,fever,\"2 d\",Hill,x,y,a,b";
@@ -82,7 +89,7 @@ TEST_P(BadInputTest, StartsShowsWhatItCouldReadAndLeavesTheFileAlone) {
     const QDateTime modified = QFileInfo(path).lastModified();
 
     RecordingView view;
-    RegisterBrowser browser(view, {path, QStringLiteral("en_US"), {}});
+    RegisterBrowser browser(view, options(path));
     browser.FormCreate();
     browser.FormShow();
     EXPECT_TRUE(view.messages().empty());
@@ -166,7 +173,7 @@ TEST(BadInput, GarbageGivesAsManyRecordsAsNonEmptyLines) {
     for (const QByteArray& piece : QByteArray(g).replace("\r\n", "\n").replace('\r', '\n').split('\n'))
         lines += piece.isEmpty() ? 0 : 1;
     RecordingView view;
-    RegisterBrowser browser(view, {path, QStringLiteral("en_US"), {}});
+    RegisterBrowser browser(view, options(path));
     browser.FormCreate();
     EXPECT_EQ(static_cast<int>(browser.records().size()), lines);
 }
@@ -186,7 +193,7 @@ TEST(BadInput, UnreadableRegistersShowTheMessageOnceAndTheWindowOpensEmpty) {
         SCOPED_TRACE(c.name);
         c.prepare();
         RecordingView view;
-        RegisterBrowser browser(view, {path, QStringLiteral("en_US"), {}});
+        RegisterBrowser browser(view, options(path));
         browser.FormCreate();
         browser.FormShow();
         ASSERT_EQ(view.messages().size(), 1u);
@@ -210,7 +217,7 @@ TEST(BadInput, FileWithoutReadPermission) {
     f.close();
     ASSERT_TRUE(f.setPermissions(QFileDevice::WriteOwner));
     RecordingView view;
-    RegisterBrowser browser(view, {path, QStringLiteral("en_US"), {}});
+    RegisterBrowser browser(view, options(path));
     browser.FormCreate();
     ASSERT_EQ(view.messages().size(), 1u);
     EXPECT_EQ(view.messages()[0].text, QStringLiteral("Cannot open file %1.").arg(path));

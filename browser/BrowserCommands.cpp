@@ -1,0 +1,176 @@
+// The register browser's searches and output: the date of death search, the page, name and place
+// finds, printing, the print list and the clipboard.
+#include "RegisterBrowser.h"
+
+#include "ClipboardText.h"
+#include "Controls.h"
+#include "Cp1252.h"
+#include "DateSearch.h"
+#include "Finds.h"
+#include "Tabs.h"
+#include "TextRoutines.h"
+
+#include <algorithm>
+#include <optional>
+
+// ---- date of death search ------------------------------------------------------------------------
+
+void RegisterBrowser::btnDeathDateClick() {
+    const QString month = m_view.boxText(ctl::cbMonth);
+    const QString day = m_view.boxText(ctl::cbDay);
+    const QString year = m_view.boxText(ctl::cbYear);
+    DateBoxes boxes;
+    boxes.monthIndex = m_view.boxCurrentIndex(ctl::cbMonth);
+    boxes.dayText = cp1252::Encode(day);
+    boxes.yearText = cp1252::Encode(year);
+    if (!ValidateSearchDate(boxes, m_firstYear, m_lastYear)) {
+        // The message repeats the boxes as they stand, whatever the user typed into them.
+        m_view.showMessage(RegisterView::MessageKind::Error, UserMessage()
+                                                                 .fixed(QStringLiteral("Date \""))
+                                                                 .inserted(month)
+                                                                 .fixed(QStringLiteral(" "))
+                                                                 .inserted(day)
+                                                                 .fixed(QStringLiteral(", "))
+                                                                 .inserted(year)
+                                                                 .fixed(QStringLiteral("\" is not valid.  Please check it.")));
+        return;
+    }
+    const std::string pattern = DatePattern(boxes);
+    const int count = static_cast<int>(m_records.size());
+    for (int i = std::max(m_searchStart, 0); i < count; ++i) {
+        if (!MatchDateKey(pattern, deathKeyAt(i)))
+            continue;
+        m_curIndex = i;
+        const bool last = i == count - 1;
+        m_searchStart = last ? 0 : i + 1;
+        m_view.setButtonCaption(ctl::btnDeathDate, last ? QStringLiteral("Find") : QStringLiteral("Find next"));
+        showAt(i);
+        return;
+    }
+    m_view.showMessage(RegisterView::MessageKind::Information, UserMessage("Date not found"));
+    m_searchStart = 0;
+    m_view.setButtonCaption(ctl::btnDeathDate, QStringLiteral("Find"));
+}
+
+void RegisterBrowser::btnNewSearchClick() {
+    m_view.selectBoxItem(ctl::cbDay, 0);
+    m_view.selectBoxItem(ctl::cbMonth, 0);
+    m_view.selectBoxItem(ctl::cbYear, 0);
+    m_searchStart = 0;
+    m_view.setButtonCaption(ctl::btnDeathDate, QStringLiteral("Find"));
+}
+
+void RegisterBrowser::cbMonthChange() { m_searchStart = 0; }
+
+// ---- page, name and place finds ------------------------------------------------------------------
+
+void RegisterBrowser::btnGoClick() {
+    const std::string book = std::to_string(m_view.bookIndex() + 1);
+    const std::string page = GoPageText(cp1252::Encode(m_view.boxText(ctl::cbPage)));
+    if (PageOutOfRange(page, m_register->pages)) {
+        m_view.showMessage(RegisterView::MessageKind::Error, UserMessage("Number out of page range"));
+        m_view.selectBoxItem(ctl::cbPage, pageItemFor(cp1252::Encode(m_values[RowPage])));
+        return;
+    }
+    for (std::size_t i = 0; i < m_records.size(); ++i) {
+        if (m_records[i]->Book() == book && m_records[i]->Page() == page) {
+            showAt(static_cast<int>(i));
+            return;
+        }
+    }
+    m_view.showMessage(RegisterView::MessageKind::Error,
+                       UserMessage(QStringLiteral("Book %1 does not contain Page %2")
+                                       .arg(QString::fromStdString(book))
+                                       .arg(text::TextToInt(page))));
+}
+
+void RegisterBrowser::findInBox(const char* box, FindField field) {
+    const std::optional<std::string> wanted = cp1252::EncodeExact(m_view.boxText(box));
+    if (!wanted)
+        return; // a character the register cannot hold: no field equals the text
+    const int hit = FindFirst(m_records, field, *wanted);
+    if (hit >= 0)
+        showAt(hit);
+}
+
+void RegisterBrowser::btnFatherClick() { findInBox(ctl::cbFather, FindField::Father); }
+void RegisterBrowser::btnMotherClick() { findInBox(ctl::cbMother, FindField::Mother); }
+void RegisterBrowser::btnFindPODClick() { findInBox(ctl::cbPOD, FindField::PlaceOfDeath); }
+void RegisterBrowser::btnFindInterClick() { findInBox(ctl::cbInter, FindField::PlaceOfInterment); }
+
+// ---- output --------------------------------------------------------------------------------------
+
+void RegisterBrowser::reportPrinterFailure() {
+    m_view.abortDocument();
+    HighlightKeyField(m_view.activeTab());
+    if (hasRecords())
+        showAt(m_curIndex);
+    m_view.showMessage(RegisterView::MessageKind::Error, m_view.printerError());
+}
+
+void RegisterBrowser::btnPrintClick() {
+    if (!hasRecords() || !m_view.execPrintDialog())
+        return;
+    HighlightKeyField(-1);
+    m_view.processPendingEvents();
+    if (!m_view.beginDocument() || !m_view.drawRecordSheet(shownTexts(), true) || !m_view.endDocument()) {
+        reportPrinterFailure();
+        return;
+    }
+    HighlightKeyField(m_view.activeTab());
+}
+
+void RegisterBrowser::btnAddToPLClick() {
+    if (!hasRecords())
+        return;
+    m_printList.push_back(m_records[static_cast<std::size_t>(m_curIndex)]);
+    m_view.setLabelText(ctl::PrintListCount, QString::number(m_printList.size()));
+}
+
+void RegisterBrowser::btnClearPLClick() {
+    while (!m_printList.empty())
+        m_printList.pop_back();
+    m_view.setLabelText(ctl::PrintListCount, QStringLiteral("0"));
+}
+
+void RegisterBrowser::btnPrintPLClick() {
+    if (m_printList.empty()) {
+        m_view.showMessage(RegisterView::MessageKind::Information, UserMessage("The Print List is empty."));
+        return;
+    }
+    if (!m_view.execPrintDialog())
+        return;
+    HighlightKeyField(-1);
+    m_view.processPendingEvents();
+    if (!m_view.beginDocument()) {
+        reportPrinterFailure();
+        return;
+    }
+    const std::size_t n = m_printList.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        m_curRecord = m_printList[i];
+        ShowRecord(m_curRecord);
+        const bool ok = m_view.drawRecordSheet(shownTexts(), i % 2 == 0) &&
+                        (i % 2 == 0 || i == n - 1 || m_view.newPage());
+        if (!ok) {
+            reportPrinterFailure();
+            return;
+        }
+    }
+    if (!m_view.endDocument()) {
+        reportPrinterFailure();
+        return;
+    }
+    HighlightKeyField(m_view.activeTab());
+    // Back to the record the cursor stands on, so the view, the record number and the next
+    // command agree again.
+    showAt(m_curIndex);
+}
+
+void RegisterBrowser::mnuCopy2CBClick() {
+    if (!hasRecords())
+        return;
+    m_view.setClipboardText(ClipboardText(shownTexts()));
+}
+
+void RegisterBrowser::mnuAboutClick() { m_view.showAboutWindow(); }

@@ -1,0 +1,255 @@
+// The import: lines into records, the box lists and the sort keys, in one pass over the text.
+#include "Collation.h"
+#include "ColumnReader.h"
+#include "Import.h"
+#include "RecordDraft.h"
+#include "RegisterFile.h"
+#include "TextRoutines.h"
+
+#include <cstring>
+
+using namespace text;
+
+namespace {
+
+constexpr std::uint32_t None = 0xffffffffu;
+
+// The box lists from a collation order: one entry per group of equal texts, the form met first
+// (skipping the empty text where the list takes none).
+std::vector<std::string_view> listOf(const TextInterner& texts, const Collation::Order& order, bool skipEmpty) {
+    std::vector<std::string_view> list;
+    std::uint32_t taken = None; // the rank whose entry is listed already
+    for (const std::uint32_t id : order.sorted) {
+        const std::uint32_t rank = order.rankOf[id];
+        if (rank == taken || (skipEmpty && texts.text(id).empty()))
+            continue;
+        list.push_back(texts.text(id));
+        taken = rank;
+    }
+    return list;
+}
+
+// A first entry that mentions "Unknown" goes to the end of the box; only the first is looked at.
+void unknownLast(std::vector<std::string_view>& items) {
+    if (!items.empty() && items.front().find("Unknown") != std::string_view::npos) {
+        const std::string_view first = items.front();
+        items.erase(items.begin());
+        items.push_back(first);
+    }
+}
+
+// The date of death of one record, worked out once for each distinct month, day and year.
+struct DeathDate {
+    bool ok = false; // false: the key cannot be built, and the filling stops
+    std::string key;
+    std::string yearText;
+    std::string text;
+};
+
+class Importer {
+public:
+    Importer(LoadedRegister& reg, const Collation& collation) : m_reg(reg), m_collation(collation) {}
+
+    void addLine(std::string_view line);
+    void finish();
+
+private:
+    void fill(const ColumnReader& c);
+    std::string_view parentName(std::string_view column);
+    const DeathDate& deathDate(std::string_view month, std::string_view day, std::string_view year);
+    void addKeys(PDeathRecord rec);
+
+    LoadedRegister& m_reg;
+    const Collation& m_collation;
+    ColumnReader m_columns;
+    RecordDraft m_draft;
+
+    // What the rules make of a text, kept for the next record with the same text.
+    TextInterner m_parentColumns;
+    std::vector<std::string> m_parentNames;
+    TextInterner m_dateColumns;
+    std::vector<DeathDate> m_dates;
+    std::string m_dateKey;
+    std::vector<std::uint32_t> m_placeListId;     // by id of the stored place of death
+    std::vector<std::uint32_t> m_intermentListId; // by id of the stored place of interment
+    char m_nameKey[ColumnReader::MaxColumnBytes + 1];
+};
+
+std::string_view Importer::parentName(std::string_view column) {
+    const std::uint32_t id = m_parentColumns.intern(column);
+    if (id == m_parentNames.size())
+        m_parentNames.push_back(TrimBoth(NormalizeParentName(column)));
+    return m_parentNames[id];
+}
+
+const DeathDate& Importer::deathDate(std::string_view month, std::string_view day, std::string_view year) {
+    // The columns hold no NUL (it ends the text), so it separates them unambiguously.
+    m_dateKey.assign(month);
+    m_dateKey.push_back('\0');
+    m_dateKey.append(day);
+    m_dateKey.push_back('\0');
+    m_dateKey.append(year);
+    const std::uint32_t id = m_dateColumns.intern(m_dateKey);
+    if (id == m_dates.size()) {
+        DeathDate date;
+        if (const auto key = MakeDeathKey(month, day, year)) {
+            date.ok = true;
+            date.key = key->key;
+            date.yearText = key->yearText;
+            date.text = TrimBoth(Join({TrimBoth(month), " ", TrimBoth(day), " ", TrimBoth(year)}));
+        }
+        m_dates.push_back(std::move(date));
+    }
+    return m_dates[id];
+}
+
+void Importer::fill(const ColumnReader& c) {
+    RecordDraft& rec = m_draft;
+    const std::size_t n = c.size();
+    const auto capitalized = [](auto& field, std::string_view column) {
+        field = column;
+        field.capitalizeFirst();
+    };
+    // Each step reads its columns first; a missing column ends the filling right there.
+    if (n <= 0) return;
+    rec.Book = c[0];
+    if (n <= 1) return;
+    rec.Page = c[1];
+    m_reg.pageTexts.intern(rec.Page);
+    if (n <= 2) return;
+    rec.Line = c[2];
+    if (n <= 3) return;
+    rec.Surname = c[3];
+    if (n <= 4) return;
+    rec.GivenNames = c[4];
+    if (n <= 5) return;
+    capitalized(rec.Race, c[5]);
+    if (n <= 6) return;
+    capitalized(rec.Sex, c[6]);
+    if (n <= 7) return;
+    rec.Age = c[7];
+    if (n <= 8) return;
+    rec.Father = parentName(c[8]);
+    if (n <= 9) return;
+    rec.Mother = parentName(c[9]);
+    if (n <= 10) return;
+    capitalized(rec.MarriedSingle, c[10]);
+    if (n <= 11) return;
+    rec.PlaceOfBirth = c[11];
+    if (n <= 12) return;
+    capitalized(rec.Occupation, c[12]);
+    if (n <= 15) return; // the key reads the year (15) before the day and the month
+    const DeathDate& date = deathDate(c[13], c[14], c[15]);
+    if (!date.ok)
+        return;
+    if (!date.yearText.empty())
+        m_reg.yearTexts.intern(date.yearText);
+    rec.DeathKey = date.key;
+    rec.DateOfDeath = date.text;
+    if (n <= 16) return;
+    rec.PlaceOfDeath = TrimBoth(c[16]);
+    if (n <= 17) return;
+    capitalized(rec.CauseOfDeath, c[17]);
+    if (n <= 18) return;
+    capitalized(rec.Duration, c[18]);
+    if (n <= 19) return;
+    rec.PlaceOfInterment = c[19];
+    if (n <= 20) return;
+    rec.DateOfInterment = c[20];
+    if (n <= 21) return;
+    rec.DateOfRecord = c[21];
+    if (n <= 23) return;
+    rec.Notes = Join({c[22], c[23]});
+}
+
+// The record's key for each sort order known at import, and the place lists, which take the places
+// as the rules clean them (an empty place, also one the filling never reached, is listed nowhere).
+void Importer::addKeys(PDeathRecord rec) {
+    std::array<KeyColumn, TabCount>& keys = m_reg.keys;
+    // The name key: surname, a blank, given names; a leading "[" does not count.
+    const std::string_view surname = rec->Surname();
+    const std::string_view given = rec->GivenNames();
+    std::size_t k = 0;
+    std::memcpy(m_nameKey, surname.data(), surname.size());
+    k += surname.size();
+    m_nameKey[k++] = ' ';
+    std::memcpy(m_nameKey + k, given.data(), given.size());
+    k += given.size();
+    std::string_view nameKey(m_nameKey, k);
+    if (nameKey.front() == '[')
+        nameKey.remove_prefix(1);
+    keys[TabName].add(nameKey);
+    keys[TabDeath].add(rec->DeathKey());
+    keys[TabFather].add(rec->Father());
+    keys[TabMother].add(rec->Mother());
+
+    const auto listed = [](KeyColumn& column, std::string_view place, std::vector<std::uint32_t>& memo,
+                           TextInterner& list, std::string (*clean)(std::string_view)) {
+        column.add(place);
+        const std::uint32_t id = column.idOf(static_cast<std::uint32_t>(column.records() - 1));
+        // A place met before adds nothing new to its list: its text was listed the first time.
+        if (id == memo.size()) {
+            const std::string text = clean(place);
+            memo.push_back(text.empty() ? None : list.intern(text));
+        }
+    };
+    listed(keys[TabPlace], rec->PlaceOfDeath(), m_placeListId, m_reg.placeTexts, &PlaceOfDeathListText);
+    listed(keys[TabInterment], rec->PlaceOfInterment(), m_intermentListId, m_reg.intermentTexts,
+           &PlaceOfInterListText);
+}
+
+void Importer::addLine(std::string_view line) {
+    m_columns.read(line);
+    m_draft.clear();
+    fill(m_columns);
+    const PDeathRecord rec = m_reg.store.add(m_draft, static_cast<std::uint32_t>(m_reg.fileOrder.size()));
+    m_reg.fileOrder.push_back(rec);
+    addKeys(rec);
+}
+
+void Importer::finish() {
+    m_reg.pages = listOf(m_reg.pageTexts, m_collation.collate(m_reg.pageTexts.texts()), false);
+    m_reg.mothers = listOf(m_reg.keys[TabMother].texts(), m_reg.keys[TabMother].order(m_collation), true);
+    unknownLast(m_reg.mothers);
+    m_reg.fathers = listOf(m_reg.keys[TabFather].texts(), m_reg.keys[TabFather].order(m_collation), true);
+    unknownLast(m_reg.fathers);
+    m_reg.places = listOf(m_reg.placeTexts, m_collation.collate(m_reg.placeTexts.texts()), false);
+    m_reg.interments = listOf(m_reg.intermentTexts, m_collation.collate(m_reg.intermentTexts.texts()), false);
+    m_reg.years = listOf(m_reg.yearTexts, m_collation.collate(m_reg.yearTexts.texts()), false);
+}
+
+// True when no line after the cursor's position holds anything.
+bool onlyEmptyLinesFollow(LineCursor cursor) {
+    std::string_view line;
+    while (cursor.next(line))
+        if (!line.empty())
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::unique_ptr<LoadedRegister> LoadRecords(std::string_view text, const Collation& collation,
+                                            const ImportProgress& progress) {
+    auto reg = std::make_unique<LoadedRegister>();
+    Importer importer(*reg, collation);
+    LineCursor cursor(text);
+    std::string_view line;
+    std::size_t lines = 0;
+    while (cursor.next(line)) {
+        if (progress && ++lines % 16384 == 0)
+            progress(cursor.position(), text.size());
+        if (line.empty())
+            continue;
+        // Old editors close a file with the DOS end-of-file mark, a byte 26 on a line of its own: as
+        // the last line with text it is that mark, not an entry (anywhere else it is a line of one
+        // blank, and so an empty record).
+        if (line == "\x1a" && onlyEmptyLinesFollow(cursor))
+            break;
+        importer.addLine(line);
+    }
+    importer.finish();
+    if (progress)
+        progress(text.size(), text.size());
+    return reg;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "TDeathRecord.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+struct RecordDraft;
+
+// Owns the records of one register: each is packed, header and field bytes, into large blocks, so a
+// register of a million records is a couple of hundred allocations and every record takes only the
+// room its texts need. Records live until the store is destroyed.
+class RecordStore {
+public:
+    RecordStore() = default;
+    RecordStore(const RecordStore&) = delete;
+    RecordStore& operator=(const RecordStore&) = delete;
+    RecordStore(RecordStore&&) = default;
+    RecordStore& operator=(RecordStore&&) = default;
+
+    PDeathRecord add(const RecordDraft& draft, std::uint32_t ordinal);
+    std::size_t bytesInUse() const { return m_blocks.size() * BlockBytes; }
+
+private:
+    static constexpr std::size_t BlockBytes = std::size_t(1) << 20;
+
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    char* m_next = nullptr;
+    std::size_t m_left = 0;
+};

@@ -1,0 +1,90 @@
+#include "TextInterner.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t BlockBytes = 64 * 1024;
+
+std::uint64_t mix(std::uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    h ^= h >> 33;
+    return h;
+}
+
+} // namespace
+
+std::uint64_t HashBytes(std::string_view text) {
+    std::uint64_t h = 0x9e3779b97f4a7c15ull ^ text.size();
+    const char* p = text.data();
+    std::size_t n = text.size();
+    while (n >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * 0x100000001b3ull;
+        h = (h << 29) | (h >> 35);
+        p += 8;
+        n -= 8;
+    }
+    std::uint64_t w = 0;
+    std::memcpy(&w, p, n);
+    return mix(h ^ w);
+}
+
+TextInterner::TextInterner() : m_slots(64, 0) {}
+
+std::size_t TextInterner::slotOf(std::string_view text, std::uint64_t hash) const {
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t s = static_cast<std::size_t>(hash) & mask;
+    while (m_slots[s] != 0 && m_texts[m_slots[s] - 1] != text)
+        s = (s + 1) & mask;
+    return s;
+}
+
+std::uint32_t TextInterner::find(std::string_view text) const {
+    const std::uint32_t slot = m_slots[slotOf(text, HashBytes(text))];
+    return slot == 0 ? NotFound : slot - 1;
+}
+
+std::uint32_t TextInterner::intern(std::string_view text) {
+    std::size_t s = slotOf(text, HashBytes(text));
+    if (m_slots[s] != 0)
+        return m_slots[s] - 1;
+    const auto id = static_cast<std::uint32_t>(m_texts.size());
+    m_texts.push_back(store(text));
+    m_slots[s] = id + 1;
+    if (m_texts.size() * 2 > m_slots.size())
+        grow();
+    return id;
+}
+
+std::string_view TextInterner::store(std::string_view text) {
+    if (text.empty())
+        return {};
+    if (text.size() > m_left) {
+        const std::size_t size = std::max(BlockBytes, text.size());
+        m_blocks.push_back(std::unique_ptr<char[]>(new char[size]));
+        m_next = m_blocks.back().get();
+        m_left = size;
+    }
+    std::memcpy(m_next, text.data(), text.size());
+    const std::string_view stored(m_next, text.size());
+    m_next += text.size();
+    m_left -= text.size();
+    return stored;
+}
+
+void TextInterner::grow() {
+    m_slots.assign(m_slots.size() * 2, 0);
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::uint32_t id = 0; id < m_texts.size(); ++id) {
+        std::size_t s = static_cast<std::size_t>(HashBytes(m_texts[id])) & mask;
+        while (m_slots[s] != 0)
+            s = (s + 1) & mask;
+        m_slots[s] = id + 1;
+    }
+}

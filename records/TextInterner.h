@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+// Numbers distinct byte texts in the order they are first met: the same bytes always get the same
+// number. The texts are kept in large blocks, so the views it hands out stay valid as it grows.
+class TextInterner {
+public:
+    TextInterner();
+    TextInterner(const TextInterner&) = delete;
+    TextInterner& operator=(const TextInterner&) = delete;
+    TextInterner(TextInterner&&) = default;
+    TextInterner& operator=(TextInterner&&) = default;
+
+    // The number of the text, adding it when it is new.
+    std::uint32_t intern(std::string_view text);
+    // The number of the text, or NotFound.
+    std::uint32_t find(std::string_view text) const;
+    static constexpr std::uint32_t NotFound = 0xffffffffu;
+
+    std::uint32_t size() const { return static_cast<std::uint32_t>(m_texts.size()); }
+    std::string_view text(std::uint32_t id) const { return m_texts[id]; }
+    const std::vector<std::string_view>& texts() const { return m_texts; }
+
+private:
+    std::string_view store(std::string_view text);
+    void grow();
+    std::size_t slotOf(std::string_view text, std::uint64_t hash) const;
+
+    std::vector<std::string_view> m_texts;
+    std::vector<std::uint32_t> m_slots; // id + 1, 0 for an empty slot; always at most half full
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    char* m_next = nullptr;
+    std::size_t m_left = 0;
+};
+
+// A hash of bytes, quick on the short texts of a register.
+std::uint64_t HashBytes(std::string_view text);

@@ -1,0 +1,168 @@
+#include "Commands.h"
+
+#include "Citation.h"
+#include "ClipboardText.h"
+#include "Controls.h"
+#include "CsvWriter.h"
+#include "RecordingView.h"
+#include "RegisterBrowser.h"
+#include "ToolOutput.h"
+
+#include <QString>
+
+#include <string>
+
+namespace {
+
+QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+std::string recordLine(std::size_t position, const TDeathRecord& rec) {
+    std::string line = std::to_string(position);
+    for (std::string_view f : rec.fields()) {
+        line += '\t';
+        line += EscapeBytes(f);
+    }
+    line += '\n';
+    return line;
+}
+
+// Prints the message the last command showed, if any, and forgets it; true when there was one.
+bool printMessage(ToolContext& c) {
+    std::vector<RecordingView::Message>& messages = c.view.messages();
+    if (messages.empty())
+        return false;
+    const RecordingView::Message& m = messages.back();
+    c.out.write(std::string(m.kind == RegisterView::MessageKind::Error ? "error" : "info") + "\t" +
+                EscapeField(m.text) + "\n");
+    messages.clear();
+    return true;
+}
+
+int position(const ToolContext& c) {
+    const int p = ParseCount(c.args.require("position"), "position");
+    if (p >= static_cast<int>(c.browser.records().size()))
+        throw UsageError{"--position " + std::to_string(p) + " is beyond the last record"};
+    return p;
+}
+
+} // namespace
+
+void printRecords(ToolContext& c) {
+    const RecordList& records = c.browser.records();
+    for (std::size_t i = 0; i < records.size(); ++i)
+        c.out.write(recordLine(i, *records[i]));
+}
+
+void printLists(ToolContext& c) {
+    const std::pair<const char*, const char*> sections[] = {{"page", ctl::cbPage},   {"father", ctl::cbFather},
+                                                            {"mother", ctl::cbMother}, {"place", ctl::cbPOD},
+                                                            {"interment", ctl::cbInter}, {"year", ctl::cbYear}};
+    for (const auto& [title, box] : sections) {
+        c.out.write(std::string("# ") + title + "\n");
+        const BoxItemsPtr& items = c.view.box(box).list;
+        // The year box starts with its "Any" item, which is no year of the register.
+        for (int i = std::string(box) == ctl::cbYear ? 1 : 0; items && i < items->count(); ++i)
+            c.out.write(EscapeField(items->text(i)) + "\n");
+    }
+}
+
+void printCaption(ToolContext& c) { c.out.write(EscapeField(c.browser.caption()) + "\n"); }
+
+void printLetters(ToolContext& c) {
+    c.browser.FormShow(); // the letter bar is built from file order sorted by name
+    for (int i = 0; i < RegisterBrowser::LetterCount; ++i) {
+        const int t = c.browser.letterTargets()[static_cast<std::size_t>(i)];
+        c.out.write(std::string(1, static_cast<char>('A' + i)) + "\t" + (t < 0 ? std::string("-") : std::to_string(t)) +
+                    "\n");
+    }
+}
+
+void checkFindDate(const Arguments& a) {
+    if (a.has("presses"))
+        ParseCount(*a.get("presses"), "presses");
+}
+
+void findDate(ToolContext& c) {
+    const int presses = c.args.has("presses") ? ParseCount(*c.args.get("presses"), "presses") : 1;
+    c.view.typeBoxText(ctl::cbMonth, fromUtf8(c.args.require("month")));
+    c.view.typeBoxText(ctl::cbDay, fromUtf8(c.args.require("day")));
+    c.view.typeBoxText(ctl::cbYear, fromUtf8(c.args.require("year")));
+    // Each press's line is written as it comes; nothing of earlier presses is kept.
+    for (int p = 0; p < presses; ++p) {
+        c.browser.btnDeathDateClick();
+        if (!printMessage(c))
+            c.out.write("hit\t" + std::to_string(c.browser.curIndex()) + "\t" +
+                        EscapeField(c.view.buttonCaption(ctl::btnDeathDate)) + "\n");
+    }
+}
+
+void checkGo(const Arguments& a) {
+    const std::string book = a.require("book");
+    if (book != "1" && book != "2")
+        throw UsageError{"--book must be 1 or 2"};
+}
+
+void go(ToolContext& c) {
+    c.view.setBookIndex(c.args.require("book") == "1" ? 0 : 1);
+    c.view.typeBoxText(ctl::cbPage, fromUtf8(c.args.require("page")));
+    c.browser.btnGoClick();
+    if (!printMessage(c))
+        c.out.write("hit\t" + std::to_string(c.browser.curIndex()) + "\n");
+}
+
+namespace {
+
+struct FindBox {
+    const char* option;
+    const char* box;
+    void (RegisterBrowser::*press)();
+};
+constexpr FindBox FindBoxes[] = {
+    {"father", ctl::cbFather, &RegisterBrowser::btnFatherClick},
+    {"mother", ctl::cbMother, &RegisterBrowser::btnMotherClick},
+    {"place", ctl::cbPOD, &RegisterBrowser::btnFindPODClick},
+    {"interment", ctl::cbInter, &RegisterBrowser::btnFindInterClick},
+};
+
+const FindBox& findBox(const Arguments& a) {
+    const std::string box = a.require("box");
+    for (const FindBox& f : FindBoxes)
+        if (box == f.option)
+            return f;
+    throw UsageError{"--box must be father, mother, place or interment"};
+}
+
+} // namespace
+
+void checkFind(const Arguments& a) { findBox(a); }
+
+void find(ToolContext& c) {
+    const FindBox& f = findBox(c.args);
+    c.view.typeBoxText(f.box, fromUtf8(c.args.require("text")));
+    (c.browser.*f.press)();
+    // No record is shown before the find, so a shown record is its hit.
+    c.out.write(c.browser.curRecord() ? "hit\t" + std::to_string(c.browser.curIndex()) + "\n" : std::string("none\n"));
+}
+
+void checkPosition(const Arguments& a) { ParseCount(a.require("position"), "position"); }
+
+void copy(ToolContext& c) {
+    c.browser.ShowPosition(position(c));
+    const QByteArray text = ClipboardText(c.browser.shownTexts()).toUtf8();
+    c.out.write(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+}
+
+void exportCsv(ToolContext& c) {
+    CsvWriter csv([&c](std::string_view line) {
+        c.out.write(line);
+        return true;
+    });
+    csv.header();
+    for (PDeathRecord rec : c.browser.records())
+        csv.record(rec->fields());
+}
+
+void cite(ToolContext& c) {
+    const int p = position(c);
+    c.out.write(EscapeField(CitationText(c.browser.records()[static_cast<std::size_t>(p)]->fields())) + "\n");
+}

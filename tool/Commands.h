@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Arguments.h"
+#include "Output.h"
+
+class RegisterBrowser;
+class RecordingView;
+
+// What a subcommand works with: the command line, the browser over the register (after --order), the
+// window it shows into, and standard output.
+struct ToolContext {
+    const Arguments& args;
+    RegisterBrowser& browser;
+    RecordingView& view;
+    Output& out;
+};
+
+// The subcommands. Each check function rejects bad options before the register is read; each run
+// function prints its result.
+void printRecords(ToolContext& c);
+void printLists(ToolContext& c);
+void printCaption(ToolContext& c);
+void printLetters(ToolContext& c);
+void checkFindDate(const Arguments& a);
+void findDate(ToolContext& c);
+void checkGo(const Arguments& a);
+void go(ToolContext& c);
+void checkFind(const Arguments& a);
+void find(ToolContext& c);
+void checkPosition(const Arguments& a);
+void copy(ToolContext& c);
+void exportCsv(ToolContext& c);
+void cite(ToolContext& c);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Standard output with a buffer of its own; a write that fails (a full disk, a closed pipe) throws
+// WriteError, so no output is ever lost silently.
+struct WriteError {};
+
+class Output {
+public:
+    Output() = default;
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
+    void write(std::string_view text) {
+        m_buffer.append(text);
+        if (m_buffer.size() >= 1 << 16)
+            flush();
+    }
+    void flush();
+
+private:
+    std::string m_buffer;
+};
