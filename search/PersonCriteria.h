@@ -31,7 +31,9 @@ struct CriteriaProblem {
     QString message;
 };
 
-// The first problem that keeps the criteria from being searched, or nothing when they are fine.
+// The first problem that keeps the criteria from being searched, or nothing when they are fine. The
+// texts are checked in the order of the members above, then the years; a from year after the to
+// year is put on ToYear.
 std::optional<CriteriaProblem> validateCriteria(const PersonCriteria& criteria);
 
 // "begins", "exact", "sounds" or "pattern", exactly; anything else gives nothing.

@@ -163,14 +163,17 @@ bool PersonIndex::matches(const Prepared& q, std::uint32_t ordinal) const {
 std::vector<int> PersonIndex::search(const Prepared& q,
                                      std::span<const std::uint32_t> ordinalsInOrder) const {
     std::vector<int> positions;
-    if (ordinalsInOrder.size() < size() / 2) {
+    // For a few records, test just those. A search per record costs up to some hundred
+    // nanoseconds (more for a text to find anywhere), so from a sixteenth of the register on a
+    // pass over all records, as below, is the quicker and steadier way.
+    if (ordinalsInOrder.size() < size() / 16) {
         for (std::size_t p = 0; p < ordinalsInOrder.size(); ++p)
             if (matches(q, ordinalsInOrder[p]))
                 positions.push_back(static_cast<int>(p));
         return positions;
     }
-    // Most of the register is asked for: test the records in the order they lie in the buffers,
-    // which is far kinder to the cache than the display order, then read the answers in that order.
+    // Test the records in the order they lie in the buffers, which is far kinder to the cache than
+    // the display order, then read the answers in that order.
     // A text of three bytes or more to find anywhere is usually rare: one memmem scan over all
     // records' fields skips through the text far faster than a search per record. Shorter ones
     // turn up in most records, soon after a record starts, so those are looked for per record.

@@ -94,13 +94,19 @@ const std::vector<Record>& sampleRegister() {
     return records;
 }
 
+// The sample register twenty times over, so that a search can ask for a few records as well as for
+// most of them: record `ordinal` is sample record ordinal % 9.
+constexpr std::uint32_t Copies = 20;
+
 const PersonIndex& sampleIndex() {
-    static const PersonIndex index = PersonIndex::build(sampleRegister().size(), [](std::size_t ordinal) {
-        std::array<std::string_view, PersonFieldCount> fields;
-        for (std::size_t f = 0; f < PersonFieldCount; ++f)
-            fields[f] = sampleRegister()[ordinal][f];
-        return fields;
-    });
+    static const PersonIndex index =
+        PersonIndex::build(sampleRegister().size() * Copies, [](std::size_t ordinal) {
+            const Record& r = sampleRegister()[ordinal % sampleRegister().size()];
+            std::array<std::string_view, PersonFieldCount> fields;
+            for (std::size_t f = 0; f < PersonFieldCount; ++f)
+                fields[f] = r[f];
+            return fields;
+        });
     return index;
 }
 
@@ -132,30 +138,36 @@ struct SearchCase {
 
 class PersonSearchTest : public testing::TestWithParam<SearchCase> {};
 
-std::vector<int> expectedPositions(const std::set<std::uint32_t>& expected,
-                                   const std::vector<std::uint32_t>& order) {
-    std::vector<int> positions;
-    for (std::size_t p = 0; p < order.size(); ++p)
-        if (expected.count(order[p]))
-            positions.push_back(static_cast<int>(p));
-    return positions;
+bool expectedToMatch(const std::set<std::uint32_t>& expected, std::uint32_t ordinal) {
+    return ordinal < sampleIndex().size() && expected.count(ordinal % sampleRegister().size()) > 0;
 }
 
 // Each record on its own, the whole register in a shuffled order and a few records must all give
-// the same records. (99 is no record and never matches.)
+// the expected records. (An ordinal beyond the register never matches.)
 TEST_P(PersonSearchTest, FindsExpectedRecords) {
     const PersonIndex& index = sampleIndex();
     const PersonIndex::Prepared prepared = PersonIndex::prepare(GetParam().criteria);
 
     std::set<std::uint32_t> found;
-    for (std::uint32_t ordinal = 0; ordinal < index.size(); ++ordinal)
+    for (std::uint32_t ordinal = 0; ordinal < sampleRegister().size(); ++ordinal)
         if (index.matches(prepared, ordinal))
             found.insert(ordinal);
     EXPECT_EQ(found, GetParam().expected);
 
+    std::vector<std::uint32_t> shuffled(index.size());
+    for (std::uint32_t i = 0; i < shuffled.size(); ++i)
+        shuffled[i] = (i * 7919u) % static_cast<std::uint32_t>(shuffled.size()); // 7919 is prime to 180
+    shuffled.push_back(100000);
     for (const std::vector<std::uint32_t>& order :
-         {std::vector<std::uint32_t>{4, 8, 0, 7, 2, 6, 1, 99, 5, 3}, std::vector<std::uint32_t>{99, 6, 1}})
-        EXPECT_EQ(index.search(prepared, order), expectedPositions(GetParam().expected, order));
+         {shuffled, std::vector<std::uint32_t>{100000, 6, 1, 170}}) {
+        std::vector<int> expected;
+        for (std::size_t p = 0; p < order.size(); ++p) {
+            if (expectedToMatch(GetParam().expected, order[p]))
+                expected.push_back(static_cast<int>(p));
+            EXPECT_EQ(index.matches(prepared, order[p]), expectedToMatch(GetParam().expected, order[p]));
+        }
+        EXPECT_EQ(index.search(prepared, order), expected) << order.size() << " records asked for";
+    }
 }
 
 using C = PersonCriteria;
