@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+// Folding makes texts comparable for the person search: Unicode full case folding, then NFKD,
+// then every non-spacing mark (general category Mn) dropped. "Peña", "PENA" and "pena" all fold
+// to "pena", "Strauß" to "strauss". Results are UTF-8.
+namespace folding {
+
+// A text the user typed: already Unicode, folded as a whole.
+std::string foldText(const QString& text);
+
+// Register bytes, read as Windows-1252. Each byte folds on its own, so this concatenates the
+// folded form of each byte from a table computed once; it gives what foldText gives for the
+// decoded bytes, without calling ICU per field.
+std::string foldRegister(std::string_view bytes);
+void appendFoldedRegister(std::string& out, std::string_view bytes);
+// The length in bytes of foldRegister(bytes), without building it.
+std::size_t foldedLength(std::string_view bytes);
+// Writes foldRegister(bytes) to out, which has room for foldedLength(bytes) bytes; returns the end.
+char* foldRegisterInto(char* out, std::string_view bytes);
+
+} // namespace folding

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// What the user asks the person search for. Every criterion is optional; a record is found when
+// it meets all that are given.
+enum class SurnameMatch { Begins, Exact, Sounds, Pattern };
+
+struct PersonCriteria {
+    std::optional<QString> surname;
+    SurnameMatch surnameMatch = SurnameMatch::Begins;
+    std::optional<QString> given;
+    std::optional<QString> parent; // father or mother
+    std::optional<QString> place;  // place of death
+    std::optional<QString> interment;
+    std::optional<QString> cause;
+    std::optional<QString> anywhere; // any one field
+    std::optional<int> fromYear;     // inclusive
+    std::optional<int> toYear;       // inclusive
+};
+
+// The criterion a problem belongs to, so a window can show it beside that field; None when the
+// problem is with the criteria as a whole.
+enum class Criterion { None, Surname, Given, Parent, Place, Interment, Cause, Anywhere, FromYear, ToYear };
+
+struct CriteriaProblem {
+    Criterion criterion = Criterion::None;
+    QString message;
+};
+
+// The first problem that keeps the criteria from being searched, or nothing when they are fine. The
+// texts are checked in the order of the members above, then the years; a from year after the to
+// year is put on ToYear.
+std::optional<CriteriaProblem> validateCriteria(const PersonCriteria& criteria);
+
+// "begins", "exact", "sounds" or "pattern", exactly; anything else gives nothing.
+std::optional<SurnameMatch> parseSurnameMatch(QStringView text);
+
+// A whole number from 1 to 9999 written in decimal digits only (no sign, no blanks).
+std::optional<int> parseYear(QStringView text);
