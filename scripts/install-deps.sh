@@ -1,14 +1,38 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the viewer, its tests and its tools need, skipping those present.
+# Installs the Debian 12 packages a task needs, skipping those already installed.
+#
+#   scripts/install-deps.sh run           building and running the viewer (run.sh, with a display)
+#   scripts/install-deps.sh run-headless  the same, plus what run.sh uses without a display: Xvfb to
+#                                         run the viewer in, xdotool to wait for its window, ImageMagick
+#                                         to take the screenshot
+#   scripts/install-deps.sh [test]        all that, plus every test tool (test.sh, bench/compare.sh)
+#
+# As root it runs apt-get itself, otherwise through sudo when sudo works without a password prompt.
+# Failing both, it prints the missing packages and the command that installs them, and exits 1.
 set -euo pipefail
 
-packages=(
-  g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
+run_packages=(
+  g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev libicu-dev
-  libgtest-dev googletest libbenchmark-dev
   fonts-liberation fonts-wine fonts-comic-neue
-  xvfb xauth xdotool xclip imagemagick poppler-utils
 )
+headless_packages=(xvfb xdotool imagemagick)
+test_packages=(
+  clang libclang-rt-14-dev libgtest-dev googletest libbenchmark-dev
+  xauth xclip poppler-utils clang-format
+  # The install tests: the validators, and the MIME database that must learn the register's type.
+  desktop-file-utils appstream libxml2-utils shared-mime-info
+)
+
+case ${1:-test} in
+  run) packages=("${run_packages[@]}") ;;
+  run-headless) packages=("${run_packages[@]}" "${headless_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${headless_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 [run|run-headless|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -16,8 +40,25 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
+if [ "$(id -u)" -eq 0 ]; then
+  sudo=()
+elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+  sudo=(sudo)
+else
+  install="apt-get install -y --no-install-recommends ${missing[*]}"
+  echo "These Debian packages are missing: ${missing[*]}" >&2
+  echo "This script is not root and cannot use sudo without a password. Install them with:" >&2
+  if command -v sudo >/dev/null; then
+    echo "  sudo apt-get update && sudo $install" >&2
+  else
+    echo "  su -c 'apt-get update && $install'" >&2
+  fi
+  echo "then run this again." >&2
+  exit 1
+fi
+
 echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+"${sudo[@]}" apt-get update -qq
+# env, because sudo drops the caller's environment.
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -3,14 +3,20 @@
 # Without a display it runs the viewer under Xvfb, saves a screenshot and prints its path.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  "$root/scripts/install-deps.sh" run
+  headless=0
+else
+  "$root/scripts/install-deps.sh" run-headless
+  headless=1
+fi
 cmake -S "$root" -B "$root/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$root/build-release" --target mrv-viewer
 viewer="$root/build-release/app/mrv-viewer"
 
-# The viewer reads Obitra.mrv from its working folder.
+# Started without a register, the viewer reads Obitra.mrv from its working folder.
 cd "$root/data"
-if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+if [ "$headless" -eq 0 ]; then
   exec "$viewer"
 fi
 
