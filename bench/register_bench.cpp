@@ -1,12 +1,11 @@
 // Throughput of the viewer's rules on generated registers of 3,000, 65,535 and 200,000 records:
-// reading and importing, each tab's sort, the date search walk, the lookup lists and the
-// clipboard text. Every benchmark reports records per second.
+// reading and importing, each tab's sort (first and returning), the date search walk, the person
+// search and the clipboard text. Every benchmark reports records per second.
 #include "ClipboardText.h"
 #include "Collation.h"
-#include "ColumnReader.h"
 #include "DateSearch.h"
 #include "Import.h"
-#include "LookupList.h"
+#include "PersonIndex.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
 #include "RegisterFile.h"
@@ -38,24 +37,20 @@ const Collation& benchCollation() {
     return collation;
 }
 
-// One register read and imported once per process; the benchmarks work on copies or views of it.
-struct LoadedRegister {
-    std::unique_ptr<RegisterText> text;
-    ImportResult imported;
-};
-
-const LoadedRegister& loaded(int records) {
-    static std::map<int, LoadedRegister> cache;
-    auto it = cache.find(records);
-    if (it != cache.end())
-        return it->second;
+RegisterText readText(int records) {
     RegisterReadResult read = ReadRegisterFile(registerPath(records));
-    if (!read.ok)
+    if (!read.text)
         throw std::runtime_error(read.error.toStdString());
-    LoadedRegister r;
-    r.imported = LoadRecords(read.text->lines, benchCollation());
-    r.text = std::move(read.text);
-    return cache.emplace(records, std::move(r)).first->second;
+    return std::move(*read.text);
+}
+
+// One register read and imported once per process; the benchmarks work on it or on copies of its order.
+LoadedRegister& loaded(int records) {
+    static std::map<int, std::unique_ptr<LoadedRegister>> cache;
+    auto it = cache.find(records);
+    if (it == cache.end())
+        it = cache.emplace(records, LoadRecords(readText(records).view(), benchCollation())).first;
+    return *it->second;
 }
 
 void setRecordsPerSecond(benchmark::State& state, std::size_t records) {
@@ -66,160 +61,136 @@ void setRecordsPerSecond(benchmark::State& state, std::size_t records) {
 // ---- reading and importing ------------------------------------------------------------------
 
 void BM_ReadAndImport(benchmark::State& state) {
-    const QString path = registerPath(static_cast<int>(state.range(0)));
-    const Collation& collation = benchCollation();
+    const int records = static_cast<int>(state.range(0));
     std::size_t count = 0;
     for (auto _ : state) {
-        RegisterReadResult read = ReadRegisterFile(path);
-        if (!read.ok) {
-            state.SkipWithError("cannot read the register");
-            return;
-        }
-        ImportResult imported = LoadRecords(read.text->lines, collation);
-        count = imported.records.size();
-        benchmark::DoNotOptimize(imported.years.data());
+        const RegisterText text = readText(records);
+        const std::unique_ptr<LoadedRegister> reg = LoadRecords(text.view(), benchCollation());
+        count = reg->fileOrder.size();
+        benchmark::DoNotOptimize(reg->years.data());
     }
     setRecordsPerSecond(state, count);
 }
 
-// The file read and cut into lines alone, to tell the reading from the import.
+// The file read and walked line by line alone, to tell the reading from the import.
 void BM_ReadLines(benchmark::State& state) {
-    const QString path = registerPath(static_cast<int>(state.range(0)));
+    const int records = static_cast<int>(state.range(0));
     std::size_t count = 0;
     for (auto _ : state) {
-        RegisterReadResult read = ReadRegisterFile(path);
-        if (!read.ok) {
-            state.SkipWithError("cannot read the register");
-            return;
-        }
-        count = read.text->lines.size();
-        benchmark::DoNotOptimize(read.text->lines.data());
+        const RegisterText text = readText(records);
+        LineCursor cursor(text.view());
+        std::string_view line;
+        count = 0;
+        while (cursor.next(line))
+            ++count;
+        benchmark::DoNotOptimize(count);
     }
     setRecordsPerSecond(state, count);
 }
 
 // ---- the sorts ------------------------------------------------------------------------------
 
-// The imported records in file order, as a record list that borrows them: the list owns its
-// pointers, so file order is put back between runs by re-seating the same pointers, and they are
-// released again before the list goes.
-class FileOrderList {
-public:
-    explicit FileOrderList(const LoadedRegister& reg) : list(reg.imported.records.size()) {
-        for (const auto& rec : reg.imported.records)
-            m_fileOrder.push_back(rec.get());
-        reseat();
-    }
-    ~FileOrderList() { release(); }
-    FileOrderList(const FileOrderList&) = delete;
-    FileOrderList& operator=(const FileOrderList&) = delete;
-
-    void reseat() {
-        release();
-        for (std::size_t i = 0; i < m_fileOrder.size(); ++i)
-            list[i].reset(m_fileOrder[i]);
-    }
-    std::size_t size() const { return m_fileOrder.size(); }
-
-    RecordList list;
-
-private:
-    void release() {
-        for (auto& p : list)
-            (void)p.release(); // the records belong to the cache
-    }
-    std::vector<TDeathRecord*> m_fileOrder;
-};
-
-// Sorts the imported records by one tab, each time from file order and collating afresh.
-void BM_SortTab(benchmark::State& state) {
-    FileOrderList records(loaded(static_cast<int>(state.range(0))));
+// The first sort by a tab: the keys' collation is worked out, then the quicksort runs. A fresh import
+// each time (not timed), since the register keeps each tab's collation once it has it.
+void BM_SortTabFirstTime(benchmark::State& state) {
+    const int records = static_cast<int>(state.range(0));
     const int tab = static_cast<int>(state.range(1));
+    const RegisterText text = readText(records);
     for (auto _ : state) {
         state.PauseTiming();
-        records.reseat();
+        std::unique_ptr<LoadedRegister> reg = LoadRecords(text.view(), benchCollation());
+        RecordList list = reg->fileOrder;
         state.ResumeTiming();
-        SortRecords(records.list, tab, benchCollation());
-        benchmark::DoNotOptimize(records.list.data());
+        SortRecords(list, *reg, tab, benchCollation());
+        benchmark::DoNotOptimize(list.data());
+        state.PauseTiming();
+        reg.reset();
+        state.ResumeTiming();
     }
-    setRecordsPerSecond(state, records.size());
+    setRecordsPerSecond(state, loaded(records).fileOrder.size());
 }
 
-// The same with the ranks a RecordSorter keeps per tab already computed, as on a return to a tab:
-// the quicksort alone, comparing integers.
-void BM_SortTabKeptRanks(benchmark::State& state) {
-    FileOrderList records(loaded(static_cast<int>(state.range(0))));
+// A return to a tab: its collation is known, so the sort is the quicksort alone, comparing integers.
+void BM_SortTabAgain(benchmark::State& state) {
+    LoadedRegister& reg = loaded(static_cast<int>(state.range(0)));
     const int tab = static_cast<int>(state.range(1));
-    RecordSorter sorter(benchCollation());
-    sorter.sort(records.list, tab); // computes and keeps this tab's ranks
+    RecordList list = reg.fileOrder;
+    SortRecords(list, reg, tab, benchCollation()); // works out this tab's collation, not timed
     for (auto _ : state) {
         state.PauseTiming();
-        records.reseat();
+        list = reg.fileOrder;
         state.ResumeTiming();
-        sorter.sort(records.list, tab);
-        benchmark::DoNotOptimize(records.list.data());
+        SortRecords(list, reg, tab, benchCollation());
+        benchmark::DoNotOptimize(list.data());
     }
-    setRecordsPerSecond(state, records.size());
+    setRecordsPerSecond(state, list.size());
 }
 
-// ---- the date search ------------------------------------------------------------------------
+// ---- the searches ---------------------------------------------------------------------------
 
-// The pattern of three "Any" boxes matched against every record's death key.
-void BM_DateWalkAllAny(benchmark::State& state) {
-    const LoadedRegister& reg = loaded(static_cast<int>(state.range(0)));
-    const RecordList& records = reg.imported.records;
-    DateBoxes boxes;
-    boxes.monthIndex = 0;
-    boxes.monthText = "Any";
-    boxes.dayText = "Any";
-    boxes.yearText = "Any";
-    for (auto _ : state) {
-        const std::string pattern = DatePattern(boxes);
-        std::size_t hits = 0;
-        for (const auto& rec : records)
-            hits += MatchDateKey(pattern, rec->DeathKey) ? 1 : 0;
-        benchmark::DoNotOptimize(hits);
-    }
-    setRecordsPerSecond(state, records.size());
+// The date search's walk over every record, as a press that finds nothing makes it (the window's
+// own packed keys, in name order).
+void BM_DateWalkWholeRegister(benchmark::State& state) {
+    LoadedRegister& reg = loaded(static_cast<int>(state.range(0)));
+    RecordList list = reg.fileOrder;
+    SortRecords(list, reg, TabName, benchCollation());
+    DeathKeyWalk keys;
+    keys.assign(list);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(keys.find("99991231", 0));
+    setRecordsPerSecond(state, list.size());
 }
 
-// ---- the lookup lists -----------------------------------------------------------------------
+PersonIndex personIndex(const LoadedRegister& reg) {
+    return PersonIndex::build(reg.fileOrder.size(), [&reg](std::size_t ordinal) { return reg.fileOrder[ordinal]->fields(); });
+}
 
-// What the import hands each lookup list, collected once so that only the lists are timed.
-struct ListTexts final : RecordSink {
-    void page(std::string_view t) override { pages.emplace_back(t); }
-    void father(std::string_view t) override { fathers.emplace_back(t); }
-    void mother(std::string_view t) override { mothers.emplace_back(t); }
-    void year(std::string_view t) override { years.emplace_back(t); }
-    void place(std::string_view t) override { places.emplace_back(t); }
-    void interment(std::string_view t) override { interments.emplace_back(t); }
-    std::vector<std::string> pages, fathers, mothers, years, places, interments;
-};
-
-void BM_LookupLists(benchmark::State& state) {
+// Building the person search's folded texts, once per register.
+void BM_PersonIndexBuild(benchmark::State& state) {
     const LoadedRegister& reg = loaded(static_cast<int>(state.range(0)));
-    ListTexts texts;
-    std::vector<std::string_view> columns;
-    std::string scratch;
-    for (std::string_view line : reg.text->lines) {
-        if (line.empty())
-            continue;
-        SplitColumns(line, columns, scratch);
-        TDeathRecord rec;
-        FillRecord(columns, rec, texts);
-    }
-    const Collation& collation = benchCollation();
     for (auto _ : state) {
-        for (const std::vector<std::string>* list :
-             {&texts.pages, &texts.fathers, &texts.mothers, &texts.years, &texts.places, &texts.interments}) {
-            LookupList lookup(collation);
-            for (const std::string& t : *list)
-                lookup.add(t);
-            std::vector<std::string> entries = lookup.entries();
-            benchmark::DoNotOptimize(entries.data());
-        }
+        PersonIndex index = personIndex(reg);
+        benchmark::DoNotOptimize(index.size());
     }
-    setRecordsPerSecond(state, reg.imported.records.size());
+    setRecordsPerSecond(state, reg.fileOrder.size());
+}
+
+// One person search over the whole register in name order, for each kind of criteria.
+void BM_PersonSearch(benchmark::State& state) {
+    LoadedRegister& reg = loaded(static_cast<int>(state.range(0)));
+    static std::map<int, PersonIndex> indexes;
+    auto it = indexes.find(static_cast<int>(state.range(0)));
+    if (it == indexes.end())
+        it = indexes.emplace(static_cast<int>(state.range(0)), personIndex(reg)).first;
+    RecordList list = reg.fileOrder;
+    SortRecords(list, reg, TabName, benchCollation());
+    std::vector<std::uint32_t> ordinals;
+    for (PDeathRecord rec : list)
+        ordinals.push_back(rec->Ordinal);
+
+    PersonCriteria c;
+    switch (state.range(1)) {
+    case 0: c.surname = QStringLiteral("smi"); break;
+    case 1: c.surname = QStringLiteral("smyth"), c.surnameMatch = SurnameMatch::Sounds; break;
+    case 2: c.surname = QStringLiteral("*son?"), c.surnameMatch = SurnameMatch::Pattern; break;
+    case 3: c.given = QStringLiteral("ann"); break;
+    case 4: c.anywhere = QStringLiteral("fever"); break;
+    case 5: c.anywhere = QStringLiteral("zq"); break;
+    default:
+        c.surname = QStringLiteral("b"), c.given = QStringLiteral("m"), c.fromYear = 1895, c.toYear = 1910;
+        c.parent = QStringLiteral("an"), c.place = QStringLiteral("twp"), c.cause = QStringLiteral("e");
+        c.anywhere = QStringLiteral("cem");
+        break;
+    }
+    const PersonIndex::Prepared prepared = PersonIndex::prepare(c);
+    std::size_t found = 0;
+    for (auto _ : state) {
+        const std::vector<int> positions = it->second.search(prepared, ordinals);
+        found = positions.size();
+        benchmark::DoNotOptimize(positions.data());
+    }
+    state.counters["found"] = static_cast<double>(found);
+    setRecordsPerSecond(state, list.size());
 }
 
 // ---- the record view and the clipboard ------------------------------------------------------
@@ -250,30 +221,6 @@ void BM_ShowAndCopyEach(benchmark::State& state) {
     setRecordsPerSecond(state, static_cast<std::size_t>(count));
 }
 
-// The clipboard text alone, from the label texts of records taken all through the register
-// (a ring of at most 1,000 of them, so the texts themselves need little memory).
-void BM_ClipboardText(benchmark::State& state) {
-    RecordingView view;
-    RegisterBrowser browser(view, browserOptions(static_cast<int>(state.range(0))));
-    browser.FormCreate();
-    browser.FormShow();
-    const int count = static_cast<int>(browser.records().size());
-    const int ring = std::min(count, 1000);
-    std::vector<SheetTexts> texts;
-    texts.reserve(static_cast<std::size_t>(ring));
-    for (int k = 0; k < ring; ++k) {
-        browser.ShowPosition(static_cast<int>(static_cast<long long>(k) * count / ring));
-        texts.push_back(browser.shownTexts());
-    }
-    for (auto _ : state) {
-        for (int p = 0; p < count; ++p) {
-            const QString text = ClipboardText(texts[static_cast<std::size_t>(p % ring)]);
-            benchmark::DoNotOptimize(text.constData());
-        }
-    }
-    setRecordsPerSecond(state, static_cast<std::size_t>(count));
-}
-
 // ---- the window's sequences without a screen ------------------------------------------------
 
 // FormCreate + FormShow against a recording view: the start-up minus the widgets.
@@ -291,15 +238,15 @@ void BM_StartupRecordingView(benchmark::State& state) {
     setRecordsPerSecond(state, count);
 }
 
-// A tab change to Father and back to Name, as the window does it (each sorts the current order).
-// Both tabs' ranks are kept from a change made before timing, so this is the steady state; the
-// first, collating change is startup-bench's tab_father_ms.
+// A tab change to Father and back to Name, as the window does it (each sorts the current order), with
+// both tabs' collation known: the steady state. The first, collating change is startup-bench's
+// tab_father_ms.
 void BM_TabChangeRecordingView(benchmark::State& state) {
     RecordingView view;
     RegisterBrowser browser(view, browserOptions(static_cast<int>(state.range(0))));
     browser.FormCreate();
     browser.FormShow();
-    view.setActiveTab(TabFather); // the first change collates the Father keys; not timed
+    view.setActiveTab(TabFather);
     browser.PageControl1Change();
     view.setActiveTab(TabName);
     browser.PageControl1Change();
@@ -327,15 +274,24 @@ void sizesAndTabs(benchmark::internal::Benchmark* b) {
             b->Args({n, tab});
 }
 
+void sizesAndCriteria(benchmark::internal::Benchmark* b) {
+    // criteria: 0 surname begins, 1 sounds like, 2 pattern, 3 given name, 4 anywhere (common),
+    // 5 anywhere (rare), 6 every criterion at once
+    b->ArgNames({"records", "criteria"});
+    for (long n : Sizes)
+        for (int c = 0; c <= 6; ++c)
+            b->Args({n, c});
+}
+
 } // namespace
 
 BENCHMARK(BM_ReadLines)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndImport)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LookupLists)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SortTab)->Apply(sizesAndTabs)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SortTabKeptRanks)->Apply(sizesAndTabs)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DateWalkAllAny)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ClipboardText)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortTabFirstTime)->Apply(sizesAndTabs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortTabAgain)->Apply(sizesAndTabs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DateWalkWholeRegister)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PersonIndexBuild)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PersonSearch)->Apply(sizesAndCriteria)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowAndCopyEach)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupRecordingView)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TabChangeRecordingView)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMillisecond);

@@ -1,13 +1,12 @@
 // Start-up of the real main window on a register: the time from entering main() until the first
-// record is shown (lblName and Label35 hold text), a tab change and back, and the date search walk,
-// then the peak resident memory. The window reads Obitra.mrv from its working folder, so the
+// record is shown (lblName and Label35 hold text), a tab change and back, the date search's walk and
+// one press of Find, then the peak resident memory. The window reads Obitra.mrv from its working folder, so the
 // register is linked into a temporary folder that becomes the working folder.
 //
 // Run it under Qt's offscreen platform (QT_QPA_PLATFORM=offscreen, set by the caller).
 // Output: one "name<TAB>value" line per measure; times in milliseconds.
 //
 //   startup-bench --register PATH [--locale NAME]
-#include "Cp1252.h"
 #include "DateSearch.h"
 #include "DialogSeam.h"
 #include "FontSetup.h"
@@ -154,21 +153,13 @@ int main(int argc, char** argv) {
     report("tab_father_ms", msBetween(t0, t1));
     report("tab_name_ms", msBetween(t1, t2));
 
-    // The date search walk: the pattern of the three boxes as they stand ("Any") matched against
-    // every record's death key, in the order the window holds them.
+    // The date search's walk over every record, as a press that finds nothing makes it: the window's
+    // own packed keys against a date no register holds.
+    const DeathKeyWalk& keys = form.browser().deathKeys();
     const Clock::time_point w0 = Clock::now();
-    DateBoxes boxes;
-    boxes.monthIndex = form.boxCurrentIndex("cbMonth");
-    boxes.monthText = cp1252::Encode(form.boxText("cbMonth"));
-    boxes.dayText = cp1252::Encode(form.boxText("cbDay"));
-    boxes.yearText = cp1252::Encode(form.boxText("cbYear"));
-    const std::string pattern = DatePattern(boxes);
-    std::size_t hits = 0;
-    for (const auto& rec : form.browser().records())
-        hits += MatchDateKey(pattern, rec->DeathKey) ? 1 : 0;
+    const int hit = keys.find("99991231", 0);
     const Clock::time_point w1 = Clock::now();
-    std::printf("date_pattern\t%s\n", pattern.c_str());
-    std::printf("date_hits\t%zu\n", hits);
+    std::printf("date_walk_hit\t%d\n", hit);
     report("date_walk_ms", msBetween(w0, w1));
 
     // One press of Find on those boxes: the search, the caption and the shown record.

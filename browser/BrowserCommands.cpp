@@ -35,11 +35,9 @@ void RegisterBrowser::btnDeathDateClick() {
                                                                  .fixed(QStringLiteral("\" is not valid.  Please check it.")));
         return;
     }
-    const std::string pattern = DatePattern(boxes);
     const int count = static_cast<int>(m_records.size());
-    for (int i = std::max(m_searchStart, 0); i < count; ++i) {
-        if (!MatchDateKey(pattern, deathKeyAt(i)))
-            continue;
+    const int i = m_deathKeys.find(DatePattern(boxes), m_searchStart);
+    if (i >= 0) {
         m_curIndex = i;
         const bool last = i == count - 1;
         m_searchStart = last ? 0 : i + 1;

@@ -121,7 +121,7 @@ void RegisterBrowser::install(std::shared_ptr<LoadedRegister> loaded) {
     m_view.setBoxItems(ctl::cbYear, items(reg.years, QStringLiteral("Any")));
     m_view.selectBoxItem(ctl::cbYear, 0);
 
-    packDeathKeys();
+    m_deathKeys.assign(m_records);
     m_searchStart = 0;
 }
 
@@ -221,23 +221,7 @@ SheetTexts RegisterBrowser::shownTexts() const { return SheetTexts::withFixedCap
 
 void RegisterBrowser::SortBy(int tab) {
     SortRecords(m_records, *m_register, tab, *m_collation, [this] { m_view.keepAlive(); });
-    packDeathKeys();
-}
-
-void RegisterBrowser::packDeathKeys() {
-    // The date search walks the keys in list order; a packed copy keeps that walk in the cache.
-    m_deathKeys.assign(m_records.size() * DeathKeySlot, '\0');
-    for (std::size_t i = 0; i < m_records.size(); ++i) {
-        const std::string_view key = m_records[i]->DeathKey();
-        char* slot = m_deathKeys.data() + i * DeathKeySlot;
-        key.copy(slot, key.size());
-        slot[DeathKeySlot - 1] = static_cast<char>(key.size());
-    }
-}
-
-std::string_view RegisterBrowser::deathKeyAt(int index) const {
-    const char* slot = m_deathKeys.data() + static_cast<std::size_t>(index) * DeathKeySlot;
-    return {slot, static_cast<std::size_t>(slot[DeathKeySlot - 1])};
+    m_deathKeys.assign(m_records);
 }
 
 int RegisterBrowser::pageItemFor(std::string_view page) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Collation.h"
+#include "DateSearch.h"
 #include "Finds.h"
 #include "LoadedRegister.h"
 #include "RecordRows.h"
@@ -113,6 +114,7 @@ public:
     SheetTexts shownTexts() const;
     const Collation& collation() const { return *m_collation; }
     const LoadedRegister& loadedRegister() const { return *m_register; }
+    const DeathKeyWalk& deathKeys() const { return m_deathKeys; }
 
     static QString SexText(std::string_view sex);
 
@@ -126,8 +128,6 @@ private:
     void setValue(int row, const QString& text);
     void reportPrinterFailure();
     int pageItemFor(std::string_view page);
-    std::string_view deathKeyAt(int index) const;
-    void packDeathKeys();
 
     RegisterView& m_view;
     Options m_options;
@@ -143,8 +143,7 @@ private:
     int m_lastYear = 0;
     std::array<int, LetterCount> m_letterTargets{};
     std::unordered_map<std::string, int> m_pageItemOf; // page bytes -> item of the page box
-    static constexpr std::size_t DeathKeySlot = 9;      // eight key bytes and the key's length
-    std::string m_deathKeys;                            // the death keys in list order
+    DeathKeyWalk m_deathKeys; // the death keys in list order, for the date search
     int m_searchStart = 0; // where the next date search begins
     QString m_caption;
     std::array<QString, RecordRowCount> m_values;

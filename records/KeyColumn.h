@@ -16,6 +16,10 @@ public:
     void reserve(std::size_t records) { m_idOf.reserve(records); }
     // The key of the next record (ordinal = the number of records added so far).
     void add(std::string_view text) { m_idOf.push_back(m_texts.intern(text)); }
+    // The same in two steps, for keys worked out once per distinct text: the text's number, then the
+    // next record's key by that number.
+    std::uint32_t idFor(std::string_view text) { return m_texts.intern(text); }
+    void addId(std::uint32_t id) { m_idOf.push_back(id); }
     std::size_t records() const { return m_idOf.size(); }
 
     std::uint32_t idOf(std::uint32_t ordinal) const { return m_idOf[ordinal]; }

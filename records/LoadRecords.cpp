@@ -41,23 +41,33 @@ void unknownLast(std::vector<std::string_view>& items) {
 // The date of death of one record, worked out once for each distinct month, day and year.
 struct DeathDate {
     bool ok = false; // false: the key cannot be built, and the filling stops
-    std::string key;
-    std::string yearText;
+    std::uint32_t keyId = None; // the key's number in the Date of Death key column
+    std::uint32_t yearId = None; // the year's number in the year list, None when it lists none
     std::string text;
+};
+
+// What a parent's column becomes, worked out once for each distinct column text: the stored name's
+// number in that parent's key column.
+struct ParentMemo {
+    TextInterner columns;
+    std::vector<std::uint32_t> keyId;
 };
 
 class Importer {
 public:
-    Importer(LoadedRegister& reg, const Collation& collation) : m_reg(reg), m_collation(collation) {}
+    Importer(LoadedRegister& reg, const Collation& collation) : m_reg(reg), m_collation(collation) {
+        m_emptyId.fill(None);
+    }
 
     void addLine(std::string_view line);
     void finish();
 
 private:
     void fill(const ColumnReader& c);
-    std::string_view parentName(std::string_view column);
+    std::uint32_t parentName(std::string_view column, ParentMemo& memo, KeyColumn& keys);
     const DeathDate& deathDate(std::string_view month, std::string_view day, std::string_view year);
     void addKeys(PDeathRecord rec);
+    std::uint32_t emptyId(int tab);
 
     LoadedRegister& m_reg;
     const Collation& m_collation;
@@ -65,21 +75,34 @@ private:
     RecordDraft m_draft;
 
     // What the rules make of a text, kept for the next record with the same text.
-    TextInterner m_parentColumns;
-    std::vector<std::string> m_parentNames;
+    ParentMemo m_fathers, m_mothers;
     TextInterner m_dateColumns;
     std::vector<DeathDate> m_dates;
     std::string m_dateKey;
     std::vector<std::uint32_t> m_placeListId;     // by id of the stored place of death
     std::vector<std::uint32_t> m_intermentListId; // by id of the stored place of interment
     char m_nameKey[ColumnReader::MaxColumnBytes + 1];
+    // The keys of the record being filled, by their numbers in the key columns; None where the
+    // filling stopped before the field.
+    std::uint32_t m_fatherId = None, m_motherId = None, m_deathId = None;
+    std::array<std::uint32_t, TabCount> m_emptyId;
 };
 
-std::string_view Importer::parentName(std::string_view column) {
-    const std::uint32_t id = m_parentColumns.intern(column);
-    if (id == m_parentNames.size())
-        m_parentNames.push_back(TrimBoth(NormalizeParentName(column)));
-    return m_parentNames[id];
+std::uint32_t Importer::emptyId(int tab) {
+    std::uint32_t& id = m_emptyId[static_cast<std::size_t>(tab)];
+    if (id == None)
+        id = m_reg.keys[static_cast<std::size_t>(tab)].idFor({});
+    return id;
+}
+
+std::uint32_t Importer::parentName(std::string_view column, ParentMemo& memo, KeyColumn& keys) {
+    const std::uint32_t id = memo.columns.intern(column);
+    if (id == memo.keyId.size()) {
+        // Stored cut to the field's capacity, and keyed as stored.
+        const std::string name = TrimBoth(NormalizeParentName(column));
+        memo.keyId.push_back(keys.idFor(std::string_view(name).substr(0, FieldCapacity[static_cast<int>(Field::Father)])));
+    }
+    return memo.keyId[id];
 }
 
 const DeathDate& Importer::deathDate(std::string_view month, std::string_view day, std::string_view year) {
@@ -94,8 +117,9 @@ const DeathDate& Importer::deathDate(std::string_view month, std::string_view da
         DeathDate date;
         if (const auto key = MakeDeathKey(month, day, year)) {
             date.ok = true;
-            date.key = key->key;
-            date.yearText = key->yearText;
+            date.keyId = m_reg.keys[TabDeath].idFor(std::string_view(key->key).substr(0, 8));
+            if (!key->yearText.empty())
+                date.yearId = m_reg.yearTexts.intern(key->yearText);
             date.text = TrimBoth(Join({TrimBoth(month), " ", TrimBoth(day), " ", TrimBoth(year)}));
         }
         m_dates.push_back(std::move(date));
@@ -129,9 +153,11 @@ void Importer::fill(const ColumnReader& c) {
     if (n <= 7) return;
     rec.Age = c[7];
     if (n <= 8) return;
-    rec.Father = parentName(c[8]);
+    m_fatherId = parentName(c[8], m_fathers, m_reg.keys[TabFather]);
+    rec.Father = m_reg.keys[TabFather].texts().text(m_fatherId);
     if (n <= 9) return;
-    rec.Mother = parentName(c[9]);
+    m_motherId = parentName(c[9], m_mothers, m_reg.keys[TabMother]);
+    rec.Mother = m_reg.keys[TabMother].texts().text(m_motherId);
     if (n <= 10) return;
     capitalized(rec.MarriedSingle, c[10]);
     if (n <= 11) return;
@@ -142,9 +168,10 @@ void Importer::fill(const ColumnReader& c) {
     const DeathDate& date = deathDate(c[13], c[14], c[15]);
     if (!date.ok)
         return;
-    if (!date.yearText.empty())
-        m_reg.yearTexts.intern(date.yearText);
-    rec.DeathKey = date.key;
+    // The year list takes a year when the record first met with it is filled; a date met again
+    // brings nothing new.
+    m_deathId = date.keyId;
+    rec.DeathKey = m_reg.keys[TabDeath].texts().text(date.keyId);
     rec.DateOfDeath = date.text;
     if (n <= 16) return;
     rec.PlaceOfDeath = TrimBoth(c[16]);
@@ -179,9 +206,9 @@ void Importer::addKeys(PDeathRecord rec) {
     if (nameKey.front() == '[')
         nameKey.remove_prefix(1);
     keys[TabName].add(nameKey);
-    keys[TabDeath].add(rec->DeathKey());
-    keys[TabFather].add(rec->Father());
-    keys[TabMother].add(rec->Mother());
+    keys[TabDeath].addId(m_deathId != None ? m_deathId : emptyId(TabDeath));
+    keys[TabFather].addId(m_fatherId != None ? m_fatherId : emptyId(TabFather));
+    keys[TabMother].addId(m_motherId != None ? m_motherId : emptyId(TabMother));
 
     const auto listed = [](KeyColumn& column, std::string_view place, std::vector<std::uint32_t>& memo,
                            TextInterner& list, std::string (*clean)(std::string_view)) {
@@ -201,6 +228,7 @@ void Importer::addKeys(PDeathRecord rec) {
 void Importer::addLine(std::string_view line) {
     m_columns.read(line);
     m_draft.clear();
+    m_fatherId = m_motherId = m_deathId = None;
     fill(m_columns);
     const PDeathRecord rec = m_reg.store.add(m_draft, static_cast<std::uint32_t>(m_reg.fileOrder.size()));
     m_reg.fileOrder.push_back(rec);

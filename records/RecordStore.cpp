@@ -2,8 +2,13 @@
 
 #include "RecordDraft.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <new>
+
+#include <sys/mman.h>
+
+void RecordStore::FreeBlock::operator()(char* p) const { std::free(p); }
 
 PDeathRecord RecordStore::add(const RecordDraft& draft, std::uint32_t ordinal) {
     const RecordFields fields = draft.fields();
@@ -13,8 +18,12 @@ PDeathRecord RecordStore::add(const RecordDraft& draft, std::uint32_t ordinal) {
     size = (size + alignof(TDeathRecord) - 1) & ~(alignof(TDeathRecord) - 1);
     if (size > m_left) {
         // Blocks are not cleared: every byte of a record is written below.
-        m_blocks.push_back(std::unique_ptr<char[]>(new char[BlockBytes]));
-        m_next = m_blocks.back().get();
+        char* block = static_cast<char*>(std::aligned_alloc(BlockBytes, BlockBytes));
+        if (!block)
+            throw std::bad_alloc();
+        madvise(block, BlockBytes, MADV_HUGEPAGE);
+        m_blocks.emplace_back(block);
+        m_next = block;
         m_left = BlockBytes;
     }
     auto* rec = new (m_next) TDeathRecord;

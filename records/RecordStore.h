@@ -23,9 +23,13 @@ public:
     std::size_t bytesInUse() const { return m_blocks.size() * BlockBytes; }
 
 private:
-    static constexpr std::size_t BlockBytes = std::size_t(1) << 20;
+    // 2 MB, so that the kernel may back a block with one huge page: one page fault instead of 512.
+    static constexpr std::size_t BlockBytes = std::size_t(2) << 20;
+    struct FreeBlock {
+        void operator()(char* p) const;
+    };
 
-    std::vector<std::unique_ptr<char[]>> m_blocks;
+    std::vector<std::unique_ptr<char, FreeBlock>> m_blocks;
     char* m_next = nullptr;
     std::size_t m_left = 0;
 };

@@ -37,26 +37,37 @@ std::uint64_t HashBytes(std::string_view text) {
 
 TextInterner::TextInterner() : m_slots(64, 0) {}
 
+namespace {
+// The upper half of a hash both places a text in the table and tells it from most others there, so
+// a slot says where it belongs without its text being read (the table can grow without rehashing).
+std::uint64_t tagOf(std::uint64_t hash) { return hash & 0xffffffff00000000ull; }
+std::size_t placeOf(std::uint64_t hashOrSlot, std::size_t mask) { return static_cast<std::size_t>(hashOrSlot >> 32) & mask; }
+} // namespace
+
 std::size_t TextInterner::slotOf(std::string_view text, std::uint64_t hash) const {
     const std::size_t mask = m_slots.size() - 1;
-    std::size_t s = static_cast<std::size_t>(hash) & mask;
-    while (m_slots[s] != 0 && m_texts[m_slots[s] - 1] != text)
-        s = (s + 1) & mask;
-    return s;
+    const std::uint64_t tag = tagOf(hash);
+    std::size_t s = placeOf(hash, mask);
+    for (;; s = (s + 1) & mask) {
+        const std::uint64_t slot = m_slots[s];
+        if (slot == 0 || (tagOf(slot) == tag && m_texts[(slot & 0xffffffffu) - 1] == text))
+            return s;
+    }
 }
 
 std::uint32_t TextInterner::find(std::string_view text) const {
-    const std::uint32_t slot = m_slots[slotOf(text, HashBytes(text))];
-    return slot == 0 ? NotFound : slot - 1;
+    const std::uint64_t slot = m_slots[slotOf(text, HashBytes(text))];
+    return slot == 0 ? NotFound : static_cast<std::uint32_t>(slot & 0xffffffffu) - 1;
 }
 
 std::uint32_t TextInterner::intern(std::string_view text) {
-    std::size_t s = slotOf(text, HashBytes(text));
+    const std::uint64_t hash = HashBytes(text);
+    const std::size_t s = slotOf(text, hash);
     if (m_slots[s] != 0)
-        return m_slots[s] - 1;
+        return static_cast<std::uint32_t>(m_slots[s] & 0xffffffffu) - 1;
     const auto id = static_cast<std::uint32_t>(m_texts.size());
     m_texts.push_back(store(text));
-    m_slots[s] = id + 1;
+    m_slots[s] = tagOf(hash) | (id + 1u);
     if (m_texts.size() * 2 > m_slots.size())
         grow();
     return id;
@@ -79,12 +90,15 @@ std::string_view TextInterner::store(std::string_view text) {
 }
 
 void TextInterner::grow() {
-    m_slots.assign(m_slots.size() * 2, 0);
+    std::vector<std::uint64_t> old(m_slots.size() * 2, 0);
+    old.swap(m_slots);
     const std::size_t mask = m_slots.size() - 1;
-    for (std::uint32_t id = 0; id < m_texts.size(); ++id) {
-        std::size_t s = static_cast<std::size_t>(HashBytes(m_texts[id])) & mask;
+    for (const std::uint64_t slot : old) {
+        if (slot == 0)
+            continue;
+        std::size_t s = placeOf(slot, mask);
         while (m_slots[s] != 0)
             s = (s + 1) & mask;
-        m_slots[s] = id + 1;
+        m_slots[s] = slot;
     }
 }

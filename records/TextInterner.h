@@ -31,7 +31,9 @@ private:
     std::size_t slotOf(std::string_view text, std::uint64_t hash) const;
 
     std::vector<std::string_view> m_texts;
-    std::vector<std::uint32_t> m_slots; // id + 1, 0 for an empty slot; always at most half full
+    // A slot holds the upper half of its text's hash above id + 1, and 0 when it is empty: most texts
+    // that are not the one looked for are told apart without reading them. Always at most half full.
+    std::vector<std::uint64_t> m_slots;
     std::vector<std::unique_ptr<char[]>> m_blocks;
     char* m_next = nullptr;
     std::size_t m_left = 0;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "TDeathRecord.h"
+
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The date-of-death search rules: validation of the three boxes, the wildcard pattern and the
 // match against a record's eight-digit death key.
@@ -21,5 +25,21 @@ bool ValidateSearchDate(const DateBoxes& boxes, int firstYear, int lastYear);
 std::string DatePattern(const DateBoxes& boxes);
 
 bool MatchDateKey(std::string_view pattern, std::string_view key);
+
+// The death keys of a list of records in list order, packed eight bytes to a key, for the walk of the
+// date search: a press that finds nothing looks at every record, and this keeps that walk a matter of
+// comparing numbers. Gives the answer MatchDateKey gives for every key and pattern.
+class DeathKeyWalk {
+public:
+    void assign(const RecordList& records);
+    // The first position from `from` on whose key matches the pattern; -1 when none does.
+    int find(std::string_view pattern, int from) const;
+    std::size_t size() const { return m_keys.size(); }
+
+private:
+    std::string keyAt(std::size_t position) const;
+
+    std::vector<std::uint64_t> m_keys; // the key's bytes; 0xFF where a key shorter than 8 has none
+};
 
 bool IsLeapYear(int year);
