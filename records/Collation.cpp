@@ -96,46 +96,66 @@ void Collation::appendSortKey(std::string_view bytes, std::string& out) const {
     }
 }
 
-Collation::Order Collation::collate(const std::vector<std::string_view>& texts) const {
-    const std::size_t n = texts.size();
-    std::string keys;
-    std::vector<std::size_t> start(n + 1);
-    for (std::size_t i = 0; i < n; ++i) {
-        start[i] = keys.size();
-        appendSortKey(texts[i], keys);
-    }
-    start[n] = keys.size();
+std::unique_ptr<Collation> Collation::clone() const {
+    UErrorCode status = U_ZERO_ERROR;
+    UCollator* copy = ucol_clone(m_collator, &status);
+    if (U_FAILURE(status) || !copy)
+        throw std::runtime_error("cannot copy the collation rules");
+    return std::unique_ptr<Collation>(new Collation(copy, m_icuLocale));
+}
 
-    // Most comparisons are settled by the keys' first eight bytes, read as one number.
+void Collation::appendSortKeys(std::string_view text, SortKeys& keys) const {
+    appendSortKey(text, keys.bytes);
+    keys.start.push_back(keys.bytes.size());
+}
+
+Collation::Order Collation::collate(const std::vector<std::string_view>& texts) const {
+    SortKeys keys;
+    keys.start.reserve(texts.size() + 1);
+    for (std::string_view text : texts)
+        appendSortKeys(text, keys);
+    return orderOf(keys);
+}
+
+Collation::Order Collation::orderOf(const SortKeys& keys) {
+    const std::size_t n = keys.size();
+    const std::vector<std::size_t>& start = keys.start;
+    const std::string& bytes = keys.bytes;
+
+    // Most comparisons are settled by the keys' first sixteen bytes, read as two numbers.
     struct Entry {
-        std::uint64_t prefix;
+        std::uint64_t high;
+        std::uint64_t low;
         std::uint32_t index;
     };
-    std::vector<Entry> entries(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        std::uint64_t prefix = 0;
-        const std::size_t len = std::min<std::size_t>(8, start[i + 1] - start[i]);
-        for (std::size_t b = 0; b < 8; ++b)
-            prefix = (prefix << 8) | (b < len ? static_cast<unsigned char>(keys[start[i] + b]) : 0u);
-        entries[i] = {prefix, static_cast<std::uint32_t>(i)};
-    }
-    const auto rest = [&](std::uint32_t i) {
-        const std::size_t from = std::min(start[i] + 8, start[i + 1]);
-        return std::string_view(keys.data() + from, start[i + 1] - from);
+    const auto bigEndian = [&](std::size_t i, std::size_t from) {
+        std::uint64_t v = 0;
+        const std::size_t end = start[i + 1];
+        for (std::size_t b = 0; b < 8; ++b) {
+            const std::size_t at = start[i] + from + b;
+            v = (v << 8) | (at < end ? static_cast<unsigned char>(bytes[at]) : 0u);
+        }
+        return v;
     };
-    // Sort keys hold no zero byte, so a key that ends within the prefix is padded below every
-    // longer one, and equal prefixes leave only the rest to compare.
-    const auto keyLess = [&](const Entry& a, const Entry& b) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
-        return rest(a.index) < rest(b.index);
+    std::vector<Entry> entries(n);
+    for (std::size_t i = 0; i < n; ++i)
+        entries[i] = {bigEndian(i, 0), bigEndian(i, 8), static_cast<std::uint32_t>(i)};
+    // Sort keys hold no zero byte, so a key that ends within the prefix is padded below every longer
+    // one, and equal prefixes leave only the rest to compare. -1, 0 or 1 by the keys alone.
+    const auto compareKeys = [&](const Entry& a, const Entry& b) {
+        if (a.high != b.high)
+            return a.high < b.high ? -1 : 1;
+        if (a.low != b.low)
+            return a.low < b.low ? -1 : 1;
+        const std::size_t fromA = std::min(start[a.index] + 16, start[a.index + 1]);
+        const std::size_t fromB = std::min(start[b.index] + 16, start[b.index + 1]);
+        const int c = std::string_view(bytes.data() + fromA, start[a.index + 1] - fromA)
+                          .compare(std::string_view(bytes.data() + fromB, start[b.index + 1] - fromB));
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
     };
     std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
-        if (keyLess(a, b))
-            return true;
-        if (keyLess(b, a))
-            return false;
-        return a.index < b.index;
+        const int c = compareKeys(a, b);
+        return c != 0 ? c < 0 : a.index < b.index;
     });
 
     Order order;
@@ -143,7 +163,7 @@ Collation::Order Collation::collate(const std::vector<std::string_view>& texts) 
     order.sorted.resize(n);
     std::uint32_t rank = 0;
     for (std::size_t k = 0; k < n; ++k) {
-        if (k > 0 && keyLess(entries[k - 1], entries[k]))
+        if (k > 0 && compareKeys(entries[k - 1], entries[k]) != 0)
             ++rank;
         order.rankOf[entries[k].index] = rank;
         order.sorted[k] = entries[k].index;

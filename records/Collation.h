@@ -44,7 +44,22 @@ public:
     };
     Order collate(const std::vector<std::string_view>& texts) const;
 
+    // The sort keys of many texts, one after the other: text i's key is bytes[start[i], start[i + 1]).
+    struct SortKeys {
+        std::string bytes;
+        std::vector<std::size_t> start{0};
+        std::size_t size() const { return start.size() - 1; }
+    };
+    void appendSortKeys(std::string_view text, SortKeys& keys) const;
+    // The order of texts whose keys are known already.
+    static Order orderOf(const SortKeys& keys);
+
+    // The same rules in a collator of its own, for another thread.
+    std::unique_ptr<Collation> clone() const;
+
 private:
+    Collation(UCollator* collator, std::string icuLocale) : m_collator(collator), m_icuLocale(std::move(icuLocale)) {}
+
     UCollator* m_collator = nullptr;
     std::string m_icuLocale;
 };

@@ -1,52 +1,68 @@
 #include "ColumnReader.h"
 
+#include <cstring>
+
 namespace {
 
-bool isBlank(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return u >= 1 && u <= 32;
-}
+// What ends an unquoted column (a comma or a blank, the bytes 1 to 32) and what a blank is.
+struct ByteClasses {
+    bool blank[256] = {};
+    bool endsColumn[256] = {};
+    constexpr ByteClasses() {
+        for (int c = 1; c <= 32; ++c)
+            blank[c] = endsColumn[c] = true;
+        endsColumn[static_cast<unsigned char>(',')] = true;
+    }
+};
+constexpr ByteClasses Classes;
+
+bool isBlank(char c) { return Classes.blank[static_cast<unsigned char>(c)]; }
+bool endsColumn(char c) { return Classes.endsColumn[static_cast<unsigned char>(c)]; }
 
 // Walks the columns of a line; onColumn(raw, doubled) gets each column's text as it stands between
 // its quotes (doubled: it holds doubled quotes still to be undone) and returns false to stop.
 template <class OnColumn> void walkColumns(std::string_view line, OnColumn onColumn) {
-    const std::size_t n = line.size();
-    std::size_t i = 0;
-    auto skipBlanks = [&] {
-        while (i < n && isBlank(line[i]))
-            ++i;
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    const auto skipBlanks = [&] {
+        while (p < end && isBlank(*p))
+            ++p;
     };
     skipBlanks();
-    while (i < n) {
+    while (p < end) {
         std::string_view raw;
         bool doubled = false;
-        if (line[i] == '"') {
-            const std::size_t start = ++i;
-            std::size_t end = n;
-            while (i < n) {
-                if (line[i] == '"') {
-                    if (i + 1 < n && line[i + 1] == '"') {
-                        doubled = true;
-                        i += 2;
-                        continue;
-                    }
-                    end = i++; // the closing quote
+        if (*p == '"') {
+            const char* const start = ++p;
+            const char* close = end;
+            // The column runs to the first quote that is not one of a doubled pair.
+            for (;;) {
+                const void* q = std::memchr(p, '"', static_cast<std::size_t>(end - p));
+                if (!q) {
+                    p = end;
                     break;
                 }
-                ++i;
+                p = static_cast<const char*>(q);
+                if (p + 1 < end && p[1] == '"') {
+                    doubled = true;
+                    p += 2;
+                    continue;
+                }
+                close = p++;
+                break;
             }
-            raw = line.substr(start, end - start);
+            raw = std::string_view(start, static_cast<std::size_t>(close - start));
         } else {
-            const std::size_t start = i;
-            while (i < n && line[i] != ',' && !isBlank(line[i]))
-                ++i;
-            raw = line.substr(start, i - start);
+            const char* const start = p;
+            while (p < end && !endsColumn(*p))
+                ++p;
+            raw = std::string_view(start, static_cast<std::size_t>(p - start));
         }
         if (!onColumn(raw, doubled))
             return;
         skipBlanks();
-        if (i < n && line[i] == ',') {
-            ++i;
+        if (p < end && *p == ',') {
+            ++p;
             skipBlanks();
         }
     }

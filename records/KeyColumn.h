@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Collation.h"
+#include "SortKeyWorker.h"
 #include "TextInterner.h"
 
 #include <cstdint>
@@ -14,11 +15,23 @@
 class KeyColumn {
 public:
     void reserve(std::size_t records) { m_idOf.reserve(records); }
+    // Every new text is handed to the worker from now on, so its sort key is ready when needed.
+    void collateIn(SortKeyWorker& worker, std::size_t column) {
+        m_worker = &worker;
+        m_workerColumn = column;
+    }
+
     // The key of the next record (ordinal = the number of records added so far).
-    void add(std::string_view text) { m_idOf.push_back(m_texts.intern(text)); }
+    void add(std::string_view text) { m_idOf.push_back(idFor(text)); }
     // The same in two steps, for keys worked out once per distinct text: the text's number, then the
     // next record's key by that number.
-    std::uint32_t idFor(std::string_view text) { return m_texts.intern(text); }
+    std::uint32_t idFor(std::string_view text) {
+        const std::uint32_t known = m_texts.size();
+        const std::uint32_t id = m_texts.intern(text);
+        if (m_worker && id == known)
+            m_worker->add(m_workerColumn, m_texts.text(id));
+        return id;
+    }
     void addId(std::uint32_t id) { m_idOf.push_back(id); }
     std::size_t records() const { return m_idOf.size(); }
 
@@ -27,12 +40,20 @@ public:
 
     // The collation order of the distinct texts (Collation::collate), worked out on first use.
     const Collation::Order& order(const Collation& collation) {
-        if (!m_order)
-            m_order = collation.collate(m_texts.texts());
+        if (!m_order) {
+            if (m_worker) {
+                m_order = Collation::orderOf(m_worker->take(m_workerColumn));
+                m_worker = nullptr;
+            } else {
+                m_order = collation.collate(m_texts.texts());
+            }
+        }
         return *m_order;
     }
 
 private:
+    SortKeyWorker* m_worker = nullptr;
+    std::size_t m_workerColumn = 0;
     TextInterner m_texts;
     std::vector<std::uint32_t> m_idOf;
     std::optional<Collation::Order> m_order;

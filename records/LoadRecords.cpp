@@ -4,9 +4,11 @@
 #include "Import.h"
 #include "RecordDraft.h"
 #include "RegisterFile.h"
+#include "SortKeyWorker.h"
 #include "TextRoutines.h"
 
 #include <cstring>
+#include <system_error>
 
 using namespace text;
 
@@ -120,7 +122,7 @@ const DeathDate& Importer::deathDate(std::string_view month, std::string_view da
             date.keyId = m_reg.keys[TabDeath].idFor(std::string_view(key->key).substr(0, 8));
             if (!key->yearText.empty())
                 date.yearId = m_reg.yearTexts.intern(key->yearText);
-            date.text = TrimBoth(Join({TrimBoth(month), " ", TrimBoth(day), " ", TrimBoth(year)}));
+            date.text = TrimBoth(Join({TrimBothView(month), " ", TrimBothView(day), " ", TrimBothView(year)}));
         }
         m_dates.push_back(std::move(date));
     }
@@ -174,7 +176,7 @@ void Importer::fill(const ColumnReader& c) {
     rec.DeathKey = m_reg.keys[TabDeath].texts().text(date.keyId);
     rec.DateOfDeath = date.text;
     if (n <= 16) return;
-    rec.PlaceOfDeath = TrimBoth(c[16]);
+    rec.PlaceOfDeath = TrimBothView(c[16]);
     if (n <= 17) return;
     capitalized(rec.CauseOfDeath, c[17]);
     if (n <= 18) return;
@@ -260,6 +262,15 @@ bool onlyEmptyLinesFollow(LineCursor cursor) {
 std::unique_ptr<LoadedRegister> LoadRecords(std::string_view text, const Collation& collation,
                                             const ImportProgress& progress) {
     auto reg = std::make_unique<LoadedRegister>();
+    try {
+        reg->collator = std::make_unique<SortKeyWorker>(collation, 3);
+        reg->keys[TabName].collateIn(*reg->collator, 0);
+        reg->keys[TabFather].collateIn(*reg->collator, 1);
+        reg->keys[TabMother].collateIn(*reg->collator, 2);
+    } catch (const std::system_error&) {
+        // No second thread to be had: the key columns collate on this one when asked.
+        reg->collator.reset();
+    }
     Importer importer(*reg, collation);
     LineCursor cursor(text);
     std::string_view line;

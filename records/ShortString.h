@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -26,8 +27,8 @@ public:
 
     void assign(std::string_view text) {
         m_length = static_cast<std::uint8_t>(text.size() < N ? text.size() : N);
-        for (std::size_t i = 0; i < m_length; ++i)
-            m_data[i] = text[i];
+        if (m_length > 0)
+            std::memcpy(m_data, text.data(), m_length);
     }
 
     void clear() { m_length = 0; }

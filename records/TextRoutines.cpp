@@ -37,6 +37,15 @@ std::string LTrim(std::string_view s) {
 
 std::string TrimBoth(std::string_view s) { return LTrim(RTrim(s)); }
 
+std::string_view TrimBothView(std::string_view s) {
+    s = Cut255(s);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    return s;
+}
+
 std::string PadLeft(std::string_view s, int width) {
     s = Cut255(s);
     const std::size_t w = static_cast<std::size_t>(clampCount(width));
@@ -61,35 +70,49 @@ std::string LeftChars(std::string_view s, int count) {
 std::string RepeatChar(char c, int count) { return std::string(static_cast<std::size_t>(clampCount(count)), c); }
 
 std::int32_t TextToInt(std::string_view s) {
-    const std::string trimmed = RTrim(LTrim(s));
-    std::string t;
-    for (char c : trimmed)
-        if (c == '+' || c == '-' || (c >= '0' && c <= '9'))
-            t.push_back(c);
-    if (t.empty())
-        return 0;
-    std::size_t i = 0;
+    // Trimming is left out: blanks are among the characters dropped anyway. What is kept is a first
+    // sign or digit, then digits until anything else that is kept (a further sign) ends the reading.
+    bool first = true;
     bool negative = false;
-    if (t[0] == '+' || t[0] == '-') {
-        negative = t[0] == '-';
-        i = 1;
-    }
     std::int32_t value = 0;
-    for (; i < t.size(); ++i) {
-        const char c = t[i];
-        if (c < '0' || c > '9')
+    for (const char c : Cut255(s)) {
+        const bool digit = c >= '0' && c <= '9';
+        if (!digit && c != '+' && c != '-')
+            continue;
+        if (first) {
+            first = false;
+            if (!digit) {
+                negative = c == '-';
+                continue;
+            }
+        }
+        if (!digit)
             return value; // a further sign stops the reading; the sign is dropped
-        const int digit = c - '0';
+        const int d = c - '0';
         // Stop before the value would pass the largest 32-bit integer.
-        if (value > 214748364 || (value == 214748364 && digit > 7))
+        if (value > 214748364 || (value == 214748364 && d > 7))
             return value;
-        value = value * 10 + digit;
+        value = value * 10 + d;
     }
     return negative ? -value : value;
 }
 
 std::string ZeroPad(std::int32_t number, int width) {
-    return RightChars(Join({RepeatChar('0', width), std::to_string(number)}), width);
+    // Zeros in front of the decimal text, then its last `width` characters.
+    const std::size_t w = static_cast<std::size_t>(clampCount(width));
+    char digits[16];
+    std::size_t n = 0;
+    std::uint32_t magnitude = number < 0 ? 0u - static_cast<std::uint32_t>(number) : static_cast<std::uint32_t>(number);
+    do {
+        digits[n++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (number < 0)
+        digits[n++] = '-';
+    std::string r(w, '0');
+    for (std::size_t k = 0; k < n && k < w; ++k)
+        r[w - 1 - k] = digits[k];
+    return r;
 }
 
 int RPosChar(char c, std::string_view s) {

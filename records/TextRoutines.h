@@ -18,6 +18,8 @@ std::string Join(std::initializer_list<std::string_view> parts);
 std::string RTrim(std::string_view s);
 std::string LTrim(std::string_view s);
 std::string TrimBoth(std::string_view s);
+// TrimBoth as a view into the text, for callers that only copy the result.
+std::string_view TrimBothView(std::string_view s);
 std::string PadLeft(std::string_view s, int width);
 std::string RightChars(std::string_view s, int count);
 std::string LeftChars(std::string_view s, int count);
