@@ -22,20 +22,23 @@ for p in hyperfine sqlite3 time; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
   echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
 # ---- build ----------------------------------------------------------------------------------
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMRV_BUILD_BENCH=ON -DMRV_BUILD_GUI=ON \
   -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target mrv-tool startup-bench register-bench bench-registers
+cmake --build "$build" -j "$(nproc)" --target mrv-tool mrv-gen startup-bench register-bench bench-registers
 tool="$build/tool/mrv-tool"
 startup="$build/bench/startup-bench"
 registers="$build/bench/registers"
+# A register of a million records for the memory and first-paint figures (not kept by the build).
+million="$registers/register-1000000.mrv"
+[ -f "$million" ] || "$build/data/mrv-gen" --records 1000000 --seed 18921915 --out "$million"
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -109,13 +112,15 @@ done
 # ---- the window's start-up ------------------------------------------------------------------
 # Several runs of startup-bench per size; each measure's median is reported.
 declare -A startup
-for n in "${sizes[@]}"; do
+for n in "${sizes[@]}" 1000000; do
   : >"$out/startup-$n.tsv"
-  for _ in $(seq 1 "$startup_runs"); do
+  r=$startup_runs
+  [ "$n" -ge 1000000 ] && r=1
+  for _ in $(seq 1 "$r"); do
     QT_QPA_PLATFORM=offscreen "$startup" --register "$registers/register-$n.mrv" --locale "$locale" \
       >>"$out/startup-$n.tsv" 2>"$tmp/startup.err" || { cat "$tmp/startup.err" >&2; exit 1; }
   done
-  for key in first_record_ms tab_father_ms tab_name_ms date_walk_ms peak_rss_mb; do
+  for key in first_record_ms first_paint_ms tab_father_ms tab_name_ms date_walk_ms peak_rss_mb; do
     startup[$key-$n]=$(awk -F'\t' -v k="$key" '$1 == k { print $2 }' "$out/startup-$n.tsv" | sort -g |
       awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
   done
@@ -128,6 +133,13 @@ peak_kb() { # peak resident set of a command, in kB
 big="$registers/register-200000.mrv"
 mem_tool=$(peak_kb "$tool" records --order name,father --file "$big" --locale "$locale")
 mem_sqlite=$(peak_kb sh -c "sqlite3 :memory: <'$tmp/records-200000.sql' 2>/dev/null")
+mem_million=$(peak_kb "$tool" letters --file "$million" --locale "$locale")
+
+# ---- the person search (Google Benchmark, in-process) -----------------------------------------
+"$build/bench/register-bench" --benchmark_filter='BM_PersonSearch/records:200000' --benchmark_format=csv \
+  >"$out/person-search.csv" 2>/dev/null
+search_max=$(awk -F, 'NR > 1 && $1 ~ /BM_PersonSearch/ { ms = $3 + 0; if (ms > max) max = ms } END { print max + 0 }' \
+  "$out/person-search.csv")
 
 # ---- the table ------------------------------------------------------------------------------
 ms() { awk -v s="$1" 'BEGIN { printf "%.1f", s * 1000 }'; }
@@ -157,22 +169,31 @@ echo
 echo "| measure | records | median | target | met |"
 echo "|---|---:|---:|---:|---|"
 for n in "${sizes[@]}"; do
-  target=300
-  if [ "$n" -ge 200000 ]; then target=1000; fi
+  t_first=200 t_father=20
+  if [ "$n" -ge 200000 ]; then t_first=600 t_father=40; fi
   v=${startup[first_record_ms-$n]}
-  echo "| start-up to first record, offscreen (ms) | $n | $(one "$v") | < $target | $(verdict "$v" "$target") |"
+  echo "| start-up to first record, offscreen (ms) | $n | $(one "$v") | < $t_first | $(verdict "$v" "$t_first") |"
   v=${startup[tab_father_ms-$n]}
-  echo "| tab change Name to Father, first time (ms) | $n | $(one "$v") | < 50 | $(verdict "$v" 50) |"
+  echo "| tab change Name to Father, first time (ms) | $n | $(one "$v") | < $t_father | $(verdict "$v" "$t_father") |"
   v=${startup[tab_name_ms-$n]}
-  echo "| tab change Father to Name, ranks kept (ms) | $n | $(one "$v") | < 50 | $(verdict "$v" 50) |"
+  echo "| tab change Father to Name, collation kept (ms) | $n | $(one "$v") | | |"
   v=${startup[date_walk_ms-$n]}
-  echo "| date search walk, all Any (ms) | $n | $(one "$v") | < 5 | $(verdict "$v" 5) |"
-  echo "| startup-bench peak RSS (MB) | $n | $(one "${startup[peak_rss_mb-$n]}") | | |"
+  echo "| date search walk over every record (ms) | $n | $(one "$v") | < 2 | $(verdict "$v" 2) |"
+  v=${startup[peak_rss_mb-$n]}
+  if [ "$n" -ge 200000 ]; then
+    echo "| window peak RSS (MB) | $n | $(one "$v") | < 150 | $(verdict "$v" 150) |"
+  else
+    echo "| window peak RSS (MB) | $n | $(one "$v") | | |"
+  fi
 done
+echo "| first paint of the window (ms) | 1000000 | $(one "${startup[first_paint_ms-1000000]}") | | |"
+echo "| window peak RSS (MB) | 1000000 | $(one "${startup[peak_rss_mb-1000000]}") | | |"
+echo "| mrv-tool letters peak RSS (MB) | 1000000 | $(mb "$mem_million") | < 600 | $(verdict "$(mb "$mem_million")" 600) |"
 a=$(median "$out/letters-65535.csv" 0)
 b=$(median "$out/letters-65535.csv" 1)
-echo "| mrv-tool letters / sqlite3 import + ORDER BY | 65535 | $(ratio "$a" "$b") | <= 0.5 |" \
-  "$(awk -v r="$(ratio "$a" "$b")" 'BEGIN { print (r <= 0.5) ? "yes" : "no" }') |"
+echo "| mrv-tool letters / sqlite3 import + ORDER BY | 65535 | $(ratio "$a" "$b") | <= 0.3 |" \
+  "$(awk -v r="$(ratio "$a" "$b")" 'BEGIN { print (r <= 0.3) ? "yes" : "no" }') |"
+echo "| person search, slowest of 7 kinds of criteria (ms) | 200000 | $(one "$search_max") | < 50 | $(verdict "$search_max" 50) |"
 echo "| mrv-tool records --order name,father peak RSS (MB) | 200000 | $(mb "$mem_tool") | < 300 |" \
   "$(verdict "$(mb "$mem_tool")" 300) |"
 echo "| sqlite3 import + two ORDER BYs peak RSS (MB) | 200000 | $(mb "$mem_sqlite") | | |"

@@ -35,7 +35,10 @@ std::string PlaceOfInterListText(std::string_view storedPlace);
 // the sort keys. Each non-empty line is one record (a last line holding only the DOS end-of-file
 // mark excepted); filling a record stops silently at the first column its line lacks. progress, when
 // given, is told now and then how many bytes of the text are done. Throws std::bad_alloc when the
-// memory runs out; nothing of the register is kept then.
+// memory runs out; nothing of the register is kept then. A text of twoPartsFrom bytes or more is read
+// in two halves on two threads; the result is the same as from one.
 using ImportProgress = std::function<void(std::size_t done, std::size_t total)>;
+inline constexpr std::size_t ImportInTwoPartsFrom = 256 * 1024;
 std::unique_ptr<LoadedRegister> LoadRecords(std::string_view text, const Collation& collation,
-                                            const ImportProgress& progress = {});
+                                            const ImportProgress& progress = {},
+                                            std::size_t twoPartsFrom = ImportInTwoPartsFrom);

@@ -8,7 +8,9 @@
 #include "TextRoutines.h"
 
 #include <cstring>
+#include <exception>
 #include <system_error>
+#include <thread>
 
 using namespace text;
 
@@ -57,12 +59,9 @@ struct ParentMemo {
 
 class Importer {
 public:
-    Importer(LoadedRegister& reg, const Collation& collation) : m_reg(reg), m_collation(collation) {
-        m_emptyId.fill(None);
-    }
+    explicit Importer(LoadedRegister& reg) : m_reg(reg) { m_emptyId.fill(None); }
 
     void addLine(std::string_view line);
-    void finish();
 
 private:
     void fill(const ColumnReader& c);
@@ -72,7 +71,6 @@ private:
     std::uint32_t emptyId(int tab);
 
     LoadedRegister& m_reg;
-    const Collation& m_collation;
     ColumnReader m_columns;
     RecordDraft m_draft;
 
@@ -237,15 +235,16 @@ void Importer::addLine(std::string_view line) {
     addKeys(rec);
 }
 
-void Importer::finish() {
-    m_reg.pages = listOf(m_reg.pageTexts, m_collation.collate(m_reg.pageTexts.texts()), false);
-    m_reg.mothers = listOf(m_reg.keys[TabMother].texts(), m_reg.keys[TabMother].order(m_collation), true);
-    unknownLast(m_reg.mothers);
-    m_reg.fathers = listOf(m_reg.keys[TabFather].texts(), m_reg.keys[TabFather].order(m_collation), true);
-    unknownLast(m_reg.fathers);
-    m_reg.places = listOf(m_reg.placeTexts, m_collation.collate(m_reg.placeTexts.texts()), false);
-    m_reg.interments = listOf(m_reg.intermentTexts, m_collation.collate(m_reg.intermentTexts.texts()), false);
-    m_reg.years = listOf(m_reg.yearTexts, m_collation.collate(m_reg.yearTexts.texts()), false);
+// The box lists, from the texts the import gathered.
+void buildLists(LoadedRegister& reg, const Collation& collation) {
+    reg.pages = listOf(reg.pageTexts, collation.collate(reg.pageTexts.texts()), false);
+    reg.mothers = listOf(reg.keys[TabMother].texts(), reg.keys[TabMother].order(collation), true);
+    unknownLast(reg.mothers);
+    reg.fathers = listOf(reg.keys[TabFather].texts(), reg.keys[TabFather].order(collation), true);
+    unknownLast(reg.fathers);
+    reg.places = listOf(reg.placeTexts, collation.collate(reg.placeTexts.texts()), false);
+    reg.interments = listOf(reg.intermentTexts, collation.collate(reg.intermentTexts.texts()), false);
+    reg.years = listOf(reg.yearTexts, collation.collate(reg.yearTexts.texts()), false);
 }
 
 // True when no line after the cursor's position holds anything.
@@ -257,10 +256,68 @@ bool onlyEmptyLinesFollow(LineCursor cursor) {
     return true;
 }
 
+// Imports the lines of text[from, to) into reg. The end-of-file rule looks past `to`, to the end of
+// the whole text.
+void importLines(LoadedRegister& reg, std::string_view text, std::size_t from, std::size_t to,
+                 const ImportProgress& progress, std::size_t progressScale) {
+    Importer importer(reg);
+    LineCursor cursor(text.substr(from, to - from));
+    std::string_view line;
+    std::size_t lines = 0;
+    while (cursor.next(line)) {
+        if (progress && ++lines % 16384 == 0)
+            progress(cursor.position() * progressScale, text.size());
+        if (line.empty())
+            continue;
+        // Old editors close a file with the DOS end-of-file mark, a byte 26 on a line of its own: as
+        // the last line with text it is that mark, not an entry (anywhere else it is a line of one
+        // blank, and so an empty record).
+        if (line == "\x1a" && onlyEmptyLinesFollow(LineCursor(text.substr(from + cursor.position()))))
+            break;
+        importer.addLine(line);
+    }
+}
+
+// Where the text may be cut in two for two threads: right behind the first line break from the middle
+// on (a CR LF stays whole), or the end when there is none or the text is small.
+std::size_t splitPoint(std::string_view text, std::size_t twoPartsFrom) {
+    if (text.size() < twoPartsFrom || text.empty())
+        return text.size();
+    const std::size_t cut = text.find_first_of("\r\n", text.size() / 2);
+    if (cut == std::string_view::npos)
+        return text.size();
+    return cut + (text[cut] == '\r' && cut + 1 < text.size() && text[cut + 1] == '\n' ? 2 : 1);
+}
+
+// Appends the second part's records and keys to the first, as if one import had read both: the texts
+// the second part met first that the first part did not know come after the first part's, in the
+// order the second part met them.
+void merge(LoadedRegister& reg, LoadedRegister& second) {
+    const auto offset = static_cast<std::uint32_t>(reg.fileOrder.size());
+    for (PDeathRecord rec : second.fileOrder)
+        RecordStore::renumber(rec, rec->Ordinal + offset);
+    reg.fileOrder.insert(reg.fileOrder.end(), second.fileOrder.begin(), second.fileOrder.end());
+    reg.store.adopt(std::move(second.store));
+    for (int tab : {TabName, TabDeath, TabFather, TabMother, TabPlace, TabInterment}) {
+        KeyColumn& to = reg.keys[static_cast<std::size_t>(tab)];
+        const KeyColumn& from = second.keys[static_cast<std::size_t>(tab)];
+        std::vector<std::uint32_t> id(from.texts().size());
+        for (std::uint32_t i = 0; i < id.size(); ++i)
+            id[i] = to.idFor(from.texts().text(i));
+        to.reserve(to.records() + from.records());
+        for (std::uint32_t o = 0; o < from.records(); ++o)
+            to.addId(id[from.idOf(o)]);
+    }
+    for (auto [to, from] : {std::pair{&reg.pageTexts, &second.pageTexts}, {&reg.placeTexts, &second.placeTexts},
+                            {&reg.intermentTexts, &second.intermentTexts}, {&reg.yearTexts, &second.yearTexts}})
+        for (std::string_view t : from->texts())
+            to->intern(t);
+}
+
 } // namespace
 
 std::unique_ptr<LoadedRegister> LoadRecords(std::string_view text, const Collation& collation,
-                                            const ImportProgress& progress) {
+                                            const ImportProgress& progress, std::size_t twoPartsFrom) {
     auto reg = std::make_unique<LoadedRegister>();
     try {
         reg->collator = std::make_unique<SortKeyWorker>(collation, 3);
@@ -271,23 +328,42 @@ std::unique_ptr<LoadedRegister> LoadRecords(std::string_view text, const Collati
         // No second thread to be had: the key columns collate on this one when asked.
         reg->collator.reset();
     }
-    Importer importer(*reg, collation);
-    LineCursor cursor(text);
-    std::string_view line;
-    std::size_t lines = 0;
-    while (cursor.next(line)) {
-        if (progress && ++lines % 16384 == 0)
-            progress(cursor.position(), text.size());
-        if (line.empty())
-            continue;
-        // Old editors close a file with the DOS end-of-file mark, a byte 26 on a line of its own: as
-        // the last line with text it is that mark, not an entry (anywhere else it is a line of one
-        // blank, and so an empty record).
-        if (line == "\x1a" && onlyEmptyLinesFollow(cursor))
-            break;
-        importer.addLine(line);
+
+    // The second half of a large text is read on a thread of its own, then merged.
+    std::size_t split = splitPoint(text, twoPartsFrom);
+    std::unique_ptr<LoadedRegister> second;
+    std::exception_ptr failure;
+    std::thread reader;
+    if (split < text.size()) {
+        second = std::make_unique<LoadedRegister>();
+        try {
+            reader = std::thread([&] {
+                try {
+                    importLines(*second, text, split, text.size(), {}, 1);
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+            });
+        } catch (const std::system_error&) {
+            second.reset();
+            split = text.size();
+        }
     }
-    importer.finish();
+    try {
+        importLines(*reg, text, 0, split, progress, second ? 2 : 1);
+    } catch (...) {
+        if (reader.joinable())
+            reader.join();
+        throw;
+    }
+    if (reader.joinable())
+        reader.join();
+    if (failure)
+        std::rethrow_exception(failure);
+    if (second)
+        merge(*reg, *second);
+    second.reset();
+    buildLists(*reg, collation);
     if (progress)
         progress(text.size(), text.size());
     return reg;

@@ -38,3 +38,11 @@ PDeathRecord RecordStore::add(const RecordDraft& draft, std::uint32_t ordinal) {
     m_left -= size;
     return rec;
 }
+
+void RecordStore::adopt(RecordStore&& other) {
+    for (auto& block : other.m_blocks)
+        m_blocks.push_back(std::move(block));
+    other.m_blocks.clear();
+    other.m_next = nullptr;
+    other.m_left = 0;
+}

@@ -275,3 +275,66 @@ TEST(LoadRecords, WindowsLettersCollateWithTheirBaseLetters) {
 }
 
 } // namespace
+
+namespace {
+
+// Everything a register is made of, in comparable form: the records and their ordinals in file order,
+// the lists, and the order each tab's key gives the records.
+struct Made {
+    std::vector<std::pair<std::uint32_t, RecordFields>> records;
+    std::vector<std::vector<std::string_view>> lists;
+    std::vector<std::vector<std::uint32_t>> ranks;
+    bool operator==(const Made&) const = default;
+};
+
+Made made(const LoadedRegister& reg, const Collation& collation) {
+    Made m;
+    for (PDeathRecord rec : reg.fileOrder)
+        m.records.emplace_back(rec->Ordinal, rec->fields());
+    m.lists = {reg.pages, reg.fathers, reg.mothers, reg.places, reg.interments, reg.years};
+    LoadedRegister& r = const_cast<LoadedRegister&>(reg);
+    for (int tab : {TabName, TabDeath, TabFather, TabMother, TabPlace, TabInterment}) {
+        KeyColumn& column = r.keys[static_cast<std::size_t>(tab)];
+        std::vector<std::uint32_t> ranks;
+        for (std::uint32_t o = 0; o < reg.fileOrder.size(); ++o)
+            ranks.push_back(column.order(collation).rankOf[column.idOf(o)]);
+        m.ranks.push_back(ranks);
+    }
+    return m;
+}
+
+// Read in two halves on two threads, a register gives exactly what it gives read in one, wherever the
+// cut falls: texts met in both halves, a CR LF or an LF CR at the cut, the end-of-file mark at the end
+// or before a last record.
+TEST(LoadRecords, TwoPartsGiveWhatOneGives) {
+    static Collation collation("en_US");
+    const std::string a = line({{3, "Smith"}, {8, "\"John Smith\""}, {16, "\"near Oak\""}, {1, "9"}});
+    const std::string b = line({{3, "SMITH"}, {8, "\"JOHN SMITH\""}, {15, "1900"}, {1, "10"}});
+    const std::string c = line({{3, "Abel"}, {9, "Unknown"}, {19, "Zion---Cem"}, {13, "Thanksgiving"}});
+    const std::string texts[] = {
+        a + "\r\n" + b + "\r\n" + c + "\r\n" + a + "\r\n" + c,
+        a + "\n\r" + b + "\r" + c + "\n\n" + b + "\r\n",
+        a + "\r\n" + b + "\r\n\x1a\r\n",
+        a + "\n\x1a\n" + c + "\n",
+        c + "\n" + line({}, 3) + "\n \n" + a,
+    };
+    for (const std::string& base : texts) {
+        // Empty lines in front give no records but move the middle, and with it the cut, through the
+        // whole text.
+        for (std::size_t shift = 0; shift < 2 * base.size(); shift += 5) {
+            SCOPED_TRACE(shift);
+            const std::string text = std::string(shift, '\n') + base;
+            // The views of what is made point into the registers, which must outlive them.
+            const std::unique_ptr<LoadedRegister> one = LoadRecords(text, collation, {}, std::string::npos);
+            const std::unique_ptr<LoadedRegister> halves = LoadRecords(text, collation, {}, 0);
+            const Made whole = made(*one, collation);
+            ASSERT_FALSE(whole.records.empty());
+            const Made two = made(*halves, collation);
+            EXPECT_EQ(two.records, whole.records);
+            EXPECT_EQ(two.lists, whole.lists);
+            EXPECT_EQ(two.ranks, whole.ranks);
+        }
+    }
+}
+
+} // namespace
