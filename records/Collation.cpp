@@ -109,11 +109,15 @@ void Collation::appendSortKeys(std::string_view text, SortKeys& keys) const {
     keys.start.push_back(keys.bytes.size());
 }
 
-Collation::Order Collation::collate(const std::vector<std::string_view>& texts) const {
+Collation::Order Collation::collate(const std::vector<std::string_view>& texts,
+                                    const std::function<void()>& tick) const {
     SortKeys keys;
     keys.start.reserve(texts.size() + 1);
-    for (std::string_view text : texts)
-        appendSortKeys(text, keys);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        appendSortKeys(texts[i], keys);
+        if (tick && (i & 0xffff) == 0xffff)
+            tick();
+    }
     return orderOf(keys);
 }
 

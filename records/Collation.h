@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,7 +43,8 @@ public:
         std::vector<std::uint32_t> rankOf;
         std::vector<std::uint32_t> sorted;
     };
-    Order collate(const std::vector<std::string_view>& texts) const;
+    // tick, when given, is called now and then while the keys are worked out (a long task's sign of life).
+    Order collate(const std::vector<std::string_view>& texts, const std::function<void()>& tick = {}) const;
 
     // The sort keys of many texts, one after the other: text i's key is bytes[start[i], start[i + 1]).
     struct SortKeys {

@@ -39,13 +39,13 @@ public:
     const TextInterner& texts() const { return m_texts; }
 
     // The collation order of the distinct texts (Collation::collate), worked out on first use.
-    const Collation::Order& order(const Collation& collation) {
+    const Collation::Order& order(const Collation& collation, const std::function<void()>& tick = {}) {
         if (!m_order) {
             if (m_worker) {
                 m_order = Collation::orderOf(m_worker->take(m_workerColumn));
                 m_worker = nullptr;
             } else {
-                m_order = collation.collate(m_texts.texts());
+                m_order = collation.collate(m_texts.texts(), tick);
             }
         }
         return *m_order;

@@ -43,10 +43,13 @@ void SortRecords(RecordList& records, LoadedRegister& reg, int tab, const Collat
         column = &reg.keys[static_cast<std::size_t>(tab)];
         if (column->records() < reg.fileOrder.size()) { // the Book/Page keys, made when first needed
             column->reserve(reg.fileOrder.size());
-            for (std::size_t o = column->records(); o < reg.fileOrder.size(); ++o)
+            for (std::size_t o = column->records(); o < reg.fileOrder.size(); ++o) {
                 column->add(KeyText(*reg.fileOrder[o], tab));
+                if (tick && (o & 0xffff) == 0xffff)
+                    tick();
+            }
         }
-        order = &column->order(collation);
+        order = &column->order(collation, tick);
     }
 
     // Rank and ordinal side by side: the compare reads one number per item, the swap moves one.
