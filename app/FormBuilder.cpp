@@ -5,6 +5,7 @@
 #include "LetterBarLayout.h"
 #include "RecordRows.h"
 #include "PageControl.h"
+#include "SearchMenu.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -241,6 +242,7 @@ void buildMenu(QMainWindow& form, FormControls& c) {
     c.mnuCopy2CB->setObjectName(QStringLiteral("mnuCopy2CB"));
     c.mnuCopy2CB->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     edit->addAction(c.mnuCopy2CB);
+    form.menuBar()->addMenu(buildSearchMenu(form));
     c.mnuAbout = new QAction(QStringLiteral("About"), &form);
     c.mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
     form.menuBar()->addAction(c.mnuAbout);

@@ -71,6 +71,7 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     m_browser.FormCreate();
     PlacePrintGroupButtons(m_controls);
     connectControls();
+    m_find = std::make_unique<FindCommands>(*this, m_browser);
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
 }

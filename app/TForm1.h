@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DialogSeam.h"
+#include "FindCommands.h"
 #include "FormBuilder.h"
 #include "PrintSurface.h"
 #include "RegisterBrowser.h"
@@ -81,4 +82,5 @@ private:
     int m_busy = 0;
     QElapsedTimer m_loadTimer;
     std::unique_ptr<QProgressDialog> m_loadProgress;
+    std::unique_ptr<FindCommands> m_find; // the Search menu and its window
 };

@@ -123,6 +123,8 @@ void RegisterBrowser::install(std::shared_ptr<LoadedRegister> loaded) {
 
     m_deathKeys.assign(m_records);
     m_searchStart = 0;
+    ++m_registerGeneration;
+    orderChanged();
 }
 
 void RegisterBrowser::FormShow() {
@@ -167,6 +169,8 @@ void RegisterBrowser::FormClose() {
     m_curRecord = nullptr;
     btnClearPLClick();
     m_register = std::make_shared<LoadedRegister>();
+    ++m_registerGeneration;
+    orderChanged();
 }
 
 QString RegisterBrowser::SexText(std::string_view sex) {
@@ -222,6 +226,24 @@ SheetTexts RegisterBrowser::shownTexts() const { return SheetTexts::withFixedCap
 void RegisterBrowser::SortBy(int tab) {
     SortRecords(m_records, *m_register, tab, *m_collation, [this] { m_view.keepAlive(); });
     m_deathKeys.assign(m_records);
+    orderChanged();
+}
+
+void RegisterBrowser::orderChanged() {
+    m_positionOf.clear();
+    ++m_orderGeneration;
+    if (m_orderObserver)
+        m_orderObserver();
+}
+
+int RegisterBrowser::positionOf(std::uint32_t ordinal) const {
+    if (m_positionOf.size() != m_register->fileOrder.size()) {
+        m_positionOf.assign(m_register->fileOrder.size(), -1);
+        for (std::size_t p = 0; p < m_records.size(); ++p)
+            if (m_records[p]->Ordinal < m_positionOf.size())
+                m_positionOf[m_records[p]->Ordinal] = static_cast<int>(p);
+    }
+    return ordinal < m_positionOf.size() ? m_positionOf[ordinal] : -1;
 }
 
 int RegisterBrowser::pageItemFor(std::string_view page) {
@@ -294,6 +316,11 @@ void RegisterBrowser::moveTo(int index) {
     const int last = static_cast<int>(m_records.size()) - 1;
     showAt(std::clamp(index, 0, last));
     btnNewSearchClick();
+}
+
+void RegisterBrowser::goToPosition(int position) {
+    if (position >= 0 && position < static_cast<int>(m_records.size()))
+        moveTo(position);
 }
 
 void RegisterBrowser::btnFirstClick() { moveTo(0); }

@@ -15,6 +15,8 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,6 +66,9 @@ public:
     void SortBy(int tab); // the sort alone, as a tab change does it
     // Shows the record at a position of the current order (for mrv-tool and tests).
     void ShowPosition(int position);
+    // Moves to a position of the current order as a navigation button does (the date search starts
+    // anew); used by the person search to show a match.
+    void goToPosition(int position);
 
     // Navigation.
     void btnFirstClick();
@@ -116,6 +121,16 @@ public:
     const LoadedRegister& loadedRegister() const { return *m_register; }
     const DeathKeyWalk& deathKeys() const { return m_deathKeys; }
 
+    // The position of a record (by its Ordinal) in the current order, -1 for none. The table behind
+    // it is rebuilt on the first call after a sort.
+    int positionOf(std::uint32_t ordinal) const;
+    // Counters that change whenever another register is put in place, and whenever the records are
+    // put in another order (a sort, another register), so that searches made earlier can tell.
+    std::uint64_t registerGeneration() const { return m_registerGeneration; }
+    std::uint64_t orderGeneration() const { return m_orderGeneration; }
+    // Called after every change of orderGeneration(), once the new order is complete.
+    void setOrderObserver(std::function<void()> observer) { m_orderObserver = std::move(observer); }
+
     static QString SexText(std::string_view sex);
 
 private:
@@ -127,6 +142,7 @@ private:
     void findInBox(const char* box, FindField field);
     void setValue(int row, const QString& text);
     void reportPrinterFailure();
+    void orderChanged();
     int pageItemFor(std::string_view page);
 
     RegisterView& m_view;
@@ -147,4 +163,8 @@ private:
     int m_searchStart = 0; // where the next date search begins
     QString m_caption;
     std::array<QString, RecordRowCount> m_values;
+    mutable std::vector<int> m_positionOf; // by Ordinal; empty until asked for after a sort
+    std::uint64_t m_registerGeneration = 0;
+    std::uint64_t m_orderGeneration = 0;
+    std::function<void()> m_orderObserver;
 };

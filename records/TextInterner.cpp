@@ -31,7 +31,8 @@ std::uint64_t HashBytes(std::string_view text) {
         n -= 8;
     }
     std::uint64_t w = 0;
-    std::memcpy(&w, p, n);
+    if (n > 0) // an empty text may have no bytes at all (a null data pointer)
+        std::memcpy(&w, p, n);
     return mix(h ^ w);
 }
 

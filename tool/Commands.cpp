@@ -3,7 +3,9 @@
 #include "Citation.h"
 #include "ClipboardText.h"
 #include "Controls.h"
+#include "Criteria.h"
 #include "CsvWriter.h"
+#include "PersonFinder.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
 #include "ToolOutput.h"
@@ -152,14 +154,49 @@ void copy(ToolContext& c) {
     c.out.write(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
 }
 
+void checkCriteria(const Arguments& a) {
+    criteriaFrom(a);
+}
+
+void checkOptionalCriteria(const Arguments& a) {
+    if (hasCriteria(a))
+        criteriaFrom(a);
+}
+
+namespace {
+
+// The positions in the current order of the records that meet the criteria of the command line.
+std::vector<int> matchingPositions(ToolContext& c) {
+    PersonFinder finder(c.browser);
+    finder.search(criteriaFrom(c.args)); // checked before the register was read
+    std::vector<int> positions;
+    for (const PersonFinder::Match& m : finder.matches())
+        positions.push_back(m.position);
+    return positions;
+}
+
+} // namespace
+
+void search(ToolContext& c) {
+    const RecordList& records = c.browser.records();
+    for (int p : matchingPositions(c))
+        c.out.write(recordLine(static_cast<std::size_t>(p), *records[static_cast<std::size_t>(p)]));
+}
+
 void exportCsv(ToolContext& c) {
     CsvWriter csv([&c](std::string_view line) {
         c.out.write(line);
         return true;
     });
     csv.header();
-    for (PDeathRecord rec : c.browser.records())
-        csv.record(rec->fields());
+    const RecordList& records = c.browser.records();
+    if (!hasCriteria(c.args)) {
+        for (PDeathRecord rec : records)
+            csv.record(rec->fields());
+        return;
+    }
+    for (int p : matchingPositions(c))
+        csv.record(records[static_cast<std::size_t>(p)]->fields());
 }
 
 void cite(ToolContext& c) {

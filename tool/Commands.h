@@ -29,5 +29,9 @@ void checkFind(const Arguments& a);
 void find(ToolContext& c);
 void checkPosition(const Arguments& a);
 void copy(ToolContext& c);
+// Criteria of the person search: required (search), or optional (export).
+void checkCriteria(const Arguments& a);
+void checkOptionalCriteria(const Arguments& a);
+void search(ToolContext& c);
 void exportCsv(ToolContext& c);
 void cite(ToolContext& c);

@@ -3,6 +3,7 @@
 #include "Arguments.h"
 #include "Collation.h"
 #include "Commands.h"
+#include "Criteria.h"
 #include "Output.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
@@ -34,23 +35,77 @@ struct Subcommand {
 
 const std::vector<Subcommand>& subcommands() {
     static const std::vector<Subcommand> table = {
-        {"records", "records                      every record, TAB-separated fields", {}, {}, true, nullptr,
+        {"records",
+         "records                      every record, TAB-separated fields",
+         {},
+         {},
+         true,
+         nullptr,
          &printRecords},
-        {"lists", "lists                        the search boxes' lists", {}, {}, false, nullptr, &printLists},
-        {"caption", "caption                      the window caption after start-up", {}, {}, false, nullptr,
+        {"lists",
+         "lists                        the search boxes' lists",
+         {},
+         {},
+         false,
+         nullptr,
+         &printLists},
+        {"caption",
+         "caption                      the window caption after start-up",
+         {},
+         {},
+         false,
+         nullptr,
          &printCaption},
-        {"letters", "letters                      the letter bar's targets in name order", {}, {}, false, nullptr,
+        {"letters",
+         "letters                      the letter bar's targets in name order",
+         {},
+         {},
+         false,
+         nullptr,
          &printLetters},
-        {"find-date", "find-date --month M --day D --year Y [--presses N]",
-         {"month", "day", "year", "presses"}, {"month", "day", "year"}, true, &checkFindDate, &findDate},
+        {"find-date",
+         "find-date --month M --day D --year Y [--presses N]",
+         {"month", "day", "year", "presses"},
+         {"month", "day", "year"},
+         true,
+         &checkFindDate,
+         &findDate},
         {"go", "go --book B --page P", {"book", "page"}, {"book", "page"}, true, &checkGo, &go},
-        {"find", "find --box father|mother|place|interment --text T", {"box", "text"}, {"box", "text"}, true,
-         &checkFind, &find},
-        {"copy", "copy --position P            the clipboard text of a record", {"position"}, {"position"}, true,
-         &checkPosition, &copy},
-        {"export", "export                       every record as CSV", {}, {}, true, nullptr, &exportCsv},
-        {"cite", "cite --position P            the citation of a record", {"position"}, {"position"}, true,
-         &checkPosition, &cite},
+        {"find",
+         "find --box father|mother|place|interment --text T",
+         {"box", "text"},
+         {"box", "text"},
+         true,
+         &checkFind,
+         &find},
+        {"copy",
+         "copy --position P            the clipboard text of a record",
+         {"position"},
+         {"position"},
+         true,
+         &checkPosition,
+         &copy},
+        {"search",
+         "search CRITERIA              the records that meet the criteria",
+         criteriaOptions(),
+         {},
+         true,
+         &checkCriteria,
+         &search},
+        {"export",
+         "export [CRITERIA]            the records (all, or those that meet the criteria) as CSV",
+         criteriaOptions(),
+         {},
+         true,
+         &checkOptionalCriteria,
+         &exportCsv},
+        {"cite",
+         "cite --position P            the citation of a record",
+         {"position"},
+         {"position"},
+         true,
+         &checkPosition,
+         &cite},
     };
     return table;
 }
@@ -63,7 +118,10 @@ std::string usage() {
                     "subcommands:\n";
     for (const Subcommand& s : subcommands())
         u += std::string("  ") + s.synopsis + "\n";
-    u += "order keys: name death page father mother place interment\n"
+    u += "criteria: [--surname TEXT [--match begins|exact|sounds|pattern]] [--given TEXT] [--parent TEXT]\n"
+         "          [--place TEXT] [--interment TEXT] [--cause TEXT] [--anywhere TEXT] [--from YEAR] [--to "
+         "YEAR]\n"
+         "order keys: name death page father mother place interment\n"
          "--file: the register (default Obitra.mrv); --locale: the collation locale (default: the user's)\n";
     return u;
 }

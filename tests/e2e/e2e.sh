@@ -336,8 +336,9 @@ expect_copy letter-Q-disabled "$order" "$target"
 # ---- About window ------------------------------------------------------------------------------
 
 about_title='^About Tolvane County Death Records$'
-# "About" is the menu bar's second item, after "Edit".
-xdotool mousemove --window "$win" 71 $((menu_h / 2)) click 1
+# "About" is the menu bar's third item, after "Edit" and "Search".
+about_x=133
+xdotool mousemove --window "$win" $about_x $((menu_h / 2)) click 1
 wait_until 20 "visible About window" has_visible_window "$about_title"
 about=$(visible_window "$about_title")
 eval "$(xdotool getwindowgeometry --shell "$about")"
@@ -358,7 +359,7 @@ xdotool windowfocus --sync "$win"
 expect_copy after-about "$order" "$target"
 
 # Opened again, it is a fresh window at the same place.
-xdotool mousemove --window "$win" 71 $((menu_h / 2)) click 1
+xdotool mousemove --window "$win" $about_x $((menu_h / 2)) click 1
 wait_until 20 "visible About window (second opening)" has_visible_window "$about_title"
 about=$(visible_window "$about_title")
 eval "$(xdotool getwindowgeometry --shell "$about")"
@@ -368,6 +369,31 @@ xdotool windowfocus --sync "$about"
 xdotool key Escape
 wait_until 20 "About window closed by Escape (second opening)" about_gone
 ok "the About window opens again at the same place and closes with Escape"
+
+# ---- Find Person -------------------------------------------------------------------------------
+
+# Ctrl+F opens the Find window with the cursor in the surname field; "fisher" sounds like Fischer
+# (F260). The first Enter finds and puts the first match current in the table, the second shows it in
+# the main window, whose copy must then be that record in the current order.
+find_title='^Find Person$'
+xdotool windowfocus --sync "$win"
+xdotool key ctrl+f
+wait_until 20 "visible Find window" has_visible_window "$find_title"
+find_win=$(visible_window "$find_title")
+[ "$find_win" != "$win" ] || fail "the Find window is not a window of its own"
+xdotool type --delay 30 fisher
+xdotool key Tab s Return Return
+found=$("$tool" search --order "$order" --surname fisher --match sounds | cut -f1)
+[ "$(wc -l <<<"$found")" -eq 1 ] && [ -n "$found" ] || fail "mrv-tool search: '$found'"
+shot 12-find-person
+xdotool windowfocus --sync "$win"
+expect_copy find-person "$order" "$found"
+xdotool windowfocus --sync "$find_win"
+xdotool key Escape
+find_gone() { ! has_visible_window "$find_title"; }
+wait_until 20 "Find window closed by Escape" find_gone
+ok "Escape closes the Find window"
+xdotool windowfocus --sync "$win"
 
 # ---- Close -------------------------------------------------------------------------------------
 

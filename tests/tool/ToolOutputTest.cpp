@@ -277,6 +277,96 @@ INSTANTIATE_TEST_SUITE_P(
                  "equal_keys_name_father.txt"}),
     [](const testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.name); });
 
+// tool_search.mrv in file order: 0 Smith Mary Ann 1890, 1 Smyth Annie 1895, 2 Schmidt Hannah 1900,
+// 3 Smithers Joann 1905, 4 Pe\xf1a Jos\xe9 1910, 5 M\xfcller Otto 1899, 6 Snyder Ann Louise 1893, 7 Smith
+// Baby without a date (year 0). In name order: 5 4 2 7 0 3 1 6 (a blank sorts before the letters, so "Smith
+// Baby" < "Smith Mary Ann" < "Smithers Joann"). Soundex: Smith, Smyth and Schmidt (c codes as the S before
+// it, h does not separate, t as the d) all S530; Smithers and Snyder S536.
+const char* const Search = "tool_search.mrv";
+
+INSTANTIATE_TEST_SUITE_P(
+    Search, ToolOutput,
+    testing::Values(
+        ToolCase{"SoundsLikeInNameOrder",
+                 Search,
+                 {"search", "--order", "name", "--surname", "smyth", "--match", "sounds"},
+                 "search_sounds_name_order.txt"},
+        ToolCase{"BeginsIsTheDefault", Search, {"search", "--surname", "SMITH"}, "search_begins.txt"},
+        ToolCase{"Exact", Search, {"search", "--surname", "smith", "--match", "exact"}, "search_exact.txt"},
+        ToolCase{"PatternStarAndQuestion",
+                 Search,
+                 {"search", "--surname", "sm?th*", "--match", "pattern"},
+                 "search_pattern.txt"},
+        ToolCase{"PatternQuestionMatchesAnAccentedLetter",
+                 Search,
+                 {"search", "--surname", "m?ller", "--match", "pattern"},
+                 "search_muller.txt"},
+        // Not "Hannah" nor "Joann": a given name must begin with the text.
+        ToolCase{"GivenNameWordStarts", Search, {"search", "--given", "ann"}, "search_given.txt"},
+        ToolCase{
+            "GivenNameBlanksCollapsed",
+            Search,
+            {"search", "--given", " MARY \t ann "},
+            nullptr,
+            "0\t1\t001\t1\tSmith\tMary Ann\tW\tF\t30\tSmith, John\tCole, Ann\tM\tOhio\tCook\t18900105\tJan 5 "
+            "1890\tBrenholm\tFever\t2 days\tHill Cemetery\tJan 7 1890\tJan 9 1890\t\n"},
+        ToolCase{
+            "YearBoundsInclusive", Search, {"search", "--from", "1895", "--to", "1905"}, "search_years.txt"},
+        ToolCase{
+            "ToYearAloneSkipsRecordsWithoutYear", Search, {"search", "--to", "1893"}, "search_to_year.txt"},
+        ToolCase{"AccentFoldedAway", Search, {"search", "--surname", "pena"}, "search_pena.txt"},
+        ToolCase{"Utf8TextWithAccent",
+                 Search,
+                 {"search", "--surname",
+                  "PE\xc3\x91"
+                  "A",
+                  "--match", "exact"},
+                 "search_pena.txt"},
+        // A combining tilde has no Windows-1252 byte; folding drops it, so the text is never mapped.
+        ToolCase{"CombiningMarkNotMappedToTheCodePage",
+                 Search,
+                 {"search", "--surname",
+                  "Pen\xcc\x83"
+                  "a",
+                  "--match", "exact"},
+                 "search_pena.txt"},
+        ToolCase{"UpperCaseFindsUmlaut",
+                 Search,
+                 {"search", "--surname", "MULLER", "--match", "exact"},
+                 "search_muller.txt"},
+        ToolCase{"AnywhereWithAccent", Search, {"search", "--anywhere", "san jose"}, "search_pena.txt"},
+        ToolCase{
+            "AnywhereInJoinedNotes", Search, {"search", "--anywhere", "son; SEE p"}, "search_muller.txt"},
+        ToolCase{
+            "AnywhereNeverAcrossTwoFields", Search, {"search", "--anywhere", "brenholm fever"}, nullptr, ""},
+        // "Hill Cemetery" (interment) is no parent.
+        ToolCase{"ParentFatherOrMother", Search, {"search", "--parent", "hill"}, "search_parent_hill.txt"},
+        ToolCase{"ParentUtf8", Search, {"search", "--parent", "m\xc3\xbcller, h"}, "search_muller.txt"},
+        ToolCase{"PlaceOfDeath", Search, {"search", "--place", "dover"}, "search_place.txt"},
+        ToolCase{"Interment", Search, {"search", "--interment", "zion"}, "search_interment.txt"},
+        ToolCase{"AllCriteriaMustHold",
+                 Search,
+                 {"search", "--cause", "typhoid", "--from", "1900", "--interment", "cemetery"},
+                 "search_pena.txt"},
+        ToolCase{
+            "NoMatchPrintsNothing", Search, {"search", "--surname", "smith", "--from", "1906"}, nullptr, ""},
+        ToolCase{"EmptyRegister", Empty, {"search", "--surname", "smith"}, nullptr, ""},
+        ToolCase{"ExportWithCriteria",
+                 Search,
+                 {"export", "--order", "name", "--cause", "typhoid"},
+                 "export_typhoid_name_order.csv"},
+        ToolCase{
+            "ExportWithoutMatch",
+            Search,
+            {"export", "--surname", "x"},
+            nullptr,
+            "\"Book\",\"Page\",\"Line\",\"Surname\",\"Given "
+            "Names\",\"Color\",\"Sex\",\"Age\",\"Father\",\"Mother\","
+            "\"Married/Single\",\"Place of Birth\",\"Occupation\",\"Death Key\",\"Date of Death\",\"Place of "
+            "Death\",\"Cause of Death\",\"Duration of Illness\",\"Place of Interment\",\"Date of "
+            "Interment\",\"Date of Record\",\"Notes\"\r\n"}),
+    [](const testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.name); });
+
 struct FailureCase {
     const char* name;
     std::vector<std::string> args;
@@ -303,6 +393,36 @@ INSTANTIATE_TEST_SUITE_P(
             "MissingMonth", {"find-date", "--day", "1", "--year", "1900", "--file", dataFile(Records)}, 2},
         FailureCase{"UnknownBox", {"find", "--box", "aunt", "--text", "x", "--file", dataFile(Records)}, 2},
         FailureCase{"MissingFile", {"records", "--file", dataFile("tool_missing.mrv")}, 1}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+// Bad criteria are found before the register is read: a missing register still gives exit code 2.
+INSTANTIATE_TEST_SUITE_P(
+    SearchUsage, ToolFailure,
+    testing::Values(
+        FailureCase{"NoCriterion", {"search", "--file", dataFile(Search)}, 2},
+        FailureCase{"EmptySurname", {"search", "--surname", "", "--file", dataFile(Search)}, 2},
+        FailureCase{"GivenOfBlanksOnly", {"search", "--given", " \t ", "--file", dataFile(Search)}, 2},
+        FailureCase{"EmptyAnywhere", {"search", "--anywhere", "", "--file", dataFile(Search)}, 2},
+        FailureCase{"MatchWithoutSurname",
+                    {"search", "--given", "ann", "--match", "exact", "--file", dataFile(Search)},
+                    2},
+        FailureCase{"MatchNotAWord",
+                    {"search", "--surname", "smith", "--match", "Exact", "--file", dataFile(Search)},
+                    2},
+        FailureCase{"YearNotANumber", {"search", "--from", "19x0", "--file", dataFile(Search)}, 2},
+        FailureCase{"YearZero", {"search", "--to", "0", "--file", dataFile(Search)}, 2},
+        FailureCase{"YearAbove9999", {"search", "--from", "10000", "--file", dataFile(Search)}, 2},
+        FailureCase{"YearWithSign", {"search", "--from", "+1900", "--file", dataFile(Search)}, 2},
+        FailureCase{
+            "FromAfterTo", {"search", "--from", "1900", "--to", "1899", "--file", dataFile(Search)}, 2},
+        FailureCase{"SoundsLikeWithoutLetter",
+                    {"search", "--surname", "12-", "--match", "sounds", "--file", dataFile(Search)},
+                    2},
+        FailureCase{
+            "CheckedBeforeReading", {"search", "--surname", "", "--file", dataFile("tool_missing.mrv")}, 2},
+        FailureCase{"ExportBadYear", {"export", "--from", "0", "--file", dataFile(Search)}, 2},
+        FailureCase{
+            "ExportMatchWithoutSurname", {"export", "--match", "sounds", "--file", dataFile(Search)}, 2}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST(ToolFailure, UnreadableRegisterNamesTheFileAsGiven) {

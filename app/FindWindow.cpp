@@ -1,0 +1,393 @@
+#include "FindWindow.h"
+
+#include "FindResultsModel.h"
+#include "PersonFinder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+int slot(Criterion criterion) {
+    return static_cast<int>(criterion);
+}
+
+QString countText(std::size_t count) {
+    if (count == 0)
+        return QStringLiteral("No record matches.");
+    if (count == 1)
+        return QStringLiteral("1 record");
+    return QStringLiteral("%1 records").arg(count);
+}
+
+QLineEdit* textField(QWidget* parent, const char* name) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setClearButtonEnabled(true);
+    return field;
+}
+
+// A field's caption; its mnemonic moves the cursor into the field.
+QLabel* caption(QWidget* parent, const char* text, QWidget* buddy) {
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QLabel* problemLabel(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0xc0, 0x00, 0x00));
+    label->setPalette(palette);
+    label->hide();
+    return label;
+}
+
+// Restores the normal cursor however the search ends.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+FindWindow::FindWindow(PersonFinder& finder, QWidget* mainWindow) : QDialog(mainWindow), m_finder(finder) {
+    setObjectName(QStringLiteral("FindWindow"));
+    setWindowTitle(QStringLiteral("Find Person"));
+    setModal(false);
+    setSizeGripEnabled(true);
+    // Closing the main window ends the program, this window open or not.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    buildFields();
+    connect(m_findButton, &QPushButton::clicked, this, &FindWindow::find);
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
+    // A click chooses a row at once; Enter is handled in eventFilter, so that it never reaches the
+    // window's default button.
+    connect(m_table, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& index) { choose(index.row()); });
+    connect(m_table, &QAbstractItemView::activated, this,
+            [this](const QModelIndex& index) { choose(index.row()); });
+    m_table->installEventFilter(this);
+}
+
+void FindWindow::buildFields() {
+    m_surname = textField(this, "edSurname");
+    m_match = new QComboBox(this);
+    m_match->setObjectName(QStringLiteral("cbMatch"));
+    // In the order of SurnameMatch.
+    m_match->addItems({QStringLiteral("begins with"), QStringLiteral("exact"), QStringLiteral("sounds like"),
+                       QStringLiteral("pattern with * and ?")});
+    m_match->setAccessibleName(QStringLiteral("How to match the surname"));
+    m_match->setToolTip(
+        QStringLiteral("How the surname is matched: \"sounds like\" compares Soundex codes; in a "
+                       "pattern * stands for any letters, ? for one"));
+    m_given = textField(this, "edGiven");
+    m_fromYear = textField(this, "edFromYear");
+    m_toYear = textField(this, "edToYear");
+    m_place = textField(this, "edPlace");
+    m_interment = textField(this, "edInterment");
+    m_parent = textField(this, "edParent");
+    m_cause = textField(this, "edCause");
+    m_anywhere = textField(this, "edAnywhere");
+    m_parent->setToolTip(QStringLiteral("Part of the father's or the mother's name"));
+    m_anywhere->setToolTip(QStringLiteral("Text to find in any one field of the record"));
+    // Room for a year and a little more, in the window's own font whatever the scale.
+    const int yearWidth = m_fromYear->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16;
+    for (QLineEdit* field : {m_fromYear, m_toYear}) {
+        field->setClearButtonEnabled(false);
+        field->setFixedWidth(yearWidth);
+    }
+
+    m_findButton = new QPushButton(QStringLiteral("&Find"), this);
+    m_findButton->setObjectName(QStringLiteral("btnFind"));
+    m_findButton->setDefault(true);
+    m_closeButton = new QPushButton(QStringLiteral("C&lose"), this);
+    m_closeButton->setObjectName(QStringLiteral("btnCloseFind"));
+
+    const std::pair<Criterion, const char*> problems[] = {
+        {Criterion::None, "errCriteria"},     {Criterion::Surname, "errSurname"},
+        {Criterion::Given, "errGiven"},       {Criterion::Parent, "errParent"},
+        {Criterion::Place, "errPlace"},       {Criterion::Interment, "errInterment"},
+        {Criterion::Cause, "errCause"},       {Criterion::Anywhere, "errAnywhere"},
+        {Criterion::FromYear, "errFromYear"}, {Criterion::ToYear, "errToYear"}};
+    for (const auto& [criterion, name] : problems)
+        m_problems[static_cast<std::size_t>(slot(criterion))] = problemLabel(this, name);
+    const auto problem = [this](Criterion c) { return m_problems[static_cast<std::size_t>(slot(c))]; };
+
+    auto* grid = new QGridLayout;
+    grid->setColumnStretch(1, 1);
+    int row = 0;
+    // A field's row, its problem right below it.
+    const auto addRow = [&](const char* text, QWidget* field, QLayout* fieldLayout, Criterion c) {
+        grid->addWidget(caption(this, text, field), row, 0);
+        if (fieldLayout)
+            grid->addLayout(fieldLayout, row, 1);
+        else
+            grid->addWidget(field, row, 1);
+        grid->addWidget(problem(c), ++row, 1);
+        ++row;
+    };
+    auto* surnameRow = new QHBoxLayout;
+    surnameRow->addWidget(m_surname, 1);
+    surnameRow->addWidget(m_match);
+    addRow("&Surname:", m_surname, surnameRow, Criterion::Surname);
+    addRow("&Given names:", m_given, nullptr, Criterion::Given);
+    auto* yearRow = new QHBoxLayout;
+    yearRow->addWidget(m_fromYear);
+    yearRow->addSpacing(12);
+    yearRow->addWidget(caption(this, "&to year:", m_toYear));
+    yearRow->addWidget(m_toYear);
+    yearRow->addStretch(1);
+    addRow("Died fro&m year:", m_fromYear, yearRow, Criterion::FromYear);
+    grid->addWidget(problem(Criterion::ToYear), row++, 1);
+    addRow("&Place of death:", m_place, nullptr, Criterion::Place);
+    addRow("Place of &interment:", m_interment, nullptr, Criterion::Interment);
+    addRow("P&arent:", m_parent, nullptr, Criterion::Parent);
+    addRow("&Cause of death:", m_cause, nullptr, Criterion::Cause);
+    addRow("Any&where:", m_anywhere, nullptr, Criterion::Anywhere);
+
+    grid->addWidget(problem(Criterion::None), row++, 0, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_findButton);
+    buttons->addWidget(m_closeButton);
+
+    m_count = new QLabel(this);
+    m_count->setObjectName(QStringLiteral("lblFindCount"));
+    m_count->setTextFormat(Qt::PlainText);
+
+    m_model = new FindResultsModel(m_finder, this);
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("tblFindResults"));
+    m_table->setModel(m_model);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setTabKeyNavigation(false);
+    m_table->setAlternatingRowColors(true);
+    m_table->setWordWrap(false);
+    m_table->verticalHeader()->hide();
+    // Every row one line high, so that long result lists need no measuring.
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
+    m_table->horizontalHeader()->setHighlightSections(false);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setAccessibleName(QStringLiteral("Matching records"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    layout->addSpacing(4);
+    layout->addWidget(m_count);
+    layout->addWidget(m_table, 1);
+
+    setTabOrder(m_surname, m_match);
+    setTabOrder(m_match, m_given);
+    setTabOrder(m_given, m_fromYear);
+    setTabOrder(m_fromYear, m_toYear);
+    setTabOrder(m_toYear, m_place);
+    setTabOrder(m_place, m_interment);
+    setTabOrder(m_interment, m_parent);
+    setTabOrder(m_parent, m_cause);
+    setTabOrder(m_cause, m_anywhere);
+    setTabOrder(m_anywhere, m_findButton);
+    setTabOrder(m_findButton, m_closeButton);
+    setTabOrder(m_closeButton, m_table);
+}
+
+PersonCriteria FindWindow::criteria() const {
+    // An empty field is no criterion.
+    const auto text = [](const QLineEdit* field) {
+        return field->text().isEmpty() ? std::nullopt : std::optional<QString>(field->text());
+    };
+    // A text that is no year gives 0, which the check of the criteria turns down with that year's own
+    // message.
+    const auto year = [](const QLineEdit* field) -> std::optional<int> {
+        const QString typed = field->text().trimmed();
+        if (typed.isEmpty())
+            return std::nullopt;
+        return parseYear(typed).value_or(0);
+    };
+    PersonCriteria c;
+    c.surname = text(m_surname);
+    c.surnameMatch = static_cast<SurnameMatch>(std::clamp(m_match->currentIndex(), 0, 3));
+    c.given = text(m_given);
+    c.parent = text(m_parent);
+    c.place = text(m_place);
+    c.interment = text(m_interment);
+    c.cause = text(m_cause);
+    c.anywhere = text(m_anywhere);
+    c.fromYear = year(m_fromYear);
+    c.toYear = year(m_toYear);
+    return c;
+}
+
+void FindWindow::find() {
+    clearProblems();
+    std::optional<CriteriaProblem> problem;
+    {
+        // The first search of a register builds its index.
+        const WaitCursor wait;
+        problem = m_finder.search(criteria());
+    }
+    if (problem) {
+        showProblem(*problem);
+        return;
+    }
+    refresh();
+    if (m_model->rowCount() > 0) {
+        // So that a second Enter shows the first match.
+        m_table->setFocus(Qt::OtherFocusReason);
+        m_table->setCurrentIndex(m_model->index(0, 0));
+        m_table->scrollToTop();
+    }
+}
+
+void FindWindow::refresh() {
+    // The record the user stood on stays current, at whatever row it lands.
+    const std::optional<std::uint32_t> current = m_model->ordinalAt(m_table->currentIndex().row());
+    m_model->reload();
+    fitColumns();
+    showCount();
+    if (const int row = current ? m_model->rowOf(*current) : -1; row >= 0)
+        m_table->setCurrentIndex(m_model->index(row, 0));
+}
+
+void FindWindow::fitColumns() {
+    // As wide as their texts (in the first thousand rows), long names and places cut short; the user
+    // may widen them.
+    m_table->resizeColumnsToContents();
+    const int longest = m_table->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 28;
+    for (int column : {FindResultsModel::Name, FindResultsModel::PlaceOfDeath})
+        if (m_table->columnWidth(column) > longest)
+            m_table->setColumnWidth(column, longest);
+}
+
+void FindWindow::markPosition(int position) {
+    const int row = m_finder.rowAt(position);
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    m_table->setCurrentIndex(m_model->index(row, 0));
+    m_table->scrollTo(m_model->index(row, 0));
+}
+
+void FindWindow::choose(int row) {
+    m_finder.showMatch(row);
+}
+
+void FindWindow::showCount() {
+    if (!m_finder.hasSearched())
+        m_count->clear();
+    else
+        m_count->setText(countText(m_model->rowCount()));
+}
+
+void FindWindow::showProblem(const CriteriaProblem& problem) {
+    QLabel* label = m_problems[static_cast<std::size_t>(slot(problem.criterion))];
+    label->setText(problem.message);
+    label->show();
+    QWidget* field = m_surname;
+    switch (problem.criterion) {
+    case Criterion::None:
+    case Criterion::Surname:
+        field = m_surname;
+        break;
+    case Criterion::Given:
+        field = m_given;
+        break;
+    case Criterion::Parent:
+        field = m_parent;
+        break;
+    case Criterion::Place:
+        field = m_place;
+        break;
+    case Criterion::Interment:
+        field = m_interment;
+        break;
+    case Criterion::Cause:
+        field = m_cause;
+        break;
+    case Criterion::Anywhere:
+        field = m_anywhere;
+        break;
+    case Criterion::FromYear:
+        field = m_fromYear;
+        break;
+    case Criterion::ToYear:
+        field = m_toYear;
+        break;
+    }
+    field->setFocus(Qt::OtherFocusReason);
+}
+
+void FindWindow::clearProblems() {
+    for (QLabel* label : m_problems) {
+        label->clear();
+        label->hide();
+    }
+}
+
+bool FindWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_table && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_table->currentIndex().isValid()) {
+            choose(m_table->currentIndex().row());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FindWindow::present() {
+    if (!m_placed) {
+        placeBesideMainWindow();
+        m_placed = true;
+    }
+    show();
+    raise();
+    activateWindow();
+    m_surname->setFocus(Qt::ShortcutFocusReason);
+    m_surname->selectAll();
+}
+
+void FindWindow::placeBesideMainWindow() {
+    QWidget* main = parentWidget();
+    const QRect screen = main->screen()->availableGeometry();
+    const QRect mainFrame = main->frameGeometry();
+    const QSize frame = mainFrame.size() - main->size(); // the window manager's borders
+    // Wide enough for the table's columns, narrow enough to leave much of the main window in sight
+    // where the screen has no room beside it.
+    const QSize wanted = sizeHint().expandedTo(QSize(500, 600));
+    resize(wanted.boundedTo(screen.size() - frame));
+    const int outerWidth = width() + frame.width();
+    const int gap = 8;
+    const int roomRight = screen.right() + 1 - (mainFrame.right() + 1 + gap);
+    const int roomLeft = mainFrame.left() - gap - screen.left();
+    int x;
+    if (roomRight >= outerWidth)
+        x = mainFrame.right() + 1 + gap;
+    else if (roomLeft >= outerWidth)
+        x = mainFrame.left() - gap - outerWidth;
+    else // on the side with more room, as far in as the screen allows
+        x = roomRight >= roomLeft ? screen.right() + 1 - outerWidth : screen.left();
+    const int y = std::clamp(mainFrame.top(), screen.top(),
+                             std::max(screen.top(), screen.bottom() + 1 - height() - frame.height()));
+    move(x, y);
+}

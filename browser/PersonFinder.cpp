@@ -1,0 +1,107 @@
+#include "PersonFinder.h"
+
+#include "RegisterBrowser.h"
+
+#include <algorithm>
+
+PersonFinder::PersonFinder(RegisterBrowser& browser)
+    : m_browser(browser), m_registerGeneration(browser.registerGeneration()),
+      m_orderGeneration(browser.orderGeneration()) {}
+
+void PersonFinder::follow() const {
+    if (m_registerGeneration != m_browser.registerGeneration()) {
+        m_registerGeneration = m_browser.registerGeneration();
+        m_orderGeneration = m_browser.orderGeneration();
+        m_index.reset();
+        m_searched = false;
+        m_matches.clear();
+        return;
+    }
+    if (m_orderGeneration == m_browser.orderGeneration())
+        return;
+    m_orderGeneration = m_browser.orderGeneration();
+    for (Match& m : m_matches)
+        m.position = m_browser.positionOf(m.ordinal);
+    std::sort(m_matches.begin(), m_matches.end(),
+              [](const Match& a, const Match& b) { return a.position < b.position; });
+}
+
+std::optional<CriteriaProblem> PersonFinder::search(const PersonCriteria& criteria) {
+    follow();
+    if (std::optional<CriteriaProblem> problem = validateCriteria(criteria))
+        return problem;
+    const LoadedRegister& reg = m_browser.loadedRegister();
+    if (!m_index)
+        m_index = PersonIndex::build(
+            reg.fileOrder.size(), [&reg](std::size_t ordinal) { return reg.fileOrder[ordinal]->fields(); });
+    const RecordList& records = m_browser.records();
+    std::vector<std::uint32_t> ordinals;
+    ordinals.reserve(records.size());
+    for (PDeathRecord rec : records)
+        ordinals.push_back(rec->Ordinal);
+    const std::vector<int> positions = m_index->search(PersonIndex::prepare(criteria), ordinals);
+    m_matches.clear();
+    m_matches.reserve(positions.size());
+    for (int p : positions)
+        m_matches.push_back({p, ordinals[static_cast<std::size_t>(p)]});
+    m_criteria = criteria;
+    m_searched = true;
+    return std::nullopt;
+}
+
+bool PersonFinder::hasSearched() const {
+    follow();
+    return m_searched;
+}
+
+const std::vector<PersonFinder::Match>& PersonFinder::matches() const {
+    follow();
+    return m_matches;
+}
+
+PDeathRecord PersonFinder::record(const Match& match) const {
+    const RecordList& fileOrder = m_browser.loadedRegister().fileOrder;
+    return match.ordinal < fileOrder.size() ? fileOrder[match.ordinal] : nullptr;
+}
+
+int PersonFinder::rowAt(int position) const {
+    const std::vector<Match>& all = matches();
+    const auto it = std::lower_bound(all.begin(), all.end(), position,
+                                     [](const Match& m, int p) { return m.position < p; });
+    return it != all.end() && it->position == position ? static_cast<int>(it - all.begin()) : -1;
+}
+
+void PersonFinder::showMatch(int row) {
+    const std::vector<Match>& all = matches();
+    if (row >= 0 && row < static_cast<int>(all.size()))
+        m_browser.goToPosition(all[static_cast<std::size_t>(row)].position);
+}
+
+PersonFinder::Step PersonFinder::step(bool forward) {
+    if (!hasSearched())
+        return Step::NoSearch;
+    const std::vector<Match>& all = matches();
+    if (all.empty())
+        return Step::NoMatch;
+    const int current = m_browser.curIndex();
+    const auto byPosition = [](const Match& m, int p) { return m.position < p; };
+    std::size_t row;
+    if (forward) {
+        // The first match after the current record, else the first of all.
+        const auto it = std::lower_bound(all.begin(), all.end(), current + 1, byPosition);
+        row = it == all.end() ? 0 : static_cast<std::size_t>(it - all.begin());
+    } else {
+        // The last match before the current record, else the last of all.
+        const auto it = std::lower_bound(all.begin(), all.end(), current, byPosition);
+        row = it == all.begin() ? all.size() - 1 : static_cast<std::size_t>(it - all.begin()) - 1;
+    }
+    m_browser.goToPosition(all[row].position);
+    return Step::Shown;
+}
+
+PersonFinder::Step PersonFinder::findNext() {
+    return step(true);
+}
+PersonFinder::Step PersonFinder::findPrevious() {
+    return step(false);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "PersonCriteria.h"
+#include "PersonIndex.h"
+#include "TDeathRecord.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class RegisterBrowser;
+
+// The person search of a register browser: the folded index of the register (built on the first
+// search, dropped when another register is put in place), the last criteria and their matches.
+// Matches are kept as records, so after a sort they are the same records in the new order.
+class PersonFinder {
+public:
+    // A record that met the criteria, and where it stands in the browser's current order.
+    struct Match {
+        int position;
+        std::uint32_t ordinal;
+    };
+
+    // What Find Next / Find Previous did.
+    enum class Step { NoSearch, NoMatch, Shown };
+
+    explicit PersonFinder(RegisterBrowser& browser);
+
+    // Searches every record in the current order. Criteria that cannot be searched give their
+    // problem and change nothing; otherwise the matches replace the last ones.
+    std::optional<CriteriaProblem> search(const PersonCriteria& criteria);
+
+    // False before the first search and again once another register is in place.
+    bool hasSearched() const;
+    // The last criteria searched.
+    const PersonCriteria& criteria() const { return m_criteria; }
+    // The matches in the current order (position ascending); empty when there is no search.
+    const std::vector<Match>& matches() const;
+    // The record of a match, taken from the register, not from the current order.
+    PDeathRecord record(const Match& match) const;
+    // The row of matches() that stands at a position, -1 for none.
+    int rowAt(int position) const;
+
+    // Shows matches()[row] as a navigation step does.
+    void showMatch(int row);
+    // The first match behind (before) the record on view, wrapping around at the end (start).
+    Step findNext();
+    Step findPrevious();
+
+private:
+    // Catches up with the browser: forgets everything for another register, renumbers for another order.
+    void follow() const;
+    Step step(bool forward);
+
+    RegisterBrowser& m_browser;
+    PersonCriteria m_criteria;
+    mutable std::optional<PersonIndex> m_index;
+    mutable bool m_searched = false;
+    mutable std::vector<Match> m_matches;
+    mutable std::uint64_t m_registerGeneration = 0;
+    mutable std::uint64_t m_orderGeneration = 0;
+};

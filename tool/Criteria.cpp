@@ -1,0 +1,95 @@
+#include "Criteria.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace {
+
+QString fromUtf8(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+std::optional<QString> text(const Arguments& a, const char* option) {
+    const std::optional<std::string> value = a.get(option);
+    return value ? std::optional<QString>(fromUtf8(*value)) : std::nullopt;
+}
+
+std::optional<int> year(const Arguments& a, const char* option) {
+    const std::optional<std::string> value = a.get(option);
+    if (!value)
+        return std::nullopt;
+    const std::optional<int> y = parseYear(fromUtf8(*value));
+    if (!y)
+        throw UsageError{std::string("--") + option + " needs a whole number from 1 to 9999, not '" + *value +
+                         "'"};
+    return y;
+}
+
+const char* optionOf(Criterion criterion) {
+    switch (criterion) {
+    case Criterion::Surname:
+        return "--surname";
+    case Criterion::Given:
+        return "--given";
+    case Criterion::Parent:
+        return "--parent";
+    case Criterion::Place:
+        return "--place";
+    case Criterion::Interment:
+        return "--interment";
+    case Criterion::Cause:
+        return "--cause";
+    case Criterion::Anywhere:
+        return "--anywhere";
+    case Criterion::FromYear:
+        return "--from";
+    case Criterion::ToYear:
+        return "--to";
+    case Criterion::None:
+        break;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const std::vector<std::string>& criteriaOptions() {
+    static const std::vector<std::string> options = {"surname",   "match", "given",    "parent", "place",
+                                                     "interment", "cause", "anywhere", "from",   "to"};
+    return options;
+}
+
+bool hasCriteria(const Arguments& a) {
+    for (const std::string& option : criteriaOptions())
+        if (a.has(option))
+            return true;
+    return false;
+}
+
+PersonCriteria criteriaFrom(const Arguments& a) {
+    PersonCriteria c;
+    c.surname = text(a, "surname");
+    if (const std::optional<std::string> match = a.get("match")) {
+        if (!c.surname)
+            throw UsageError{"--match needs --surname"};
+        const std::optional<SurnameMatch> m = parseSurnameMatch(fromUtf8(*match));
+        if (!m)
+            throw UsageError{"--match must be begins, exact, sounds or pattern, not '" + *match + "'"};
+        c.surnameMatch = *m;
+    }
+    c.given = text(a, "given");
+    c.parent = text(a, "parent");
+    c.place = text(a, "place");
+    c.interment = text(a, "interment");
+    c.cause = text(a, "cause");
+    c.anywhere = text(a, "anywhere");
+    c.fromYear = year(a, "from");
+    c.toYear = year(a, "to");
+    if (const std::optional<CriteriaProblem> problem = validateCriteria(c)) {
+        const char* option = optionOf(problem->criterion);
+        throw UsageError{(option ? std::string(option) + ": " : std::string()) +
+                         problem->message.toStdString()};
+    }
+    return c;
+}
