@@ -13,6 +13,10 @@ public:
     explicit ClientArea(QWidget* parent = nullptr);
     void setRecordView(QWidget* bevel) { m_recordView = bevel; }
 
+    // The background stays light green under any desktop theme, so a label or line standing on it
+    // keeps the colours of a light theme too: black text, and the light theme's shades for lines.
+    static void useRecordViewColors(QWidget& widget);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -6,11 +6,11 @@
 #include <QString>
 
 void SetUpFonts() {
-    for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-        const QString path = QString::fromLatin1(file);
-        if (QFile::exists(path))
-            QFontDatabase::addApplicationFont(path);
-    }
+    // Only the regular face: the printed sheet draws the values in plain Tahoma; the screen shows
+    // them in another bold face (see ValueLabel::screenFont).
+    const QString tahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+    if (QFile::exists(tahoma))
+        QFontDatabase::addApplicationFont(tahoma);
     // Comic Sans MS has no metric twin; fontconfig's own fallback would pick a calligraphic face.
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
 // Makes the faces the window asks for by name available: Tahoma from Wine's font files (they lie outside
-// fontconfig's path) and a stand-in for Comic Sans MS. Arial and Arial Narrow come through fontconfig's
-// metric aliases. Needs a running QApplication.
+// fontconfig's path), for the printed sheet, and a stand-in for Comic Sans MS. Arial and Arial Narrow
+// come through fontconfig's metric aliases. Needs a running QApplication.
 void SetUpFonts();

@@ -6,6 +6,8 @@
 #include "RecordRows.h"
 #include "PageControl.h"
 #include "SearchMenu.h"
+#include "PrinterIcon.h"
+#include "ValueLabel.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -22,6 +24,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -97,6 +100,17 @@ QWidget* page(PageControl* tabs, const char* name, const char* caption) {
     return p;
 }
 
+// A value may run up to the next caption on its line, or else to the record view's right edge, less a
+// margin.
+int valueRoom(const RecordRow& row) {
+    constexpr int Margin = 6;
+    int end = 20 + 559;
+    for (const RecordRow& other : RecordRows)
+        if (other.captionTop == row.captionTop && other.captionLeft > row.valueLeft)
+            end = std::min(end, other.captionLeft);
+    return end - Margin - row.valueLeft;
+}
+
 void buildRecordView(ClientArea* client) {
     client->setRecordView(bevel(client, "Bevel11", {20, 1, 559, 359}, QFrame::Panel | QFrame::Raised));
     const std::pair<const char*, int> lines[] = {{"Bevel1", 27},  {"Bevel2", 72},  {"Bevel3", 116},
@@ -105,12 +119,17 @@ void buildRecordView(ClientArea* client) {
     for (const auto& [name, top] : lines)
         bevel(client, name, {20, top, 559, 2}, QFrame::HLine | QFrame::Sunken);
 
-    const QFont valueFont = pixelFont("Tahoma", 15, true);
     for (const RecordRow& row : RecordRows) {
-        label(client, row.captionLabel, row.captionText, row.captionLeft, row.captionTop,
-              row.captionRightAligned ? Qt::AlignRight : Qt::AlignLeft);
-        label(client, row.valueLabel, "", row.valueLeft, row.valueTop, Qt::AlignLeft, valueFont);
+        QLabel* caption = label(client, row.captionLabel, row.captionText, row.captionLeft, row.captionTop,
+                                row.captionRightAligned ? Qt::AlignRight : Qt::AlignLeft);
+        auto* value = new ValueLabel(QString::fromLatin1(row.captionText), valueRoom(row), client);
+        value->setObjectName(QString::fromLatin1(row.valueLabel));
+        value->move(row.valueLeft, row.valueTop);
+        value->alignBaselineTo(*caption);
     }
+    // All that stands on the client area so far stands on the record view.
+    for (QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        ClientArea::useRecordViewColors(*w);
 }
 
 void buildPrintListGroup(QWidget* client, FormControls& c) {
@@ -135,20 +154,23 @@ void buildNavigationPanel(QWidget* client, FormControls& c) {
         const char* hint;
         int left;
         QStyle::StandardPixmap picture;
+        const char* accessibleName; // what a screen reader says for the picture
     };
     static constexpr Nav buttons[] = {
-        {"btnFirst", "Go to first death record (Key = HOME)", 6, QStyle::SP_MediaSkipBackward},
+        {"btnFirst", "Go to first death record (Key = HOME)", 6, QStyle::SP_MediaSkipBackward,
+         "First record"},
         {"btnJumpLeft", "Jump back 10 death records (key = CTRL + LEFT ARROW)", 30,
-         QStyle::SP_MediaSeekBackward},
-        {"btnPrev", "Previous death record (key = LEFT ARROW)", 54, QStyle::SP_ArrowLeft},
-        {"btnNext", "Next death record (key = RIGHT ARROW)", 79, QStyle::SP_ArrowRight},
+         QStyle::SP_MediaSeekBackward, "Ten records back"},
+        {"btnPrev", "Previous death record (key = LEFT ARROW)", 54, QStyle::SP_ArrowLeft, "Previous record"},
+        {"btnNext", "Next death record (key = RIGHT ARROW)", 79, QStyle::SP_ArrowRight, "Next record"},
         {"btnJumpRight", "Jump forward 10 death records (key = CTRL + RIGHT ARROW)", 103,
-         QStyle::SP_MediaSeekForward},
-        {"btnLast", "Go to last death record (key = END)", 127, QStyle::SP_MediaSkipForward},
+         QStyle::SP_MediaSeekForward, "Ten records forward"},
+        {"btnLast", "Go to last death record (key = END)", 127, QStyle::SP_MediaSkipForward, "Last record"},
     };
     for (const Nav& nav : buttons) {
         auto* b = button<QToolButton>(c.panel1, nav.name, "", nav.hint, {nav.left, 5, 23, 22});
         b->setIcon(client->style()->standardIcon(nav.picture));
+        b->setAccessibleName(QString::fromLatin1(nav.accessibleName));
     }
 }
 
@@ -157,9 +179,8 @@ void buildLetterBar(QWidget* tabName, int tabWidth, FormControls& c) {
     panel2->setLineWidth(2);
     const int frame = (panel2->width() - panel2->contentsRect().width()) / 2;
     const LetterBarGeometry g = LayoutLetterBar(tabWidth, frame);
-    QFont font{QStringLiteral("Comic Sans MS")};
-    font.setPointSize(6);
-    font.setBold(true);
+    // 6 points at the design's 120 pixels per inch, in pixels like every other size of the window.
+    const QFont font = pixelFont("Comic Sans MS", 10, true);
     for (int i = 0; i < 26; ++i) {
         const QString letter(QChar('A' + i));
         auto* b = new QToolButton(panel2);
@@ -170,6 +191,7 @@ void buildLetterBar(QWidget* tabName, int tabWidth, FormControls& c) {
                        g.buttonHeight);
         b->setEnabled(false);
         b->setToolTip(LetterHint(i));
+        b->setAccessibleName(QStringLiteral("Letter ") + letter);
         c.letterButtons[static_cast<std::size_t>(i)] = b;
     }
     panel2->setGeometry(g.panelLeft, panel2->y(), g.panelWidth, panel2->height());
@@ -235,15 +257,15 @@ void buildTabs(QWidget* client, FormControls& c) {
 }
 
 void buildMenu(QMainWindow& form, FormControls& c) {
-    auto* edit = new QMenu(QStringLiteral("Edit"), &form);
+    auto* edit = new QMenu(QStringLiteral("&Edit"), &form);
     edit->setObjectName(QStringLiteral("mnuEdit"));
     form.menuBar()->addMenu(edit);
-    c.mnuCopy2CB = new QAction(QStringLiteral("Copy to clipboard"), &form);
+    c.mnuCopy2CB = new QAction(QStringLiteral("&Copy to clipboard"), &form);
     c.mnuCopy2CB->setObjectName(QStringLiteral("mnuCopy2CB"));
     c.mnuCopy2CB->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     edit->addAction(c.mnuCopy2CB);
     form.menuBar()->addMenu(buildSearchMenu(form));
-    c.mnuAbout = new QAction(QStringLiteral("About"), &form);
+    c.mnuAbout = new QAction(QStringLiteral("&About"), &form);
     c.mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
     form.menuBar()->addAction(c.mnuAbout);
 }
@@ -266,6 +288,7 @@ FormControls BuildForm(QMainWindow& form) {
     buildTabs(c.client, c);
     c.btnPrint = button<QPushButton>(c.client, "btnPrint", "Print", "Prints the currentl displayed record",
                                      {495, 373, 75, 28});
+    c.btnPrint->setIcon(PrinterIcon());
     c.btnClose = button<QPushButton>(c.client, "btnClose", "Close", "Closes the program", {495, 403, 75, 28});
     c.btnClose->setIcon(form.style()->standardIcon(QStyle::SP_DialogCloseButton));
     return c;

@@ -5,6 +5,7 @@
 #include "Keys.h"
 #include "PageControl.h"
 #include "TForm2.h"
+#include "ValueLabel.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -177,6 +178,10 @@ void TForm1::setCaption(const QString& caption) {
 
 void TForm1::setLabelText(const char* label, const QString& text) {
     auto* l = control<QLabel>(label);
+    if (auto* value = qobject_cast<ValueLabel*>(l)) {
+        value->setFullText(text);
+        return;
+    }
     l->setText(text);
     l->adjustSize();
 }
@@ -303,7 +308,11 @@ bool TForm1::drawRecordSheet(const SheetTexts& texts, bool topHalf) {
         const QLabel* l = control<QLabel>(name);
         return PrintSurface::LabelLook{l->font(), l->palette().color(QPalette::WindowText)};
     };
-    return m_print.drawRecordSheet(texts, topHalf, look("Label1"), look("lblPage"));
+    // The sheet prints the values in the design's face, which prints true to the design in plain style
+    // (Wine's regular Tahoma), whatever face the screen shows them in.
+    PrintSurface::LabelLook value = look("lblPage");
+    value.font = ValueLabel::designedFont();
+    return m_print.drawRecordSheet(texts, topHalf, look("Label1"), value);
 }
 
 bool TForm1::newPage() {

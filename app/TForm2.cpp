@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* const TranscriptionCredit = "Transcribed 2026 by the Tolvane Register Project, Brenholm";
+const char* const TranscriptionCredit = "Transcribed 2026: Tolvane Register Project, P.O. Box 212, Brenholm";
 const char* const ProgramCredit = "Program 2026 by the Register Viewer team";
 
 QFont pixelFont(const char* family, int pixels) {
@@ -80,6 +80,8 @@ TForm2::TForm2(QWidget* mainWindow)
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette white = memo->palette();
     white.setColor(QPalette::Base, Qt::white);
+    // The background is light whatever the desktop's theme, so the text is dark whatever it.
+    white.setColor(QPalette::Text, Qt::black);
     memo->setPalette(white);
     memo->setPlainText(DescriptionLines().join(QLatin1Char('\n')));
 

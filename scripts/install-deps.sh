@@ -14,7 +14,7 @@ set -euo pipefail
 run_packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev libicu-dev
-  fonts-liberation fonts-wine fonts-comic-neue
+  fonts-liberation fonts-wine fonts-comic-neue fonts-dejavu-extra
 )
 headless_packages=(xvfb xdotool imagemagick)
 test_packages=(

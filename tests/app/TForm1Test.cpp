@@ -163,7 +163,7 @@ void TForm1Test::startUpShowsFirstRecordInNameOrder() {
     QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
     QCOMPARE(m_form->centralWidget()->y(), m_form->menuBar()->height());
     // The faces asked for by name are there, not a fallback.
-    QCOMPARE(QFontInfo(find("lblName")->font()).family(), QStringLiteral("Tahoma"));
+    QCOMPARE(QFontInfo(find("lblName")->font()).family(), QStringLiteral("DejaVu Sans Condensed"));
     QVERIFY(QFontInfo(find("lblName")->font()).bold());
     QCOMPARE(QFontInfo(find("Label1")->font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(QFontInfo(find("Label1")->font()).pixelSize(), 15);
