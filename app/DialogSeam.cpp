@@ -2,11 +2,14 @@
 
 #include <QClipboard>
 #include <QDialog>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 
 void QtDialogSeam::showMessage(QWidget* parent, RegisterView::MessageKind kind, const QString& title,
                                const QString& text) {
@@ -33,4 +36,44 @@ void QtDialogSeam::execModal(QDialog& dialog) {
 
 void QtDialogSeam::setClipboardText(const QString& text) {
     QGuiApplication::clipboard()->setText(text);
+}
+
+std::optional<QString> QtDialogSeam::askOpenFileName(QWidget* parent, const QString& title,
+                                                     const QString& folder, const QString& filter) {
+    const QString path = QFileDialog::getOpenFileName(parent, title, folder, filter);
+    return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+}
+
+std::optional<QString> QtDialogSeam::askSaveFileName(QWidget* parent, const QString& title,
+                                                     const QString& suggested, const QString& filter) {
+    const QString path = QFileDialog::getSaveFileName(parent, title, suggested, filter);
+    return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+}
+
+std::optional<int> QtDialogSeam::askChoice(QWidget* parent, const QString& title, const QString& question,
+                                           const QStringList& choices, const std::vector<bool>& enabled) {
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, parent);
+    std::vector<QPushButton*> buttons;
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        QPushButton* button = box.addButton(choices[i], QMessageBox::AcceptRole);
+        button->setEnabled(static_cast<std::size_t>(i) >= enabled.size() ||
+                           enabled[static_cast<std::size_t>(i)]);
+        if (button->isEnabled() && !box.defaultButton())
+            box.setDefaultButton(button);
+        buttons.push_back(button);
+    }
+    box.addButton(QMessageBox::Cancel);
+    box.exec();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (box.clickedButton() == buttons[i])
+            return static_cast<int>(i);
+    return std::nullopt;
+}
+
+void QtDialogSeam::execPrintPreview(QWidget* parent, QPrinter& printer,
+                                    const std::function<void(QPrinter&)>& paint) {
+    QPrintPreviewDialog dialog(&printer, parent);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&paint](QPrinter* p) { paint(*p); });
+    dialog.exec();
 }

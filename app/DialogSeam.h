@@ -3,13 +3,19 @@
 #include "RegisterView.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
 
 class QDialog;
 class QPrinter;
 class QWidget;
 
-// The window's ways out to modal boxes, the print dialog and the clipboard. The Qt implementation shows
-// real ones; tests put in their own, which answers in advance, so nothing ever blocks on a modal box.
+// The window's ways out to modal boxes, the print dialog, the file dialogs, the print preview and the
+// clipboard. The Qt implementation shows real ones; tests put in their own, which answers in advance, so
+// nothing ever blocks on a modal box.
 class DialogSeam {
 public:
     virtual ~DialogSeam() = default;
@@ -21,6 +27,34 @@ public:
     // Shows a window modally and returns when it has been closed.
     virtual void execModal(QDialog& dialog) = 0;
     virtual void setClipboardText(const QString& text) = 0;
+
+    // The file dialogs, questions and the print preview. A seam that does not show them answers as a
+    // user who cancels.
+
+    // The file chosen to read, or nothing when the dialog was cancelled. filter: "Name (*.ext);;...".
+    virtual std::optional<QString> askOpenFileName(QWidget* parent, const QString& title,
+                                                   const QString& folder, const QString& filter) {
+        (void)parent, (void)title, (void)folder, (void)filter;
+        return std::nullopt;
+    }
+    // The file chosen to write, starting from suggested, or nothing when the dialog was cancelled.
+    virtual std::optional<QString> askSaveFileName(QWidget* parent, const QString& title,
+                                                   const QString& suggested, const QString& filter) {
+        (void)parent, (void)title, (void)suggested, (void)filter;
+        return std::nullopt;
+    }
+    // Which of the choices the user took (its index), or nothing when cancelled. A choice whose enabled
+    // flag is false is offered but cannot be taken.
+    virtual std::optional<int> askChoice(QWidget* parent, const QString& title, const QString& question,
+                                         const QStringList& choices, const std::vector<bool>& enabled) {
+        (void)parent, (void)title, (void)question, (void)choices, (void)enabled;
+        return std::nullopt;
+    }
+    // Shows a print preview; paint draws the document on the printer whenever the preview needs it.
+    virtual void execPrintPreview(QWidget* parent, QPrinter& printer,
+                                  const std::function<void(QPrinter&)>& paint) {
+        (void)parent, (void)printer, (void)paint;
+    }
 };
 
 class QtDialogSeam : public DialogSeam {
@@ -30,4 +64,12 @@ public:
     bool execPrintDialog(QWidget* parent, QPrinter& printer) override;
     void execModal(QDialog& dialog) override;
     void setClipboardText(const QString& text) override;
+    std::optional<QString> askOpenFileName(QWidget* parent, const QString& title, const QString& folder,
+                                           const QString& filter) override;
+    std::optional<QString> askSaveFileName(QWidget* parent, const QString& title, const QString& suggested,
+                                           const QString& filter) override;
+    std::optional<int> askChoice(QWidget* parent, const QString& title, const QString& question,
+                                 const QStringList& choices, const std::vector<bool>& enabled) override;
+    void execPrintPreview(QWidget* parent, QPrinter& printer,
+                          const std::function<void(QPrinter&)>& paint) override;
 };

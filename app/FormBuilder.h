@@ -22,6 +22,7 @@ struct FormControls {
     std::array<QToolButton*, 26> letterButtons{};
     std::array<QRadioButton*, 2> bookButtons{};
     QAction* mnuCopy2CB = nullptr;
+    QAction* mnuCopyCitation = nullptr;
     QAction* mnuAbout = nullptr;
 };
 

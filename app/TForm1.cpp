@@ -2,6 +2,7 @@
 
 #include "BoxModel.h"
 #include "ClientArea.h"
+#include "FileCommands.h"
 #include "Keys.h"
 #include "PageControl.h"
 #include "TForm2.h"
@@ -64,12 +65,13 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
 
     m_controls = BuildForm(*this);
     mapControls();
+    m_files = std::make_unique<FileCommands>(*this, *this, m_browser, *m_seam);
     // The menu bar lies above the client area, outside its 601 x 544.
     setFixedSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
 
-    m_browser.FormCreate();
+    m_files->started(m_browser.FormCreate());
     PlacePrintGroupButtons(m_controls);
     connectControls();
     m_find = std::make_unique<FindCommands>(*this, m_browser);
@@ -136,6 +138,8 @@ void TForm1::connectControls() {
     }
 
     connect(m_controls.mnuCopy2CB, &QAction::triggered, this, [this] { m_browser.mnuCopy2CBClick(); });
+    connect(m_controls.mnuCopyCitation, &QAction::triggered, this,
+            [this] { m_browser.mnuCopyCitationClick(); });
     connect(m_controls.mnuAbout, &QAction::triggered, this, [this] { m_browser.mnuAboutClick(); });
 }
 
@@ -157,6 +161,7 @@ void TForm1::showEvent(QShowEvent* event) {
         return;
     m_shown = true;
     m_browser.FormShow();
+    m_files->windowShown();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -15,6 +15,8 @@
 #include <string>
 #include <unordered_map>
 
+class FileCommands;
+
 // The main window. It builds the controls, shows what the browser tells it to, and hands every user
 // action to the browser's handler of the same name; it decides nothing itself.
 class TForm1 : public QMainWindow, public RegisterView {
@@ -27,6 +29,8 @@ public:
     ~TForm1() override;
 
     const RegisterBrowser& browser() const { return m_browser; }
+    // The File menu's commands; the Find window offers its results to the CSV export through them.
+    FileCommands& fileCommands() { return *m_files; }
 
     void setCaption(const QString& caption) override;
     void setLabelText(const char* label, const QString& text) override;
@@ -75,6 +79,7 @@ private:
     FormControls m_controls;
     PrintSurface m_print;
     RegisterBrowser m_browser;
+    std::unique_ptr<FileCommands> m_files;
     std::unordered_map<std::string, QWidget*> m_controlByName;
     bool m_shown = false;
     int m_waitCursors = 0;

@@ -12,7 +12,7 @@
 namespace {
 
 const char* const TranscriptionCredit = "Transcribed 2026: Tolvane Register Project, P.O. Box 212, Brenholm";
-const char* const ProgramCredit = "Program 2026 by the Register Viewer team";
+const char* const ProgramCredit = "Program 2026 by the Register Viewer team, version " MRV_VERSION;
 
 QFont pixelFont(const char* family, int pixels) {
     QFont font{QString::fromLatin1(family)};

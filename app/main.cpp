@@ -2,18 +2,78 @@
 #include "TForm1.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFile>
 #include <QIcon>
 #include <QLocale>
 
+#include <cstdio>
+
+namespace {
+
+// Every byte of an argument as one character, so that the file name turns back into exactly the bytes
+// given, whatever their encoding.
+QStringList bytewiseArguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLatin1(argv[i]));
+    return arguments;
+}
+
+void describeArguments(QCommandLineParser& parser) {
+    parser.setApplicationDescription(QStringLiteral("Shows the death register of Tolvane County."));
+    // A one-dash word is one option, so Qt's own options (-platform, -reverse) are never read as a string
+    // of one-letter options such as -v.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral("The register to open (default: Obitra.mrv in the current folder)."),
+        QStringLiteral("[FILE]"));
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    QCoreApplication::setOrganizationName(QStringLiteral("mrv-viewer"));
+    QCoreApplication::setApplicationName(QStringLiteral("mrv-viewer"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MRV_VERSION));
+    {
+        // --help and --version answer before any window system is needed, so they work without a display.
+        QCommandLineParser early;
+        describeArguments(early);
+        early.parse(bytewiseArguments(argc, argv));
+        if (early.isSet(QStringLiteral("version")) || early.isSet(QStringLiteral("help"))) {
+            const QCoreApplication core(argc, argv); // the usage names the program as it was started
+            if (early.isSet(QStringLiteral("version")))
+                early.showVersion();
+            early.showHelp();
+        }
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("mrv-viewer"));
     // Ties the window to mrv-viewer.desktop, so that desktops show its name and icon for it.
     QGuiApplication::setDesktopFileName(QStringLiteral("mrv-viewer"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mrv-viewer.png")));
+
+    // QApplication has taken its own options out of argv by now.
+    QCommandLineParser parser;
+    describeArguments(parser);
+    parser.process(bytewiseArguments(argc, argv));
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        std::fputs("mrv-viewer: only one FILE can be opened\n", stderr);
+        return 1;
+    }
     SetUpFonts();
 
     RegisterBrowser::Options options;
+    if (!files.isEmpty()) {
+        const QByteArray path = files.front().toLatin1();
+        options.filePath.assign(path.constData(), static_cast<std::size_t>(path.size()));
+        options.fileName = QFile::decodeName(path);
+    }
     const QLocale locale = QLocale::system();
     for (int month = 1; month <= 12; ++month)
         options.monthNames.append(locale.monthName(month, QLocale::LongFormat));

@@ -2,6 +2,7 @@
 // finds, printing, the print list and the clipboard.
 #include "RegisterBrowser.h"
 
+#include "Citation.h"
 #include "ClipboardText.h"
 #include "Controls.h"
 #include "Cp1252.h"
@@ -169,6 +170,25 @@ void RegisterBrowser::mnuCopy2CBClick() {
     if (!hasRecords())
         return;
     m_view.setClipboardText(ClipboardText(shownTexts()));
+}
+
+void RegisterBrowser::mnuCopyCitationClick() {
+    if (!m_curRecord)
+        return;
+    m_view.setClipboardText(CitationText(m_curRecord->fields()));
+}
+
+std::vector<SheetTexts> RegisterBrowser::sheetsToPrint(SheetSource source) const {
+    std::vector<SheetTexts> sheets;
+    if (source == SheetSource::ShownRecord) {
+        if (hasRecords())
+            sheets.push_back(shownTexts());
+        return sheets;
+    }
+    sheets.reserve(m_printList.size());
+    for (PDeathRecord rec : m_printList)
+        sheets.push_back(SheetTexts::withFixedCaptions(m_caption, ValueTexts(*rec)));
+    return sheets;
 }
 
 void RegisterBrowser::mnuAboutClick() { m_view.showAboutWindow(); }

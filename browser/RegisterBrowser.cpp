@@ -76,6 +76,7 @@ RegisterBrowser::LoadResult RegisterBrowser::FormCreate() {
     // A register that cannot be read leaves the window open with no records.
     install(loaded ? std::move(loaded) : std::make_shared<LoadedRegister>());
     m_fileName = m_options.fileName;
+    m_filePath = path;
     return result;
 }
 
@@ -155,10 +156,12 @@ RegisterBrowser::LoadResult RegisterBrowser::OpenRegister(const std::string& pat
     btnClearPLClick();
     install(std::move(loaded));
     m_fileName = name;
+    m_filePath = path;
     for (int row = 0; row < RecordRowCount; ++row)
         setValue(row, QString());
     m_view.setLabelText(ctl::RecordNumber, QString());
     m_view.setActiveTab(TabName);
+    m_view.setBookIndex(0);
     showFirstInNameOrder();
     btnNewSearchClick();
     return result;
@@ -189,34 +192,45 @@ void RegisterBrowser::setValue(int row, const QString& text) {
     m_view.setLabelText(RecordRows[static_cast<std::size_t>(row)].valueLabel, text);
 }
 
+std::array<QString, RecordRowCount> RegisterBrowser::ValueTexts(const TDeathRecord& rec) {
+    const auto d = [](std::string_view s) { return cp1252::Decode(s); };
+    const RecordFields f = rec.fields();
+    const auto field = [&f](Field which) { return f[static_cast<std::size_t>(which)]; };
+    std::array<QString, RecordRowCount> v;
+    v[RowBook] = d(field(Field::Book));
+    v[RowPage] = d(field(Field::Page));
+    v[RowLine] = d(field(Field::Line));
+    v[RowName] = d(field(Field::Surname)) + QStringLiteral(", ") + d(field(Field::GivenNames));
+    v[RowRace] = d(field(Field::Race));
+    v[RowSex] = SexText(field(Field::Sex));
+    v[RowAge] = d(field(Field::Age));
+    v[RowFather] = d(field(Field::Father));
+    v[RowMother] = d(field(Field::Mother));
+    v[RowMrdSgl] = d(field(Field::MarriedSingle));
+    v[RowPOB] = d(field(Field::PlaceOfBirth));
+    v[RowOcc] = d(field(Field::Occupation));
+    v[RowDOD] = d(field(Field::DateOfDeath));
+    v[RowPOD] = d(field(Field::PlaceOfDeath));
+    v[RowCOD] = d(field(Field::CauseOfDeath));
+    v[RowDuration] = d(field(Field::Duration));
+    v[RowPoI] = d(field(Field::PlaceOfInterment));
+    v[RowDateOfInt] = d(field(Field::DateOfInterment));
+    v[RowDateOfRecord] = d(field(Field::DateOfRecord));
+    v[RowNotes] = d(field(Field::Notes));
+    return v;
+}
+
 void RegisterBrowser::ShowRecord(PDeathRecord rec) {
     if (!rec)
         return;
-    const auto d = [](std::string_view s) { return cp1252::Decode(s); };
-    const RecordFields f = rec->fields();
-    const auto field = [&f](Field which) { return f[static_cast<std::size_t>(which)]; };
     m_view.setLabelText(ctl::RecordNumber, QString::number(m_curIndex + 1));
-    setValue(RowBook, d(field(Field::Book)));
-    setValue(RowPage, d(field(Field::Page)));
-    m_view.selectBoxItem(ctl::cbPage, pageItemFor(field(Field::Page)));
-    setValue(RowLine, d(field(Field::Line)));
-    setValue(RowName, d(field(Field::Surname)) + QStringLiteral(", ") + d(field(Field::GivenNames)));
-    setValue(RowRace, d(field(Field::Race)));
-    setValue(RowSex, SexText(field(Field::Sex)));
-    setValue(RowAge, d(field(Field::Age)));
-    setValue(RowFather, d(field(Field::Father)));
-    setValue(RowMother, d(field(Field::Mother)));
-    setValue(RowMrdSgl, d(field(Field::MarriedSingle)));
-    setValue(RowPOB, d(field(Field::PlaceOfBirth)));
-    setValue(RowOcc, d(field(Field::Occupation)));
-    setValue(RowDOD, d(field(Field::DateOfDeath)));
-    setValue(RowPOD, d(field(Field::PlaceOfDeath)));
-    setValue(RowCOD, d(field(Field::CauseOfDeath)));
-    setValue(RowDuration, d(field(Field::Duration)));
-    setValue(RowPoI, d(field(Field::PlaceOfInterment)));
-    setValue(RowDateOfInt, d(field(Field::DateOfInterment)));
-    setValue(RowDateOfRecord, d(field(Field::DateOfRecord)));
-    setValue(RowNotes, d(field(Field::Notes)));
+    const std::array<QString, RecordRowCount> values = ValueTexts(*rec);
+    for (int row = 0; row < RecordRowCount; ++row) {
+        setValue(row, values[static_cast<std::size_t>(row)]);
+        if (row == RowPage)
+            m_view.selectBoxItem(ctl::cbPage,
+                                 pageItemFor(rec->fields()[static_cast<std::size_t>(Field::Page)]));
+    }
 }
 
 SheetTexts RegisterBrowser::shownTexts() const { return SheetTexts::withFixedCaptions(m_caption, m_values); }

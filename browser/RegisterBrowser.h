@@ -56,8 +56,8 @@ public:
     void FormClose();
     void ShowRecord(PDeathRecord rec);
     // Reads another register and, when that worked, puts it in place of the one on view as start-up
-    // does (print list emptied, Name tab, first record, date search reset). When it fails the message
-    // is shown and everything stays as it was.
+    // does (print list emptied, Name tab, book 1, first record, date search reset). When it fails the
+    // message is shown and everything stays as it was.
     LoadResult OpenRegister(const std::string& path, const QString& name);
 
     // Sort orders.
@@ -99,7 +99,13 @@ public:
     void btnClearPLClick();
     void btnPrintPLClick();
     void mnuCopy2CBClick();
+    void mnuCopyCitationClick();
     void mnuAboutClick();
+
+    // The sheets a print would draw, worked out without showing anything: the record on view (as
+    // Print prints it) or every print list entry in turn (as Print List prints them, two to a page).
+    enum class SheetSource { ShownRecord, PrintList };
+    std::vector<SheetTexts> sheetsToPrint(SheetSource source) const;
 
     // State, for the window, tests and mrv-tool.
     const RecordList& records() const { return m_records; }
@@ -112,6 +118,8 @@ public:
     int searchStart() const { return m_searchStart; }
     const QString& caption() const { return m_caption; }
     const QString& fileName() const { return m_fileName; }
+    // The register's path as the file system's bytes, as it was read.
+    const std::string& filePath() const { return m_filePath; }
     // False when the register gave no records: then no record is ever shown and the commands that
     // need one do nothing.
     bool hasRecords() const { return !m_records.empty(); }
@@ -132,6 +140,8 @@ public:
     void setOrderObserver(std::function<void()> observer) { m_orderObserver = std::move(observer); }
 
     static QString SexText(std::string_view sex);
+    // The twenty value texts of a record, in row order, as the record view shows them.
+    static std::array<QString, RecordRowCount> ValueTexts(const TDeathRecord& rec);
 
 private:
     LoadResult load(const std::string& path, const QString& name, std::shared_ptr<LoadedRegister>& loaded);
@@ -151,6 +161,7 @@ private:
 
     std::shared_ptr<LoadedRegister> m_register;
     QString m_fileName;
+    std::string m_filePath;
     RecordList m_records;
     std::vector<PDeathRecord> m_printList;
     int m_curIndex = 0;

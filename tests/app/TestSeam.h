@@ -8,6 +8,7 @@
 #include <QPrinter>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // Answers the window's modal questions in advance and records what it was asked, so no test blocks.
@@ -42,9 +43,50 @@ public:
         QGuiApplication::clipboard()->setText(text);
     }
 
+    std::optional<QString> askOpenFileName(QWidget*, const QString&, const QString& folder,
+                                           const QString& filter) override {
+        openQuestions.push_back({folder, filter});
+        return openAnswer;
+    }
+    std::optional<QString> askSaveFileName(QWidget*, const QString&, const QString& suggested,
+                                           const QString& filter) override {
+        saveQuestions.push_back({suggested, filter});
+        return saveAnswer;
+    }
+    std::optional<int> askChoice(QWidget*, const QString&, const QString& question,
+                                 const QStringList& choices, const std::vector<bool>& enabled) override {
+        choiceQuestions.push_back({question, choices, enabled});
+        return choiceAnswer;
+    }
+    // Paints the preview's document into previewPdf, as the preview paints its pages on the screen.
+    void execPrintPreview(QWidget*, QPrinter& printer, const std::function<void(QPrinter&)>& paint) override {
+        ++previews;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(previewPdf);
+        paint(printer);
+    }
+
+    struct FileQuestion {
+        QString start; // the folder or suggested file the dialog opens with
+        QString filter;
+    };
+    struct ChoiceQuestion {
+        QString question;
+        QStringList choices;
+        std::vector<bool> enabled;
+    };
+
     std::vector<Message> messages;
     int printDialogs = 0;
     QString pdfFile;
     std::function<void(QDialog&)> onModal;
     std::vector<QString> copies;
+    std::vector<FileQuestion> openQuestions;
+    std::optional<QString> openAnswer; // nothing: the dialog is cancelled
+    std::vector<FileQuestion> saveQuestions;
+    std::optional<QString> saveAnswer;
+    std::vector<ChoiceQuestion> choiceQuestions;
+    std::optional<int> choiceAnswer;
+    int previews = 0;
+    QString previewPdf;
 };

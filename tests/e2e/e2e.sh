@@ -134,6 +134,7 @@ ok "Xvfb on $display (${screen_w}x${screen_h})"
 export LC_ALL=C.UTF-8
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 export XDG_RUNTIME_DIR="$work/runtime"
+export XDG_CONFIG_HOME="$work/config" # the recent registers stay out of the user's settings
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -336,9 +337,10 @@ expect_copy letter-Q-disabled "$order" "$target"
 # ---- About window ------------------------------------------------------------------------------
 
 about_title='^About Tolvane County Death Records$'
-# "About" is the menu bar's third item, after "Edit" and "Search".
-about_x=133
-xdotool mousemove --window "$win" $about_x $((menu_h / 2)) click 1
+# "About" by its mnemonic: the menu bar holds File, Edit, Search and About, so a click's place would
+# depend on the fonts.
+xdotool windowfocus --sync "$win"
+xdotool key alt+a
 wait_until 20 "visible About window" has_visible_window "$about_title"
 about=$(visible_window "$about_title")
 eval "$(xdotool getwindowgeometry --shell "$about")"
@@ -359,7 +361,8 @@ xdotool windowfocus --sync "$win"
 expect_copy after-about "$order" "$target"
 
 # Opened again, it is a fresh window at the same place.
-xdotool mousemove --window "$win" $about_x $((menu_h / 2)) click 1
+xdotool windowfocus --sync "$win"
+xdotool key alt+a
 wait_until 20 "visible About window (second opening)" has_visible_window "$about_title"
 about=$(visible_window "$about_title")
 eval "$(xdotool getwindowgeometry --shell "$about")"

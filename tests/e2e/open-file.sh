@@ -1,0 +1,196 @@
+#!/usr/bin/env bash
+# The viewer's ways to a register in a real X server: a FILE named on the command line, and, started in a
+# folder without Obitra.mrv, the message followed by the Open dialog, through which a register opens.
+# Captions are compared with what mrv-tool says for the same file. Screenshots go to the artifacts folder.
+#
+# usage: open-file.sh MRV_VIEWER MRV_TOOL REGISTER ARTIFACTS_DIR
+# Exit 0: passed; 1: failed; 77: skipped because Xvfb, xdotool or import is missing.
+set -euo pipefail
+
+if [ $# -ne 4 ]; then
+  echo "usage: $0 MRV_VIEWER MRV_TOOL REGISTER ARTIFACTS_DIR" >&2
+  exit 2
+fi
+viewer=$(realpath "$1")
+tool=$(realpath "$2")
+register=$(realpath "$3")
+artifacts=$4
+
+for program in Xvfb xdotool import; do
+  if ! command -v "$program" >/dev/null; then
+    echo "SKIP: $program is not installed (scripts/install-deps.sh installs it)"
+    exit 77
+  fi
+done
+
+rm -rf "$artifacts"
+mkdir -p "$artifacts"
+artifacts=$(realpath "$artifacts")
+work=$(mktemp -d)
+xvfb_pid=""
+viewer_pid=""
+display=""
+
+cleanup() {
+  local status=$?
+  set +e
+  if [ $status -ne 0 ] && [ -n "$display" ]; then
+    import -window root "$artifacts/failure.png" >/dev/null 2>&1
+    echo "screenshot at failure: $artifacts/failure.png" >&2
+  fi
+  if [ -n "$viewer_pid" ]; then
+    kill "$viewer_pid" 2>/dev/null
+    wait "$viewer_pid" 2>/dev/null
+  fi
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
+  rm -rf "$work"
+  exit $status
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP PIPE
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+ok() {
+  echo "ok - $*"
+}
+
+running() { # running PID: the process exists and is no zombie
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  stat=${stat##*) }
+  [ "${stat%% *}" != Z ]
+}
+
+wait_until() { # wait_until SECONDS WHAT COMMAND...
+  local limit=$1 what=$2
+  shift 2
+  local end=$((SECONDS + limit))
+  until "$@"; do
+    [ $SECONDS -lt $end ] || fail "no $what after ${limit}s"
+    sleep 0.05
+  done
+}
+
+# The first free display from :70 to :99, as e2e.sh finds one.
+start_xvfb() {
+  local n end
+  for n in $(seq 70 99); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$artifacts/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    end=$((SECONDS + 20))
+    until DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; do
+      running "$xvfb_pid" || break
+      [ $SECONDS -lt $end ] || fail "Xvfb :$n did not start (log: $artifacts/xvfb.log)"
+      sleep 0.05
+    done
+    if running "$xvfb_pid" && [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$xvfb_pid" ]; then
+      display=":$n"
+      return
+    fi
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+  done
+  fail "no free X display from :70 to :99"
+}
+
+start_xvfb
+export DISPLAY=$display
+ok "Xvfb on $display"
+
+# The settings (the recent registers) go to the test's own folder, not the user's.
+export LC_ALL=C.UTF-8
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+export XDG_RUNTIME_DIR="$work/runtime"
+export XDG_CONFIG_HOME="$work/config"
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir "$work/empty" "$work/other registers"
+# The first records alone: a register whose years differ from the whole one's.
+other="$work/other registers/short register.mrv"
+head -n 3 "$register" >"$other"
+other_caption=$("$tool" caption --file "$other")
+full_caption=$("$tool" caption --file "$register")
+[ "$other_caption" != "$full_caption" ] || fail "the short register has the caption of the whole one"
+
+visible_windows() { # visible_windows TITLE_REGEX: the ids of the visible windows so titled
+  xdotool search --onlyvisible --name "$1" 2>/dev/null || true
+}
+one_visible() { [ "$(visible_windows "$1" | grep -c .)" -eq 1 ]; }
+none_visible() { [ -z "$(visible_windows "$1")" ]; }
+shot() { import -window root "$artifacts/$1.png"; }
+regex() { printf '^%s$' "$(sed 's/[][().*^$+?{}|\\]/\\&/g' <<<"$1")"; }
+
+start_viewer() { # start_viewer ARGS...: in the empty folder
+  (cd "$work/empty" && exec "$viewer" "$@") >>"$artifacts/viewer.log" 2>&1 &
+  viewer_pid=$!
+}
+
+end_viewer_with_ctrl_q() { # the Exit shortcut ends the program with status 0
+  local win=$1 status=0
+  xdotool windowfocus --sync "$win"
+  xdotool key ctrl+q
+  viewer_ended() { ! running "$viewer_pid"; }
+  wait_until 30 "end of the viewer after Ctrl+Q" viewer_ended
+  wait "$viewer_pid" || status=$?
+  viewer_pid=""
+  [ "$status" -eq 0 ] || fail "the viewer ended with status $status (log: $artifacts/viewer.log)"
+}
+
+# ---- a FILE on the command line --------------------------------------------------------------
+
+start_viewer "../other registers/short register.mrv"
+wait_until 60 "main window titled '$other_caption'" one_visible "$(regex "$other_caption")"
+win=$(visible_windows "$(regex "$other_caption")")
+none_visible "$(regex 'Tolvane County Death Records')" || fail "a message box came up for a register that opens"
+shot 01-file-argument
+ok "mrv-viewer 'other registers/short register.mrv' shows '$other_caption'"
+end_viewer_with_ctrl_q "$win"
+ok "Ctrl+Q ends the viewer"
+grep -qF "$work/other registers/short register.mrv" "$XDG_CONFIG_HOME/mrv-viewer/mrv-viewer.conf" ||
+  fail "the opened register is not among the recent registers in $XDG_CONFIG_HOME/mrv-viewer/mrv-viewer.conf"
+ok "the register is kept among the recent registers, by its absolute path"
+
+# ---- no register: the message, then the Open dialog ------------------------------------------
+
+message_title=$(regex 'Tolvane County Death Records')
+empty_caption=$(regex 'Tolvane County Death Records - Brenholm')
+open_title=$(regex 'Open Register')
+start_viewer
+wait_until 60 "message box about Obitra.mrv" one_visible "$message_title"
+shot 02-no-register-message
+xdotool windowfocus --sync "$(visible_windows "$message_title")"
+xdotool key Return
+wait_until 30 "Open dialog after the message" one_visible "$open_title"
+one_visible "$empty_caption" || fail "no empty main window behind the Open dialog"
+shot 03-open-dialog
+ok "without Obitra.mrv: the message, then the Open dialog over the empty window"
+xdotool windowfocus --sync "$(visible_windows "$open_title")"
+xdotool key Escape
+wait_until 30 "Open dialog closed" none_visible "$open_title"
+win=$(visible_windows "$empty_caption")
+[ -n "$win" ] || fail "the empty window went with the cancelled dialog"
+ok "cancelled, the dialog leaves the empty window"
+
+# Ctrl+O, the register's path typed into the dialog's file name, Return: the register opens.
+xdotool windowfocus --sync "$win"
+xdotool key ctrl+o
+wait_until 30 "Open dialog after Ctrl+O" one_visible "$open_title"
+xdotool windowfocus --sync "$(visible_windows "$open_title")"
+xdotool type --delay 20 "$register"
+xdotool key Return
+wait_until 30 "main window titled '$full_caption'" one_visible "$(regex "$full_caption")"
+none_visible "$open_title" || fail "the Open dialog stayed"
+shot 04-opened
+ok "Ctrl+O opens $register: '$full_caption'"
+end_viewer_with_ctrl_q "$(visible_windows "$(regex "$full_caption")")"
+echo "screenshots: $artifacts"
