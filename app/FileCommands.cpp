@@ -43,24 +43,24 @@ QString nameOf(const std::string& path) {
 FileCommands::FileCommands(QMainWindow& window, RegisterView& view, RegisterBrowser& browser,
                            DialogSeam& seam)
     : m_window(window), m_view(view), m_browser(browser), m_seam(seam) {
-    auto* file = new QMenu(QStringLiteral("File"), &window);
+    auto* file = new QMenu(QStringLiteral("&File"), &window);
     file->setObjectName(QStringLiteral("mnuFile"));
     QMenuBar* bar = window.menuBar();
     bar->insertMenu(bar->actions().value(0), file);
 
-    connect(addAction(file, "mnuOpen", "Open...", QKeySequence(Qt::CTRL | Qt::Key_O)), &QAction::triggered,
+    connect(addAction(file, "mnuOpen", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O)), &QAction::triggered,
             this, &FileCommands::open);
-    m_recentMenu = file->addMenu(QStringLiteral("Recent Registers"));
+    m_recentMenu = file->addMenu(QStringLiteral("&Recent Registers"));
     m_recentMenu->setObjectName(QStringLiteral("mnuRecent"));
     // Files come and go while the program runs, so which entries can open is looked at each time.
     connect(m_recentMenu, &QMenu::aboutToShow, this, &FileCommands::updateRecentMenu);
     file->addSeparator();
-    connect(addAction(file, "mnuExportCsv", "Export as CSV..."), &QAction::triggered, this,
+    connect(addAction(file, "mnuExportCsv", "&Export as CSV..."), &QAction::triggered, this,
             &FileCommands::exportCsv);
-    connect(addAction(file, "mnuPrintPreview", "Print Preview..."), &QAction::triggered, this,
+    connect(addAction(file, "mnuPrintPreview", "Print Pre&view..."), &QAction::triggered, this,
             &FileCommands::printPreview);
     file->addSeparator();
-    connect(addAction(file, "mnuExit", "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered,
+    connect(addAction(file, "mnuExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered,
             &window, &QWidget::close);
     updateRecentMenu();
 }

@@ -264,7 +264,7 @@ void buildMenu(QMainWindow& form, FormControls& c) {
     c.mnuCopy2CB->setObjectName(QStringLiteral("mnuCopy2CB"));
     c.mnuCopy2CB->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     edit->addAction(c.mnuCopy2CB);
-    c.mnuCopyCitation = new QAction(QStringLiteral("Copy Citation"), &form);
+    c.mnuCopyCitation = new QAction(QStringLiteral("Copy Ci&tation"), &form);
     c.mnuCopyCitation->setObjectName(QStringLiteral("mnuCopyCitation"));
     c.mnuCopyCitation->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
     edit->addAction(c.mnuCopyCitation);

@@ -17,10 +17,10 @@ void addAction(QMenu* menu, const char* name, const char* text, const QKeySequen
 } // namespace
 
 QMenu* buildSearchMenu(QMainWindow& form) {
-    auto* menu = new QMenu(QStringLiteral("Search"), &form);
+    auto* menu = new QMenu(QStringLiteral("&Search"), &form);
     menu->setObjectName(QStringLiteral("mnuSearch"));
-    addAction(menu, "mnuFindPerson", "Find Person...", QKeySequence(Qt::CTRL | Qt::Key_F));
-    addAction(menu, "mnuFindNext", "Find Next", QKeySequence(Qt::Key_F3));
-    addAction(menu, "mnuFindPrevious", "Find Previous", QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    addAction(menu, "mnuFindPerson", "&Find Person...", QKeySequence(Qt::CTRL | Qt::Key_F));
+    addAction(menu, "mnuFindNext", "Find &Next", QKeySequence(Qt::Key_F3));
+    addAction(menu, "mnuFindPrevious", "Find &Previous", QKeySequence(Qt::SHIFT | Qt::Key_F3));
     return menu;
 }

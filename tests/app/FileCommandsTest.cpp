@@ -60,11 +60,19 @@ QByteArray mrvTool(const QStringList& arguments) {
     return tool.readAllStandardOutput();
 }
 
+// An action's text as it shows: a single "&" marks the mnemonic, "&&" shows one "&".
+QString visibleText(const QAction* a) {
+    QString text = a->text();
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    return text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
 QStringList actionTexts(const QWidget* menu) {
     QStringList texts;
     for (const QAction* a : menu->actions())
         if (!a->isSeparator())
-            texts << a->text();
+            texts << visibleText(a);
     return texts;
 }
 
@@ -177,8 +185,8 @@ void FileCommandsTest::fileMenuStandsBeforeEdit() {
     openForm();
     QStringList bar;
     for (const QAction* a : m_form->menuBar()->actions())
-        bar << a->text();
-    QCOMPARE(bar, (QStringList{"File", "Edit", "About"}));
+        bar << visibleText(a);
+    QCOMPARE(bar, (QStringList{"File", "Edit", "Search", "About"}));
     QCOMPARE(actionTexts(find<QMenu>("mnuFile")),
              (QStringList{"Open...", "Recent Registers", "Export as CSV...", "Print Preview...", "Exit"}));
     QCOMPARE(find<QAction>("mnuOpen")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -287,21 +295,21 @@ void FileCommandsTest::recentRegisters() {
         m_seam->openAnswer = path;
         trigger("mnuOpen");
     }
-    QCOMPARE(recentEntries(), (QStringList{QString(b).replace("&", "&&"), a, start}));
+    QCOMPARE(recentEntries(), (QStringList{b, a, start}));
 
     // A register that has gone is greyed out; one that is there opens and comes first.
     QVERIFY(QFile::remove(a));
     std::vector<bool> enabled;
-    QCOMPARE(recentEntries(&enabled), (QStringList{QString(b).replace("&", "&&"), a, start}));
+    QCOMPARE(recentEntries(&enabled), (QStringList{b, a, start}));
     QCOMPARE(enabled, (std::vector<bool>{true, false, true}));
     m_form->fileCommands().recentMenu()->actions().at(2)->trigger();
     QCOMPARE(m_form->windowTitle(), ObitraCaption);
-    QCOMPARE(recentEntries(), (QStringList{start, QString(b).replace("&", "&&"), a}));
+    QCOMPARE(recentEntries(), (QStringList{start, b, a}));
 
     // The list outlasts the window, and keeps the five latest.
     m_form.reset();
     openForm();
-    QCOMPARE(recentEntries(), (QStringList{start, QString(b).replace("&", "&&"), a}));
+    QCOMPARE(recentEntries(), (QStringList{start, b, a}));
     QStringList more;
     for (int i = 1; i <= 4; ++i) {
         more.prepend(copyRegister(second(), QStringLiteral("more%1.mrv").arg(i)));
