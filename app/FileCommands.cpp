@@ -130,7 +130,9 @@ QString FileCommands::suggestedCsvName() const {
 void FileCommands::exportCsv() {
     if (!m_browser.hasRecords())
         return;
-    const std::vector<bool> enabled = {true, !m_browser.printList().empty(), static_cast<bool>(m_results)};
+    // The Find window's results are offered while that window exists.
+    std::optional<RecordList> results = m_results ? m_results() : std::nullopt;
+    const std::vector<bool> enabled = {true, !m_browser.printList().empty(), results.has_value()};
     int choice = ExportRegister;
     // With nothing else to offer, there is nothing to ask.
     if (enabled[ExportPrintList] || enabled[ExportFindResults]) {
@@ -148,9 +150,6 @@ void FileCommands::exportCsv() {
     } else if (choice == ExportPrintList) {
         records = m_browser.printList();
     } else {
-        std::optional<RecordList> results = m_results();
-        if (!results)
-            return;
         records = std::move(*results);
     }
 

@@ -60,3 +60,12 @@ void FindCommands::stepped(PersonFinder::Step step) {
     if (m_window && m_window->isVisible())
         m_window->markPosition(m_browser.curIndex());
 }
+
+std::optional<RecordList> FindCommands::results() const {
+    if (!m_window)
+        return std::nullopt;
+    RecordList records;
+    for (const PersonFinder::Match& match : m_finder.matches())
+        records.push_back(m_finder.record(match));
+    return records;
+}

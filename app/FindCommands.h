@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 class FindWindow;
 class QMainWindow;
 class RegisterBrowser;
@@ -21,6 +23,8 @@ public:
     void findPerson();
     void findNext();
     void findPrevious();
+    // The Find window's matches in the current order, while that window exists (for the export).
+    std::optional<RecordList> results() const;
 
 private:
     void stepped(PersonFinder::Step step);

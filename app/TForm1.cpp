@@ -75,6 +75,7 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     PlacePrintGroupButtons(m_controls);
     connectControls();
     m_find = std::make_unique<FindCommands>(*this, m_browser);
+    m_files->setResultsProvider([this] { return m_find->results(); });
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
 }

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -40,6 +41,7 @@ private slots:
     void badCriteriaShowBesideTheirField();
     void textFieldsKeepTheirKeys();
     void findNextWithoutASearchOpensTheWindow();
+    void exportTakesTheMatches();
 
 private:
     void openForm();
@@ -331,6 +333,35 @@ void FindWindowTest::findNextWithoutASearchOpensTheWindow() {
     QCOMPARE(openFind(), window);
     QVERIFY(window->isVisible());
     QCOMPARE(m_form->findChildren<FindWindow*>().size(), 1);
+}
+
+// File > Export as CSV offers the Find window's matches once the window exists, in the current order,
+// the records mrv-tool's export gives for the same criteria.
+void FindWindowTest::exportTakesTheMatches() {
+    QVERIFY(openFind());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("a"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    const int found = part<QTableView>("tblFindResults")->model()->rowCount();
+    QVERIFY(found > 1);
+
+    m_seam->choiceAnswer = 2;
+    const QString csv = m_dir->filePath(QStringLiteral("matches.csv"));
+    m_seam->saveAnswer = csv;
+    m_form->findChild<QAction*>(QStringLiteral("mnuExportCsv"))->trigger();
+    QCOMPARE(m_seam->choiceQuestions.size(), std::size_t(1));
+    QCOMPARE(m_seam->choiceQuestions[0].enabled, (std::vector<bool>{true, false, true}));
+
+    QProcess tool;
+    tool.start(QStringLiteral(MRV_TOOL_PATH),
+               {QStringLiteral("export"), QStringLiteral("--surname"), QStringLiteral("a"), QStringLiteral("--order"),
+                QStringLiteral("name"), QStringLiteral("--locale"), QStringLiteral("en_US"), QStringLiteral("--file"),
+                m_dir->filePath("Obitra.mrv")});
+    QVERIFY(tool.waitForFinished());
+    const QByteArray expected = tool.readAllStandardOutput();
+    QCOMPARE(expected.count("\r\n"), found + 1);
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), expected);
 }
 
 QTEST_MAIN(FindWindowTest)
