@@ -46,7 +46,7 @@ RegisterBrowser::LoadResult RegisterBrowser::load(const std::string& path, const
             result.failure = read.failure;
         } else {
             const auto progress = [&](std::size_t done, std::size_t total) { m_view.loadProgress(name, done, total); };
-            loaded = LoadRecords(read.text->view(), *m_collation, progress);
+            loaded = LoadRecords(std::move(*read.text), *m_collation, progress);
         }
     } catch (const std::bad_alloc&) {
         loaded.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LoadedRegister.h"
+#include "RegisterFile.h"
 
 #include <functional>
 #include <memory>
@@ -33,12 +34,22 @@ std::string PlaceOfInterListText(std::string_view storedPlace);
 
 // Reads every line of a register's text into records, in file order, and builds the box lists and
 // the sort keys. Each non-empty line is one record (a last line holding only the DOS end-of-file
-// mark excepted); filling a record stops silently at the first column its line lacks. progress, when
-// given, is told now and then how many bytes of the text are done. Throws std::bad_alloc when the
-// memory runs out; nothing of the register is kept then. A text of twoPartsFrom bytes or more is read
-// in two halves on two threads; the result is the same as from one.
+// mark excepted); filling a record stops silently at the first column its line lacks. Throws
+// std::bad_alloc when the memory runs out; nothing of the register is kept then.
 using ImportProgress = std::function<void(std::size_t done, std::size_t total)>;
 inline constexpr std::size_t ImportInTwoPartsFrom = 256 * 1024;
+struct ImportOptions {
+    // Told now and then how many bytes of the text are done.
+    ImportProgress progress;
+    // A text of this many bytes or more is read in two halves on two threads; the result is the
+    // same as from one.
+    std::size_t twoPartsFrom = ImportInTwoPartsFrom;
+    // Told of stretches [from, to) of the text that are read and will not be looked at again (from
+    // either thread).
+    std::function<void(std::size_t from, std::size_t to)> doneWith;
+};
 std::unique_ptr<LoadedRegister> LoadRecords(std::string_view text, const Collation& collation,
-                                            const ImportProgress& progress = {},
-                                            std::size_t twoPartsFrom = ImportInTwoPartsFrom);
+                                            const ImportOptions& options = {});
+// The same for a text read from a file, whose memory is given back as its lines are read.
+std::unique_ptr<LoadedRegister> LoadRecords(RegisterText&& text, const Collation& collation,
+                                            const ImportProgress& progress = {});

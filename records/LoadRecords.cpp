@@ -259,14 +259,23 @@ bool onlyEmptyLinesFollow(LineCursor cursor) {
 // Imports the lines of text[from, to) into reg. The end-of-file rule looks past `to`, to the end of
 // the whole text.
 void importLines(LoadedRegister& reg, std::string_view text, std::size_t from, std::size_t to,
-                 const ImportProgress& progress, std::size_t progressScale) {
+                 const ImportProgress& progress, std::size_t progressScale,
+                 const std::function<void(std::size_t, std::size_t)>& doneWith) {
     Importer importer(reg);
     LineCursor cursor(text.substr(from, to - from));
     std::string_view line;
     std::size_t lines = 0;
+    std::size_t given = 0; // how much of the stretch went to doneWith
     while (cursor.next(line)) {
-        if (progress && ++lines % 16384 == 0)
-            progress(cursor.position() * progressScale, text.size());
+        if (++lines % 16384 == 0) {
+            if (progress)
+                progress(cursor.position() * progressScale, text.size());
+            if (doneWith && line.data() - text.data() > static_cast<std::ptrdiff_t>(from + given)) {
+                const auto upTo = static_cast<std::size_t>(line.data() - text.data());
+                doneWith(from + given, upTo);
+                given = upTo - from;
+            }
+        }
         if (line.empty())
             continue;
         // Old editors close a file with the DOS end-of-file mark, a byte 26 on a line of its own: as
@@ -317,7 +326,8 @@ void merge(LoadedRegister& reg, LoadedRegister& second) {
 } // namespace
 
 std::unique_ptr<LoadedRegister> LoadRecords(std::string_view text, const Collation& collation,
-                                            const ImportProgress& progress, std::size_t twoPartsFrom) {
+                                            const ImportOptions& options) {
+    const ImportProgress& progress = options.progress;
     auto reg = std::make_unique<LoadedRegister>();
     try {
         reg->collator = std::make_unique<SortKeyWorker>(collation, 3);
@@ -330,7 +340,7 @@ std::unique_ptr<LoadedRegister> LoadRecords(std::string_view text, const Collati
     }
 
     // The second half of a large text is read on a thread of its own, then merged.
-    std::size_t split = splitPoint(text, twoPartsFrom);
+    std::size_t split = splitPoint(text, options.twoPartsFrom);
     std::unique_ptr<LoadedRegister> second;
     std::exception_ptr failure;
     std::thread reader;
@@ -339,7 +349,7 @@ std::unique_ptr<LoadedRegister> LoadRecords(std::string_view text, const Collati
         try {
             reader = std::thread([&] {
                 try {
-                    importLines(*second, text, split, text.size(), {}, 1);
+                    importLines(*second, text, split, text.size(), {}, 1, options.doneWith);
                 } catch (...) {
                     failure = std::current_exception();
                 }
@@ -350,7 +360,7 @@ std::unique_ptr<LoadedRegister> LoadRecords(std::string_view text, const Collati
         }
     }
     try {
-        importLines(*reg, text, 0, split, progress, second ? 2 : 1);
+        importLines(*reg, text, 0, split, progress, second ? 2 : 1, options.doneWith);
     } catch (...) {
         if (reader.joinable())
             reader.join();
@@ -360,6 +370,9 @@ std::unique_ptr<LoadedRegister> LoadRecords(std::string_view text, const Collati
         reader.join();
     if (failure)
         std::rethrow_exception(failure);
+    // Nothing made from here on looks at the text.
+    if (options.doneWith)
+        options.doneWith(0, text.size());
     if (second)
         merge(*reg, *second);
     second.reset();
@@ -367,4 +380,13 @@ std::unique_ptr<LoadedRegister> LoadRecords(std::string_view text, const Collati
     if (progress)
         progress(text.size(), text.size());
     return reg;
+}
+
+std::unique_ptr<LoadedRegister> LoadRecords(RegisterText&& text, const Collation& collation,
+                                            const ImportProgress& progress) {
+    const RegisterText owned = std::move(text);
+    ImportOptions options;
+    options.progress = progress;
+    options.doneWith = [&owned](std::size_t from, std::size_t to) { owned.discard(from, to); };
+    return LoadRecords(owned.view(), collation, options);
 }

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -19,6 +20,16 @@ RegisterText::RegisterText(std::string bytes) : m_owned(std::move(bytes)) {
 }
 
 RegisterText::~RegisterText() { release(); }
+
+void RegisterText::discard(std::size_t from, std::size_t to) const {
+    if (!m_map)
+        return;
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t first = (from + page - 1) / page * page;
+    const std::size_t end = std::min(to, m_mapSize) / page * page;
+    if (first < end)
+        madvise(static_cast<char*>(m_map) + first, end - first, MADV_DONTNEED);
+}
 
 void RegisterText::release() {
     if (m_map)

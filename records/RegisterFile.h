@@ -22,6 +22,9 @@ public:
     RegisterText& operator=(const RegisterText&) = delete;
 
     std::string_view view() const { return {m_data, m_size}; }
+    // The bytes [from, to) will not be read again: a mapped file's whole pages among them go back to
+    // the system. Safe from several threads at once.
+    void discard(std::size_t from, std::size_t to) const;
 
 private:
     friend struct RegisterTextAccess;

@@ -325,8 +325,8 @@ TEST(LoadRecords, TwoPartsGiveWhatOneGives) {
             SCOPED_TRACE(shift);
             const std::string text = std::string(shift, '\n') + base;
             // The views of what is made point into the registers, which must outlive them.
-            const std::unique_ptr<LoadedRegister> one = LoadRecords(text, collation, {}, std::string::npos);
-            const std::unique_ptr<LoadedRegister> halves = LoadRecords(text, collation, {}, 0);
+            const std::unique_ptr<LoadedRegister> one = LoadRecords(text, collation, ImportOptions{{}, std::string::npos, {}});
+            const std::unique_ptr<LoadedRegister> halves = LoadRecords(text, collation, ImportOptions{{}, 0, {}});
             const Made whole = made(*one, collation);
             ASSERT_FALSE(whole.records.empty());
             const Made two = made(*halves, collation);
