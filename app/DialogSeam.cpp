@@ -4,19 +4,33 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 
-void QtDialogSeam::showMessage(QWidget* parent, RegisterView::MessageKind kind, const QString& title,
-                               const QString& text) {
+std::unique_ptr<QMessageBox> QtDialogSeam::messageBox(QWidget* parent, RegisterView::MessageKind kind,
+                                                      const QString& title, const QString& text) {
     const QMessageBox::Icon icon =
         kind == RegisterView::MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information;
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.exec();
+    auto box = std::make_unique<QMessageBox>(icon, title, text, QMessageBox::Ok, parent);
+    // Texts a user typed are shortened before they get here; a long line of fixed text still wraps
+    // anywhere rather than widening the box past the screen.
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        label->setWordWrap(true);
+        const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+        label->setMaximumWidth(screen->availableGeometry().width() * 2 / 3);
+    }
+    return box;
+}
+
+void QtDialogSeam::showMessage(QWidget* parent, RegisterView::MessageKind kind, const QString& title,
+                               const QString& text) {
+    messageBox(parent, kind, title, text)->exec();
 }
 
 bool QtDialogSeam::execPrintDialog(QWidget* parent, QPrinter& printer) {

@@ -6,10 +6,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class QDialog;
+class QMessageBox;
 class QPrinter;
 class QWidget;
 
@@ -59,6 +61,9 @@ public:
 
 class QtDialogSeam : public DialogSeam {
 public:
+    // The message box showMessage shows; never wider than the screen it opens on.
+    static std::unique_ptr<QMessageBox> messageBox(QWidget* parent, RegisterView::MessageKind kind,
+                                                   const QString& title, const QString& text);
     void showMessage(QWidget* parent, RegisterView::MessageKind kind, const QString& title,
                      const QString& text) override;
     bool execPrintDialog(QWidget* parent, QPrinter& printer) override;

@@ -11,6 +11,9 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -65,6 +68,8 @@ private slots:
     void aboutWindowOpensFreshEachTime();
     void printListPrintsTwoToAPage();
     void typedBoxTextsAreKept();
+    void messagesStayOnTheScreenAndInTheirDirection();
+    void aLongLoadShowsItsProgress();
 
 private:
     // Opens the window in a fresh working folder, with or without the fixture register.
@@ -536,6 +541,65 @@ void TForm1Test::typedBoxTextsAreKept() {
     QCOMPARE(m_seam->messages.size(), std::size_t(1));
     QCOMPARE(text("lblName"), QStringLiteral("Young, Bob"));
     QCOMPARE(text("lblDOD"), QStringLiteral("Mar 5 1901"));
+}
+
+// A box text holding a right-to-left override stays isolated in the message, so the rest still reads
+// left to right; a text of thousands of characters is shortened, and the box fits on the screen.
+void TForm1Test::messagesStayOnTheScreenAndInTheirDirection() {
+    openForm();
+    find<QTabWidget>("PageControl1")->tabBar()->setCurrentIndex(1);
+    const QString override = QStringLiteral("\u202Ehcram");
+    const QString huge(10000, QLatin1Char('9'));
+    find<QComboBox>("cbMonth")->setEditText(override);
+    find<QComboBox>("cbDay")->setEditText(huge);
+    click("btnDeathDate");
+    QCOMPARE(m_seam->messages.size(), std::size_t(1));
+    const QString shown = m_seam->messages[0].text;
+    // Each box text between FIRST STRONG ISOLATE and POP DIRECTIONAL ISOLATE.
+    QVERIFY(shown.startsWith(QStringLiteral("Date \"\u2068") + override + QStringLiteral("\u2069 \u2068")));
+    QVERIFY(shown.endsWith(QStringLiteral("\u2069, \u2068Any\u2069\" is not valid.  Please check it.")));
+    QVERIFY(shown.size() < 400);
+    QVERIFY(shown.contains(QChar(0x2026)));
+
+    const std::unique_ptr<QMessageBox> box =
+        QtDialogSeam::messageBox(m_form.get(), RegisterView::MessageKind::Error, QStringLiteral("T"), shown);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(box->frameGeometry().width() <= screen.width(), qPrintable(QString::number(box->width())));
+    // A long line of fixed text wraps as well.
+    const std::unique_ptr<QMessageBox> wide = QtDialogSeam::messageBox(
+        m_form.get(), RegisterView::MessageKind::Information, QStringLiteral("T"), QString(5000, QLatin1Char('x')));
+    wide->show();
+    QVERIFY(QTest::qWaitForWindowExposed(wide.get()));
+    QVERIFY(wide->frameGeometry().width() <= screen.width());
+}
+
+// A register that takes a while to load shows a progress bar naming it, and the window then opens on it.
+void TForm1Test::aLongLoadShowsItsProgress() {
+    QFile file(m_dir->filePath("Obitra.mrv"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray line = "1,001,1,Name%1,Ann,w,f,40,\"John Doe%1\",\"Mary Roe\",m,here,cook,Jan,5,1900,Brenholm,fever,"
+                      "\"2 d\",Hill,x,y,a,b\r\n";
+    for (int i = 0; i < 400000; ++i)
+        file.write(QByteArray(line).replace("%1", QByteArray::number(i)));
+    file.close();
+    QStringList seen;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &watch, [&seen] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<QProgressDialog*>(w); progress && progress->isVisible())
+                seen << progress->labelText();
+    });
+    watch.start(20);
+    openForm(false);
+    watch.stop();
+    QVERIFY(!seen.isEmpty());
+    QCOMPARE(seen.front(), QStringLiteral("Loading Obitra.mrv\u2026"));
+    QCOMPARE(text("Label35"), QStringLiteral("1"));
+    QVERIFY(m_seam->messages.empty());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<QProgressDialog*>(w) || !w->isVisible());
 }
 
 QTEST_MAIN(TForm1Test)
