@@ -6,12 +6,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QScreen>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
 
 std::unique_ptr<QMessageBox> QtDialogSeam::messageBox(QWidget* parent, RegisterView::MessageKind kind,
                                                       const QString& title, const QString& text) {
@@ -44,13 +44,9 @@ bool QtDialogSeam::execPrintDialog(QWidget* parent, QPrinter& printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-void QtDialogSeam::execModal(QDialog& dialog) {
-    dialog.exec();
-}
+void QtDialogSeam::execModal(QDialog& dialog) { dialog.exec(); }
 
-void QtDialogSeam::setClipboardText(const QString& text) {
-    QGuiApplication::clipboard()->setText(text);
-}
+void QtDialogSeam::setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
 std::optional<QString> QtDialogSeam::askOpenFileName(QWidget* parent, const QString& title,
                                                      const QString& folder, const QString& filter) {

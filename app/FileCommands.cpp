@@ -65,9 +65,7 @@ FileCommands::FileCommands(QMainWindow& window, RegisterView& view, RegisterBrow
     updateRecentMenu();
 }
 
-void FileCommands::setResultsProvider(ResultsProvider provider) {
-    m_results = std::move(provider);
-}
+void FileCommands::setResultsProvider(ResultsProvider provider) { m_results = std::move(provider); }
 
 // ---- opening -------------------------------------------------------------------------------------
 

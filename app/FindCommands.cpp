@@ -39,17 +39,11 @@ FindWindow& FindCommands::window() {
     return *m_window;
 }
 
-void FindCommands::findPerson() {
-    window().present();
-}
+void FindCommands::findPerson() { window().present(); }
 
-void FindCommands::findNext() {
-    stepped(m_finder.findNext());
-}
+void FindCommands::findNext() { stepped(m_finder.findNext()); }
 
-void FindCommands::findPrevious() {
-    stepped(m_finder.findPrevious());
-}
+void FindCommands::findPrevious() { stepped(m_finder.findPrevious()); }
 
 void FindCommands::stepped(PersonFinder::Step step) {
     if (step != PersonFinder::Step::Shown) {

@@ -45,19 +45,14 @@ QVariant FindResultsModel::data(const QModelIndex& index, int role) const {
         return {};
     const auto d = [](std::string_view s) { return cp1252::Decode(s); };
     switch (index.column()) {
-    case RecordNumber:
-        return QString::number(match.position + 1);
-    case Name:
-        return d(rec->Surname()) + QStringLiteral(", ") + d(rec->GivenNames());
-    case DateOfDeath:
-        return d(rec->DateOfDeath());
-    case PlaceOfDeath:
-        return d(rec->PlaceOfDeath());
+    case RecordNumber: return QString::number(match.position + 1);
+    case Name: return d(rec->Surname()) + QStringLiteral(", ") + d(rec->GivenNames());
+    case DateOfDeath: return d(rec->DateOfDeath());
+    case PlaceOfDeath: return d(rec->PlaceOfDeath());
     case BookPageLine:
         return d(rec->Book()) + QStringLiteral(" / ") + d(rec->Page()) + QStringLiteral(" / ") +
                d(rec->Line());
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -65,17 +60,11 @@ QVariant FindResultsModel::headerData(int section, Qt::Orientation orientation, 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
-    case RecordNumber:
-        return QStringLiteral("Record #");
-    case Name:
-        return QStringLiteral("Name");
-    case DateOfDeath:
-        return QStringLiteral("Date of Death");
-    case PlaceOfDeath:
-        return QStringLiteral("Place of Death");
-    case BookPageLine:
-        return QStringLiteral("Book/Page/Line");
-    default:
-        return {};
+    case RecordNumber: return QStringLiteral("Record #");
+    case Name: return QStringLiteral("Name");
+    case DateOfDeath: return QStringLiteral("Date of Death");
+    case PlaceOfDeath: return QStringLiteral("Place of Death");
+    case BookPageLine: return QStringLiteral("Book/Page/Line");
+    default: return {};
     }
 }

@@ -20,9 +20,7 @@
 
 namespace {
 
-int slot(Criterion criterion) {
-    return static_cast<int>(criterion);
-}
+int slot(Criterion criterion) { return static_cast<int>(criterion); }
 
 QString countText(std::size_t count) {
     if (count == 0)
@@ -288,9 +286,7 @@ void FindWindow::markPosition(int position) {
     m_table->scrollTo(m_model->index(row, 0));
 }
 
-void FindWindow::choose(int row) {
-    m_finder.showMatch(row);
-}
+void FindWindow::choose(int row) { m_finder.showMatch(row); }
 
 void FindWindow::showCount() {
     if (!m_finder.hasSearched())
@@ -306,33 +302,15 @@ void FindWindow::showProblem(const CriteriaProblem& problem) {
     QWidget* field = m_surname;
     switch (problem.criterion) {
     case Criterion::None:
-    case Criterion::Surname:
-        field = m_surname;
-        break;
-    case Criterion::Given:
-        field = m_given;
-        break;
-    case Criterion::Parent:
-        field = m_parent;
-        break;
-    case Criterion::Place:
-        field = m_place;
-        break;
-    case Criterion::Interment:
-        field = m_interment;
-        break;
-    case Criterion::Cause:
-        field = m_cause;
-        break;
-    case Criterion::Anywhere:
-        field = m_anywhere;
-        break;
-    case Criterion::FromYear:
-        field = m_fromYear;
-        break;
-    case Criterion::ToYear:
-        field = m_toYear;
-        break;
+    case Criterion::Surname: field = m_surname; break;
+    case Criterion::Given: field = m_given; break;
+    case Criterion::Parent: field = m_parent; break;
+    case Criterion::Place: field = m_place; break;
+    case Criterion::Interment: field = m_interment; break;
+    case Criterion::Cause: field = m_cause; break;
+    case Criterion::Anywhere: field = m_anywhere; break;
+    case Criterion::FromYear: field = m_fromYear; break;
+    case Criterion::ToYear: field = m_toYear; break;
     }
     field->setFocus(Qt::OtherFocusReason);
 }

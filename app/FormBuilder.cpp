@@ -3,10 +3,10 @@
 #include "ClientArea.h"
 #include "LetterBar.h"
 #include "LetterBarLayout.h"
-#include "RecordRows.h"
 #include "PageControl.h"
-#include "SearchMenu.h"
 #include "PrinterIcon.h"
+#include "RecordRows.h"
+#include "SearchMenu.h"
 #include "ValueLabel.h"
 
 #include <QAction>
@@ -36,9 +36,7 @@ QFont pixelFont(const char* family, int pixels, bool bold = false) {
     return font;
 }
 
-QFont arial13(bool bold = false) {
-    return pixelFont("Arial", 13, bold);
-}
+QFont arial13(bool bold = false) { return pixelFont("Arial", 13, bold); }
 
 QLabel* label(QWidget* parent, const char* name, const char* text, int left, int top,
               Qt::Alignment alignment = Qt::AlignLeft, const std::optional<QFont>& font = std::nullopt) {

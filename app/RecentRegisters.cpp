@@ -19,9 +19,7 @@ std::string absolute(const std::string& path) {
     return error ? path : p.lexically_normal().string();
 }
 
-bool persistent() {
-    return !QCoreApplication::organizationName().isEmpty();
-}
+bool persistent() { return !QCoreApplication::organizationName().isEmpty(); }
 
 } // namespace
 

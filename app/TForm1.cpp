@@ -10,8 +10,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QCloseEvent>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,20 +28,13 @@ namespace {
 // The key codes the browser's key handler knows; letters and digits keep their codes.
 int virtualKeyFor(int qtKey) {
     switch (qtKey) {
-    case Qt::Key_End:
-        return KeyEnd;
-    case Qt::Key_Home:
-        return KeyHome;
-    case Qt::Key_Left:
-        return KeyLeft;
-    case Qt::Key_Up:
-        return KeyUp;
-    case Qt::Key_Right:
-        return KeyRight;
-    case Qt::Key_Down:
-        return KeyDown;
-    default:
-        break;
+    case Qt::Key_End: return KeyEnd;
+    case Qt::Key_Home: return KeyHome;
+    case Qt::Key_Left: return KeyLeft;
+    case Qt::Key_Up: return KeyUp;
+    case Qt::Key_Right: return KeyRight;
+    case Qt::Key_Down: return KeyDown;
+    default: break;
     }
     if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
         return qtKey;
@@ -80,9 +73,7 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     qApp->installEventFilter(this);
 }
 
-TForm1::~TForm1() {
-    qApp->removeEventFilter(this);
-}
+TForm1::~TForm1() { qApp->removeEventFilter(this); }
 
 void TForm1::mapControls() {
     for (QWidget* w : findChildren<QWidget*>())
@@ -178,9 +169,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 // ---- what the browser shows --------------------------------------------------------------
 
-void TForm1::setCaption(const QString& caption) {
-    setWindowTitle(caption);
-}
+void TForm1::setCaption(const QString& caption) { setWindowTitle(caption); }
 
 void TForm1::setLabelText(const char* label, const QString& text) {
     auto* l = control<QLabel>(label);
@@ -212,9 +201,7 @@ void TForm1::selectBoxItem(const char* box, int index) {
     b->setEditText(index >= 0 ? b->itemText(index) : QString());
 }
 
-QString TForm1::boxText(const char* box) const {
-    return control<QComboBox>(box)->currentText();
-}
+QString TForm1::boxText(const char* box) const { return control<QComboBox>(box)->currentText(); }
 
 int TForm1::boxCurrentIndex(const char* box) const {
     const auto* b = control<QComboBox>(box);
@@ -231,17 +218,13 @@ void TForm1::setLetterButton(int index, bool enabled, const QString& hint) {
     b->setToolTip(hint);
 }
 
-int TForm1::bookIndex() const {
-    return m_controls.bookButtons[1]->isChecked() ? 1 : 0;
-}
+int TForm1::bookIndex() const { return m_controls.bookButtons[1]->isChecked() ? 1 : 0; }
 
 void TForm1::setBookIndex(int index) {
     m_controls.bookButtons.at(static_cast<std::size_t>(index))->setChecked(true);
 }
 
-int TForm1::activeTab() const {
-    return m_controls.pageControl->currentIndex();
-}
+int TForm1::activeTab() const { return m_controls.pageControl->currentIndex(); }
 
 void TForm1::setActiveTab(int index) {
     // Only the user's choice of a tab runs the tab change handler.
@@ -282,8 +265,8 @@ void TForm1::loadProgress(const QString& name, std::size_t done, std::size_t tot
         m_loadTimer.start();
     // A register that loads within half a second needs no progress bar.
     if (!m_loadProgress && m_loadTimer.elapsed() >= 500) {
-        m_loadProgress = std::make_unique<QProgressDialog>(QStringLiteral("Loading %1\u2026").arg(name), QString(),
-                                                           0, 1000, this);
+        m_loadProgress = std::make_unique<QProgressDialog>(QStringLiteral("Loading %1\u2026").arg(name),
+                                                           QString(), 0, 1000, this);
         m_loadProgress->setWindowTitle(QString::fromLatin1(DisplayName));
         m_loadProgress->setWindowModality(Qt::ApplicationModal);
         m_loadProgress->setMinimumDuration(0);
@@ -301,13 +284,9 @@ void TForm1::loadFinished() {
 
 // ---- printing, clipboard, About ----------------------------------------------------------
 
-bool TForm1::execPrintDialog() {
-    return m_seam->execPrintDialog(this, m_print.printer());
-}
+bool TForm1::execPrintDialog() { return m_seam->execPrintDialog(this, m_print.printer()); }
 
-bool TForm1::beginDocument() {
-    return m_print.beginDocument();
-}
+bool TForm1::beginDocument() { return m_print.beginDocument(); }
 
 bool TForm1::drawRecordSheet(const SheetTexts& texts, bool topHalf) {
     const auto look = [this](const char* name) {
@@ -321,29 +300,17 @@ bool TForm1::drawRecordSheet(const SheetTexts& texts, bool topHalf) {
     return m_print.drawRecordSheet(texts, topHalf, look("Label1"), value);
 }
 
-bool TForm1::newPage() {
-    return m_print.newPage();
-}
+bool TForm1::newPage() { return m_print.newPage(); }
 
-bool TForm1::endDocument() {
-    return m_print.endDocument();
-}
+bool TForm1::endDocument() { return m_print.endDocument(); }
 
-void TForm1::abortDocument() {
-    m_print.abortDocument();
-}
+void TForm1::abortDocument() { m_print.abortDocument(); }
 
-QString TForm1::printerError() const {
-    return m_print.error();
-}
+QString TForm1::printerError() const { return m_print.error(); }
 
-void TForm1::setClipboardText(const QString& text) {
-    m_seam->setClipboardText(text);
-}
+void TForm1::setClipboardText(const QString& text) { m_seam->setClipboardText(text); }
 
-void TForm1::lockWindowUpdates(bool locked) {
-    setUpdatesEnabled(!locked);
-}
+void TForm1::lockWindowUpdates(bool locked) { setUpdatesEnabled(!locked); }
 
 void TForm1::showAboutWindow() {
     // A fresh window for every showing, gone once it is closed.

@@ -54,7 +54,8 @@ LoadedRegister& loaded(int records) {
 }
 
 void setRecordsPerSecond(benchmark::State& state, std::size_t records) {
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(records));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(records));
     state.counters["records"] = static_cast<double>(records);
 }
 
@@ -142,7 +143,8 @@ void BM_DateWalkWholeRegister(benchmark::State& state) {
 }
 
 PersonIndex personIndex(const LoadedRegister& reg) {
-    return PersonIndex::build(reg.fileOrder.size(), [&reg](std::size_t ordinal) { return reg.fileOrder[ordinal]->fields(); });
+    return PersonIndex::build(reg.fileOrder.size(),
+                              [&reg](std::size_t ordinal) { return reg.fileOrder[ordinal]->fields(); });
 }
 
 // Building the person search's folded texts, once per register.

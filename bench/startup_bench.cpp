@@ -1,7 +1,7 @@
 // Start-up of the real main window on a register: the time from entering main() until the first
 // record is shown (lblName and Label35 hold text), a tab change and back, the date search's walk and
-// one press of Find, then the peak resident memory. The window reads Obitra.mrv from its working folder, so the
-// register is linked into a temporary folder that becomes the working folder.
+// one press of Find, then the peak resident memory. The window reads Obitra.mrv from its working folder, so
+// the register is linked into a temporary folder that becomes the working folder.
 //
 // Run it under Qt's offscreen platform (QT_QPA_PLATFORM=offscreen, set by the caller).
 // Output: one "name<TAB>value" line per measure; times in milliseconds.
@@ -44,7 +44,8 @@ void report(const char* name, double value) { std::printf("%s\t%.3f\n", name, va
 // Nothing may wait for a user here: a message box or a dialog during the run is a failure.
 class BenchSeam : public DialogSeam {
 public:
-    void showMessage(QWidget*, RegisterView::MessageKind, const QString& title, const QString& text) override {
+    void showMessage(QWidget*, RegisterView::MessageKind, const QString& title,
+                     const QString& text) override {
         std::fprintf(stderr, "startup-bench: the window showed a message: %s: %s\n", qPrintable(title),
                      qPrintable(text));
         ++messages;
@@ -91,7 +92,8 @@ int main(int argc, char** argv) {
 
     QTemporaryDir workDir;
     if (!workDir.isValid() ||
-        !QFile::link(QFileInfo(registerPath).absoluteFilePath(), workDir.filePath(QStringLiteral("Obitra.mrv"))) ||
+        !QFile::link(QFileInfo(registerPath).absoluteFilePath(),
+                     workDir.filePath(QStringLiteral("Obitra.mrv"))) ||
         !QDir::setCurrent(workDir.path())) {
         std::fputs("startup-bench: cannot prepare the working folder\n", stderr);
         return 1;
@@ -119,7 +121,8 @@ int main(int argc, char** argv) {
     auto* tabs = form.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     auto* find = form.findChild<QAbstractButton*>(QStringLiteral("btnDeathDate"));
     if (!name || !position || !tabs || !find) {
-        std::fputs("startup-bench: the window lacks lblName, Label35, PageControl1 or btnDeathDate\n", stderr);
+        std::fputs("startup-bench: the window lacks lblName, Label35, PageControl1 or btnDeathDate\n",
+                   stderr);
         return 1;
     }
     if (!waitForText(name, 30000) || !waitForText(position, 30000)) {

@@ -26,14 +26,15 @@ void RegisterBrowser::btnDeathDateClick() {
     boxes.yearText = cp1252::Encode(year);
     if (!ValidateSearchDate(boxes, m_firstYear, m_lastYear)) {
         // The message repeats the boxes as they stand, whatever the user typed into them.
-        m_view.showMessage(RegisterView::MessageKind::Error, UserMessage()
-                                                                 .fixed(QStringLiteral("Date \""))
-                                                                 .inserted(month)
-                                                                 .fixed(QStringLiteral(" "))
-                                                                 .inserted(day)
-                                                                 .fixed(QStringLiteral(", "))
-                                                                 .inserted(year)
-                                                                 .fixed(QStringLiteral("\" is not valid.  Please check it.")));
+        m_view.showMessage(RegisterView::MessageKind::Error,
+                           UserMessage()
+                               .fixed(QStringLiteral("Date \""))
+                               .inserted(month)
+                               .fixed(QStringLiteral(" "))
+                               .inserted(day)
+                               .fixed(QStringLiteral(", "))
+                               .inserted(year)
+                               .fixed(QStringLiteral("\" is not valid.  Please check it.")));
         return;
     }
     const int count = static_cast<int>(m_records.size());
@@ -42,7 +43,8 @@ void RegisterBrowser::btnDeathDateClick() {
         m_curIndex = i;
         const bool last = i == count - 1;
         m_searchStart = last ? 0 : i + 1;
-        m_view.setButtonCaption(ctl::btnDeathDate, last ? QStringLiteral("Find") : QStringLiteral("Find next"));
+        m_view.setButtonCaption(ctl::btnDeathDate,
+                                last ? QStringLiteral("Find") : QStringLiteral("Find next"));
         showAt(i);
         return;
     }

@@ -2,7 +2,8 @@
 
 // The keys the window hands to the browser, by their virtual key codes, and the navigation command
 // each one means.
-inline constexpr int KeyEnd = 35, KeyHome = 36, KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40, KeyC = 67;
+inline constexpr int KeyEnd = 35, KeyHome = 36, KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40,
+                     KeyC = 67;
 
 enum class NavCommand { None, First, Prev, Next, Last, JumpLeft, JumpRight };
 

@@ -99,9 +99,5 @@ PersonFinder::Step PersonFinder::step(bool forward) {
     return Step::Shown;
 }
 
-PersonFinder::Step PersonFinder::findNext() {
-    return step(true);
-}
-PersonFinder::Step PersonFinder::findPrevious() {
-    return step(false);
-}
+PersonFinder::Step PersonFinder::findNext() { return step(true); }
+PersonFinder::Step PersonFinder::findPrevious() { return step(false); }

@@ -41,7 +41,9 @@ public:
     void selectBoxItem(const char* box, int index) override;
     QString boxText(const char* box) const override;
     int boxCurrentIndex(const char* box) const override;
-    void setButtonCaption(const char* button, const QString& caption) override { m_buttons[button] = caption; }
+    void setButtonCaption(const char* button, const QString& caption) override {
+        m_buttons[button] = caption;
+    }
     void setLetterButton(int index, bool enabled, const QString& hint) override;
     int bookIndex() const override { return m_bookIndex; }
     void setBookIndex(int index) override { m_bookIndex = index; }

@@ -30,7 +30,8 @@ private:
 } // namespace
 
 RegisterBrowser::RegisterBrowser(RegisterView& view, Options options)
-    : m_view(view), m_options(std::move(options)), m_collation(std::make_unique<Collation>(m_options.localeName)),
+    : m_view(view), m_options(std::move(options)),
+      m_collation(std::make_unique<Collation>(m_options.localeName)),
       m_register(std::make_shared<LoadedRegister>()) {
     m_letterTargets.fill(-1);
 }
@@ -45,7 +46,9 @@ RegisterBrowser::LoadResult RegisterBrowser::load(const std::string& path, const
         if (!read.text) {
             result.failure = read.failure;
         } else {
-            const auto progress = [&](std::size_t done, std::size_t total) { m_view.loadProgress(name, done, total); };
+            const auto progress = [&](std::size_t done, std::size_t total) {
+                m_view.loadProgress(name, done, total);
+            };
             loaded = LoadRecords(std::move(*read.text), *m_collation, progress);
         }
     } catch (const std::bad_alloc&) {
@@ -54,7 +57,10 @@ RegisterBrowser::LoadResult RegisterBrowser::load(const std::string& path, const
     }
     m_view.loadFinished();
     if (!result.ok()) {
-        UserMessage message = UserMessage().fixed(QStringLiteral("Cannot open file ")).inserted(name).fixed(QStringLiteral("."));
+        UserMessage message = UserMessage()
+                                  .fixed(QStringLiteral("Cannot open file "))
+                                  .inserted(name)
+                                  .fixed(QStringLiteral("."));
         if (const QString reason = ReadFailureReason(result.failure); !reason.isEmpty())
             message.fixed(QLatin1Char('\n') + reason);
         result.error = message.plain();

@@ -29,9 +29,9 @@ class RegisterBrowser {
 public:
     struct Options {
         QString fileName = QStringLiteral("Obitra.mrv"); // the register, as messages name it
-        QString localeName;     // collation locale; empty: the user's locale
-        QStringList monthNames; // the twelve long month names, January first
-        std::string filePath;   // the register's path as the file system's bytes; empty: fileName's
+        QString localeName;                              // collation locale; empty: the user's locale
+        QStringList monthNames;                          // the twelve long month names, January first
+        std::string filePath; // the register's path as the file system's bytes; empty: fileName's
         std::uint64_t maxRegisterBytes = MaxRegisterBytes;
     };
 
@@ -170,8 +170,8 @@ private:
     int m_lastYear = 0;
     std::array<int, LetterCount> m_letterTargets{};
     std::unordered_map<std::string, int> m_pageItemOf; // page bytes -> item of the page box
-    DeathKeyWalk m_deathKeys; // the death keys in list order, for the date search
-    int m_searchStart = 0; // where the next date search begins
+    DeathKeyWalk m_deathKeys;                          // the death keys in list order, for the date search
+    int m_searchStart = 0;                             // where the next date search begins
     QString m_caption;
     std::array<QString, RecordRowCount> m_values;
     mutable std::vector<int> m_positionOf; // by Ordinal; empty until asked for after a sort

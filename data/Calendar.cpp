@@ -30,9 +30,7 @@ Date civilFromDays(std::int64_t z) {
 }
 
 // 0 Sunday .. 6 Saturday; the first of January 1970 was a Thursday.
-int weekday(std::int64_t z) {
-    return static_cast<int>(((z + 4) % 7 + 7) % 7);
-}
+int weekday(std::int64_t z) { return static_cast<int>(((z + 4) % 7 + 7) % 7); }
 
 // The fourth Thursday of November, the day the register's "Thanksgiving" means.
 int thanksgivingDay(int year) {

@@ -22,16 +22,11 @@ struct ParentChances {
 
 ParentChances unknownParentChances(AgeGroup g) {
     switch (g) {
-    case AgeGroup::Young:
-        return {12, 14};
-    case AgeGroup::Middle:
-        return {25, 28};
-    case AgeGroup::Elder:
-        return {38, 42};
-    case AgeGroup::Aged:
-        return {55, 60};
-    default:
-        return {3, 4};
+    case AgeGroup::Young: return {12, 14};
+    case AgeGroup::Middle: return {25, 28};
+    case AgeGroup::Elder: return {38, 42};
+    case AgeGroup::Aged: return {55, 60};
+    default: return {3, 4};
     }
 }
 

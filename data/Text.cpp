@@ -57,17 +57,10 @@ std::string ordinal(int d) {
     const char* suffix = "th";
     if (tens < 11 || tens > 13) {
         switch (d % 10) {
-        case 1:
-            suffix = "st";
-            break;
-        case 2:
-            suffix = "nd";
-            break;
-        case 3:
-            suffix = "rd";
-            break;
-        default:
-            break;
+        case 1: suffix = "st"; break;
+        case 2: suffix = "nd"; break;
+        case 3: suffix = "rd"; break;
+        default: break;
         }
     }
     return num(d) + suffix;

@@ -153,21 +153,11 @@ std::string ageText(Rng& rng, AgeGroup g, int& years) {
 std::string maritalText(Rng& rng, AgeGroup g, int years, bool male, int& state) {
     const unsigned roll = rng.below(100);
     switch (g) {
-    case AgeGroup::Young:
-        state = roll < 50 ? 0 : roll < 95 ? 1 : 2;
-        break;
-    case AgeGroup::Middle:
-        state = roll < 12 ? 0 : roll < 82 ? 1 : 2;
-        break;
-    case AgeGroup::Elder:
-        state = roll < 10 ? 0 : roll < 65 ? 1 : 2;
-        break;
-    case AgeGroup::Aged:
-        state = roll < 10 ? 0 : roll < 45 ? 1 : 2;
-        break;
-    default:
-        state = 0;
-        break;
+    case AgeGroup::Young: state = roll < 50 ? 0 : roll < 95 ? 1 : 2; break;
+    case AgeGroup::Middle: state = roll < 12 ? 0 : roll < 82 ? 1 : 2; break;
+    case AgeGroup::Elder: state = roll < 10 ? 0 : roll < 65 ? 1 : 2; break;
+    case AgeGroup::Aged: state = roll < 10 ? 0 : roll < 45 ? 1 : 2; break;
+    default: state = 0; break;
     }
     if (years > 0 && years < 17)
         state = 0;
@@ -176,8 +166,7 @@ std::string maritalText(Rng& rng, AgeGroup g, int years, bool male, int& state) 
         return rng.odds(5000) ? "---" : "";
     const bool letter = style < 22;
     switch (state) {
-    case 1:
-        return letter ? "M" : (style < 30 ? "Married" : "married");
+    case 1: return letter ? "M" : (style < 30 ? "Married" : "married");
     case 2:
         if (letter)
             return "W";

@@ -38,8 +38,8 @@ struct RecordRow {
     int captionLeft, captionTop;
     bool captionRightAligned;
     int valueLeft, valueTop;
-    bool keyField;            // recoloured by the key highlight
-    int greenOnTab;           // the tab whose key it shows (green while that tab is active), -1 none
+    bool keyField;  // recoloured by the key highlight
+    int greenOnTab; // the tab whose key it shows (green while that tab is active), -1 none
 };
 
 inline constexpr std::array<RecordRow, RecordRowCount> RecordRows{{

@@ -60,7 +60,8 @@ public:
     std::unique_ptr<Collation> clone() const;
 
 private:
-    Collation(UCollator* collator, std::string icuLocale) : m_collator(collator), m_icuLocale(std::move(icuLocale)) {}
+    Collation(UCollator* collator, std::string icuLocale)
+        : m_collator(collator), m_icuLocale(std::move(icuLocale)) {}
 
     UCollator* m_collator = nullptr;
     std::string m_icuLocale;

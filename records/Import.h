@@ -25,7 +25,8 @@ struct DeathKeyResult {
     std::string yearText; // digits of the year, for the year list; empty when the year is 0
 };
 // nullopt when the date cannot be built (a Thanksgiving date in a year beyond 9999).
-std::optional<DeathKeyResult> MakeDeathKey(std::string_view month, std::string_view day, std::string_view year);
+std::optional<DeathKeyResult> MakeDeathKey(std::string_view month, std::string_view day,
+                                           std::string_view year);
 
 // The text a place of death is listed under ("near X" becomes "X, near"; "---" marks removed).
 std::string PlaceOfDeathListText(std::string_view storedPlace);

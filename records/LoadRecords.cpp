@@ -20,7 +20,8 @@ constexpr std::uint32_t None = 0xffffffffu;
 
 // The box lists from a collation order: one entry per group of equal texts, the form met first
 // (skipping the empty text where the list takes none).
-std::vector<std::string_view> listOf(const TextInterner& texts, const Collation::Order& order, bool skipEmpty) {
+std::vector<std::string_view> listOf(const TextInterner& texts, const Collation::Order& order,
+                                     bool skipEmpty) {
     std::vector<std::string_view> list;
     std::uint32_t taken = None; // the rank whose entry is listed already
     for (const std::uint32_t id : order.sorted) {
@@ -44,8 +45,8 @@ void unknownLast(std::vector<std::string_view>& items) {
 
 // The date of death of one record, worked out once for each distinct month, day and year.
 struct DeathDate {
-    bool ok = false; // false: the key cannot be built, and the filling stops
-    std::uint32_t keyId = None; // the key's number in the Date of Death key column
+    bool ok = false;             // false: the key cannot be built, and the filling stops
+    std::uint32_t keyId = None;  // the key's number in the Date of Death key column
     std::uint32_t yearId = None; // the year's number in the year list, None when it lists none
     std::string text;
 };
@@ -100,7 +101,8 @@ std::uint32_t Importer::parentName(std::string_view column, ParentMemo& memo, Ke
     if (id == memo.keyId.size()) {
         // Stored cut to the field's capacity, and keyed as stored.
         const std::string name = TrimBoth(NormalizeParentName(column));
-        memo.keyId.push_back(keys.idFor(std::string_view(name).substr(0, FieldCapacity[static_cast<int>(Field::Father)])));
+        memo.keyId.push_back(
+            keys.idFor(std::string_view(name).substr(0, FieldCapacity[static_cast<int>(Field::Father)])));
     }
     return memo.keyId[id];
 }
@@ -120,7 +122,8 @@ const DeathDate& Importer::deathDate(std::string_view month, std::string_view da
             date.keyId = m_reg.keys[TabDeath].idFor(std::string_view(key->key).substr(0, 8));
             if (!key->yearText.empty())
                 date.yearId = m_reg.yearTexts.intern(key->yearText);
-            date.text = TrimBoth(Join({TrimBothView(month), " ", TrimBothView(day), " ", TrimBothView(year)}));
+            date.text =
+                TrimBoth(Join({TrimBothView(month), " ", TrimBothView(day), " ", TrimBothView(year)}));
         }
         m_dates.push_back(std::move(date));
     }
@@ -134,7 +137,9 @@ void Importer::fill(const ColumnReader& c) {
         field = column;
         field.capitalizeFirst();
     };
-    // Each step reads its columns first; a missing column ends the filling right there.
+    // Each step reads its columns first; a missing column ends the filling right there. One step to a
+    // line, as the filling order reads:
+    // clang-format off
     if (n <= 0) return;
     rec.Book = c[0];
     if (n <= 1) return;
@@ -187,6 +192,7 @@ void Importer::fill(const ColumnReader& c) {
     rec.DateOfRecord = c[21];
     if (n <= 23) return;
     rec.Notes = Join({c[22], c[23]});
+    // clang-format on
 }
 
 // The record's key for each sort order known at import, and the place lists, which take the places
@@ -317,8 +323,10 @@ void merge(LoadedRegister& reg, LoadedRegister& second) {
         for (std::uint32_t o = 0; o < from.records(); ++o)
             to.addId(id[from.idOf(o)]);
     }
-    for (auto [to, from] : {std::pair{&reg.pageTexts, &second.pageTexts}, {&reg.placeTexts, &second.placeTexts},
-                            {&reg.intermentTexts, &second.intermentTexts}, {&reg.yearTexts, &second.yearTexts}})
+    for (auto [to, from] : {std::pair{&reg.pageTexts, &second.pageTexts},
+                            {&reg.placeTexts, &second.placeTexts},
+                            {&reg.intermentTexts, &second.intermentTexts},
+                            {&reg.yearTexts, &second.yearTexts}})
         for (std::string_view t : from->texts())
             to->intern(t);
 }

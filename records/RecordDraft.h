@@ -30,10 +30,11 @@ struct RecordDraft {
     ShortString<48> Notes;
 
     RecordFields fields() const {
-        return {Book,         Page,        Line,         Surname,          GivenNames,      Race,
-                Sex,          Age,         Father,       Mother,           MarriedSingle,   PlaceOfBirth,
-                Occupation,   DeathKey,    DateOfDeath,  PlaceOfDeath,     CauseOfDeath,    Duration,
-                PlaceOfInterment, DateOfInterment, DateOfRecord, Notes};
+        return {Book,          Page,         Line,       Surname,          GivenNames,
+                Race,          Sex,          Age,        Father,           Mother,
+                MarriedSingle, PlaceOfBirth, Occupation, DeathKey,         DateOfDeath,
+                PlaceOfDeath,  CauseOfDeath, Duration,   PlaceOfInterment, DateOfInterment,
+                DateOfRecord,  Notes};
     }
 
     // Every field empty again, for the next line.
@@ -41,6 +42,7 @@ struct RecordDraft {
         Book.clear(), Page.clear(), Line.clear(), Surname.clear(), GivenNames.clear(), Race.clear();
         Sex.clear(), Age.clear(), Father.clear(), Mother.clear(), MarriedSingle.clear(), PlaceOfBirth.clear();
         Occupation.clear(), DeathKey.clear(), DateOfDeath.clear(), PlaceOfDeath.clear(), CauseOfDeath.clear();
-        Duration.clear(), PlaceOfInterment.clear(), DateOfInterment.clear(), DateOfRecord.clear(), Notes.clear();
+        Duration.clear(), PlaceOfInterment.clear(), DateOfInterment.clear(), DateOfRecord.clear(),
+            Notes.clear();
     }
 };

@@ -23,7 +23,9 @@ public:
     // Takes over the records of another store (they keep their places in memory).
     void adopt(RecordStore&& other);
     // Gives a record of the import its position in the whole file, when it was read in a part of it.
-    static void renumber(PDeathRecord rec, std::uint32_t ordinal) { const_cast<TDeathRecord*>(rec)->Ordinal = ordinal; }
+    static void renumber(PDeathRecord rec, std::uint32_t ordinal) {
+        const_cast<TDeathRecord*>(rec)->Ordinal = ordinal;
+    }
     std::size_t bytesInUse() const { return m_blocks.size() * BlockBytes; }
 
 private:

@@ -2,9 +2,9 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -72,7 +72,9 @@ struct RegisterTextAccess {
     }
 };
 
-QString CannotOpenMessage(const QString& fileName) { return QStringLiteral("Cannot open file %1.").arg(fileName); }
+QString CannotOpenMessage(const QString& fileName) {
+    return QStringLiteral("Cannot open file %1.").arg(fileName);
+}
 
 QString ReadFailureReason(RegisterReadResult::Failure failure) {
     switch (failure) {
@@ -81,8 +83,7 @@ QString ReadFailureReason(RegisterReadResult::Failure failure) {
     case RegisterReadResult::Failure::OutOfMemory:
         return QStringLiteral("There is not enough memory to load it.");
     case RegisterReadResult::Failure::None:
-    case RegisterReadResult::Failure::CannotOpen:
-        break;
+    case RegisterReadResult::Failure::CannotOpen: break;
     }
     return {};
 }
@@ -128,7 +129,8 @@ RegisterReadResult mapFile(int fd, std::uint64_t fileSize, const QString& name, 
     madvise(map, size, MADV_SEQUENTIAL);
     const std::size_t scan = static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, maxBytes + 1));
     const void* nul = std::memchr(map, '\0', scan);
-    const std::size_t textSize = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - static_cast<char*>(map)) : scan;
+    const std::size_t textSize =
+        nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - static_cast<char*>(map)) : scan;
     if (textSize > maxBytes) {
         munmap(map, size);
         return failed(Failure::TooLarge, name);

@@ -32,7 +32,7 @@ private:
 
     const char* m_data = "";
     std::size_t m_size = 0;
-    void* m_map = nullptr;   // the mapping of a regular file
+    void* m_map = nullptr; // the mapping of a regular file
     std::size_t m_mapSize = 0;
     char* m_buffer = nullptr; // what was read from anything else (malloc'd)
     std::string m_owned;      // a text given in memory

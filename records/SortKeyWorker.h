@@ -35,8 +35,8 @@ private:
 
     std::unique_ptr<Collation> m_collation; // a collator of the worker's own
     std::vector<Collation::SortKeys> m_keys;
-    std::vector<std::size_t> m_added;       // texts added per column (the adding thread's count)
-    Batch m_pending;                        // the adding thread's texts not sent yet
+    std::vector<std::size_t> m_added; // texts added per column (the adding thread's count)
+    Batch m_pending;                  // the adding thread's texts not sent yet
 
     std::mutex m_mutex;
     std::condition_variable m_work;

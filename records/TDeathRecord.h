@@ -31,8 +31,8 @@ enum class Field : std::uint8_t {
     Notes
 };
 inline constexpr int FieldCount = 22;
-inline constexpr std::array<std::uint8_t, FieldCount> FieldCapacity = {1,  3,  3,  40, 40, 10, 1,  10, 70, 70, 10,
-                                                                       50, 30, 8,  25, 50, 50, 20, 50, 20, 20, 48};
+inline constexpr std::array<std::uint8_t, FieldCount> FieldCapacity = {
+    1, 3, 3, 40, 40, 10, 1, 10, 70, 70, 10, 50, 30, 8, 25, 50, 50, 20, 50, 20, 20, 48};
 
 using RecordFields = std::array<std::string_view, FieldCount>;
 

@@ -42,7 +42,9 @@ namespace {
 // The upper half of a hash both places a text in the table and tells it from most others there, so
 // a slot says where it belongs without its text being read (the table can grow without rehashing).
 std::uint64_t tagOf(std::uint64_t hash) { return hash & 0xffffffff00000000ull; }
-std::size_t placeOf(std::uint64_t hashOrSlot, std::size_t mask) { return static_cast<std::size_t>(hashOrSlot >> 32) & mask; }
+std::size_t placeOf(std::uint64_t hashOrSlot, std::size_t mask) {
+    return static_cast<std::size_t>(hashOrSlot >> 32) & mask;
+}
 } // namespace
 
 std::size_t TextInterner::slotOf(std::string_view text, std::uint64_t hash) const {

@@ -67,7 +67,9 @@ std::string LeftChars(std::string_view s, int count) {
     return t.substr(0, std::min(t.size(), static_cast<std::size_t>(clampCount(count))));
 }
 
-std::string RepeatChar(char c, int count) { return std::string(static_cast<std::size_t>(clampCount(count)), c); }
+std::string RepeatChar(char c, int count) {
+    return std::string(static_cast<std::size_t>(clampCount(count)), c);
+}
 
 std::int32_t TextToInt(std::string_view s) {
     // Trimming is left out: blanks are among the characters dropped anyway. What is kept is a first
@@ -102,7 +104,8 @@ std::string ZeroPad(std::int32_t number, int width) {
     const std::size_t w = static_cast<std::size_t>(clampCount(width));
     char digits[16];
     std::size_t n = 0;
-    std::uint32_t magnitude = number < 0 ? 0u - static_cast<std::uint32_t>(number) : static_cast<std::uint32_t>(number);
+    std::uint32_t magnitude =
+        number < 0 ? 0u - static_cast<std::uint32_t>(number) : static_cast<std::uint32_t>(number);
     do {
         digits[n++] = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;

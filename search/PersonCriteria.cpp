@@ -6,9 +6,7 @@
 
 namespace {
 
-bool yearInRange(int year) {
-    return year >= 1 && year <= 9999;
-}
+bool yearInRange(int year) { return year >= 1 && year <= 9999; }
 
 std::optional<CriteriaProblem> emptyText(const std::optional<QString>& text, Criterion criterion,
                                          const char* message) {

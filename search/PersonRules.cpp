@@ -18,9 +18,7 @@ std::size_t sequenceLength(char lead) {
     return 4;
 }
 
-bool isBlank(char c) {
-    return c >= 1 && c <= 32;
-}
+bool isBlank(char c) { return c >= 1 && c <= 32; }
 
 } // namespace
 

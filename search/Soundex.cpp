@@ -9,8 +9,7 @@ int digitOf(char c) {
     case 'b':
     case 'f':
     case 'p':
-    case 'v':
-        return 1;
+    case 'v': return 1;
     case 'c':
     case 'g':
     case 'j':
@@ -18,23 +17,16 @@ int digitOf(char c) {
     case 'q':
     case 's':
     case 'x':
-    case 'z':
-        return 2;
+    case 'z': return 2;
     case 'd':
-    case 't':
-        return 3;
-    case 'l':
-        return 4;
+    case 't': return 3;
+    case 'l': return 4;
     case 'm':
-    case 'n':
-        return 5;
-    case 'r':
-        return 6;
+    case 'n': return 5;
+    case 'r': return 6;
     case 'h':
-    case 'w':
-        return -1;
-    default:
-        return 0;
+    case 'w': return -1;
+    default: return 0;
     }
 }
 

@@ -117,5 +117,6 @@ private:
 template <class Compare, class Swap> void QuickSort(std::uint32_t count, Compare&& compare, Swap&& swap) {
     if (count < 2)
         return;
-    QuickSortRun<std::remove_reference_t<Compare>, std::remove_reference_t<Swap>>(compare, swap).sortRange(0, count);
+    QuickSortRun<std::remove_reference_t<Compare>, std::remove_reference_t<Swap>>(compare, swap)
+        .sortRange(0, count);
 }

@@ -14,20 +14,13 @@ std::string KeyText(const TDeathRecord& rec, int tab) {
             key.erase(0, 1);
         return key;
     }
-    case TabDeath:
-        return std::string(rec.DeathKey());
-    case TabPage:
-        return text::Join({rec.Book(), " ", text::PadLeft(rec.Page(), 3), " ", rec.Line()});
-    case TabFather:
-        return std::string(rec.Father());
-    case TabMother:
-        return std::string(rec.Mother());
-    case TabPlace:
-        return std::string(rec.PlaceOfDeath());
-    case TabInterment:
-        return std::string(rec.PlaceOfInterment());
-    default:
-        return {};
+    case TabDeath: return std::string(rec.DeathKey());
+    case TabPage: return text::Join({rec.Book(), " ", text::PadLeft(rec.Page(), 3), " ", rec.Line()});
+    case TabFather: return std::string(rec.Father());
+    case TabMother: return std::string(rec.Mother());
+    case TabPlace: return std::string(rec.PlaceOfDeath());
+    case TabInterment: return std::string(rec.PlaceOfInterment());
+    default: return {};
     }
 }
 

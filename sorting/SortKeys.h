@@ -1,8 +1,8 @@
 #pragma once
 
 #include "LoadedRegister.h"
-#include "Tabs.h"
 #include "TDeathRecord.h"
+#include "Tabs.h"
 
 #include <functional>
 #include <string>

@@ -58,15 +58,15 @@ int ParseCount(const std::string& text, const std::string& option) {
 }
 
 std::vector<int> ParseOrder(const std::string& keyList) {
-    static const std::map<std::string, int> keys = {{"name", TabName},         {"death", TabDeath},
-                                                    {"page", TabPage},         {"father", TabFather},
-                                                    {"mother", TabMother},     {"place", TabPlace},
-                                                    {"interment", TabInterment}};
+    static const std::map<std::string, int> keys = {
+        {"name", TabName},     {"death", TabDeath}, {"page", TabPage},          {"father", TabFather},
+        {"mother", TabMother}, {"place", TabPlace}, {"interment", TabInterment}};
     std::vector<int> tabs;
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = keyList.find(',', start);
-        const std::string key = keyList.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const std::string key =
+            keyList.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         const auto it = keys.find(key);
         if (it == keys.end())
             throw UsageError{"unknown order key '" + key + "'"};

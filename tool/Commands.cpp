@@ -16,7 +16,9 @@
 
 namespace {
 
-QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString fromUtf8(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 std::string recordLine(std::size_t position, const TDeathRecord& rec) {
     std::string line = std::to_string(position);
@@ -56,9 +58,9 @@ void printRecords(ToolContext& c) {
 }
 
 void printLists(ToolContext& c) {
-    const std::pair<const char*, const char*> sections[] = {{"page", ctl::cbPage},   {"father", ctl::cbFather},
-                                                            {"mother", ctl::cbMother}, {"place", ctl::cbPOD},
-                                                            {"interment", ctl::cbInter}, {"year", ctl::cbYear}};
+    const std::pair<const char*, const char*> sections[] = {
+        {"page", ctl::cbPage}, {"father", ctl::cbFather},   {"mother", ctl::cbMother},
+        {"place", ctl::cbPOD}, {"interment", ctl::cbInter}, {"year", ctl::cbYear}};
     for (const auto& [title, box] : sections) {
         c.out.write(std::string("# ") + title + "\n");
         const BoxItemsPtr& items = c.view.box(box).list;
@@ -74,8 +76,8 @@ void printLetters(ToolContext& c) {
     c.browser.FormShow(); // the letter bar is built from file order sorted by name
     for (int i = 0; i < RegisterBrowser::LetterCount; ++i) {
         const int t = c.browser.letterTargets()[static_cast<std::size_t>(i)];
-        c.out.write(std::string(1, static_cast<char>('A' + i)) + "\t" + (t < 0 ? std::string("-") : std::to_string(t)) +
-                    "\n");
+        c.out.write(std::string(1, static_cast<char>('A' + i)) + "\t" +
+                    (t < 0 ? std::string("-") : std::to_string(t)) + "\n");
     }
 }
 
@@ -143,7 +145,8 @@ void find(ToolContext& c) {
     c.view.typeBoxText(f.box, fromUtf8(c.args.require("text")));
     (c.browser.*f.press)();
     // No record is shown before the find, so a shown record is its hit.
-    c.out.write(c.browser.curRecord() ? "hit\t" + std::to_string(c.browser.curIndex()) + "\n" : std::string("none\n"));
+    c.out.write(c.browser.curRecord() ? "hit\t" + std::to_string(c.browser.curIndex()) + "\n"
+                                      : std::string("none\n"));
 }
 
 void checkPosition(const Arguments& a) { ParseCount(a.require("position"), "position"); }
@@ -154,9 +157,7 @@ void copy(ToolContext& c) {
     c.out.write(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
 }
 
-void checkCriteria(const Arguments& a) {
-    criteriaFrom(a);
-}
+void checkCriteria(const Arguments& a) { criteriaFrom(a); }
 
 void checkOptionalCriteria(const Arguments& a) {
     if (hasCriteria(a))

@@ -28,26 +28,16 @@ std::optional<int> year(const Arguments& a, const char* option) {
 
 const char* optionOf(Criterion criterion) {
     switch (criterion) {
-    case Criterion::Surname:
-        return "--surname";
-    case Criterion::Given:
-        return "--given";
-    case Criterion::Parent:
-        return "--parent";
-    case Criterion::Place:
-        return "--place";
-    case Criterion::Interment:
-        return "--interment";
-    case Criterion::Cause:
-        return "--cause";
-    case Criterion::Anywhere:
-        return "--anywhere";
-    case Criterion::FromYear:
-        return "--from";
-    case Criterion::ToYear:
-        return "--to";
-    case Criterion::None:
-        break;
+    case Criterion::Surname: return "--surname";
+    case Criterion::Given: return "--given";
+    case Criterion::Parent: return "--parent";
+    case Criterion::Place: return "--place";
+    case Criterion::Interment: return "--interment";
+    case Criterion::Cause: return "--cause";
+    case Criterion::Anywhere: return "--anywhere";
+    case Criterion::FromYear: return "--from";
+    case Criterion::ToYear: return "--to";
+    case Criterion::None: break;
     }
     return nullptr;
 }

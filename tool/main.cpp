@@ -113,9 +113,10 @@ const std::vector<Subcommand>& subcommands() {
 const char* const CommonOptions[] = {"file", "order", "locale"};
 
 std::string usage() {
-    std::string u = "usage: mrv-tool SUBCOMMAND [--file PATH] [--order K1[,K2...]] [--locale NAME] [options]\n"
-                    "       mrv-tool --help | --version\n"
-                    "subcommands:\n";
+    std::string u =
+        "usage: mrv-tool SUBCOMMAND [--file PATH] [--order K1[,K2...]] [--locale NAME] [options]\n"
+        "       mrv-tool --help | --version\n"
+        "subcommands:\n";
     for (const Subcommand& s : subcommands())
         u += std::string("  ") + s.synopsis + "\n";
     u += "criteria: [--surname TEXT [--match begins|exact|sounds|pattern]] [--given TEXT] [--parent TEXT]\n"

@@ -36,9 +36,7 @@ const QString SecondCaption = Title + QStringLiteral(" (1900 - 1903)");
 const QColor Green(0, 128, 0);
 
 // A text the window put into a message, as it shows it: isolated for display.
-QString isolated(const QString& text) {
-    return QChar(0x2068) + text + QChar(0x2069);
-}
+QString isolated(const QString& text) { return QChar(0x2068) + text + QChar(0x2069); }
 
 int pdfPages(const QString& file) {
     QFile pdf(file);

@@ -353,9 +353,9 @@ void FindWindowTest::exportTakesTheMatches() {
 
     QProcess tool;
     tool.start(QStringLiteral(MRV_TOOL_PATH),
-               {QStringLiteral("export"), QStringLiteral("--surname"), QStringLiteral("a"), QStringLiteral("--order"),
-                QStringLiteral("name"), QStringLiteral("--locale"), QStringLiteral("en_US"), QStringLiteral("--file"),
-                m_dir->filePath("Obitra.mrv")});
+               {QStringLiteral("export"), QStringLiteral("--surname"), QStringLiteral("a"),
+                QStringLiteral("--order"), QStringLiteral("name"), QStringLiteral("--locale"),
+                QStringLiteral("en_US"), QStringLiteral("--file"), m_dir->filePath("Obitra.mrv")});
     QVERIFY(tool.waitForFinished());
     const QByteArray expected = tool.readAllStandardOutput();
     QCOMPARE(expected.count("\r\n"), found + 1);

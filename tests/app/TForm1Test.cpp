@@ -11,12 +11,11 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QProgressDialog>
-#include <QTimer>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -26,6 +25,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -36,9 +36,7 @@ const QColor Green(0, 128, 0);
 const QColor Black(0, 0, 0);
 const QString Caption = QStringLiteral("Tolvane County Death Records - Brenholm (1892 - 1915)");
 
-QColor textColor(const QWidget* w) {
-    return w->palette().color(QPalette::WindowText);
-}
+QColor textColor(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
 
 } // namespace
 
@@ -487,12 +485,15 @@ void TForm1Test::printListPrintsTwoToAPage() {
     const QRegularExpression word(QStringLiteral(
         "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
     const QRegularExpression pageStart(QStringLiteral("<page "));
-    struct Box { double xMin, yMin, xMax; };
+    struct Box {
+        double xMin, yMin, xMax;
+    };
     QMap<QString, QList<Box>> firstPage;
     const QString first = boxes.section(pageStart, 1, 1);
     for (auto it = word.globalMatch(first); it.hasNext();) {
         const auto m = it.next();
-        firstPage[m.captured(4)].append({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
+        firstPage[m.captured(4)].append(
+            {m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
     }
     QCOMPARE(firstPage.value(QStringLiteral("Book:")).size(), 2);
     const Box top = firstPage[QStringLiteral("Book:")][0];
@@ -511,8 +512,10 @@ void TForm1Test::printListPrintsTwoToAPage() {
 
 // A box keeps exactly what was typed, also when a list entry differs from it only in letter case.
 void TForm1Test::typedBoxTextsAreKept() {
-    openFormWith("1,001,1,Zed,Ann,w,f,40,\"ARTHUR SMITH\",\"Mary Roe\",m,x,y,Jan,5,1900,A,fever,x,Hill,x,y,\"\",\"\"\r\n"
-                 "1,001,2,Young,Bob,w,m,40,\"Arthur Smith\",\"Mary Roe\",m,x,y,Mar,5,1901,A,fever,x,Hill,x,y,\"\",\"\"\r\n");
+    openFormWith("1,001,1,Zed,Ann,w,f,40,\"ARTHUR SMITH\",\"Mary "
+                 "Roe\",m,x,y,Jan,5,1900,A,fever,x,Hill,x,y,\"\",\"\"\r\n"
+                 "1,001,2,Young,Bob,w,m,40,\"Arthur Smith\",\"Mary "
+                 "Roe\",m,x,y,Mar,5,1901,A,fever,x,Hill,x,y,\"\",\"\"\r\n");
     QTabBar* bar = find<QTabWidget>("PageControl1")->tabBar();
     bar->setCurrentIndex(3);
     QCOMPARE(find<QComboBox>("cbFather")->itemText(0), QStringLiteral("SMITH, ARTHUR"));
@@ -531,8 +534,10 @@ void TForm1Test::typedBoxTextsAreKept() {
     click("btnDeathDate");
     QCOMPARE(m_seam->messages.size(), std::size_t(1));
     // The box texts stand isolated for display, each between U+2068 and U+2069.
-    QCOMPARE(m_seam->messages[0].text,
-             QStringLiteral("Date \"\u2068march\u2069 \u2068any\u2069, \u2068Any\u2069\" is not valid.  Please check it."));
+    QCOMPARE(
+        m_seam->messages[0].text,
+        QStringLiteral(
+            "Date \"\u2068march\u2069 \u2068any\u2069, \u2068Any\u2069\" is not valid.  Please check it."));
 
     // The item's own text, typed, is that item.
     typeInto("cbMonth", QStringLiteral("March"));
@@ -568,8 +573,9 @@ void TForm1Test::messagesStayOnTheScreenAndInTheirDirection() {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY2(box->frameGeometry().width() <= screen.width(), qPrintable(QString::number(box->width())));
     // A long line of fixed text wraps as well.
-    const std::unique_ptr<QMessageBox> wide = QtDialogSeam::messageBox(
-        m_form.get(), RegisterView::MessageKind::Information, QStringLiteral("T"), QString(5000, QLatin1Char('x')));
+    const std::unique_ptr<QMessageBox> wide =
+        QtDialogSeam::messageBox(m_form.get(), RegisterView::MessageKind::Information, QStringLiteral("T"),
+                                 QString(5000, QLatin1Char('x')));
     wide->show();
     QVERIFY(QTest::qWaitForWindowExposed(wide.get()));
     QVERIFY(wide->frameGeometry().width() <= screen.width());
@@ -579,8 +585,9 @@ void TForm1Test::messagesStayOnTheScreenAndInTheirDirection() {
 void TForm1Test::aLongLoadShowsItsProgress() {
     QFile file(m_dir->filePath("Obitra.mrv"));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    QByteArray line = "1,001,1,Name%1,Ann,w,f,40,\"John Doe%1\",\"Mary Roe\",m,here,cook,Jan,5,1900,Brenholm,fever,"
-                      "\"2 d\",Hill,x,y,a,b\r\n";
+    QByteArray line =
+        "1,001,1,Name%1,Ann,w,f,40,\"John Doe%1\",\"Mary Roe\",m,here,cook,Jan,5,1900,Brenholm,fever,"
+        "\"2 d\",Hill,x,y,a,b\r\n";
     for (int i = 0; i < 400000; ++i)
         file.write(QByteArray(line).replace("%1", QByteArray::number(i)));
     file.close();

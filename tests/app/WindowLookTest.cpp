@@ -40,9 +40,7 @@ const QByteArray PlainRecord =
 // As long as the register keeps a place of death (50 characters), and wider than the record view.
 const QString LongPlace = QStringLiteral("WOLVERTON MILL, MUDDY CREEK, WARM SPRINGS TOWNSHIP");
 
-QColor textColor(const QWidget* w) {
-    return w->palette().color(QPalette::WindowText);
-}
+QColor textColor(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
 
 QString accessibleText(QWidget* w, QAccessible::Text which) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);

@@ -16,9 +16,7 @@
 #include <vector>
 
 // Readable failure output for texts.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // The caption and value labels that the key highlight recolours, written out here rather than taken
 // from the program's table, so that a mistake there shows.
@@ -73,8 +71,7 @@ private:
 
 // A browser over a fixture register, started as the window starts: FormCreate, then FormShow.
 struct Window {
-    explicit Window(const QString& fileName, bool show = true)
-        : browser(view, options(fileName)) {
+    explicit Window(const QString& fileName, bool show = true) : browser(view, options(fileName)) {
         browser.FormCreate();
         if (show)
             browser.FormShow();

@@ -191,7 +191,8 @@ TEST(Finds, CharacterOutsideTheCodePageMatchesNothing) {
     const QString path = dir.filePath("Obitra.mrv");
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("1,001,1,Abel,Ann,w,f,3,\"John Smith?\",\"Mary ?\",s,x,y,Jan,5,1900,\"Oak ?\",a,b,\"? Hill\",c,d,e,f\r\n");
+    f.write("1,001,1,Abel,Ann,w,f,3,\"John Smith?\",\"Mary ?\",s,x,y,Jan,5,1900,\"Oak ?\",a,b,\"? "
+            "Hill\",c,d,e,f\r\n");
     f.close();
     Window w(path);
     const std::pair<FindBox, QString> cases[] = {{FindBox::Father, QStringLiteral("Smith\u0141, John")},

@@ -12,24 +12,12 @@ enum class Command { First, Prev, Next, Last, JumpLeft, JumpRight };
 
 void run(Window& w, Command c) {
     switch (c) {
-    case Command::First:
-        w.browser.btnFirstClick();
-        break;
-    case Command::Prev:
-        w.browser.btnPrevClick();
-        break;
-    case Command::Next:
-        w.browser.btnNextClick();
-        break;
-    case Command::Last:
-        w.browser.btnLastClick();
-        break;
-    case Command::JumpLeft:
-        w.browser.btnJumpLeftClick();
-        break;
-    case Command::JumpRight:
-        w.browser.btnJumpRightClick();
-        break;
+    case Command::First: w.browser.btnFirstClick(); break;
+    case Command::Prev: w.browser.btnPrevClick(); break;
+    case Command::Next: w.browser.btnNextClick(); break;
+    case Command::Last: w.browser.btnLastClick(); break;
+    case Command::JumpLeft: w.browser.btnJumpLeftClick(); break;
+    case Command::JumpRight: w.browser.btnJumpRightClick(); break;
     }
 }
 

@@ -5,9 +5,7 @@
 
 namespace {
 
-std::string bytesOf(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
+std::string bytesOf(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // What the recording window shows, in one value, so two windows can be compared whole.
 struct Shown {
@@ -156,9 +154,7 @@ struct FailedOpenCase {
     QString shownName;
 };
 
-void PrintTo(const FailedOpenCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const FailedOpenCase& c, std::ostream* os) { *os << c.name; }
 
 class FailedOpen : public testing::TestWithParam<FailedOpenCase> {};
 
@@ -208,9 +204,7 @@ struct CitationCase {
     QString citation;
 };
 
-void PrintTo(const CitationCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const CitationCase& c, std::ostream* os) { *os << c.name; }
 
 class CopyCitation : public testing::TestWithParam<CitationCase> {};
 

@@ -34,14 +34,10 @@ public:
     QStringList messages;
 };
 
-bool isRecordViewGreen(const QColor& c) {
-    return c == QColor(232, 255, 235);
-}
+bool isRecordViewGreen(const QColor& c) { return c == QColor(232, 255, 235); }
 
 // The key field's value is drawn in green on the light green background.
-bool isTextGreen(const QColor& c) {
-    return c.green() - c.red() > 60 && c.green() - c.blue() > 60;
-}
+bool isTextGreen(const QColor& c) { return c.green() - c.red() > 60 && c.green() - c.blue() > 60; }
 
 } // namespace
 
@@ -89,9 +85,7 @@ void HiDpiTest::initTestCase() {
     QCOMPARE(m_seam->messages, QStringList());
 }
 
-void HiDpiTest::cleanupTestCase() {
-    m_form.reset();
-}
+void HiDpiTest::cleanupTestCase() { m_form.reset(); }
 
 void HiDpiTest::screenHasTheScaleFactor() {
     QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), m_factor);

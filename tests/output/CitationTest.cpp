@@ -14,9 +14,7 @@ struct CiteCase {
 };
 
 // A failing case is named, not dumped as bytes.
-void PrintTo(const CiteCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const CiteCase& c, std::ostream* os) { *os << c.name; }
 
 // Every other field holds text of its own, so reading a wrong field shows in the result.
 RecordFields fieldsOf(const CiteCase& c) {
@@ -54,9 +52,7 @@ RecordFields fieldsOf(const CiteCase& c) {
 
 class CitationTest : public testing::TestWithParam<CiteCase> {};
 
-TEST_P(CitationTest, CitesTheRecord) {
-    EXPECT_EQ(CitationText(fieldsOf(GetParam())), GetParam().expected);
-}
+TEST_P(CitationTest, CitesTheRecord) { EXPECT_EQ(CitationText(fieldsOf(GetParam())), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(
     Records, CitationTest,

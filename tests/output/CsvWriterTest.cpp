@@ -29,9 +29,7 @@ std::string empties(int count) {
 }
 
 // The empty fields that end a line, then the line end.
-std::string emptyTail(int count) {
-    return empties(count) + "\r\n";
-}
+std::string emptyTail(int count) { return empties(count) + "\r\n"; }
 
 const std::string HeaderLine = R"("Book","Page","Line","Surname","Given Names","Color","Sex","Age","Father",)"
                                R"("Mother","Married/Single","Place of Birth","Occupation","Death Key",)"
@@ -58,9 +56,7 @@ struct LineCase {
 };
 
 // A failing case is named, not dumped as bytes.
-void PrintTo(const LineCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 class CsvLineTest : public testing::TestWithParam<LineCase> {};
 
@@ -102,9 +98,7 @@ TEST(CsvLine, EveryByteMatchesTheCodePageDecoding) {
     }
 }
 
-TEST(CsvLine, FullRecordInOrder) {
-    EXPECT_EQ(CsvLine(FullRecord), FullRecordLine);
-}
+TEST(CsvLine, FullRecordInOrder) { EXPECT_EQ(CsvLine(FullRecord), FullRecordLine); }
 
 TEST(CsvWriter, WritesHeaderThenOneLinePerRecord) {
     std::string out;
@@ -125,9 +119,7 @@ struct FailCase {
 };
 
 // A failing case is named, not dumped as bytes.
-void PrintTo(const FailCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const FailCase& c, std::ostream* os) { *os << c.name; }
 
 class CsvWriterFailureTest : public testing::TestWithParam<FailCase> {};
 

@@ -54,12 +54,8 @@ TEST(InchesToPixels, ScalesByAnEighthAndAHalfOfTheLeadingDimensionAndTruncates) 
 
 // Fixed fonts: captions 10 pixels per character, values 7. Only "X" has the line height and "W" a width of
 // its own, so measuring any other text for them shows in the result.
-int captionWidth(const QString& s) {
-    return 10 * static_cast<int>(s.size());
-}
-int valueWidth(const QString& s) {
-    return s == QStringLiteral("W") ? 23 : 7 * static_cast<int>(s.size());
-}
+int captionWidth(const QString& s) { return 10 * static_cast<int>(s.size()); }
+int valueWidth(const QString& s) { return s == QStringLiteral("W") ? 23 : 7 * static_cast<int>(s.size()); }
 
 SheetMeasures fixedMeasures(int lineHeight = 100) {
     return {captionWidth,

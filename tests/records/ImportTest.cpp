@@ -1,6 +1,6 @@
+#include "Import.h"
 #include "Collation.h"
 #include "ColumnReader.h"
-#include "Import.h"
 
 #include <gtest/gtest.h>
 
@@ -20,25 +20,23 @@ TEST_P(NormalizeParentNameTest, RewritesSurnameFirst) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, NormalizeParentNameTest,
-    testing::Values(NameCase{"Plain", "John Smith", "Smith, John"},
-                    NameCase{"MiddleName", "John Henry Smith", "Smith, John Henry"},
-                    NameCase{"Junior", "John Smith Jr.", "Smith, John, Jr."},
-                    NameCase{"SeniorAfterComma", "John Smith, Sr.", "Smith, John, Sr."},
-                    NameCase{"SeniorWithoutDot", "John Smith Sr", "Smith, John, Sr"},
-                    NameCase{"Van", "John Van Dyke", "Van Dyke, John"},
-                    NameCase{"SurnameOnly", "Smith", "Smith, "},
-                    NameCase{"StarRemoved", "*John Smith", "Smith, John"},
-                    NameCase{"DashesMeanNothing", "---", ""},
-                    NameCase{"SeePageUnchanged", "See page 12", "See page 12"},
-                    NameCase{"SeePageAnyCase", "sEE PAGE 3 (x)", "sEE PAGE 3 (x)"},
-                    NameCase{"ParenthesisKeptAtEnd", "John Smith (Rev.)", "Smith, John  (Rev.)"},
-                    NameCase{"BracketKeptAtEnd", "[John] Smith", "Smith,   [John]"},
-                    NameCase{"UnknownKeepsWholeText", "Unknown (not given)",
-                             "Unknown,  Unknown (not given) (not given)"},
-                    NameCase{"StarBeforeParenthesis", "*Mary (illegible) Jones", "Jones, Mary  * (illegible)"},
-                    NameCase{"UnclosedParenthesis", "John (x", "(x, John  "},
-                    NameCase{"OnlyParenthesis", "(illegible)", "  (illegible)"},
-                    NameCase{"SuffixAlone", "Jr", "Jr, , Jr"}),
+    testing::Values(
+        NameCase{"Plain", "John Smith", "Smith, John"},
+        NameCase{"MiddleName", "John Henry Smith", "Smith, John Henry"},
+        NameCase{"Junior", "John Smith Jr.", "Smith, John, Jr."},
+        NameCase{"SeniorAfterComma", "John Smith, Sr.", "Smith, John, Sr."},
+        NameCase{"SeniorWithoutDot", "John Smith Sr", "Smith, John, Sr"},
+        NameCase{"Van", "John Van Dyke", "Van Dyke, John"}, NameCase{"SurnameOnly", "Smith", "Smith, "},
+        NameCase{"StarRemoved", "*John Smith", "Smith, John"}, NameCase{"DashesMeanNothing", "---", ""},
+        NameCase{"SeePageUnchanged", "See page 12", "See page 12"},
+        NameCase{"SeePageAnyCase", "sEE PAGE 3 (x)", "sEE PAGE 3 (x)"},
+        NameCase{"ParenthesisKeptAtEnd", "John Smith (Rev.)", "Smith, John  (Rev.)"},
+        NameCase{"BracketKeptAtEnd", "[John] Smith", "Smith,   [John]"},
+        NameCase{"UnknownKeepsWholeText", "Unknown (not given)", "Unknown,  Unknown (not given) (not given)"},
+        NameCase{"StarBeforeParenthesis", "*Mary (illegible) Jones", "Jones, Mary  * (illegible)"},
+        NameCase{"UnclosedParenthesis", "John (x", "(x, John  "},
+        NameCase{"OnlyParenthesis", "(illegible)", "  (illegible)"},
+        NameCase{"SuffixAlone", "Jr", "Jr, , Jr"}),
     [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
 
 struct KeyCase {
@@ -71,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"ThanksgivingDay", "Nov", "Thanksgiving", "1893", "18931123", "1893"},
                     KeyCase{"ThanksgivingLowerCase", "thanksgiving", "", "1893", "18931123", "1893"},
                     KeyCase{"ThanksgivingWithoutYear", "Thanksgiving", "", "", "00000000", ""},
-                    KeyCase{"ThanksgivingYearWrapsAt16Bits", "Thanksgiving", "", "67436", "74361122", "67436"},
+                    KeyCase{"ThanksgivingYearWrapsAt16Bits", "Thanksgiving", "", "67436", "74361122",
+                            "67436"},
                     KeyCase{"OrdinalDay", "Sept", "3rd", "1905", "19050903", "1905"},
                     KeyCase{"QuestionMarkYear", "Jan", "5", "1893?", "18930105", "1893"},
                     KeyCase{"UnknownMonthMovesDayUp", "---", "15", "1893", "18931500", "1893"},
@@ -86,8 +85,8 @@ TEST(MakeDeathKey, ThanksgivingBeyondYear9999CannotBeBuilt) {
 }
 
 TEST(ThanksgivingDay, IsFourthThursdayOfNovember) {
-    const std::pair<int, int> known[] = {{1893, 23}, {1900, 22}, {1904, 24}, {1915, 25}, {2026, 26}, {2029, 22},
-                                         {2023, 23}, {1, 22}, {9999, 25}};
+    const std::pair<int, int> known[] = {{1893, 23}, {1900, 22}, {1904, 24}, {1915, 25}, {2026, 26},
+                                         {2029, 22}, {2023, 23}, {1, 22},    {9999, 25}};
     for (auto [year, day] : known)
         EXPECT_EQ(ThanksgivingDay(year), day) << year;
 }
@@ -109,10 +108,30 @@ TEST(CleaningRules, SmallRoutines) {
 
 // A full line of the register with the given columns replaced.
 std::string line(std::vector<std::pair<int, std::string>> changes, int columns = 24) {
-    std::vector<std::string> c = {"1",    "007",   "12",       "Smith", "John", "w",      "m",   "45",
-                                  "\"John Henry Smith\"", "\"Mary Jones\"", "married", "Ohio", "farmer",
-                                  "Jan",  "5",     "1893",     "\"near Oak Grove\"", "fever", "\"2 days\"",
-                                  "\" Oak---Grove \"", "\"Jan 7\"", "\"Feb 1\"", "\"part one\"", "\" two\""};
+    std::vector<std::string> c = {"1",
+                                  "007",
+                                  "12",
+                                  "Smith",
+                                  "John",
+                                  "w",
+                                  "m",
+                                  "45",
+                                  "\"John Henry Smith\"",
+                                  "\"Mary Jones\"",
+                                  "married",
+                                  "Ohio",
+                                  "farmer",
+                                  "Jan",
+                                  "5",
+                                  "1893",
+                                  "\"near Oak Grove\"",
+                                  "fever",
+                                  "\"2 days\"",
+                                  "\" Oak---Grove \"",
+                                  "\"Jan 7\"",
+                                  "\"Feb 1\"",
+                                  "\"part one\"",
+                                  "\" two\""};
     for (auto& [i, v] : changes)
         c[static_cast<std::size_t>(i)] = v;
     c.resize(static_cast<std::size_t>(columns));
@@ -152,11 +171,28 @@ Imported import(const std::vector<std::string>& lines) {
 TEST(LoadRecords, FillsEveryFieldFromItsColumn) {
     const Imported r = import({line({})});
     ASSERT_EQ(r.records.size(), 1u);
-    const std::array<std::string_view, 22> expected = {
-        "1",          "007",         "12",           "Smith",       "John",          "W",
-        "M",          "45",          "Smith, John Henry", "Jones, Mary", "Married",    "Ohio",
-        "Farmer",     "18930105",    "Jan 5 1893",   "near Oak Grove", "Fever",      "2 days",
-        " Oak---Grove ", "Jan 7",    "Feb 1",        "part one two"};
+    const std::array<std::string_view, 22> expected = {"1",
+                                                       "007",
+                                                       "12",
+                                                       "Smith",
+                                                       "John",
+                                                       "W",
+                                                       "M",
+                                                       "45",
+                                                       "Smith, John Henry",
+                                                       "Jones, Mary",
+                                                       "Married",
+                                                       "Ohio",
+                                                       "Farmer",
+                                                       "18930105",
+                                                       "Jan 5 1893",
+                                                       "near Oak Grove",
+                                                       "Fever",
+                                                       "2 days",
+                                                       " Oak---Grove ",
+                                                       "Jan 7",
+                                                       "Feb 1",
+                                                       "part one two"};
     EXPECT_EQ(r.records[0]->fields(), expected);
 }
 
@@ -186,7 +222,7 @@ TEST(LoadRecords, FillingStopsAtTheFirstMissingColumn) {
     struct Case {
         const char* name;
         std::string text;
-        std::string lastFilled;  // Occupation or DateOfRecord, when that far
+        std::string lastFilled; // Occupation or DateOfRecord, when that far
         bool hasKey;
         bool hasNotes;
     };
@@ -246,7 +282,8 @@ TEST(LoadRecords, TheEndOfFileMarkOnTheLastLineWithTextIsNoRecord) {
 
 TEST(LoadRecords, CutsValuesToTheirCapacity) {
     const std::string longName(45, 'S');
-    const Imported r = import({line({{3, longName}, {6, "female"}, {7, "\"" + std::string(300, '9') + "\""}})});
+    const Imported r =
+        import({line({{3, longName}, {6, "female"}, {7, "\"" + std::string(300, '9') + "\""}})});
     EXPECT_EQ(r.records[0]->Surname(), std::string(40, 'S'));
     EXPECT_EQ(r.records[0]->Sex(), "F");
     EXPECT_EQ(r.records[0]->Age(), std::string(10, '9'));
@@ -263,15 +300,22 @@ TEST(LoadRecords, ListsAreSortedWithoutDuplicatesAndFirstFormStays) {
     });
     EXPECT_EQ(r.pages, (std::vector<std::string>{"", "007", "10", "9"}));
     // "Unknown," sorts first and moves to the end; the second Unknown entry stays in place.
-    EXPECT_EQ(r.fathers, (std::vector<std::string>{"Unknown, Mary", "Young, Amos", "Young, Zed", "Unknown,"}));
+    EXPECT_EQ(r.fathers,
+              (std::vector<std::string>{"Unknown, Mary", "Young, Amos", "Young, Zed", "Unknown,"}));
     EXPECT_EQ(r.mothers, std::vector<std::string>{"Jones, Mary"});
     EXPECT_EQ(r.years, (std::vector<std::string>{"0093", "1893", "1900"}));
 }
 
 TEST(LoadRecords, WindowsLettersCollateWithTheirBaseLetters) {
-    const Imported r = import({line({{16, "\"Pe\xf1" "a\""}}), line({{16, "Pena"}}), line({{16, "Pezo"}}),
-                                   line({{16, "PE\xd1" "A"}})});
-    EXPECT_EQ(r.places, (std::vector<std::string>{"Pena", "Pe\xf1" "a", "Pezo"}));
+    const Imported r = import({line({{16, "\"Pe\xf1"
+                                          "a\""}}),
+                               line({{16, "Pena"}}), line({{16, "Pezo"}}),
+                               line({{16, "PE\xd1"
+                                          "A"}})});
+    EXPECT_EQ(r.places, (std::vector<std::string>{"Pena",
+                                                  "Pe\xf1"
+                                                  "a",
+                                                  "Pezo"}));
 }
 
 } // namespace
@@ -325,8 +369,10 @@ TEST(LoadRecords, TwoPartsGiveWhatOneGives) {
             SCOPED_TRACE(shift);
             const std::string text = std::string(shift, '\n') + base;
             // The views of what is made point into the registers, which must outlive them.
-            const std::unique_ptr<LoadedRegister> one = LoadRecords(text, collation, ImportOptions{{}, std::string::npos, {}});
-            const std::unique_ptr<LoadedRegister> halves = LoadRecords(text, collation, ImportOptions{{}, 0, {}});
+            const std::unique_ptr<LoadedRegister> one =
+                LoadRecords(text, collation, ImportOptions{{}, std::string::npos, {}});
+            const std::unique_ptr<LoadedRegister> halves =
+                LoadRecords(text, collation, ImportOptions{{}, 0, {}});
             const Made whole = made(*one, collation);
             ASSERT_FALSE(whole.records.empty());
             const Made two = made(*halves, collation);

@@ -28,19 +28,23 @@ struct LineCase {
 
 class SplitLinesTest : public testing::TestWithParam<LineCase> {};
 
-TEST_P(SplitLinesTest, CutsAtEveryBreak) { EXPECT_EQ(toStrings(SplitLines(GetParam().text)), GetParam().expected); }
+TEST_P(SplitLinesTest, CutsAtEveryBreak) {
+    EXPECT_EQ(toStrings(SplitLines(GetParam().text)), GetParam().expected);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Breaks, SplitLinesTest,
-    testing::Values(LineCase{"LineFeed", "a\nb\n", {"a", "b"}}, LineCase{"CarriageReturn", "a\rb\r", {"a", "b"}},
-                    LineCase{"CrLfIsOneBreak", "a\r\nb\r\n", {"a", "b"}},
-                    LineCase{"LfCrIsTwoBreaks", "a\n\rb", {"a", "", "b"}},
-                    LineCase{"LastLineWithoutBreak", "a\nb", {"a", "b"}},
-                    LineCase{"MixedBreaks", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
-                    LineCase{"EmptyLinesKept", "a\n\n\nb", {"a", "", "", "b"}},
-                    LineCase{"NulEndsText", std::string("a\nb\0c\nd", 7), {"a", "b"}},
-                    LineCase{"EmptyText", "", {}}, LineCase{"OnlyBreak", "\r\n", {""}}),
-    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Breaks, SplitLinesTest,
+                         testing::Values(LineCase{"LineFeed", "a\nb\n", {"a", "b"}},
+                                         LineCase{"CarriageReturn", "a\rb\r", {"a", "b"}},
+                                         LineCase{"CrLfIsOneBreak", "a\r\nb\r\n", {"a", "b"}},
+                                         LineCase{"LfCrIsTwoBreaks", "a\n\rb", {"a", "", "b"}},
+                                         LineCase{"LastLineWithoutBreak", "a\nb", {"a", "b"}},
+                                         LineCase{"MixedBreaks", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+                                         LineCase{"EmptyLinesKept", "a\n\n\nb", {"a", "", "", "b"}},
+                                         LineCase{"NulEndsText", std::string("a\nb\0c\nd", 7), {"a", "b"}},
+                                         LineCase{"EmptyText", "", {}}, LineCase{"OnlyBreak", "\r\n", {""}}),
+                         [](const testing::TestParamInfo<LineCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct ColumnCase {
     const char* name;
@@ -66,8 +70,16 @@ INSTANTIATE_TEST_SUITE_P(
                     ColumnCase{"QuotedBlanksKept", "\" a \"", {" a "}},
                     ColumnCase{"CharacterAfterClosingQuoteStartsColumn", "\"ab\"cd,e", {"ab", "cd", "e"}},
                     ColumnCase{"OnlyBlanks", " \t \x1a", {}},
-                    ColumnCase{"ControlBytesAreBlanks", "a\x01\x1f" "b", {"a", "b"}},
-                    ColumnCase{"HighBytesAreText", "Pe\xf1" "a,\xe9", {"Pe\xf1" "a", "\xe9"}},
+                    ColumnCase{"ControlBytesAreBlanks",
+                               "a\x01\x1f"
+                               "b",
+                               {"a", "b"}},
+                    ColumnCase{"HighBytesAreText",
+                               "Pe\xf1"
+                               "a,\xe9",
+                               {"Pe\xf1"
+                                "a",
+                                "\xe9"}},
                     ColumnCase{"CommaInsideQuotes", "\"Smith, John\",x", {"Smith, John", "x"}}),
     [](const testing::TestParamInfo<ColumnCase>& info) { return std::string(info.param.name); });
 
@@ -142,21 +154,25 @@ TEST(ReadRegisterFile, ReadsEverySourceWithinItsBound) {
     };
     const std::string nulInside = std::string("1,001\n2,", 8) + std::string(1, '\0') + "never read";
     const Case cases[] = {
-        {"DevZeroIsAnEmptyText", [](int*) { return std::string("/dev/zero"); }, MaxRegisterBytes, F::None, ""},
+        {"DevZeroIsAnEmptyText", [](int*) { return std::string("/dev/zero"); }, MaxRegisterBytes, F::None,
+         ""},
         {"FileUpToTheLimit", [&](int*) { return write("a.mrv", std::string(100, 'a')); }, 100, F::None,
          std::string(100, 'a')},
-        {"FileBeyondTheLimit", [&](int*) { return write("b.mrv", std::string(101, 'a')); }, 100, F::TooLarge, ""},
+        {"FileBeyondTheLimit", [&](int*) { return write("b.mrv", std::string(101, 'a')); }, 100, F::TooLarge,
+         ""},
         {"FileLongerButCutByANul",
-         [&](int*) { return write("c.mrv", std::string(50, 'a') + std::string(1, '\0') + std::string(500, 'b')); },
+         [&](int*) {
+             return write("c.mrv", std::string(50, 'a') + std::string(1, '\0') + std::string(500, 'b'));
+         },
          100, F::None, std::string(50, 'a')},
         {"NameThatIsNotUtf8", [&](int*) { return write("reg\xff\xfe.mrv", "1,001\n"); }, MaxRegisterBytes,
          F::None, "1,001\n"},
         {"PipeBeyondTheLimit", [&](int fds[2]) { return pipeOf(std::string(5000, 'x'), true, fds); }, 1000,
          F::TooLarge, ""},
-        {"PipeStillOpenEndsAtNul", [&](int fds[2]) { return pipeOf(nulInside, false, fds); }, MaxRegisterBytes,
-         F::None, "1,001\n2,"},
-        {"PipeToItsEnd", [&](int fds[2]) { return pipeOf("1,001\r\n", true, fds); }, MaxRegisterBytes, F::None,
-         "1,001\r\n"},
+        {"PipeStillOpenEndsAtNul", [&](int fds[2]) { return pipeOf(nulInside, false, fds); },
+         MaxRegisterBytes, F::None, "1,001\n2,"},
+        {"PipeToItsEnd", [&](int fds[2]) { return pipeOf("1,001\r\n", true, fds); }, MaxRegisterBytes,
+         F::None, "1,001\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,7 +213,9 @@ TEST(ColumnReader, KeepsTwentyFourColumnsOfAtMost255Bytes) {
     EXPECT_EQ(reader[1], std::string(255, 'q'));
     EXPECT_EQ(reader[2], "c");
 
-    reader.read("\"say \"\"hi\"\"\",2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25"); // a literal lives on
+    reader.read(
+        "\"say \"\"hi\"\"\",2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25"); // a literal
+                                                                                               // lives on
     ASSERT_EQ(reader.size(), 24u);
     EXPECT_EQ(reader[0], "say \"hi\"");
     EXPECT_EQ(reader[23], "24");

@@ -1,5 +1,5 @@
-#include "ShortString.h"
 #include "TextRoutines.h"
+#include "ShortString.h"
 
 #include <gtest/gtest.h>
 
@@ -21,36 +21,36 @@ TEST_P(TextRoutineTest, GivesExpectedText) { EXPECT_EQ(GetParam().run(), GetPara
 
 INSTANTIATE_TEST_SUITE_P(
     Routines, TextRoutineTest,
-    testing::Values(
-        TextCase{"RTrimKeepsLeadingBlank", [] { return RTrim(" a b \t "); }, " a b"},
-        TextCase{"LTrim", [] { return LTrim(" a b"); }, "a b"},
-        TextCase{"TrimBoth", [] { return TrimBoth(" a b \t "); }, "a b"},
-        TextCase{"TrimBothKeepsCarriageReturn", [] { return TrimBoth(" a\r"); }, "a\r"},
-        TextCase{"TrimBothOnlyBlanks", [] { return TrimBoth(" \t\t "); }, ""},
-        TextCase{"PadLeftShort", [] { return PadLeft("7", 3); }, "  7"},
-        TextCase{"PadLeftLongKeepsLeftPart", [] { return PadLeft("1234", 3); }, "123"},
-        TextCase{"PadLeftEmpty", [] { return PadLeft("", 3); }, "   "},
-        TextCase{"PadLeftZeroWidth", [] { return PadLeft("ab", 0); }, ""},
-        TextCase{"PadLeftCountsOwnBlanks", [] { return PadLeft(" 7", 3); }, "  7"},
-        TextCase{"RightCharsTrimsFirst", [] { return RightChars("1893  ", 2); }, "93"},
-        TextCase{"RightCharsShort", [] { return RightChars("ab", 5); }, "ab"},
-        TextCase{"RightCharsZero", [] { return RightChars("abc", 0); }, ""},
-        TextCase{"RightCharsBlanks", [] { return RightChars("   ", 2); }, ""},
-        TextCase{"LeftCharsTrimsFirst", [] { return LeftChars("  near Rock", 5); }, "near "},
-        TextCase{"LeftCharsShort", [] { return LeftChars("ab", 5); }, "ab"},
-        TextCase{"RepeatZero", [] { return RepeatChar('0', 0); }, ""},
-        TextCase{"RepeatNegative", [] { return RepeatChar('0', -3); }, ""},
-        TextCase{"RepeatCapped", [] { return RepeatChar('0', 300); }, std::string(255, '0')},
-        TextCase{"ZeroPad7", [] { return ZeroPad(7, 2); }, "07"},
-        TextCase{"ZeroPad12", [] { return ZeroPad(12, 2); }, "12"},
-        TextCase{"ZeroPadKeepsLastDigits", [] { return ZeroPad(1893, 2); }, "93"},
-        TextCase{"ZeroPadZero", [] { return ZeroPad(0, 4); }, "0000"},
-        TextCase{"ZeroPadNegative", [] { return ZeroPad(-5, 4); }, "00-5"},
-        TextCase{"ZeroPadZeroWidth", [] { return ZeroPad(5, 0); }, ""},
-        TextCase{"ZeroPadThree", [] { return ZeroPad(7, 3); }, "007"},
-        TextCase{"LongArgumentCutTo255", [] { return RTrim(std::string(300, 'x')); }, std::string(255, 'x')},
-        TextCase{"BlankBeyond255IsCutBeforeTrim",
-                 [] { return RTrim(std::string(254, 'x') + "  y"); }, std::string(254, 'x')}),
+    testing::Values(TextCase{"RTrimKeepsLeadingBlank", [] { return RTrim(" a b \t "); }, " a b"},
+                    TextCase{"LTrim", [] { return LTrim(" a b"); }, "a b"},
+                    TextCase{"TrimBoth", [] { return TrimBoth(" a b \t "); }, "a b"},
+                    TextCase{"TrimBothKeepsCarriageReturn", [] { return TrimBoth(" a\r"); }, "a\r"},
+                    TextCase{"TrimBothOnlyBlanks", [] { return TrimBoth(" \t\t "); }, ""},
+                    TextCase{"PadLeftShort", [] { return PadLeft("7", 3); }, "  7"},
+                    TextCase{"PadLeftLongKeepsLeftPart", [] { return PadLeft("1234", 3); }, "123"},
+                    TextCase{"PadLeftEmpty", [] { return PadLeft("", 3); }, "   "},
+                    TextCase{"PadLeftZeroWidth", [] { return PadLeft("ab", 0); }, ""},
+                    TextCase{"PadLeftCountsOwnBlanks", [] { return PadLeft(" 7", 3); }, "  7"},
+                    TextCase{"RightCharsTrimsFirst", [] { return RightChars("1893  ", 2); }, "93"},
+                    TextCase{"RightCharsShort", [] { return RightChars("ab", 5); }, "ab"},
+                    TextCase{"RightCharsZero", [] { return RightChars("abc", 0); }, ""},
+                    TextCase{"RightCharsBlanks", [] { return RightChars("   ", 2); }, ""},
+                    TextCase{"LeftCharsTrimsFirst", [] { return LeftChars("  near Rock", 5); }, "near "},
+                    TextCase{"LeftCharsShort", [] { return LeftChars("ab", 5); }, "ab"},
+                    TextCase{"RepeatZero", [] { return RepeatChar('0', 0); }, ""},
+                    TextCase{"RepeatNegative", [] { return RepeatChar('0', -3); }, ""},
+                    TextCase{"RepeatCapped", [] { return RepeatChar('0', 300); }, std::string(255, '0')},
+                    TextCase{"ZeroPad7", [] { return ZeroPad(7, 2); }, "07"},
+                    TextCase{"ZeroPad12", [] { return ZeroPad(12, 2); }, "12"},
+                    TextCase{"ZeroPadKeepsLastDigits", [] { return ZeroPad(1893, 2); }, "93"},
+                    TextCase{"ZeroPadZero", [] { return ZeroPad(0, 4); }, "0000"},
+                    TextCase{"ZeroPadNegative", [] { return ZeroPad(-5, 4); }, "00-5"},
+                    TextCase{"ZeroPadZeroWidth", [] { return ZeroPad(5, 0); }, ""},
+                    TextCase{"ZeroPadThree", [] { return ZeroPad(7, 3); }, "007"},
+                    TextCase{"LongArgumentCutTo255", [] { return RTrim(std::string(300, 'x')); },
+                             std::string(255, 'x')},
+                    TextCase{"BlankBeyond255IsCutBeforeTrim",
+                             [] { return RTrim(std::string(254, 'x') + "  y"); }, std::string(254, 'x')}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
 struct IntCase {
@@ -62,15 +62,15 @@ class TextToIntTest : public testing::TestWithParam<IntCase> {};
 
 TEST_P(TextToIntTest, ParsesLikeTheRegister) { EXPECT_EQ(TextToInt(GetParam().text), GetParam().expected); }
 
-INSTANTIATE_TEST_SUITE_P(Values, TextToIntTest,
-                         testing::Values(IntCase{"", 0}, IntCase{"Any", 0}, IntCase{" 1893 ", 1893},
-                                         IntCase{"0093", 93}, IntCase{"-5", -5}, IntCase{"+5", 5},
-                                         IntCase{"1893?", 1893}, IntCase{"18-93", 18}, IntCase{"-18-93", 18},
-                                         IntCase{"-", 0}, IntCase{"+", 0}, IntCase{"--5", 0}, IntCase{"5+", 5},
-                                         IntCase{"1 893", 1893}, IntCase{"1.5", 15}, IntCase{"12th", 12},
-                                         IntCase{"99999999999", 999999999}, IntCase{"2147483647", 2147483647},
-                                         IntCase{"2147483648", 214748364}, IntCase{"2147483649", 214748364},
-                                         IntCase{"-2147483647", -2147483647}, IntCase{"-2147483648", 214748364}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, TextToIntTest,
+    testing::Values(IntCase{"", 0}, IntCase{"Any", 0}, IntCase{" 1893 ", 1893}, IntCase{"0093", 93},
+                    IntCase{"-5", -5}, IntCase{"+5", 5}, IntCase{"1893?", 1893}, IntCase{"18-93", 18},
+                    IntCase{"-18-93", 18}, IntCase{"-", 0}, IntCase{"+", 0}, IntCase{"--5", 0},
+                    IntCase{"5+", 5}, IntCase{"1 893", 1893}, IntCase{"1.5", 15}, IntCase{"12th", 12},
+                    IntCase{"99999999999", 999999999}, IntCase{"2147483647", 2147483647},
+                    IntCase{"2147483648", 214748364}, IntCase{"2147483649", 214748364},
+                    IntCase{"-2147483647", -2147483647}, IntCase{"-2147483648", 214748364}));
 
 TEST(RPosChar, FindsLastOccurrence) {
     EXPECT_EQ(RPosChar(' ', "John Henry Smith"), 11);

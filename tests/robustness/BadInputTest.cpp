@@ -131,11 +131,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"BinaryGarbage", [] { return garbage(200000); }, -1, false},
         BadInput{"SingleFiveMegabyteLine", [] { return QByteArray(5 * 1024 * 1024, 'x'); }, 1, false},
         BadInput{"TenThousandColumns",
-                 [] { return record("Smith", "1900") + QByteArray(10000 * 2, ',').replace(",,", ",x,"); }, 1, true},
-        BadInput{"NulEndsTheText",
-                 [] { return record("Smith", "1900") + "\n" + QByteArray(1, '\0') + record("Jones", "1901"); }, 1,
+                 [] { return record("Smith", "1900") + QByteArray(10000 * 2, ',').replace(",,", ",x,"); }, 1,
                  true},
-        BadInput{"Utf8Bytes", [] { return record("Pe\xc3\xb1" "a", "1900"); }, 1, true},
+        BadInput{
+            "NulEndsTheText",
+            [] { return record("Smith", "1900") + "\n" + QByteArray(1, '\0') + record("Jones", "1901"); }, 1,
+            true},
+        BadInput{"Utf8Bytes",
+                 [] {
+                     return record("Pe\xc3\xb1"
+                                   "a",
+                                   "1900");
+                 },
+                 1, true},
         BadInput{"Utf16WithBom",
                  [] {
                      QByteArray r("\xff\xfe", 2);
@@ -149,14 +157,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"MixedLineEnds", [] { return manyRecords(3, "\r\n") + manyRecords(3, "\n\r"); }, 6, true},
         BadInput{"FieldsFarBeyondCapacity",
                  [] {
-                     const QByteArray big = "\"" + QByteArray(100000, 'A') + " " + QByteArray(1000, 'B') + "\"";
+                     const QByteArray big =
+                         "\"" + QByteArray(100000, 'A') + " " + QByteArray(1000, 'B') + "\"";
                      return "1," + big + "," + big + "," + big + "," + big + ",w,f,1," + big + "," + big +
-                            ",m," + big + "," + big + ",Jan,5,1900," + big + "," + big + "," + big + "," + big;
+                            ",m," + big + "," + big + ",Jan,5,1900," + big + "," + big + "," + big + "," +
+                            big;
                  },
                  1, true},
-        BadInput{"NoRecordHasAYear", [] { return record("Smith", "") + "\n" + record("Jones", "---"); }, 2, false},
-        BadInput{"ShortLines", [] { return QByteArray("1\n1,002\n1,003,4,Smith,Ann,w,f,3,a,b,c,d,e,Jan\n"); }, 3,
+        BadInput{"NoRecordHasAYear", [] { return record("Smith", "") + "\n" + record("Jones", "---"); }, 2,
                  false},
+        BadInput{"ShortLines", [] { return QByteArray("1\n1,002\n1,003,4,Smith,Ann,w,f,3,a,b,c,d,e,Jan\n"); },
+                 3, false},
         BadInput{"TwoHundredThousandRecords", [] { return manyRecords(200000, "\r\n"); }, 200000, true}),
     [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
 

@@ -14,7 +14,8 @@ namespace {
 
 TEST(DeathKeyWalk, FindsWhatMatchDateKeyFinds) {
     std::mt19937 rng(1892);
-    const char* const keys[] = {"18930105", "18930100", "18930000", "00000000", "", "19001122", "1893", "18931500"};
+    const char* const keys[] = {"18930105", "18930100", "18930000", "00000000",
+                                "",         "19001122", "1893",     "18931500"};
     RecordStore store;
     RecordList records;
     for (int i = 0; i < 300; ++i) {
@@ -26,8 +27,8 @@ TEST(DeathKeyWalk, FindsWhatMatchDateKeyFinds) {
     DeathKeyWalk walk;
     walk.assign(records);
 
-    const char* const patterns[] = {"********", "1893****", "189301**", "******00", "18930105", "****11**",
-                                    "00000000", "19991231", "1893",     "1893*****", "",        "*"};
+    const char* const patterns[] = {"********", "1893****", "189301**", "******00",  "18930105", "****11**",
+                                    "00000000", "19991231", "1893",     "1893*****", "",         "*"};
     for (const char* pattern : patterns) {
         for (int from : {-3, 0, 1, 150, 299, 300, 400}) {
             int expected = -1;

@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FindCase{"PlaceAsListed", FindField::PlaceOfDeath, "Oak Grove, near", 1},
                     FindCase{"PlaceAsStoredIsNotListed", FindField::PlaceOfDeath, "near Oak Grove", -1},
                     FindCase{"IntermentDashesRemoved", FindField::PlaceOfInterment, "OakGrove", 1},
-                    FindCase{"IntermentWithBlanksNotListed", FindField::PlaceOfInterment, " Oak---Grove ", -1},
+                    FindCase{"IntermentWithBlanksNotListed", FindField::PlaceOfInterment, " Oak---Grove ",
+                             -1},
                     FindCase{"Nothing", FindField::Father, "Brown, Al", -1}),
     [](const testing::TestParamInfo<FindCase>& info) { return std::string(info.param.name); });
 

@@ -24,9 +24,7 @@ std::string fold(const FoldCase& c) {
 
 class FoldingTest : public testing::TestWithParam<FoldCase> {};
 
-TEST_P(FoldingTest, GivesFoldedText) {
-    EXPECT_EQ(fold(GetParam()), GetParam().expected);
-}
+TEST_P(FoldingTest, GivesFoldedText) { EXPECT_EQ(fold(GetParam()), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, FoldingTest,

@@ -23,7 +23,8 @@ const Collation& collation() {
 // A register whose keys repeat a lot and differ in letter case and accents, so that the order of
 // equal keys decides much of the result.
 std::string randomRegister(std::mt19937& rng, int records) {
-    const char* const surnames[] = {"Smith", "SMITH", "smith", "[Smith", "Peña", "Pena", "PEÑA", "Abel", "abel", ""};
+    const char* const surnames[] = {"Smith", "SMITH", "smith", "[Smith", "Peña",
+                                    "Pena",  "PEÑA",  "Abel",  "abel",   ""};
     const char* const given[] = {"Ann", "ann", "Bob", "", "Mary Ann"};
     const char* const parents[] = {"\"John Smith\"", "\"JOHN SMITH\"", "---", "Unknown", "\"Al Bell\"", ""};
     const char* const places[] = {"Brenholm", "brenholm", "\"near Oak\"", "", "Oak---Grove"};
@@ -32,10 +33,26 @@ std::string randomRegister(std::mt19937& rng, int records) {
         const auto pick = [&](const auto& list) {
             return std::string(list[rng() % (sizeof(list) / sizeof(list[0]))]);
         };
-        const std::string cols[] = {std::to_string(1 + rng() % 2), std::to_string(rng() % 5), std::to_string(rng() % 3),
-                                    "\"" + pick(surnames) + "\"", "\"" + pick(given) + "\"", "w", "m", "1",
-                                    pick(parents), pick(parents), "s", "x", "y", "Jan", std::to_string(rng() % 3),
-                                    std::to_string(1900 + rng() % 3), pick(places), "x", "x", pick(places)};
+        const std::string cols[] = {std::to_string(1 + rng() % 2),
+                                    std::to_string(rng() % 5),
+                                    std::to_string(rng() % 3),
+                                    "\"" + pick(surnames) + "\"",
+                                    "\"" + pick(given) + "\"",
+                                    "w",
+                                    "m",
+                                    "1",
+                                    pick(parents),
+                                    pick(parents),
+                                    "s",
+                                    "x",
+                                    "y",
+                                    "Jan",
+                                    std::to_string(rng() % 3),
+                                    std::to_string(1900 + rng() % 3),
+                                    pick(places),
+                                    "x",
+                                    "x",
+                                    pick(places)};
         for (const std::string& c : cols)
             text += c + ",";
         text += "\n";

@@ -89,9 +89,7 @@ struct TraceCase {
     std::string seen;
 };
 
-void PrintTo(const TraceCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const TraceCase& c, std::ostream* os) { *os << c.name; }
 
 class TQSortTrace : public ::testing::TestWithParam<TraceCase> {};
 

@@ -80,9 +80,9 @@ const std::string Register = std::string(TEST_DATA_DIR) + "/tool_records.mrv";
 std::string bigRegister(const std::string& path, int n) {
     std::ofstream f(path, std::ios::binary);
     for (int i = 0; i < n; ++i)
-        f << "1," << i % 999 << "," << i % 30 << ",Name" << i << ",Given" << i % 977
-          << ",w,m,40,\"John Doe" << i << "\",\"Mary Roe" << i % 5000 << "\",m,here,cook,Jan," << i % 28
-          << "," << 1892 + i % 24 << ",Brenholm,fever,\"2 d\",Hill,x,y,a,b\r\n";
+        f << "1," << i % 999 << "," << i % 30 << ",Name" << i << ",Given" << i % 977 << ",w,m,40,\"John Doe"
+          << i << "\",\"Mary Roe" << i % 5000 << "\",m,here,cook,Jan," << i % 28 << "," << 1892 + i % 24
+          << ",Brenholm,fever,\"2 d\",Hill,x,y,a,b\r\n";
     return path;
 }
 
@@ -98,8 +98,8 @@ TEST(ToolLimits, TooLittleMemoryIsAMessageAndExitOne) {
     if (sanitized())
         GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
     const std::string path = bigRegister(::testing::TempDir() + "mrv-big.mrv", 400000);
-    const ToolRun r = run({"prlimit", "--as=" + std::to_string(120 * 1024 * 1024), Tool, "letters", "--file", path,
-                       "--locale", "en_US"});
+    const ToolRun r = run({"prlimit", "--as=" + std::to_string(120 * 1024 * 1024), Tool, "letters", "--file",
+                           path, "--locale", "en_US"});
     std::remove(path.c_str());
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out, "");
@@ -111,9 +111,9 @@ TEST(ToolLimits, TooLittleMemoryIsAMessageAndExitOne) {
 TEST(ToolLimits, AMillionPressesRunInFlatMemory) {
     if (sanitized())
         GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
-    const ToolRun r = run({"prlimit", "--as=" + std::to_string(160 * 1024 * 1024), Tool, "find-date", "--month", "Any",
-                       "--day", "32", "--year", "Any", "--presses", "1000000", "--file", Register, "--locale",
-                       "en_US"});
+    const ToolRun r = run({"prlimit", "--as=" + std::to_string(160 * 1024 * 1024), Tool, "find-date",
+                           "--month", "Any", "--day", "32", "--year", "Any", "--presses", "1000000", "--file",
+                           Register, "--locale", "en_US"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::size_t lines = 0;
     for (char c : r.out)
@@ -139,7 +139,11 @@ TEST(ToolLimits, EdgesOfTheCommandLine) {
         out << in.rdbuf();
     }
     const Case cases[] = {
-        {"FullDisk", {Tool, "records", "--file", Register}, "/dev/full", 1, "mrv-tool: cannot write the output\n"},
+        {"FullDisk",
+         {Tool, "records", "--file", Register},
+         "/dev/full",
+         1,
+         "mrv-tool: cannot write the output\n"},
         {"NameThatIsNotUtf8", {Tool, "caption", "--file", oddName, "--locale", "en_US"}, nullptr, 0, ""},
         {"EmptyName", {Tool, "caption", "--file", ""}, nullptr, 1, "Cannot open file .\n"},
         {"UnknownLocale", {Tool, "caption", "--file", Register, "--locale", "xx_INVALID"}, nullptr, 2, ""},

@@ -38,9 +38,7 @@ ToolRun runTool(const std::vector<std::string>& args, const QString& workingDire
     return r;
 }
 
-std::string dataFile(const char* name) {
-    return std::string(TEST_DATA_DIR "/") + name;
-}
+std::string dataFile(const char* name) { return std::string(TEST_DATA_DIR "/") + name; }
 
 QByteArray golden(const char* name) {
     QFile f(QStringLiteral(TEST_GOLDEN_DIR "/") + QString::fromLatin1(name));
@@ -55,9 +53,7 @@ struct ToolCase {
     const char* inlineOutput = "";
 };
 
-void PrintTo(const ToolCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const ToolCase& c, std::ostream* os) { *os << c.name; }
 
 class ToolOutput : public testing::TestWithParam<ToolCase> {};
 
@@ -257,7 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
                  nullptr,
                  "error\tDate \"Any Any, 1900\" is not valid.  Please check it.\n"},
         ToolCase{"NoYearGo", NoYear, {"go", "--book", "1", "--page", "1"}, nullptr, "hit\t0\n"},
-        ToolCase{"NoYearFind", NoYear, {"find", "--box", "father", "--text", "Ames, Tom"}, nullptr, "hit\t0\n"}),
+        ToolCase{
+            "NoYearFind", NoYear, {"find", "--box", "father", "--text", "Ames, Tom"}, nullptr, "hit\t0\n"}),
     [](const testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.name); });
 
 // Equal keys end where the quicksort's compare and swap events put them (worked out event by event).
