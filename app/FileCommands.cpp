@@ -1,6 +1,7 @@
 #include "FileCommands.h"
 
 #include "CsvFile.h"
+#include "RecordRows.h"
 
 #include <QAction>
 #include <QFile>
@@ -171,8 +172,8 @@ PrintSurface::LabelLook FileCommands::sheetLook(const char* label) const {
 }
 
 void FileCommands::paintSheets(const std::vector<SheetTexts>& sheets) {
-    const PrintSurface::LabelLook caption = sheetLook("Label1");
-    const PrintSurface::LabelLook value = sheetLook("lblPage");
+    const PrintSurface::LabelLook caption = sheetLook(RecordRows[RowLine].captionLabel);
+    const PrintSurface::LabelLook value = sheetLook(RecordRows[RowPage].valueLabel);
     const std::size_t n = sheets.size();
     bool ok = m_preview.beginDocument();
     for (std::size_t i = 0; ok && i < n; ++i)

@@ -1,6 +1,7 @@
 #include "FormBuilder.h"
 
 #include "ClientArea.h"
+#include "Controls.h"
 #include "LetterBar.h"
 #include "LetterBarLayout.h"
 #include "PageControl.h"
@@ -134,13 +135,13 @@ void buildPrintListGroup(QWidget* client, FormControls& c) {
     c.bevel9 = bevel(client, "Bevel9", {29, 374, 258, 53}, QFrame::Panel | QFrame::Raised);
     label(client, "Label21", "PRINT LIST", 38, 378, Qt::AlignLeft, arial13(true));
     label(client, "Label22", "Count", 217, 378, Qt::AlignLeft, arial13());
-    label(client, "lblPLCount", "0", 269, 378, Qt::AlignLeft, arial13());
-    button<QPushButton>(client, "btnClearPL", "Clear List", "Clears the print list", {36, 398, 80, 23})
+    label(client, ctl::PrintListCount, "0", 269, 378, Qt::AlignLeft, arial13());
+    button<QPushButton>(client, ctl::btnClearPL, "Clear List", "Clears the print list", {36, 398, 80, 23})
         ->setFont(arial13());
-    button<QPushButton>(client, "btnPrintPL", "Print List", "Prints the list of records 2 per page",
+    button<QPushButton>(client, ctl::btnPrintPL, "Print List", "Prints the list of records 2 per page",
                         {118, 398, 80, 23})
         ->setFont(arial13());
-    button<QPushButton>(client, "btnAddToPL", "Add to List", "Adds the current record to the print list",
+    button<QPushButton>(client, ctl::btnAddToPL, "Add to List", "Adds the current record to the print list",
                         {200, 398, 80, 23})
         ->setFont(arial13());
 }
@@ -155,15 +156,17 @@ void buildNavigationPanel(QWidget* client, FormControls& c) {
         const char* accessibleName; // what a screen reader says for the picture
     };
     static constexpr Nav buttons[] = {
-        {"btnFirst", "Go to first death record (Key = HOME)", 6, QStyle::SP_MediaSkipBackward,
+        {ctl::btnFirst, "Go to first death record (Key = HOME)", 6, QStyle::SP_MediaSkipBackward,
          "First record"},
-        {"btnJumpLeft", "Jump back 10 death records (key = CTRL + LEFT ARROW)", 30,
+        {ctl::btnJumpLeft, "Jump back 10 death records (key = CTRL + LEFT ARROW)", 30,
          QStyle::SP_MediaSeekBackward, "Ten records back"},
-        {"btnPrev", "Previous death record (key = LEFT ARROW)", 54, QStyle::SP_ArrowLeft, "Previous record"},
-        {"btnNext", "Next death record (key = RIGHT ARROW)", 79, QStyle::SP_ArrowRight, "Next record"},
-        {"btnJumpRight", "Jump forward 10 death records (key = CTRL + RIGHT ARROW)", 103,
+        {ctl::btnPrev, "Previous death record (key = LEFT ARROW)", 54, QStyle::SP_ArrowLeft,
+         "Previous record"},
+        {ctl::btnNext, "Next death record (key = RIGHT ARROW)", 79, QStyle::SP_ArrowRight, "Next record"},
+        {ctl::btnJumpRight, "Jump forward 10 death records (key = CTRL + RIGHT ARROW)", 103,
          QStyle::SP_MediaSeekForward, "Ten records forward"},
-        {"btnLast", "Go to last death record (key = END)", 127, QStyle::SP_MediaSkipForward, "Last record"},
+        {ctl::btnLast, "Go to last death record (key = END)", 127, QStyle::SP_MediaSkipForward,
+         "Last record"},
     };
     for (const Nav& nav : buttons) {
         auto* b = button<QToolButton>(c.panel1, nav.name, "", nav.hint, {nav.left, 5, 23, 22});
@@ -216,11 +219,11 @@ void buildTabs(QWidget* client, FormControls& c) {
     label(death, "Label25", "Month", 19, 9);
     label(death, "Label26", "Day", 144, 9);
     label(death, "Label27", "Year", 230, 9);
-    comboBox(death, "cbMonth", "Select the month", {19, 28, 100, 24})->setFont(arial13());
-    comboBox(death, "cbDay", "Select the day", {145, 28, 58, 24})->setFont(arial13());
-    comboBox(death, "cbYear", "Select the year", {230, 28, 78, 25});
-    button<QPushButton>(death, "btnDeathDate", "Find", "Find the death date", {316, 28, 95, 25});
-    button<QPushButton>(death, "btnNewSearch", "New search", "Reset the search to start anew",
+    comboBox(death, ctl::cbMonth, "Select the month", {19, 28, 100, 24})->setFont(arial13());
+    comboBox(death, ctl::cbDay, "Select the day", {145, 28, 58, 24})->setFont(arial13());
+    comboBox(death, ctl::cbYear, "Select the year", {230, 28, 78, 25});
+    button<QPushButton>(death, ctl::btnDeathDate, "Find", "Find the death date", {316, 28, 95, 25});
+    button<QPushButton>(death, ctl::btnNewSearch, "New search", "Reset the search to start anew",
                         {419, 28, 95, 25});
 
     auto* rgBook = new QGroupBox(QStringLiteral("Book Number"), pageTab);
@@ -234,18 +237,18 @@ void buildTabs(QWidget* client, FormControls& c) {
     }
     c.bookButtons[0]->setChecked(true);
     label(pageTab, "Label19", "Page Number:", 187, 28);
-    comboBox(pageTab, "cbPage", "Select the page number", {295, 24, 81, 25});
-    button<QPushButton>(pageTab, "btnGo", "Go", "Go to the page", {413, 24, 75, 25});
+    comboBox(pageTab, ctl::cbPage, "Select the page number", {295, 24, 81, 25});
+    button<QPushButton>(pageTab, ctl::btnGo, "Go", "Go to the page", {413, 24, 75, 25});
 
     struct Find {
         QWidget* tab;
         const char *box, *boxHint, *button, *buttonHint;
     };
     const Find finds[] = {
-        {father, "cbFather", "Select the father's name", "btnFather", "Find the father"},
-        {mother, "cbMother", "Select the mother's name", "btnMother", "Find the Mother"},
-        {place, "cbPOD", "Select the place of death", "btnFindPOD", "Find the place of death"},
-        {interment, "cbInter", "Select the place of interment", "btnFindInter",
+        {father, ctl::cbFather, "Select the father's name", ctl::btnFather, "Find the father"},
+        {mother, ctl::cbMother, "Select the mother's name", ctl::btnMother, "Find the Mother"},
+        {place, ctl::cbPOD, "Select the place of death", ctl::btnFindPOD, "Find the place of death"},
+        {interment, ctl::cbInter, "Select the place of interment", ctl::btnFindInter,
          "Find the place of interment"},
     };
     for (const Find& f : finds) {
@@ -288,10 +291,11 @@ FormControls BuildForm(QMainWindow& form) {
     buildPrintListGroup(c.client, c);
     buildNavigationPanel(c.client, c);
     buildTabs(c.client, c);
-    c.btnPrint = button<QPushButton>(c.client, "btnPrint", "Print", "Prints the currentl displayed record",
+    c.btnPrint = button<QPushButton>(c.client, ctl::btnPrint, "Print", "Prints the currentl displayed record",
                                      {495, 373, 75, 28});
     c.btnPrint->setIcon(PrinterIcon());
-    c.btnClose = button<QPushButton>(c.client, "btnClose", "Close", "Closes the program", {495, 403, 75, 28});
+    c.btnClose =
+        button<QPushButton>(c.client, ctl::btnClose, "Close", "Closes the program", {495, 403, 75, 28});
     c.btnClose->setIcon(form.style()->standardIcon(QStyle::SP_DialogCloseButton));
     return c;
 }

@@ -2,9 +2,11 @@
 
 #include "BoxModel.h"
 #include "ClientArea.h"
+#include "Controls.h"
 #include "FileCommands.h"
 #include "Keys.h"
 #include "PageControl.h"
+#include "RecordRows.h"
 #include "TForm2.h"
 #include "ValueLabel.h"
 
@@ -93,23 +95,23 @@ template <class Widget> Widget* TForm1::control(const char* name) const {
 void TForm1::connectControls() {
     using Handler = void (RegisterBrowser::*)();
     const std::pair<const char*, Handler> clicks[] = {
-        {"btnFirst", &RegisterBrowser::btnFirstClick},
-        {"btnJumpLeft", &RegisterBrowser::btnJumpLeftClick},
-        {"btnPrev", &RegisterBrowser::btnPrevClick},
-        {"btnNext", &RegisterBrowser::btnNextClick},
-        {"btnJumpRight", &RegisterBrowser::btnJumpRightClick},
-        {"btnLast", &RegisterBrowser::btnLastClick},
-        {"btnDeathDate", &RegisterBrowser::btnDeathDateClick},
-        {"btnNewSearch", &RegisterBrowser::btnNewSearchClick},
-        {"btnGo", &RegisterBrowser::btnGoClick},
-        {"btnFather", &RegisterBrowser::btnFatherClick},
-        {"btnMother", &RegisterBrowser::btnMotherClick},
-        {"btnFindPOD", &RegisterBrowser::btnFindPODClick},
-        {"btnFindInter", &RegisterBrowser::btnFindInterClick},
-        {"btnPrint", &RegisterBrowser::btnPrintClick},
-        {"btnAddToPL", &RegisterBrowser::btnAddToPLClick},
-        {"btnClearPL", &RegisterBrowser::btnClearPLClick},
-        {"btnPrintPL", &RegisterBrowser::btnPrintPLClick},
+        {ctl::btnFirst, &RegisterBrowser::btnFirstClick},
+        {ctl::btnJumpLeft, &RegisterBrowser::btnJumpLeftClick},
+        {ctl::btnPrev, &RegisterBrowser::btnPrevClick},
+        {ctl::btnNext, &RegisterBrowser::btnNextClick},
+        {ctl::btnJumpRight, &RegisterBrowser::btnJumpRightClick},
+        {ctl::btnLast, &RegisterBrowser::btnLastClick},
+        {ctl::btnDeathDate, &RegisterBrowser::btnDeathDateClick},
+        {ctl::btnNewSearch, &RegisterBrowser::btnNewSearchClick},
+        {ctl::btnGo, &RegisterBrowser::btnGoClick},
+        {ctl::btnFather, &RegisterBrowser::btnFatherClick},
+        {ctl::btnMother, &RegisterBrowser::btnMotherClick},
+        {ctl::btnFindPOD, &RegisterBrowser::btnFindPODClick},
+        {ctl::btnFindInter, &RegisterBrowser::btnFindInterClick},
+        {ctl::btnPrint, &RegisterBrowser::btnPrintClick},
+        {ctl::btnAddToPL, &RegisterBrowser::btnAddToPLClick},
+        {ctl::btnClearPL, &RegisterBrowser::btnClearPLClick},
+        {ctl::btnPrintPL, &RegisterBrowser::btnPrintPLClick},
     };
     for (const auto& [name, handler] : clicks)
         connect(control<QAbstractButton>(name), &QAbstractButton::clicked, this,
@@ -123,7 +125,7 @@ void TForm1::connectControls() {
     connect(m_controls.pageControl, &QTabWidget::currentChanged, this,
             [this] { m_browser.PageControl1Change(); });
 
-    for (const char* name : {"cbMonth", "cbDay", "cbYear"}) {
+    for (const char* name : {ctl::cbMonth, ctl::cbDay, ctl::cbYear}) {
         auto* box = control<QComboBox>(name);
         connect(box, &QComboBox::activated, this, [this] { m_browser.cbMonthChange(); });
         connect(box->lineEdit(), &QLineEdit::textEdited, this, [this] { m_browser.cbMonthChange(); });
@@ -295,9 +297,9 @@ bool TForm1::drawRecordSheet(const SheetTexts& texts, bool topHalf) {
     };
     // The sheet prints the values in the design's face, which prints true to the design in plain style
     // (Wine's regular Tahoma), whatever face the screen shows them in.
-    PrintSurface::LabelLook value = look("lblPage");
+    PrintSurface::LabelLook value = look(RecordRows[RowPage].valueLabel);
     value.font = ValueLabel::designedFont();
-    return m_print.drawRecordSheet(texts, topHalf, look("Label1"), value);
+    return m_print.drawRecordSheet(texts, topHalf, look(RecordRows[RowLine].captionLabel), value);
 }
 
 bool TForm1::newPage() { return m_print.newPage(); }

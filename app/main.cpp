@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QIcon>
 #include <QLocale>
+#include <QMessageBox>
 
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
 
@@ -78,7 +80,16 @@ int main(int argc, char* argv[]) {
     for (int month = 1; month <= 12; ++month)
         options.monthNames.append(locale.monthName(month, QLocale::LongFormat));
 
-    TForm1 form(options);
-    form.show();
-    return app.exec();
+    try {
+        TForm1 form(options);
+        form.show();
+        return app.exec();
+    } catch (const std::runtime_error& e) {
+        // No collation rules at all (a broken ICU installation): nothing can be ordered or looked up.
+        const QString text =
+            QStringLiteral("The viewer cannot start: %1.").arg(QString::fromLocal8Bit(e.what()));
+        std::fprintf(stderr, "mrv-viewer: %s\n", qPrintable(text));
+        QMessageBox::critical(nullptr, QStringLiteral("Tolvane County Death Records"), text);
+        return 1;
+    }
 }

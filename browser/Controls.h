@@ -1,7 +1,7 @@
 #pragma once
 
-// The names (objectName) of the window's controls that the register browser reaches, one constant
-// each, so that a misspelt name fails to compile. The record view's labels are named in RecordRows.
+// The names (objectName) of the window's controls that the program refers to, one constant each, so
+// that a misspelt name fails to compile. The record view's labels are named in RecordRows.
 namespace ctl {
 
 inline constexpr char RecordNumber[] = "Label35";
@@ -17,5 +17,22 @@ inline constexpr char cbPOD[] = "cbPOD";
 inline constexpr char cbInter[] = "cbInter";
 
 inline constexpr char btnDeathDate[] = "btnDeathDate";
+inline constexpr char btnFirst[] = "btnFirst";
+inline constexpr char btnJumpLeft[] = "btnJumpLeft";
+inline constexpr char btnPrev[] = "btnPrev";
+inline constexpr char btnNext[] = "btnNext";
+inline constexpr char btnJumpRight[] = "btnJumpRight";
+inline constexpr char btnLast[] = "btnLast";
+inline constexpr char btnNewSearch[] = "btnNewSearch";
+inline constexpr char btnGo[] = "btnGo";
+inline constexpr char btnFather[] = "btnFather";
+inline constexpr char btnMother[] = "btnMother";
+inline constexpr char btnFindPOD[] = "btnFindPOD";
+inline constexpr char btnFindInter[] = "btnFindInter";
+inline constexpr char btnPrint[] = "btnPrint";
+inline constexpr char btnClose[] = "btnClose";
+inline constexpr char btnAddToPL[] = "btnAddToPL";
+inline constexpr char btnClearPL[] = "btnClearPL";
+inline constexpr char btnPrintPL[] = "btnPrintPL";
 
 } // namespace ctl

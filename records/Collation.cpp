@@ -71,12 +71,6 @@ int Collation::compare(std::string_view a, std::string_view b) const {
     return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
 }
 
-std::string Collation::sortKey(std::string_view bytes) const {
-    std::string key;
-    appendSortKey(bytes, key);
-    return key;
-}
-
 void Collation::appendSortKey(std::string_view bytes, std::string& out) const {
     thread_local std::vector<UChar> u;
     toUtf16(bytes, u);

@@ -27,13 +27,11 @@ public:
     // False for a name that names no language (and country) ICU knows; "C", "POSIX" and the empty
     // name are known: they mean the root rules.
     static bool isKnownLocale(const QString& name);
-    const std::string& icuLocale() const { return m_icuLocale; }
 
     // -1, 0 or 1.
     int compare(std::string_view a, std::string_view b) const;
     bool equal(std::string_view a, std::string_view b) const { return compare(a, b) == 0; }
     // A key whose byte order (memcmp) gives the same result as compare().
-    std::string sortKey(std::string_view bytes) const;
     void appendSortKey(std::string_view bytes, std::string& out) const;
 
     // The collation order of distinct texts, each collated once. rankOf[i] is the dense rank of

@@ -1,5 +1,6 @@
 // Navigation commands, the window's keys, the letter bar and its layout.
 #include "BrowserFixture.h"
+#include "Keys.h"
 
 #include "ClipboardText.h"
 #include "LetterBar.h"
@@ -91,9 +92,9 @@ struct KeyCase {
     int expected; // position after the key; -1: not a navigation key, nothing happens
 };
 
-class KeyDown : public testing::TestWithParam<KeyCase> {};
+class KeyPress : public testing::TestWithParam<KeyCase> {};
 
-TEST_P(KeyDown, NavigationKeysMoveAndAreConsumedOthersPassOn) {
+TEST_P(KeyPress, NavigationKeysMoveAndAreConsumedOthersPassOn) {
     const KeyCase& c = GetParam();
     Window w(fixture("browser_register.mrv"));
     searchInProgressAt(w, c.start);
@@ -114,14 +115,15 @@ TEST_P(KeyDown, NavigationKeysMoveAndAreConsumedOthersPassOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, KeyDown,
-    testing::Values(KeyCase{"End", 3, 35, false, 14}, KeyCase{"CtrlEnd", 3, 35, true, 14},
-                    KeyCase{"Home", 9, 36, false, 0}, KeyCase{"CtrlHome", 9, 36, true, 0},
-                    KeyCase{"Left", 12, 37, false, 11}, KeyCase{"CtrlLeft", 12, 37, true, 2},
-                    KeyCase{"UpAsLeft", 12, 38, false, 11}, KeyCase{"CtrlUpAsCtrlLeft", 12, 38, true, 2},
-                    KeyCase{"Right", 2, 39, false, 3}, KeyCase{"CtrlRight", 2, 39, true, 12},
-                    KeyCase{"DownAsRight", 2, 40, false, 3}, KeyCase{"CtrlDownAsCtrlRight", 2, 40, true, 12},
-                    KeyCase{"LetterA", 6, 65, false, -1}, KeyCase{"LetterCWithoutCtrl", 6, 67, false, -1},
+    Keys, KeyPress,
+    testing::Values(KeyCase{"End", 3, KeyEnd, false, 14}, KeyCase{"CtrlEnd", 3, KeyEnd, true, 14},
+                    KeyCase{"Home", 9, KeyHome, false, 0}, KeyCase{"CtrlHome", 9, KeyHome, true, 0},
+                    KeyCase{"Left", 12, KeyLeft, false, 11}, KeyCase{"CtrlLeft", 12, KeyLeft, true, 2},
+                    KeyCase{"UpAsLeft", 12, KeyUp, false, 11},
+                    KeyCase{"CtrlUpAsCtrlLeft", 12, KeyUp, true, 2}, KeyCase{"Right", 2, KeyRight, false, 3},
+                    KeyCase{"CtrlRight", 2, KeyRight, true, 12}, KeyCase{"DownAsRight", 2, KeyDown, false, 3},
+                    KeyCase{"CtrlDownAsCtrlRight", 2, KeyDown, true, 12},
+                    KeyCase{"LetterA", 6, 65, false, -1}, KeyCase{"LetterCWithoutCtrl", 6, KeyC, false, -1},
                     KeyCase{"CtrlV", 6, 86, true, -1}, KeyCase{"PageDown", 6, 34, false, -1},
                     KeyCase{"CtrlPageUp", 6, 33, true, -1}, KeyCase{"Insert", 6, 45, false, -1}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
@@ -129,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(KeyDown, CtrlCCopiesOnceInsideAPaintingLock) {
     Window w(fixture("browser_register.mrv"));
     searchInProgressAt(w, 10);
-    EXPECT_TRUE(w.browser.FormKeyDown(67, true));
+    EXPECT_TRUE(w.browser.FormKeyDown(KeyC, true));
     ASSERT_EQ(w.view.clipboard().size(), 1u);
     EXPECT_EQ(w.view.clipboard()[0], ClipboardText(w.browser.shownTexts()));
     EXPECT_TRUE(w.view.clipboard()[0].contains("Name:  Miller, Frank\r\n"));
@@ -142,7 +144,7 @@ TEST(KeyDown, CtrlCCopiesOnceInsideAPaintingLock) {
 TEST(KeyDown, PaintingRestartsWhenTheClipboardFails) {
     Window w(fixture("browser_register.mrv"));
     w.view.onClipboard = [] { throw std::runtime_error("clipboard busy"); };
-    EXPECT_THROW(w.browser.FormKeyDown(67, true), std::runtime_error);
+    EXPECT_THROW(w.browser.FormKeyDown(KeyC, true), std::runtime_error);
     EXPECT_EQ(w.view.locks(), (std::vector<bool>{true, false}));
     EXPECT_TRUE(w.view.clipboard().empty());
 }

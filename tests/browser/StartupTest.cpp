@@ -1,5 +1,6 @@
 // Start-up on the fixture registers: caption, boxes, the first sort and the record view.
 #include "BrowserFixture.h"
+#include "Keys.h"
 
 namespace {
 
@@ -313,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
             IdleCommand{"Last", [](Window& w) { w.browser.btnLastClick(); }},
             IdleCommand{"JumpLeft", [](Window& w) { w.browser.btnJumpLeftClick(); }},
             IdleCommand{"JumpRight", [](Window& w) { w.browser.btnJumpRightClick(); }},
-            IdleCommand{"EndKey", [](Window& w) { w.browser.FormKeyDown(35, false); }},
+            IdleCommand{"EndKey", [](Window& w) { w.browser.FormKeyDown(KeyEnd, false); }},
             IdleCommand{"TabChange", [](Window& w) { w.chooseTab(TabFather); }},
             IdleCommand{"EveryLetter",
                         [](Window& w) {
@@ -323,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
             IdleCommand{"Print", [](Window& w) { w.browser.btnPrintClick(); }},
             IdleCommand{"AddToList", [](Window& w) { w.browser.btnAddToPLClick(); }},
             IdleCommand{"CopyMenu", [](Window& w) { w.browser.mnuCopy2CBClick(); }},
-            IdleCommand{"CopyKey", [](Window& w) { w.browser.FormKeyDown(67, true); }},
+            IdleCommand{"CopyKey", [](Window& w) { w.browser.FormKeyDown(KeyC, true); }},
             IdleCommand{"FindFather", [](Window& w) {
                             w.view.typeBoxText("cbFather", "");
                             w.browser.btnFatherClick();

@@ -1,5 +1,6 @@
 // Registers as volunteers and failed copies leave them: whatever the file holds, the viewer starts,
 // every command runs without harm, and the file is left as it was.
+#include "Keys.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
 
@@ -69,7 +70,7 @@ void exerciseEveryCommand(RegisterBrowser& b, RecordingView& v) {
     b.btnPrintClick();
     b.btnPrintPLClick();
     b.mnuCopy2CBClick();
-    b.FormKeyDown(67, true);
+    b.FormKeyDown(KeyC, true);
     b.FormClose();
 }
 
