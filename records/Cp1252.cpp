@@ -17,6 +17,42 @@ char16_t ToUnicode(unsigned char byte) {
     return byte;
 }
 
+namespace {
+
+struct Utf8Table {
+    std::array<std::array<char, 3>, 256> bytes{};
+    std::array<unsigned char, 256> length{};
+
+    Utf8Table() {
+        for (int b = 0; b < 256; ++b) {
+            const char16_t u = ToUnicode(static_cast<unsigned char>(b));
+            auto& out = bytes[static_cast<std::size_t>(b)];
+            auto& n = length[static_cast<std::size_t>(b)];
+            if (u < 0x80) {
+                out[0] = static_cast<char>(u);
+                n = 1;
+            } else if (u < 0x800) {
+                out[0] = static_cast<char>(0xC0 | (u >> 6));
+                out[1] = static_cast<char>(0x80 | (u & 0x3F));
+                n = 2;
+            } else {
+                // The code page reaches no surrogate, so three bytes always suffice.
+                out[0] = static_cast<char>(0xE0 | (u >> 12));
+                out[1] = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+                out[2] = static_cast<char>(0x80 | (u & 0x3F));
+                n = 3;
+            }
+        }
+    }
+};
+
+} // namespace
+
+std::string_view Utf8(unsigned char byte) {
+    static const Utf8Table table;
+    return {table.bytes[byte].data(), table.length[byte]};
+}
+
 QString Decode(std::string_view bytes) {
     QString r(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     QChar* out = r.data();

@@ -12,6 +12,9 @@
 namespace cp1252 {
 
 char16_t ToUnicode(unsigned char byte);
+// The UTF-8 bytes of a register byte's character, from a table built once from ToUnicode, for callers
+// that write UTF-8 without a QString round trip per text.
+std::string_view Utf8(unsigned char byte);
 QString Decode(std::string_view bytes);
 // Characters outside the code page become '?'.
 std::string Encode(const QString& text);

@@ -28,4 +28,27 @@ std::string EscapeField(const QString& text) {
     return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }
 
-std::string EscapeBytes(std::string_view registerBytes) { return EscapeField(cp1252::Decode(registerBytes)); }
+std::string EscapeBytes(std::string_view registerBytes) {
+    // As EscapeField of the decoded text, a byte at a time: the control characters escaped are all below
+    // 0x80, where the code page is ASCII.
+    std::string out;
+    out.reserve(registerBytes.size());
+    for (const char c : registerBytes) {
+        const auto b = static_cast<unsigned char>(c);
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\t': out += "\\t"; break;
+        case '\r': out += "\\r"; break;
+        case '\n': out += "\\n"; break;
+        default:
+            if (b < 32) {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned>(b));
+                out += hex;
+            } else {
+                out += cp1252::Utf8(b);
+            }
+        }
+    }
+    return out;
+}

@@ -1,0 +1,23 @@
+// A field as mrv-tool prints it: escaping the register's bytes one at a time gives exactly what
+// escaping their decoded text gives, for every byte.
+#include "Cp1252.h"
+#include "ToolOutput.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(Escape, BytesAsTheirDecodedText) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) {
+        const std::string one(1, static_cast<char>(b));
+        EXPECT_EQ(EscapeBytes(one), EscapeField(cp1252::Decode(one))) << "byte " << b;
+        all += one;
+    }
+    EXPECT_EQ(EscapeBytes(all), EscapeField(cp1252::Decode(all)));
+    EXPECT_EQ(EscapeBytes("a\\b\tc\r\n\x01\x1f \x80\xe9"), "a\\\\b\\tc\\r\\n\\x01\\x1f \xe2\x82\xac\xc3\xa9");
+}
+
+} // namespace
