@@ -45,6 +45,10 @@ struct ImportOptions {
     // A text of this many bytes or more is read in two halves on two threads; the result is the
     // same as from one.
     std::size_t twoPartsFrom = ImportInTwoPartsFrom;
+    // From this many bytes on, the names and parents are collated on a thread of their own while the
+    // lines are read; a small register is collated on this thread in less time than another takes to
+    // start.
+    std::size_t collatorFrom = 64 * 1024;
     // Told of stretches [from, to) of the text that are read and will not be looked at again (from
     // either thread).
     std::function<void(std::size_t from, std::size_t to)> doneWith;

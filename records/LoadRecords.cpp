@@ -337,14 +337,16 @@ std::unique_ptr<LoadedRegister> LoadRecords(std::string_view text, const Collati
                                             const ImportOptions& options) {
     const ImportProgress& progress = options.progress;
     auto reg = std::make_unique<LoadedRegister>();
-    try {
-        reg->collator = std::make_unique<SortKeyWorker>(collation, 3);
-        reg->keys[TabName].collateIn(*reg->collator, 0);
-        reg->keys[TabFather].collateIn(*reg->collator, 1);
-        reg->keys[TabMother].collateIn(*reg->collator, 2);
-    } catch (const std::system_error&) {
-        // No second thread to be had: the key columns collate on this one when asked.
-        reg->collator.reset();
+    if (text.size() >= options.collatorFrom) {
+        try {
+            reg->collator = std::make_unique<SortKeyWorker>(collation, 3);
+            reg->keys[TabName].collateIn(*reg->collator, 0);
+            reg->keys[TabFather].collateIn(*reg->collator, 1);
+            reg->keys[TabMother].collateIn(*reg->collator, 2);
+        } catch (const std::system_error&) {
+            // No second thread to be had: the key columns collate on this one when asked.
+            reg->collator.reset();
+        }
     }
 
     // The second half of a large text is read on a thread of its own, then merged.

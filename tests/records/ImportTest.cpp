@@ -347,9 +347,9 @@ Made made(const LoadedRegister& reg, const Collation& collation) {
     return m;
 }
 
-// Read in two halves on two threads, a register gives exactly what it gives read in one, wherever the
-// cut falls: texts met in both halves, a CR LF or an LF CR at the cut, the end-of-file mark at the end
-// or before a last record.
+// Read in two halves on two threads, with the names and parents collated on a third, a register gives
+// exactly what it gives read in one thread, wherever the cut falls: texts met in both halves, a CR LF or an
+// LF CR at the cut, the end-of-file mark at the end or before a last record.
 TEST(LoadRecords, TwoPartsGiveWhatOneGives) {
     static Collation collation("en_US");
     const std::string a = line({{3, "Smith"}, {8, "\"John Smith\""}, {16, "\"near Oak\""}, {1, "9"}});
@@ -370,9 +370,9 @@ TEST(LoadRecords, TwoPartsGiveWhatOneGives) {
             const std::string text = std::string(shift, '\n') + base;
             // The views of what is made point into the registers, which must outlive them.
             const std::unique_ptr<LoadedRegister> one =
-                LoadRecords(text, collation, ImportOptions{{}, std::string::npos, {}});
+                LoadRecords(text, collation, ImportOptions{{}, std::string::npos, std::string::npos, {}});
             const std::unique_ptr<LoadedRegister> halves =
-                LoadRecords(text, collation, ImportOptions{{}, 0, {}});
+                LoadRecords(text, collation, ImportOptions{{}, 0, 0, {}});
             const Made whole = made(*one, collation);
             ASSERT_FALSE(whole.records.empty());
             const Made two = made(*halves, collation);
