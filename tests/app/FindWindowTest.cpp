@@ -1,6 +1,7 @@
 // The Find Person window on the real main window, driven with keys and clicks (offscreen).
 #include "FindWindow.h"
 #include "FontSetup.h"
+#include "FormFixture.h"
 #include "TForm1.h"
 #include "TestSeam.h"
 
@@ -83,18 +84,10 @@ void FindWindowTest::cleanup() {
 void FindWindowTest::openForm() {
     const QString path = m_dir->filePath("Obitra.mrv");
     QVERIFY(QFile::copy(QStringLiteral(APP_TEST_DATA_DIR "/Obitra.mrv"), path));
-    RegisterBrowser::Options options;
+    RegisterBrowser::Options options = testOptions();
     options.fileName = path;
-    options.localeName = QStringLiteral("en_US");
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    for (int month = 1; month <= 12; ++month)
-        options.monthNames.append(english.monthName(month, QLocale::LongFormat));
-    auto seam = std::make_unique<TestSeam>();
-    m_seam = seam.get();
-    m_form = std::make_unique<TForm1>(options, std::move(seam));
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    m_form = startWindow(m_dir->path(), m_seam, options);
+    QVERIFY(m_form->isActiveWindow());
     QCOMPARE(mainLabel("Label35"), QStringLiteral("1"));
 }
 

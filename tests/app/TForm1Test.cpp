@@ -1,5 +1,6 @@
 #include "TForm1.h"
 #include "FontSetup.h"
+#include "FormFixture.h"
 #include "LetterBar.h"
 #include "LetterBarLayout.h"
 #include "TestSeam.h"
@@ -108,20 +109,8 @@ void TForm1Test::cleanup() {
 void TForm1Test::openForm(bool withRegister) {
     if (withRegister)
         QVERIFY(QFile::copy(QStringLiteral(APP_TEST_DATA_DIR "/Obitra.mrv"), m_dir->filePath("Obitra.mrv")));
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(m_dir->path());
-    RegisterBrowser::Options options;
-    options.localeName = QStringLiteral("en_US");
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    for (int month = 1; month <= 12; ++month)
-        options.monthNames.append(english.monthName(month, QLocale::LongFormat));
-    auto seam = std::make_unique<TestSeam>();
-    m_seam = seam.get();
-    m_form = std::make_unique<TForm1>(options, std::move(seam));
-    QDir::setCurrent(previous);
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    m_form = startWindow(m_dir->path(), m_seam);
+    QVERIFY(m_form->isActiveWindow());
 }
 
 void TForm1Test::openFormWith(const QByteArray& registerBytes) {

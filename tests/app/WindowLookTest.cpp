@@ -2,6 +2,7 @@
 // on screen only, names for screen readers, a record view that stays readable under a dark theme.
 #include "ClientArea.h"
 #include "FontSetup.h"
+#include "FormFixture.h"
 #include "TForm1.h"
 #include "TestSeam.h"
 #include "ValueLabel.h"
@@ -129,20 +130,8 @@ void WindowLookTest::openForm(const QByteArray* registerBytes) {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(*registerBytes);
     }
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(m_dir->path());
-    RegisterBrowser::Options options;
-    options.localeName = QStringLiteral("en_US");
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    for (int month = 1; month <= 12; ++month)
-        options.monthNames.append(english.monthName(month, QLocale::LongFormat));
-    auto seam = std::make_unique<TestSeam>();
-    m_seam = seam.get();
-    m_form = std::make_unique<TForm1>(options, std::move(seam));
-    QDir::setCurrent(previous);
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    m_form = startWindow(m_dir->path(), m_seam);
+    QVERIFY(m_form->isActiveWindow());
 }
 
 void WindowLookTest::valuesStandOnTheirCaptionsBaselines_data() {

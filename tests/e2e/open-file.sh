@@ -23,97 +23,9 @@ for program in Xvfb xdotool import; do
   fi
 done
 
-rm -rf "$artifacts"
-mkdir -p "$artifacts"
-artifacts=$(realpath "$artifacts")
-work=$(mktemp -d)
-xvfb_pid=""
-viewer_pid=""
-display=""
-
-cleanup() {
-  local status=$?
-  set +e
-  if [ $status -ne 0 ] && [ -n "$display" ]; then
-    import -window root "$artifacts/failure.png" >/dev/null 2>&1
-    echo "screenshot at failure: $artifacts/failure.png" >&2
-  fi
-  if [ -n "$viewer_pid" ]; then
-    kill "$viewer_pid" 2>/dev/null
-    wait "$viewer_pid" 2>/dev/null
-  fi
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-  fi
-  rm -rf "$work"
-  exit $status
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP PIPE
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-ok() {
-  echo "ok - $*"
-}
-
-running() { # running PID: the process exists and is no zombie
-  local stat
-  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
-  stat=${stat##*) }
-  [ "${stat%% *}" != Z ]
-}
-
-wait_until() { # wait_until SECONDS WHAT COMMAND...
-  local limit=$1 what=$2
-  shift 2
-  local end=$((SECONDS + limit))
-  until "$@"; do
-    [ $SECONDS -lt $end ] || fail "no $what after ${limit}s"
-    sleep 0.05
-  done
-}
-
-# The first free display from :70 to :99, as e2e.sh finds one.
-start_xvfb() {
-  local n end
-  for n in $(seq 70 99); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$artifacts/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    end=$((SECONDS + 20))
-    until DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; do
-      running "$xvfb_pid" || break
-      [ $SECONDS -lt $end ] || fail "Xvfb :$n did not start (log: $artifacts/xvfb.log)"
-      sleep 0.05
-    done
-    if running "$xvfb_pid" && [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$xvfb_pid" ]; then
-      display=":$n"
-      return
-    fi
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=""
-  done
-  fail "no free X display from :70 to :99"
-}
-
-start_xvfb
-export DISPLAY=$display
+# shellcheck source=tests/e2e/xvfb-session.sh
+source "$(dirname "$0")/xvfb-session.sh"
 ok "Xvfb on $display"
-
-# The settings (the recent registers) go to the test's own folder, not the user's.
-export LC_ALL=C.UTF-8
-export DBUS_SESSION_BUS_ADDRESS=disabled:
-export XDG_RUNTIME_DIR="$work/runtime"
-export XDG_CONFIG_HOME="$work/config"
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir "$work/empty" "$work/other registers"
 # The first records alone: a register whose years differ from the whole one's.
 other="$work/other registers/short register.mrv"
@@ -140,9 +52,11 @@ end_viewer_with_ctrl_q() { # the Exit shortcut ends the program with status 0
   xdotool windowfocus --sync "$win"
   xdotool key ctrl+q
   viewer_ended() { ! running "$viewer_pid"; }
+  viewer_should_run=0
   wait_until 30 "end of the viewer after Ctrl+Q" viewer_ended
   wait "$viewer_pid" || status=$?
   viewer_pid=""
+  viewer_should_run=1
   [ "$status" -eq 0 ] || fail "the viewer ended with status $status (log: $artifacts/viewer.log)"
 }
 
