@@ -214,6 +214,51 @@ AgeReading readAge(std::string_view ageBytes) {
     return r;
 }
 
+namespace {
+
+bool isUnknownDigit(char c) { return c == '?' || c == '-' || c == '_' || c == 'x' || c == 'X'; }
+
+// The last blank-separated word of the date as written, when it is a year with unknown last digits:
+// two digits, maybe more, then one or more unknown marks.
+std::optional<YearRange> writtenSpan(std::string_view date) {
+    const std::string_view t = trimmed(date);
+    std::size_t start = t.size();
+    while (start > 0 && !isBlank(t[start - 1]))
+        --start;
+    const std::string_view word = t.substr(start);
+    if (word.size() != 4 || !isDigit(word[0]) || !isDigit(word[1]))
+        return std::nullopt;
+    std::size_t digits = 2;
+    while (digits < 4 && isDigit(word[digits]))
+        ++digits;
+    if (digits == 4)
+        return std::nullopt;
+    for (std::size_t i = digits; i < 4; ++i)
+        if (!isUnknownDigit(word[i]))
+            return std::nullopt;
+    int first = 0;
+    int last = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const int d = i < digits ? word[i] - '0' : -1;
+        first = first * 10 + (d < 0 ? 0 : d);
+        last = last * 10 + (d < 0 ? 9 : d);
+    }
+    return YearRange{first, last};
+}
+
+} // namespace
+
+bool isUncertainYear(std::string_view dateOfDeath) { return writtenSpan(dateOfDeath).has_value(); }
+
+std::optional<YearRange> yearSpan(std::string_view deathKey, std::string_view dateOfDeath) {
+    if (const std::optional<YearRange> span = writtenSpan(dateOfDeath))
+        return span;
+    const int y = person::yearOfDeath(deathKey);
+    if (y == 0)
+        return std::nullopt;
+    return YearRange{y, y};
+}
+
 std::optional<YearRange> birthEstimate(const AgeReading& age, std::string_view deathKey,
                                        std::string_view dateOfDeath) {
     const int y = person::yearOfDeath(deathKey);

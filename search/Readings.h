@@ -70,6 +70,13 @@ struct YearRange {
     int last = 0;
     bool operator==(const YearRange&) const = default;
 };
+// The year of death as a span: a year written with unknown last digits ("18??", "189-", "19--", "18xx" as
+// the last blank-separated word of the date of death) spans every year it can be; otherwise the single
+// year of the death key, none when the key gives 0.
+std::optional<YearRange> yearSpan(std::string_view deathKey, std::string_view dateOfDeath);
+// True when the year was written with unknown digits.
+bool isUncertainYear(std::string_view dateOfDeath);
+
 std::optional<YearRange> birthEstimate(const AgeReading& age, std::string_view deathKey,
                                        std::string_view dateOfDeath);
 

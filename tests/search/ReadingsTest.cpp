@@ -182,6 +182,34 @@ TEST(DeathDateTest, IsFullOnlyWithYearMonthDayAndNoQuestion) {
     EXPECT_TRUE(readings::fullDeathDate("18930231", "Feb 31 1893")); // a day the month lacks still counts
 }
 
+struct SpanCase {
+    const char* name;
+    std::string deathKey, dateOfDeath;
+    std::optional<readings::YearRange> expected;
+};
+
+class YearSpanTest : public testing::TestWithParam<SpanCase> {};
+
+TEST_P(YearSpanTest, ReadsTheYearOfDeath) {
+    EXPECT_EQ(readings::yearSpan(GetParam().deathKey, GetParam().dateOfDeath), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spans, YearSpanTest,
+                         testing::Values(SpanCase{"KeyYear", "18930105", "Jan 5 1893", YR{1893, 1893}},
+                                         SpanCase{"TwoQuestionMarks", "18000000", "18??", YR{1800, 1899}},
+                                         SpanCase{"OneDash", "18900000", "Mar 189-", YR{1890, 1899}},
+                                         SpanCase{"TwoDashes", "19000000", "19--", YR{1900, 1999}},
+                                         SpanCase{"Underscore", "18900000", "189_", YR{1890, 1899}},
+                                         SpanCase{"Xs", "18000000", "June 18xX", YR{1800, 1899}},
+                                         SpanCase{"TrailingBlanks", "18000000", "18??  ", YR{1800, 1899}},
+                                         SpanCase{"EarlyCentury", "09000000", "09??", YR{900, 999}},
+                                         SpanCase{"UnknownInTheMiddle", "18090000", "1?9?", YR{1809, 1809}},
+                                         SpanCase{"FiveCharacters", "18000000", "18???", YR{1800, 1800}},
+                                         SpanCase{"OneDigitOnly", "00000000", "1???", std::nullopt},
+                                         SpanCase{"NoYear", "00000105", "Jan 5", std::nullopt},
+                                         SpanCase{"KeyWithoutDigits", "", "", std::nullopt}),
+                         caseName<SpanCase>);
+
 TEST(DayNumberTest, CountsDaysAcrossMonthsYearsAndLeapDays) {
     using D = readings::Date;
     EXPECT_EQ(readings::dayNumber(D{1970, 1, 1}), 0);
