@@ -57,19 +57,28 @@ int monthOf(std::string_view deathKey) {
     return m >= 1 && m <= 12 ? m : 0;
 }
 
-// Rows collected under keys, in the order their keys were first met.
+// Rows collected under keys, in the order their keys were first met. A register writes the same few
+// texts over and over, so each distinct text is worked out once and then found by its bytes.
 class Groups {
 public:
-    Row& at(const std::string& key, std::string_view label) {
+    // The row of a text, or nothing when the text has not been met yet.
+    Row* seen(std::string_view text) {
+        const auto it = m_byText.find(text);
+        return it == m_byText.end() ? nullptr : &m_rows[it->second];
+    }
+    // The row of a text met for the first time, under its key.
+    Row& at(std::string_view text, const std::string& key, std::string_view label) {
         const auto [it, added] = m_index.try_emplace(key, m_rows.size());
         if (added)
             m_rows.push_back(Row{std::string(label), 0, false, {}});
+        m_byText.emplace(text, it->second);
         return m_rows[it->second];
     }
     std::vector<Row> take() { return std::move(m_rows); }
 
 private:
     std::unordered_map<std::string, std::size_t> m_index;
+    std::unordered_map<std::string_view, std::size_t> m_byText; // views of the records' own bytes
     std::vector<Row> m_rows;
 };
 
@@ -154,20 +163,28 @@ std::vector<Row> countAges(std::span<const PDeathRecord> records) {
     std::vector<Row> rows(AgeBandCount);
     for (std::size_t band = 0; band < AgeBandCount; ++band)
         rows[band].label = AgeBands[band];
-    for (PDeathRecord rec : records)
-        add(rows[ageBandOf(rec->Age())], rec);
+    std::unordered_map<std::string_view, std::size_t> bandOf;
+    for (PDeathRecord rec : records) {
+        const auto [it, added] = bandOf.try_emplace(rec->Age(), 0);
+        if (added)
+            it->second = ageBandOf(rec->Age());
+        add(rows[it->second], rec);
+    }
     return rows;
 }
 
 std::vector<Row> countCauses(std::span<const PDeathRecord> records) {
     Groups groups;
-    const std::string none(NotGiven);
     for (PDeathRecord rec : records) {
-        const std::string_view cause = trimmed(rec->CauseOfDeath());
-        // The empty key cannot come from a cause that is given, so it stands for "not given".
-        add(notGiven(cause) ? groups.at(std::string(), NotGiven)
-                            : groups.at(readings::foldedKey(cause), cause),
-            rec);
+        const std::string_view written = rec->CauseOfDeath();
+        Row* row = groups.seen(written);
+        if (!row) {
+            const std::string_view cause = trimmed(written);
+            // The empty key cannot come from a cause that is given, so it stands for "not given".
+            row = notGiven(cause) ? &groups.at(written, std::string(), NotGiven)
+                                  : &groups.at(written, readings::foldedKey(cause), cause);
+        }
+        add(*row, rec);
     }
     std::vector<Row> rows = groups.take();
     byCount(rows);
@@ -176,32 +193,44 @@ std::vector<Row> countCauses(std::span<const PDeathRecord> records) {
 
 std::vector<Row> countCauseGroups(std::span<const PDeathRecord> records) {
     Groups groups;
-    Row other{std::string(OtherCauses), 0, false, {}};
-    Row none{std::string(NotGiven), 0, false, {}};
+    const std::string other(OtherCauses);
+    const std::string none(NotGiven);
     for (PDeathRecord rec : records) {
-        const std::string_view cause = trimmed(rec->CauseOfDeath());
-        if (notGiven(cause)) {
-            add(none, rec);
-            continue;
+        const std::string_view written = rec->CauseOfDeath();
+        Row* row = groups.seen(written);
+        if (!row) {
+            if (notGiven(trimmed(written))) {
+                row = &groups.at(written, none, NotGiven);
+            } else {
+                const std::string group(causeGroupOf(folding::foldRegister(written)));
+                row = &groups.at(written, group, group);
+            }
         }
-        const std::string_view group = causeGroupOf(folding::foldRegister(rec->CauseOfDeath()));
-        add(group == OtherCauses ? other : groups.at(std::string(group), group), rec);
+        add(*row, rec);
     }
     std::vector<Row> rows = groups.take();
     byCount(rows);
-    for (Row* last : {&other, &none})
-        if (!last->ordinals.empty())
-            rows.push_back(std::move(*last));
+    // "Other" and "not given" come last, in that order, whatever their counts.
+    for (const std::string& last : {other, none}) {
+        const auto it = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.label == last; });
+        if (it != rows.end())
+            std::rotate(it, it + 1, rows.end());
+    }
     return rows;
 }
 
 std::vector<Row> countPlaces(std::span<const PDeathRecord> records) {
     Groups groups;
     for (PDeathRecord rec : records) {
-        const std::string key = placeKey(rec->PlaceOfDeath());
-        // The empty key is the one of a place not given; no given place has it.
-        add(notGiven(key) ? groups.at(std::string(), NotGiven) : groups.at(key, trimmed(rec->PlaceOfDeath())),
-            rec);
+        const std::string_view written = rec->PlaceOfDeath();
+        Row* row = groups.seen(written);
+        if (!row) {
+            const std::string key = placeKey(written);
+            // The empty key is the one of a place not given; no given place has it.
+            row = notGiven(key) ? &groups.at(written, std::string(), NotGiven)
+                                : &groups.at(written, key, trimmed(written));
+        }
+        add(*row, rec);
     }
     std::vector<Row> rows = groups.take();
     byCount(rows);
