@@ -5,6 +5,13 @@
 #include <QFontDatabase>
 #include <QString>
 
+QFont pixelFont(const char* family, int pixels, bool bold) {
+    QFont font{QString::fromLatin1(family)};
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
 void SetUpFonts() {
     // Only the regular face: the printed sheet draws the values in plain Tahoma; the screen shows
     // them in another bold face (see ValueLabel::screenFont).

@@ -2,6 +2,7 @@
 
 #include "ClientArea.h"
 #include "Controls.h"
+#include "FontSetup.h"
 #include "LetterBar.h"
 #include "LetterBarLayout.h"
 #include "PageControl.h"
@@ -25,13 +26,6 @@
 #include <optional>
 
 namespace {
-
-QFont pixelFont(const char* family, int pixels, bool bold = false) {
-    QFont font{QString::fromLatin1(family)};
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 QFont arial13(bool bold = false) { return pixelFont("Arial", 13, bold); }
 
@@ -264,7 +258,7 @@ FormControls BuildForm(QMainWindow& form) {
 
     bevel(c.client, "Bevel7", {20, 367, 559, 172}, QFrame::Panel | QFrame::Raised);
     label(c.client, "Label34", "Record #", 349, 375, Qt::AlignLeft, arial13());
-    label(c.client, "Label35", "", 406, 375, Qt::AlignLeft, arial13());
+    label(c.client, ctl::RecordNumber, "", 406, 375, Qt::AlignLeft, arial13());
     buildPrintListGroup(c.client, c);
     buildNavigationPanel(c.client, c);
     buildTabs(c.client, c);

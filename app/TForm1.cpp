@@ -4,6 +4,7 @@
 #include "ClientArea.h"
 #include "Controls.h"
 #include "FileCommands.h"
+#include "FontSetup.h"
 #include "Keys.h"
 #include "PageControl.h"
 #include "RecordRows.h"
@@ -54,9 +55,7 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     // Fixed size: a title bar with the system menu and minimise, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(15);
-    setFont(font);
+    setFont(pixelFont("Arial", 15));
 
     m_menu = std::make_unique<MainMenu>(*this);
     m_controls = BuildForm(*this);

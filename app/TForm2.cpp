@@ -1,5 +1,7 @@
 #include "TForm2.h"
 
+#include "FontSetup.h"
+
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -13,12 +15,6 @@ namespace {
 
 const char* const TranscriptionCredit = "Transcribed 2026: Tolvane Register Project, P.O. Box 212, Brenholm";
 const char* const ProgramCredit = "Program 2026 by the Register Viewer team, version " MRV_VERSION;
-
-QFont pixelFont(const char* family, int pixels) {
-    QFont font{QString::fromLatin1(family)};
-    font.setPixelSize(pixels);
-    return font;
-}
 
 QLabel* creditLine(QWidget* parent, const char* name, const char* text, QPoint at) {
     auto* label = new QLabel(QString::fromLatin1(text), parent);

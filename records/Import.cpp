@@ -42,13 +42,6 @@ void takeEnclosed(std::string& s, std::string& extra, char open, char close) {
 
 } // namespace
 
-std::string CapitalizeFirst(std::string_view s) {
-    std::string r(Cut255(s));
-    if (!r.empty() && r[0] >= 'a' && r[0] <= 'z')
-        r[0] = static_cast<char>(r[0] - 'a' + 'A');
-    return r;
-}
-
 std::string StripDashes(std::string_view s) {
     std::string r;
     for (char c : Cut255(s))

@@ -13,7 +13,6 @@
 class Collation;
 
 // The cleaning rules of the import.
-std::string CapitalizeFirst(std::string_view s);
 std::string StripDashes(std::string_view s);
 std::string DashesToZeros(std::string_view s);
 // Day of the month of the fourth Thursday of November (22..28), Gregorian calendar.

@@ -5,7 +5,8 @@
 namespace text {
 
 namespace {
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+// What the trimming routines trim: the register's other blanks (CR, control bytes) stay.
+bool isSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
 int clampCount(int n) { return std::clamp(n, 0, static_cast<int>(WorkingLimit)); }
 } // namespace
 
@@ -23,14 +24,14 @@ std::string Join(std::initializer_list<std::string_view> parts) {
 
 std::string RTrim(std::string_view s) {
     s = Cut255(s);
-    while (!s.empty() && isBlank(s.back()))
+    while (!s.empty() && isSpaceOrTab(s.back()))
         s.remove_suffix(1);
     return std::string(s);
 }
 
 std::string LTrim(std::string_view s) {
     s = Cut255(s);
-    while (!s.empty() && isBlank(s.front()))
+    while (!s.empty() && isSpaceOrTab(s.front()))
         s.remove_prefix(1);
     return std::string(s);
 }
@@ -39,9 +40,9 @@ std::string TrimBoth(std::string_view s) { return LTrim(RTrim(s)); }
 
 std::string_view TrimBothView(std::string_view s) {
     s = Cut255(s);
-    while (!s.empty() && isBlank(s.back()))
+    while (!s.empty() && isSpaceOrTab(s.back()))
         s.remove_suffix(1);
-    while (!s.empty() && isBlank(s.front()))
+    while (!s.empty() && isSpaceOrTab(s.front()))
         s.remove_prefix(1);
     return s;
 }
@@ -54,21 +55,9 @@ std::string PadLeft(std::string_view s, int width) {
     return std::string(w - s.size(), ' ') + std::string(s);
 }
 
-std::string RightChars(std::string_view s, int count) {
-    const std::string t = RTrim(s);
-    const std::size_t n = static_cast<std::size_t>(clampCount(count));
-    if (t.size() <= n)
-        return t;
-    return t.substr(t.size() - n);
-}
-
 std::string LeftChars(std::string_view s, int count) {
     const std::string t = LTrim(s);
     return t.substr(0, std::min(t.size(), static_cast<std::size_t>(clampCount(count))));
-}
-
-std::string RepeatChar(char c, int count) {
-    return std::string(static_cast<std::size_t>(clampCount(count)), c);
 }
 
 std::int32_t TextToInt(std::string_view s) {

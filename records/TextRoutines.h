@@ -21,9 +21,7 @@ std::string TrimBoth(std::string_view s);
 // TrimBoth as a view into the text, for callers that only copy the result.
 std::string_view TrimBothView(std::string_view s);
 std::string PadLeft(std::string_view s, int width);
-std::string RightChars(std::string_view s, int count);
 std::string LeftChars(std::string_view s, int count);
-std::string RepeatChar(char c, int count);
 std::int32_t TextToInt(std::string_view s);
 std::string ZeroPad(std::int32_t number, int width);
 int RPosChar(char c, std::string_view s);

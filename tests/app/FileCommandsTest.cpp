@@ -77,7 +77,7 @@ QStringList actionTexts(const QWidget* menu) {
 
 } // namespace
 
-class FileCommandsTest : public QObject {
+class FileCommandsTest : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -103,24 +103,12 @@ private:
     // Opens the window in the test's folder, over its Obitra.mrv when there is one.
     void openForm();
     QString copyRegister(const QString& source, const QString& name);
-    QString obitra() const { return QStringLiteral(APP_TEST_DATA_DIR "/Obitra.mrv"); }
+    QString obitra() const { return QStringLiteral(TEST_DATA_DIR "/window_register.mrv"); }
     QString second() const { return QStringLiteral(TEST_DATA_DIR "/browser_second.mrv"); }
-    template <class W = QWidget> W* find(const char* name) const {
-        auto* w = m_form->findChild<W*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
-    QString text(const char* label) const { return find<QLabel>(label)->text(); }
-    void click(const char* button) { QTest::mouseClick(find<QAbstractButton>(button), Qt::LeftButton); }
-    void trigger(const char* action) { find<QAction>(action)->trigger(); }
     // The recent menu as it is about to be shown: entry texts, and which can be chosen.
     QStringList recentEntries(std::vector<bool>* enabled = nullptr);
 
     QTemporaryDir m_settings;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    TestSeam* m_seam = nullptr;
-    std::unique_ptr<TForm1> m_form;
 };
 
 void FileCommandsTest::initTestCase() {
@@ -486,7 +474,7 @@ void FileCommandsTest::previewShowsThePrintedPagesAndChangesNothing() {
     // The same pages as Print List and Print put on paper, word for word.
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())
-        return;
+        QSKIP("pdftotext (poppler-utils) is not installed: the printed words are not compared");
     const auto words = [&pdftotext](const QString& pdf) {
         QProcess process;
         process.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});

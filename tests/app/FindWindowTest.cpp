@@ -22,11 +22,11 @@
 
 #include <memory>
 
-// The fixture register (tests/app/data/Obitra.mrv) in name order, as "Record #" numbers it:
+// The fixture register (tests/data/window_register.mrv) in name order, as "Record #" numbers it:
 // 1 Abbott, 2 Adler, 3 Baxter, 4 Carver, 5 Ellis, 6 Fischer, 7 Hughes, 8 Lehmann, 9 Morrow, 10 Nash,
 // 11 Vogel, 12 Zimmer. By date of death: 1 Lehmann (1892), 2 Abbott, 3 Carver, 4 Zimmer (1899),
 // 5 Baxter, 6 Ellis, 7 Fischer, 8 Hughes, 9 Adler, 10 Morrow (1912), 11 Nash, 12 Vogel.
-class FindWindowTest : public QObject {
+class FindWindowTest : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -47,22 +47,9 @@ private slots:
 private:
     void openForm();
     FindWindow* openFind();
-    QString mainLabel(const char* name) const {
-        return m_form->findChild<QLabel*>(QString::fromLatin1(name))->text();
-    }
-    template <class W = QWidget> W* part(const char* name) const {
-        auto* w = m_form->findChild<W*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no widget %s", name);
-        return w;
-    }
     QStringList row(int r) const;
     QStringList numbers() const;
     void pressOnMain(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    TestSeam* m_seam = nullptr;
-    std::unique_ptr<TForm1> m_form;
 };
 
 void FindWindowTest::initTestCase() {
@@ -83,12 +70,12 @@ void FindWindowTest::cleanup() {
 
 void FindWindowTest::openForm() {
     const QString path = m_dir->filePath("Obitra.mrv");
-    QVERIFY(QFile::copy(QStringLiteral(APP_TEST_DATA_DIR "/Obitra.mrv"), path));
+    QVERIFY(QFile::copy(QStringLiteral(TEST_DATA_DIR "/window_register.mrv"), path));
     RegisterBrowser::Options options = testOptions();
     options.fileName = path;
     m_form = startWindow(m_dir->path(), m_seam, options);
     QVERIFY(m_form->isActiveWindow());
-    QCOMPARE(mainLabel("Label35"), QStringLiteral("1"));
+    QCOMPARE(text("Label35"), QStringLiteral("1"));
 }
 
 // Ctrl+F on the main window, as the user opens it.
@@ -103,7 +90,7 @@ FindWindow* FindWindowTest::openFind() {
 }
 
 QStringList FindWindowTest::row(int r) const {
-    const QAbstractItemModel* model = part<QTableView>("tblFindResults")->model();
+    const QAbstractItemModel* model = find<QTableView>("tblFindResults")->model();
     QStringList cells;
     for (int c = 0; c < model->columnCount(); ++c)
         cells << model->index(r, c).data().toString();
@@ -111,7 +98,7 @@ QStringList FindWindowTest::row(int r) const {
 }
 
 QStringList FindWindowTest::numbers() const {
-    const QAbstractItemModel* model = part<QTableView>("tblFindResults")->model();
+    const QAbstractItemModel* model = find<QTableView>("tblFindResults")->model();
     QStringList n;
     for (int r = 0; r < model->rowCount(); ++r)
         n << model->index(r, 0).data().toString();
@@ -134,13 +121,13 @@ void FindWindowTest::keyboardAloneFindsAndShows() {
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("fisher"));
     type(Qt::Key_Tab);
     type(Qt::Key_S); // picks "sounds like": Fisher and Fischer are both F260
-    QCOMPARE(part<QComboBox>("cbMatch")->currentText(), QStringLiteral("sounds like"));
+    QCOMPARE(find<QComboBox>("cbMatch")->currentText(), QStringLiteral("sounds like"));
     type(Qt::Key_Return);
-    QCOMPARE(part<QLabel>("lblFindCount")->text(), QStringLiteral("1 record"));
-    QCOMPARE(mainLabel("Label35"), QStringLiteral("1")); // finding alone shows nothing
+    QCOMPARE(find<QLabel>("lblFindCount")->text(), QStringLiteral("1 record"));
+    QCOMPARE(text("Label35"), QStringLiteral("1")); // finding alone shows nothing
     type(Qt::Key_Return);
-    QCOMPARE(mainLabel("lblName"), QStringLiteral("Fischer, Wilhelm"));
-    QCOMPARE(mainLabel("Label35"), QStringLiteral("6"));
+    QCOMPARE(text("lblName"), QStringLiteral("Fischer, Wilhelm"));
+    QCOMPARE(text("Label35"), QStringLiteral("6"));
     QVERIFY(m_seam->messages.empty());
 }
 
@@ -180,58 +167,58 @@ void FindWindowTest::listsEveryMatch() {
     QFETCH(QString, count);
     QFETCH(QList<QStringList>, rows);
     QVERIFY(openFind());
-    auto* edit = part<QLineEdit>(qPrintable(field));
+    auto* edit = find<QLineEdit>(qPrintable(field));
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
-    QCOMPARE(part<QLabel>("lblFindCount")->text(), count);
-    QCOMPARE(part<QTableView>("tblFindResults")->model()->rowCount(), rows.size());
+    QCOMPARE(find<QLabel>("lblFindCount")->text(), count);
+    QCOMPARE(find<QTableView>("tblFindResults")->model()->rowCount(), rows.size());
     for (int r = 0; r < rows.size(); ++r)
         QCOMPARE(row(r), rows[r]);
     // No match is said in the window, not in a message box.
     QVERIFY(m_seam->messages.empty());
-    QCOMPARE(mainLabel("Label35"), QStringLiteral("1"));
+    QCOMPARE(WindowTest::text("Label35"), QStringLiteral("1"));
 }
 
 void FindWindowTest::choosingAndStepping() {
     QVERIFY(openFind());
-    auto* place = part<QLineEdit>("edPlace");
+    auto* place = find<QLineEdit>("edPlace");
     QTest::keyClicks(place, QStringLiteral("fenwick"));
-    QTest::mouseClick(part<QPushButton>("btnFind"), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>("btnFind"), Qt::LeftButton);
     QCOMPARE(numbers(), (QStringList{"8", "9", "12"}));
 
-    auto* table = part<QTableView>("tblFindResults");
+    auto* table = find<QTableView>("tblFindResults");
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                       table->visualRect(table->model()->index(1, 1)).center());
-    QCOMPARE(mainLabel("lblName"), QStringLiteral("Morrow, James"));
-    QCOMPARE(mainLabel("Label35"), QStringLiteral("9"));
-    QCOMPARE(mainLabel("lblPage"), QStringLiteral("002"));
+    QCOMPARE(text("lblName"), QStringLiteral("Morrow, James"));
+    QCOMPARE(text("Label35"), QStringLiteral("9"));
+    QCOMPARE(text("lblPage"), QStringLiteral("002"));
 
     // F3 and Shift+F3 on the main window step through the matches, round the end.
     pressOnMain(Qt::Key_F3);
-    QCOMPARE(mainLabel("Label35"), QStringLiteral("12"));
+    QCOMPARE(text("Label35"), QStringLiteral("12"));
     pressOnMain(Qt::Key_F3);
-    QCOMPARE(mainLabel("Label35"), QStringLiteral("8"));
-    QCOMPARE(mainLabel("lblName"), QStringLiteral("Lehmann, Jakob"));
+    QCOMPARE(text("Label35"), QStringLiteral("8"));
+    QCOMPARE(text("lblName"), QStringLiteral("Lehmann, Jakob"));
     pressOnMain(Qt::Key_F3, Qt::ShiftModifier);
-    QCOMPARE(mainLabel("Label35"), QStringLiteral("12"));
+    QCOMPARE(text("Label35"), QStringLiteral("12"));
 
     // Another tab: the same three records, numbered in the new order.
-    QTabBar* bar = part<QTabWidget>("PageControl1")->tabBar();
+    QTabBar* bar = find<QTabWidget>("PageControl1")->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
-    QCOMPARE(mainLabel("Label35"), QStringLiteral("1"));
+    QCOMPARE(text("Label35"), QStringLiteral("1"));
     QCOMPARE(numbers(), (QStringList{"1", "4", "10"}));
     QCOMPARE(row(2)[1], QStringLiteral("Morrow, James"));
-    QCOMPARE(part<QLabel>("lblFindCount")->text(), QStringLiteral("3 records"));
+    QCOMPARE(find<QLabel>("lblFindCount")->text(), QStringLiteral("3 records"));
     pressOnMain(Qt::Key_F3);
-    QCOMPARE(mainLabel("Label35"), QStringLiteral("4"));
-    QCOMPARE(mainLabel("lblName"), QStringLiteral("Zimmer, Otto"));
+    QCOMPARE(text("Label35"), QStringLiteral("4"));
+    QCOMPARE(text("lblName"), QStringLiteral("Zimmer, Otto"));
 
     // Enter on a row of the table shows it too.
     table->setFocus();
     table->setCurrentIndex(table->model()->index(2, 0));
     QTest::keyClick(table, Qt::Key_Return);
-    QCOMPARE(mainLabel("Label35"), QStringLiteral("10"));
-    QCOMPARE(mainLabel("lblName"), QStringLiteral("Morrow, James"));
+    QCOMPARE(text("Label35"), QStringLiteral("10"));
+    QCOMPARE(text("lblName"), QStringLiteral("Morrow, James"));
 }
 
 void FindWindowTest::badCriteriaShowBesideTheirField_data() {
@@ -258,7 +245,7 @@ void FindWindowTest::badCriteriaShowBesideTheirField() {
     QFETCH(QString, problem);
     FindWindow* window = openFind();
     QVERIFY(window);
-    auto* edit = part<QLineEdit>(qPrintable(field));
+    auto* edit = find<QLineEdit>(qPrintable(field));
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
     for (QLabel* label : window->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^err")))) {
@@ -273,23 +260,23 @@ void FindWindowTest::badCriteriaShowBesideTheirField() {
     }
     QVERIFY(window->findChild<QLabel*>(problem));
     // Nothing was searched.
-    QCOMPARE(part<QLabel>("lblFindCount")->text(), QString());
-    QCOMPARE(part<QTableView>("tblFindResults")->model()->rowCount(), 0);
+    QCOMPARE(find<QLabel>("lblFindCount")->text(), QString());
+    QCOMPARE(find<QTableView>("tblFindResults")->model()->rowCount(), 0);
     QVERIFY(m_seam->messages.empty());
 
     // Put right, the problem goes.
     edit->clear();
-    QTest::keyClicks(part<QLineEdit>("edPlace"), QStringLiteral("fenwick"));
-    QTest::keyClick(part<QLineEdit>("edPlace"), Qt::Key_Return);
+    QTest::keyClicks(find<QLineEdit>("edPlace"), QStringLiteral("fenwick"));
+    QTest::keyClick(find<QLineEdit>("edPlace"), Qt::Key_Return);
     QVERIFY(!window->findChild<QLabel*>(problem)->isVisible());
-    QCOMPARE(part<QLabel>("lblFindCount")->text(), QStringLiteral("3 records"));
+    QCOMPARE(find<QLabel>("lblFindCount")->text(), QStringLiteral("3 records"));
 }
 
 // The main window turns arrows, Home and End into record steps; in the Find window's fields they
 // move the text cursor.
 void FindWindowTest::textFieldsKeepTheirKeys() {
     QVERIFY(openFind());
-    auto* given = part<QLineEdit>("edGiven");
+    auto* given = find<QLineEdit>("edGiven");
     given->setFocus();
     QTest::keyClicks(given, QStringLiteral("abcdef"));
     QCOMPARE(given->cursorPosition(), 6);
@@ -304,13 +291,13 @@ void FindWindowTest::textFieldsKeepTheirKeys() {
     QTest::keyClick(given, Qt::Key_End);
     QCOMPARE(given->cursorPosition(), 6);
     QCOMPARE(given->text(), QStringLiteral("abcdef"));
-    QCOMPARE(mainLabel("Label35"), QStringLiteral("1"));
+    QCOMPARE(text("Label35"), QStringLiteral("1"));
 
     // The main window's keys are as they were.
     pressOnMain(Qt::Key_Right);
-    QCOMPARE(mainLabel("Label35"), QStringLiteral("2"));
+    QCOMPARE(text("Label35"), QStringLiteral("2"));
     pressOnMain(Qt::Key_End);
-    QCOMPARE(mainLabel("Label35"), QStringLiteral("12"));
+    QCOMPARE(text("Label35"), QStringLiteral("12"));
 }
 
 void FindWindowTest::findNextWithoutASearchOpensTheWindow() {
@@ -319,7 +306,7 @@ void FindWindowTest::findNextWithoutASearchOpensTheWindow() {
     auto* window = m_form->findChild<FindWindow*>();
     QVERIFY(window);
     QVERIFY(window->isVisible());
-    QCOMPARE(mainLabel("Label35"), QStringLiteral("1"));
+    QCOMPARE(text("Label35"), QStringLiteral("1"));
     window->close();
     QVERIFY(!window->isVisible());
     // Opened again, it is the same window.
@@ -334,7 +321,7 @@ void FindWindowTest::exportTakesTheMatches() {
     QVERIFY(openFind());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("a"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    const int found = part<QTableView>("tblFindResults")->model()->rowCount();
+    const int found = find<QTableView>("tblFindResults")->model()->rowCount();
     QVERIFY(found > 1);
 
     m_seam->choiceAnswer = 2;

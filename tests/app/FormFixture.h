@@ -3,8 +3,12 @@
 #include "TForm1.h"
 #include "TestSeam.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -37,3 +41,23 @@ inline std::unique_ptr<TForm1> startWindow(const QString& folder, TestSeam*& sea
         qWarning("the main window did not become active");
     return form;
 }
+
+// What the window's test classes share: the window under test (started with startWindow in a working
+// folder of its own), the seam that answers its questions, and its controls found by objectName.
+class WindowTest : public QObject {
+protected:
+    // A control of the window, or of a window it owns (the Find window); a name it lacks ends the run.
+    template <class W = QWidget> W* find(const char* name) const {
+        auto* w = m_form->findChild<W*>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    QString text(const char* label) const { return find<QLabel>(label)->text(); }
+    void click(const char* button) { QTest::mouseClick(find<QAbstractButton>(button), Qt::LeftButton); }
+    void trigger(const char* action) { find<QAction>(action)->trigger(); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    TestSeam* m_seam = nullptr;
+    std::unique_ptr<TForm1> m_form;
+};

@@ -41,7 +41,7 @@ QColor textColor(const QWidget* w) { return w->palette().color(QPalette::WindowT
 
 } // namespace
 
-class TForm1Test : public QObject {
+class TForm1Test : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -77,18 +77,6 @@ private:
     void openFormWith(const QByteArray& registerBytes);
     // Types into an editable box as a user does, then leaves it with Tab.
     void typeInto(const char* box, const QString& text);
-    template <class W = QWidget> W* find(const char* name) const {
-        auto* w = m_form->findChild<W*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
-    QString text(const char* label) const { return find<QLabel>(label)->text(); }
-    void click(const char* button) { QTest::mouseClick(find<QAbstractButton>(button), Qt::LeftButton); }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    TestSeam* m_seam = nullptr;
-    std::unique_ptr<TForm1> m_form;
 };
 
 void TForm1Test::initTestCase() {
@@ -108,7 +96,8 @@ void TForm1Test::cleanup() {
 
 void TForm1Test::openForm(bool withRegister) {
     if (withRegister)
-        QVERIFY(QFile::copy(QStringLiteral(APP_TEST_DATA_DIR "/Obitra.mrv"), m_dir->filePath("Obitra.mrv")));
+        QVERIFY(
+            QFile::copy(QStringLiteral(TEST_DATA_DIR "/window_register.mrv"), m_dir->filePath("Obitra.mrv")));
     m_form = startWindow(m_dir->path(), m_seam);
     QVERIFY(m_form->isActiveWindow());
 }
@@ -453,7 +442,7 @@ void TForm1Test::printListPrintsTwoToAPage() {
 
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())
-        return;
+        QSKIP("pdftotext (poppler-utils) is not installed: the printed words are not compared");
     QProcess process;
     process.start(pdftotext, {QStringLiteral("-layout"), m_seam->pdfFile, QStringLiteral("-")});
     QVERIFY(process.waitForFinished());

@@ -73,7 +73,7 @@ int darkestInk(const QImage& image, const QRect& rect) {
 
 } // namespace
 
-class WindowLookTest : public QObject {
+class WindowLookTest : public WindowTest {
     Q_OBJECT
 
 private slots:
@@ -94,17 +94,8 @@ private slots:
 private:
     // Opens the window in a fresh working folder over registerBytes, or without a register.
     void openForm(const QByteArray* registerBytes);
-    template <class W = QWidget> W* find(const char* name) const {
-        auto* w = m_form->findChild<W*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
 
     QPalette m_startPalette;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    TestSeam* m_seam = nullptr;
-    std::unique_ptr<TForm1> m_form;
 };
 
 void WindowLookTest::initTestCase() {

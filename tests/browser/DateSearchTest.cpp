@@ -1,6 +1,7 @@
 // The date-of-death search: validation, pattern, key match and the Find / Find next walk.
 #include "BrowserFixture.h"
 
+#include "CaseName.h"
 #include "DateSearch.h"
 
 namespace {
@@ -19,6 +20,7 @@ struct DateCase {
     const char* rejected; // the date the error message repeats; nullptr when valid
     int hit;              // position shown by a valid date; -1: "Date not found"
 };
+void PrintTo(const DateCase& c, std::ostream* os) { *os << c.name; }
 
 void setBoxes(Window& w, int monthItem, const QString& monthText, const QString& day, const QString& year) {
     if (monthItem >= 0)
@@ -87,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"DayZeroFindsAKeyWithoutDay", 0, "", "0", "Any", nullptr, 3},
         DateCase{"DayWithoutDigitsIsDayZero", 0, "", "x", "Any", nullptr, 3},
         DateCase{"FebruaryWithoutDayIn1904", 2, "", "Any", "1904", nullptr, 2}),
-    [](const testing::TestParamInfo<DateCase>& info) { return std::string(info.param.name); });
+    caseName<DateCase>);
 
 struct PatternCase {
     const char* name;
@@ -97,6 +99,7 @@ struct PatternCase {
     const char* year;
     const char* pattern;
 };
+void PrintTo(const PatternCase& c, std::ostream* os) { *os << c.name; }
 
 class DatePatternTest : public testing::TestWithParam<PatternCase> {};
 
@@ -128,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PatternCase{"GermanMarch", 3, "M\xe4rz", "5", "1900", "19000305"},
                     PatternCase{"FrenchMay", 5, "mai", "Any", "Any", "****05**"},
                     PatternCase{"ItemZeroWhateverItsText", 0, "Jan", "Any", "Any", "********"}),
-    [](const testing::TestParamInfo<PatternCase>& info) { return std::string(info.param.name); });
+    caseName<PatternCase>);
 
 struct MatchCase {
     const char* name;
@@ -136,6 +139,7 @@ struct MatchCase {
     const char* key;
     bool match;
 };
+void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
 
 class MatchDateKeyTest : public testing::TestWithParam<MatchCase> {};
 
@@ -156,9 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, MatchDateKeyTest,
                                          MatchCase{"ShortPatternOtherPrefix", "1905", "19040229", false},
                                          MatchCase{"KeyShorterThanDigits", "19040229", "1904", false},
                                          MatchCase{"KeyShorterThanWildcards", "1904****", "1904", true}),
-                         [](const testing::TestParamInfo<MatchCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         caseName<MatchCase>);
 
 void expectState(const Window& w, int shown, int start, const char* caption) {
     EXPECT_EQ(w.browser.curIndex(), shown);

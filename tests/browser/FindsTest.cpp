@@ -1,5 +1,6 @@
 // Go to a page of a book, and the father, mother and place finds.
 #include "BrowserFixture.h"
+#include "CaseName.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -34,6 +35,7 @@ struct GoCase {
     int hit;             // -1: a message
     const char* message; // when there is no hit
 };
+void PrintTo(const GoCase& c, std::ostream* os) { *os << c.name; }
 
 class GoTest : public testing::TestWithParam<GoCase> {};
 
@@ -83,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoCase{"Zero", 1, "0", -1, "Number out of page range"},
         GoCase{"NoDigits", 0, "abc", -1, "Number out of page range"},
         GoCase{"Negative", 0, "-5", -1, "Number out of page range"}),
-    [](const testing::TestParamInfo<GoCase>& info) { return std::string(info.param.name); });
+    caseName<GoCase>);
 
 enum class FindBox { Father, Mother, Place, Interment };
 
@@ -93,6 +95,7 @@ struct FindCase {
     QString text;
     int hit; // -1: nothing happens
 };
+void PrintTo(const FindCase& c, std::ostream* os) { *os << c.name; }
 
 void pressFind(Window& w, FindBox box, const QString& text) {
     switch (box) {
@@ -163,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"IntermentWithDashesIsNoListEntry", FindBox::Interment, "Oak---Grove", -1},
         FindCase{"IntermentStoredWithBlanksIsNoListEntry", FindBox::Interment, " Hill Cemetery ", -1},
         FindCase{"Interment", FindBox::Interment, "St. Mary's", 7}),
-    [](const testing::TestParamInfo<FindCase>& info) { return std::string(info.param.name); });
+    caseName<FindCase>);
 
 TEST(Finds, EveryListEntryFindsARecord) {
     Window w(fixture("browser_register.mrv"));

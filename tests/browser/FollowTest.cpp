@@ -2,6 +2,7 @@
 // shown, in the order they came, until its subscription goes.
 #include "BrowserFixture.h"
 
+#include "CaseName.h"
 #include "Tabs.h"
 
 #include <QFile>
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                "r",
                                {1}}),
-    [](const testing::TestParamInfo<FollowCase>& info) { return std::string(info.param.name); });
+    caseName<FollowCase>);
 
 TEST(Followers, HearOfAnotherRegisterOnceItIsOnView) {
     Window w(fixture("browser_register.mrv"));

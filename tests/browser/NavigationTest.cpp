@@ -2,6 +2,7 @@
 #include "BrowserFixture.h"
 #include "Keys.h"
 
+#include "CaseName.h"
 #include "ClipboardText.h"
 #include "LetterBar.h"
 
@@ -54,6 +55,7 @@ struct MoveCase {
     Command command;
     int expected;
 };
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 
 class NavigationCommand : public testing::TestWithParam<MoveCase> {};
 
@@ -67,22 +69,22 @@ TEST_P(NavigationCommand, MovesClampsShowsAndResetsTheDateSearch) {
 }
 
 // 15 records: positions 0 to 14.
-INSTANTIATE_TEST_SUITE_P(
-    Register, NavigationCommand,
-    testing::Values(MoveCase{"FirstFromMiddle", 9, Command::First, 0},
-                    MoveCase{"PrevStepsBack", 5, Command::Prev, 4},
-                    MoveCase{"PrevAtFirstShowsItAgain", 0, Command::Prev, 0},
-                    MoveCase{"NextStepsOn", 5, Command::Next, 6},
-                    MoveCase{"NextAtLastShowsItAgain", 14, Command::Next, 14},
-                    MoveCase{"LastFromFirst", 0, Command::Last, 14},
-                    MoveCase{"TenBackFromSevenStopsAtFirst", 7, Command::JumpLeft, 0},
-                    MoveCase{"TenBackFromTenReachesFirst", 10, Command::JumpLeft, 0},
-                    MoveCase{"TenBackFromTwelve", 12, Command::JumpLeft, 2},
-                    MoveCase{"TenForwardFromThree", 3, Command::JumpRight, 13},
-                    MoveCase{"TenForwardFromFourReachesLast", 4, Command::JumpRight, 14},
-                    MoveCase{"TenForwardFromCountLessFiveStopsAtLast", 10, Command::JumpRight, 14},
-                    MoveCase{"TenForwardAtLast", 14, Command::JumpRight, 14}),
-    [](const testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Register, NavigationCommand,
+                         testing::Values(MoveCase{"FirstFromMiddle", 9, Command::First, 0},
+                                         MoveCase{"PrevStepsBack", 5, Command::Prev, 4},
+                                         MoveCase{"PrevAtFirstShowsItAgain", 0, Command::Prev, 0},
+                                         MoveCase{"NextStepsOn", 5, Command::Next, 6},
+                                         MoveCase{"NextAtLastShowsItAgain", 14, Command::Next, 14},
+                                         MoveCase{"LastFromFirst", 0, Command::Last, 14},
+                                         MoveCase{"TenBackFromSevenStopsAtFirst", 7, Command::JumpLeft, 0},
+                                         MoveCase{"TenBackFromTenReachesFirst", 10, Command::JumpLeft, 0},
+                                         MoveCase{"TenBackFromTwelve", 12, Command::JumpLeft, 2},
+                                         MoveCase{"TenForwardFromThree", 3, Command::JumpRight, 13},
+                                         MoveCase{"TenForwardFromFourReachesLast", 4, Command::JumpRight, 14},
+                                         MoveCase{"TenForwardFromCountLessFiveStopsAtLast", 10,
+                                                  Command::JumpRight, 14},
+                                         MoveCase{"TenForwardAtLast", 14, Command::JumpRight, 14}),
+                         caseName<MoveCase>);
 
 struct KeyCase {
     const char* name;
@@ -91,6 +93,7 @@ struct KeyCase {
     bool ctrl;
     int expected; // position after the key; -1: not a navigation key, nothing happens
 };
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class KeyPress : public testing::TestWithParam<KeyCase> {};
 
@@ -126,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"LetterA", 6, 65, false, -1}, KeyCase{"LetterCWithoutCtrl", 6, KeyC, false, -1},
                     KeyCase{"CtrlV", 6, 86, true, -1}, KeyCase{"PageDown", 6, 34, false, -1},
                     KeyCase{"CtrlPageUp", 6, 33, true, -1}, KeyCase{"Insert", 6, 45, false, -1}),
-    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+    caseName<KeyCase>);
 
 TEST(KeyDown, CtrlCCopiesOnceInsideAPaintingLock) {
     Window w(fixture("browser_register.mrv"));

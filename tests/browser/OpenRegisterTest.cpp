@@ -1,5 +1,6 @@
 // Opening another register while the window runs, the citation copy and the sheets of a print preview.
 #include "BrowserFixture.h"
+#include "CaseName.h"
 
 #include <QFile>
 
@@ -189,12 +190,12 @@ TEST_P(FailedOpen, SaysSoAndKeepsEverything) {
     EXPECT_TRUE(w.view.label("lblDOD").endsWith("1893"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, FailedOpen,
-    testing::Values(FailedOpenCase{"Missing", fixture("no such register.mrv"), "no such register.mrv"},
-                    FailedOpenCase{"AFolder", QStringLiteral(TEST_DATA_DIR), "data"},
-                    FailedOpenCase{"EmptyPath", QString(), "(none)"}),
-    [](const testing::TestParamInfo<FailedOpenCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Failures, FailedOpen,
+                         testing::Values(FailedOpenCase{"Missing", fixture("no such register.mrv"),
+                                                        "no such register.mrv"},
+                                         FailedOpenCase{"AFolder", QStringLiteral(TEST_DATA_DIR), "data"},
+                                         FailedOpenCase{"EmptyPath", QString(), "(none)"}),
+                         caseName<FailedOpenCase>);
 
 // ---- Copy Citation -------------------------------------------------------------------------------
 
@@ -230,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
         CitationCase{
             "Windows1252Name", 11,
             Title + QStringLiteral(", Book 1, Page 001, Line 14: Pe\u00f1a, Jos\u00e9, died Mar 3 1907")}),
-    [](const testing::TestParamInfo<CitationCase>& info) { return std::string(info.param.name); });
+    caseName<CitationCase>);
 
 TEST(CopyCitation, FollowsTheRecordOnViewAndCopiesNothingWithoutOne) {
     Window w(fixture("browser_register.mrv"));

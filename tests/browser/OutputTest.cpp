@@ -1,5 +1,6 @@
 // Print, the print list and the clipboard copy.
 #include "BrowserFixture.h"
+#include "CaseName.h"
 
 #include <QFile>
 
@@ -89,6 +90,7 @@ struct PagingCase {
     std::vector<Event::Kind> events;
     std::vector<bool> topHalves;
 };
+void PrintTo(const PagingCase& c, std::ostream* os) { *os << c.name; }
 
 class PrintListPaging : public testing::TestWithParam<PagingCase> {};
 
@@ -125,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         PagingCase{
             "FourEntriesNoEmptyLastPage", {0, 1, 2, 3}, {B, S, S, N, S, S, E}, {true, false, true, false}},
         PagingCase{"SameRecordThreeTimes", {10, 10, 10}, {B, S, S, N, S, E}, {true, false, true}}),
-    [](const testing::TestParamInfo<PagingCase>& info) { return std::string(info.param.name); });
+    caseName<PagingCase>);
 
 TEST(PrintList, KeepsTheOrderOfAddingAcrossATabChange) {
     Window w(fixture("browser_register.mrv"));
@@ -207,6 +209,7 @@ struct FailureCase {
     int failingCall; // 0-based among begin, sheet, new page, end
     std::vector<Event::Kind> events;
 };
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class PrinterFailure : public testing::TestWithParam<FailureCase> {};
 
@@ -247,9 +250,7 @@ INSTANTIATE_TEST_SUITE_P(Calls, PrinterFailure,
                                          FailureCase{"ListEnd", true, 5, {B, S, S, N, S, A}},
                                          FailureCase{"PrintSheet", false, 1, {B, A}},
                                          FailureCase{"PrintEnd", false, 2, {B, S, A}}),
-                         [](const testing::TestParamInfo<FailureCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         caseName<FailureCase>);
 
 TEST(Clipboard, CopiesTheShownRecordAsTwentyTwoLines) {
     Window w(fixture("browser_register.mrv"));

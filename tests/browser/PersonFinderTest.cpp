@@ -2,6 +2,7 @@
 // Find Next / Previous, showing a match as a navigation step, and a fresh start for another register.
 #include "BrowserFixture.h"
 
+#include "CaseName.h"
 #include "PersonFinder.h"
 
 namespace {
@@ -75,6 +76,7 @@ struct StepCase {
     bool forward;
     int expected;
 };
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
 class FindStep : public testing::TestWithParam<StepCase> {};
 
@@ -98,9 +100,7 @@ INSTANTIATE_TEST_SUITE_P(SmithParents, FindStep,
                                          StepCase{"PreviousFromAMatch", 12, false, 4},
                                          StepCase{"PreviousBetweenMatches", 5, false, 4},
                                          StepCase{"PreviousFromTheFirstMatchWraps", 0, false, 12}),
-                         [](const testing::TestParamInfo<StepCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         caseName<StepCase>);
 
 TEST(PersonFinder, ShowingAMatchIsANavigationStep) {
     // The same position reached by the Next button and by the finder leaves the same state behind.

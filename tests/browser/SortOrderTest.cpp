@@ -3,6 +3,7 @@
 #include "RecordDraft.h"
 #include "RecordStore.h"
 
+#include "CaseName.h"
 #include "SortKeys.h"
 
 #include <set>
@@ -13,6 +14,7 @@ struct HighlightCase {
     int index;
     std::set<std::string> green;
 };
+void PrintTo(const HighlightCase& c, std::ostream* os) { *os << "tab " << c.index; }
 
 class HighlightKeyFieldTest : public testing::TestWithParam<HighlightCase> {};
 
@@ -46,6 +48,7 @@ struct TabCase {
     QString first;        // lblName of the first record in the tab's order
     const char* keyLabel; // a value label that turns green
 };
+void PrintTo(const TabCase& c, std::ostream* os) { *os << "tab " << c.tab; }
 
 class TabChange : public testing::TestWithParam<TabCase> {};
 
@@ -164,6 +167,7 @@ struct KeyCase {
     std::function<void(RecordDraft&)> fill;
     std::string key;
 };
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class KeyTextTest : public testing::TestWithParam<KeyCase> {};
 
@@ -227,6 +231,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "near Oak Grove"},
         KeyCase{"IntermentAsStored", TabInterment,
                 [](RecordDraft& r) { r.PlaceOfInterment = " Oak---Grove "; }, " Oak---Grove "}),
-    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+    caseName<KeyCase>);
 
 } // namespace

@@ -1,5 +1,6 @@
 // Start-up on the fixture registers: caption, boxes, the first sort and the record view.
 #include "BrowserFixture.h"
+#include "CaseName.h"
 #include "Keys.h"
 
 namespace {
@@ -20,6 +21,7 @@ struct BoxCase {
     QStringList items;
     int selected; // after FormShow
 };
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.box; }
 
 class StartupBoxes : public testing::TestWithParam<BoxCase> {};
 
@@ -95,6 +97,7 @@ struct LabelCase {
     const char* label;
     QString text;
 };
+void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.name; }
 
 class ShowRecordLabels : public testing::TestWithParam<LabelCase> {};
 
@@ -123,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LabelCase{"UnknownFatherAsNormalised", 5, "lblFather", "(Unknown) (Unknown)"},
                     LabelCase{"EmptyMother", 3, "lblMother", ""},
                     LabelCase{"RecordNumberCountsFromOne", 9, "Label35", "10"}),
-    [](const testing::TestParamInfo<LabelCase>& info) { return std::string(info.param.name); });
+    caseName<LabelCase>);
 
 TEST(ShowRecord, FillsEveryValueLabelOfTheRecord) {
     Window w(fixture("browser_register.mrv"));

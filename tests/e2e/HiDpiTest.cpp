@@ -67,7 +67,7 @@ void HiDpiTest::initTestCase() {
     SetUpFonts();
 
     QVERIFY(m_dir.isValid());
-    QVERIFY(QFile::copy(QStringLiteral(APP_TEST_DATA_DIR "/Obitra.mrv"),
+    QVERIFY(QFile::copy(QStringLiteral(TEST_DATA_DIR "/e2e_register.mrv"),
                         m_dir.filePath(QStringLiteral("Obitra.mrv"))));
     const QString previous = QDir::currentPath();
     QDir::setCurrent(m_dir.path());

@@ -1,4 +1,5 @@
 #include "Citation.h"
+#include "CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,6 @@ INSTANTIATE_TEST_SUITE_P(
                      "Tolvane County Death Records - Brenholm, Book 1, Page 30, Line 3: \u00A0Pike!, "
                      "Ann") +
                      QChar(0)}),
-    [](const testing::TestParamInfo<CiteCase>& info) { return std::string(info.param.name); });
+    caseName<CiteCase>);
 
 } // namespace

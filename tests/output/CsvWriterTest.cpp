@@ -1,4 +1,5 @@
 #include "CsvWriter.h"
+#include "CaseName.h"
 #include "Cp1252.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"UndefinedBytesKeepTheirValue",
                  {{0, "\x81\x8D\x8F\x90\x9D"}},
                  "\"\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D\"" + emptyTail(21)}),
-    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+    caseName<LineCase>);
 
 // Every byte must come out as the same text the window shows for it.
 TEST(CsvLine, EveryByteMatchesTheCodePageDecoding) {
@@ -135,8 +136,6 @@ INSTANTIATE_TEST_SUITE_P(Sinks, CsvWriterFailureTest,
                                          FailCase{"AtFirstRecord", 1, {true, false, false}},
                                          FailCase{"AtSecondRecord", 2, {true, true, false}},
                                          FailCase{"Never", 3, {true, true, true}}),
-                         [](const testing::TestParamInfo<FailCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         caseName<FailCase>);
 
 } // namespace

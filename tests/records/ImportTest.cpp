@@ -1,6 +1,9 @@
 #include "Import.h"
 #include "Collation.h"
 #include "ColumnReader.h"
+#include "ShortString.h"
+
+#include "CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,7 @@ struct NameCase {
     const char* input;
     const char* expected;
 };
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
 
 class NormalizeParentNameTest : public testing::TestWithParam<NameCase> {};
 
@@ -37,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"UnclosedParenthesis", "John (x", "(x, John  "},
         NameCase{"OnlyParenthesis", "(illegible)", "  (illegible)"},
         NameCase{"SuffixAlone", "Jr", "Jr, , Jr"}),
-    [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
+    caseName<NameCase>);
 
 struct KeyCase {
     const char* name;
@@ -47,6 +51,7 @@ struct KeyCase {
     const char* key;
     const char* listedYear;
 };
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class MakeDeathKeyTest : public testing::TestWithParam<KeyCase> {};
 
@@ -77,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"MatchAcrossAbbreviations", "ebm", "1", "1900", "19000201", "1900"},
                     KeyCase{"ShortYearPadded", "Jan", "1", "93", "00930101", "93"},
                     KeyCase{"LongYearKeepsLastDigits", "Jan", "1", "18931", "89310101", "18931"}),
-    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+    caseName<KeyCase>);
 
 TEST(MakeDeathKey, ThanksgivingBeyondYear9999CannotBeBuilt) {
     EXPECT_FALSE(MakeDeathKey("Thanksgiving", "", "10000").has_value());
@@ -92,10 +97,18 @@ TEST(ThanksgivingDay, IsFourthThursdayOfNovember) {
 }
 
 TEST(CleaningRules, SmallRoutines) {
-    EXPECT_EQ(CapitalizeFirst("f"), "F");
-    EXPECT_EQ(CapitalizeFirst("male"), "Male");
-    EXPECT_EQ(CapitalizeFirst(""), "");
-    EXPECT_EQ(CapitalizeFirst("\xe9t\xe9"), "\xe9t\xe9");
+    // The import capitalises short fields in place.
+    const auto capitalized = [](std::string_view s) {
+        ShortString<10> field(s);
+        field.capitalizeFirst();
+        return field.str();
+    };
+    EXPECT_EQ(capitalized("f"), "F");
+    EXPECT_EQ(capitalized("male"), "Male");
+    EXPECT_EQ(capitalized("Male"), "Male");
+    EXPECT_EQ(capitalized(""), "");
+    EXPECT_EQ(capitalized("\xe9t\xe9"), "\xe9t\xe9");
+    EXPECT_EQ(capitalized("1st"), "1st");
     EXPECT_EQ(StripDashes(" Oak---Grove "), "OakGrove");
     EXPECT_EQ(DashesToZeros("1-2 3\t"), "10203\t");
     EXPECT_EQ(PlaceOfDeathListText("near Oak Grove"), "Oak Grove, near");

@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "ColumnReader.h"
 #include "RegisterFile.h"
 
@@ -25,6 +26,7 @@ struct LineCase {
     std::string text;
     Lines expected;
 };
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 class SplitLinesTest : public testing::TestWithParam<LineCase> {};
 
@@ -42,15 +44,14 @@ INSTANTIATE_TEST_SUITE_P(Breaks, SplitLinesTest,
                                          LineCase{"EmptyLinesKept", "a\n\n\nb", {"a", "", "", "b"}},
                                          LineCase{"NulEndsText", std::string("a\nb\0c\nd", 7), {"a", "b"}},
                                          LineCase{"EmptyText", "", {}}, LineCase{"OnlyBreak", "\r\n", {""}}),
-                         [](const testing::TestParamInfo<LineCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         caseName<LineCase>);
 
 struct ColumnCase {
     const char* name;
     std::string line;
     Lines expected;
 };
+void PrintTo(const ColumnCase& c, std::ostream* os) { *os << c.name; }
 
 class SplitColumnsTest : public testing::TestWithParam<ColumnCase> {};
 
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "a",
                                 "\xe9"}},
                     ColumnCase{"CommaInsideQuotes", "\"Smith, John\",x", {"Smith, John", "x"}}),
-    [](const testing::TestParamInfo<ColumnCase>& info) { return std::string(info.param.name); });
+    caseName<ColumnCase>);
 
 TEST(ReadRegisterFile, ReportsFilesItCannotRead) {
     QTemporaryDir dir;

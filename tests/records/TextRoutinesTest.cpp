@@ -1,9 +1,12 @@
 #include "TextRoutines.h"
+#include "CaseName.h"
 #include "ShortString.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
+#include <string_view>
 
 using namespace text;
 
@@ -14,6 +17,7 @@ struct TextCase {
     std::function<std::string()> run;
     std::string expected;
 };
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
 class TextRoutineTest : public testing::TestWithParam<TextCase> {};
 
@@ -31,15 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"PadLeftEmpty", [] { return PadLeft("", 3); }, "   "},
                     TextCase{"PadLeftZeroWidth", [] { return PadLeft("ab", 0); }, ""},
                     TextCase{"PadLeftCountsOwnBlanks", [] { return PadLeft(" 7", 3); }, "  7"},
-                    TextCase{"RightCharsTrimsFirst", [] { return RightChars("1893  ", 2); }, "93"},
-                    TextCase{"RightCharsShort", [] { return RightChars("ab", 5); }, "ab"},
-                    TextCase{"RightCharsZero", [] { return RightChars("abc", 0); }, ""},
-                    TextCase{"RightCharsBlanks", [] { return RightChars("   ", 2); }, ""},
                     TextCase{"LeftCharsTrimsFirst", [] { return LeftChars("  near Rock", 5); }, "near "},
                     TextCase{"LeftCharsShort", [] { return LeftChars("ab", 5); }, "ab"},
-                    TextCase{"RepeatZero", [] { return RepeatChar('0', 0); }, ""},
-                    TextCase{"RepeatNegative", [] { return RepeatChar('0', -3); }, ""},
-                    TextCase{"RepeatCapped", [] { return RepeatChar('0', 300); }, std::string(255, '0')},
                     TextCase{"ZeroPad7", [] { return ZeroPad(7, 2); }, "07"},
                     TextCase{"ZeroPad12", [] { return ZeroPad(12, 2); }, "12"},
                     TextCase{"ZeroPadKeepsLastDigits", [] { return ZeroPad(1893, 2); }, "93"},
@@ -51,12 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
                              std::string(255, 'x')},
                     TextCase{"BlankBeyond255IsCutBeforeTrim",
                              [] { return RTrim(std::string(254, 'x') + "  y"); }, std::string(254, 'x')}),
-    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+    caseName<TextCase>);
 
 struct IntCase {
     const char* text;
     std::int32_t expected;
 };
+void PrintTo(const IntCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class TextToIntTest : public testing::TestWithParam<IntCase> {};
 
@@ -70,7 +68,17 @@ INSTANTIATE_TEST_SUITE_P(
                     IntCase{"5+", 5}, IntCase{"1 893", 1893}, IntCase{"1.5", 15}, IntCase{"12th", 12},
                     IntCase{"99999999999", 999999999}, IntCase{"2147483647", 2147483647},
                     IntCase{"2147483648", 214748364}, IntCase{"2147483649", 214748364},
-                    IntCase{"-2147483647", -2147483647}, IntCase{"-2147483648", 214748364}));
+                    IntCase{"-2147483647", -2147483647}, IntCase{"-2147483648", 214748364}),
+    [](const testing::TestParamInfo<IntCase>& info) {
+        // The text spelled out: "-18-93" is Minus18Minus93, "1.5" is 1_5.
+        std::string name;
+        for (const char c : std::string_view(info.param.text))
+            name += std::isalnum(static_cast<unsigned char>(c)) ? std::string(1, c)
+                    : c == '-'                                  ? std::string("Minus")
+                    : c == '+'                                  ? std::string("Plus")
+                                                                : std::string("_");
+        return name.empty() ? std::string("Empty") : name;
+    });
 
 TEST(RPosChar, FindsLastOccurrence) {
     EXPECT_EQ(RPosChar(' ', "John Henry Smith"), 11);

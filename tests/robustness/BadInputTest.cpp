@@ -1,5 +1,6 @@
 // Registers as volunteers and failed copies leave them: whatever the file holds, the viewer starts,
 // every command runs without harm, and the file is left as it was.
+#include "CaseName.h"
 #include "Keys.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
@@ -44,6 +45,7 @@ struct BadInput {
     int records;   // expected number of records; -1 when another test works it out
     bool hasYears; // a year range in the caption (not checked with records -1)
 };
+void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
 
 // Runs start-up and every command once, as a user clicking through would.
 void exerciseEveryCommand(RegisterBrowser& b, RecordingView& v) {
@@ -170,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"ShortLines", [] { return QByteArray("1\n1,002\n1,003,4,Smith,Ann,w,f,3,a,b,c,d,e,Jan\n"); },
                  3, false},
         BadInput{"TwoHundredThousandRecords", [] { return manyRecords(200000, "\r\n"); }, 200000, true}),
-    [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
+    caseName<BadInput>);
 
 TEST(BadInput, GarbageGivesAsManyRecordsAsNonEmptyLines) {
     // The expectation of the garbage row is computed here rather than written down.

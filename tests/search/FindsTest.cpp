@@ -1,5 +1,6 @@
 // The rules of the Go and Find commands, on records of their own.
 #include "Finds.h"
+#include "CaseName.h"
 #include "RecordDraft.h"
 #include "RecordStore.h"
 
@@ -31,6 +32,7 @@ struct FindCase {
     std::string text;
     int position;
 };
+void PrintTo(const FindCase& c, std::ostream* os) { *os << c.name; }
 
 class FindFirstTest : public testing::TestWithParam<FindCase> {};
 
@@ -68,6 +70,6 @@ INSTANTIATE_TEST_SUITE_P(
                     FindCase{"IntermentWithBlanksNotListed", FindField::PlaceOfInterment, " Oak---Grove ",
                              -1},
                     FindCase{"Nothing", FindField::Father, "Brown, Al", -1}),
-    [](const testing::TestParamInfo<FindCase>& info) { return std::string(info.param.name); });
+    caseName<FindCase>);
 
 } // namespace

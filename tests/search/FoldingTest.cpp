@@ -1,4 +1,5 @@
 #include "Folding.h"
+#include "CaseName.h"
 #include "Cp1252.h"
 #include "PersonRules.h"
 #include "Soundex.h"
@@ -17,6 +18,7 @@ struct FoldCase {
     std::string input;
     std::string expected;
 };
+void PrintTo(const FoldCase& c, std::ostream* os) { *os << c.name; }
 
 std::string fold(const FoldCase& c) {
     return c.registerBytes ? folding::foldRegister(c.input) : folding::foldText(QString::fromUtf8(c.input));
@@ -75,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "d\xC5\xBA",
                  "\xC5\x82odz"},
         FoldCase{"TypedEmpty", false, "", ""}),
-    [](const testing::TestParamInfo<FoldCase>& info) { return std::string(info.param.name); });
+    caseName<FoldCase>);
 
 // Folding register bytes through the table must give what ICU gives for the whole decoded text.
 TEST(FoldingTable, AgreesWithWholeTextFolding) {
@@ -101,6 +103,7 @@ struct SoundexCase {
     const char* typed; // UTF-8, folded before coding
     std::optional<std::string> expected;
 };
+void PrintTo(const SoundexCase& c, std::ostream* os) { *os << c.name; }
 
 class SoundexTest : public testing::TestWithParam<SoundexCase> {};
 
@@ -120,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SoundexCase{"BobbyVowelPartsEqualDigits", "Bobby", "B100"},
                     SoundexCase{"LeadingNonLettersSkipped", "  1-Lee", "L000"},
                     SoundexCase{"NoLetters", "12 '-", std::nullopt}, SoundexCase{"Empty", "", std::nullopt}),
-    [](const testing::TestParamInfo<SoundexCase>& info) { return std::string(info.param.name); });
+    caseName<SoundexCase>);
 
 struct WildcardCase {
     const char* name;
@@ -128,6 +131,7 @@ struct WildcardCase {
     const char* pattern;
     bool expected;
 };
+void PrintTo(const WildcardCase& c, std::ostream* os) { *os << c.name; }
 
 class WildcardTest : public testing::TestWithParam<WildcardCase> {};
 
@@ -150,6 +154,6 @@ INSTANTIATE_TEST_SUITE_P(
                     WildcardCase{"TrailingStars", "ab", "a*b**", true},
                     WildcardCase{"LongFailureEndsQuickly", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab",
                                  "*a*a*a*a*a*a*a*a*a*a*a*a*c", false}),
-    [](const testing::TestParamInfo<WildcardCase>& info) { return std::string(info.param.name); });
+    caseName<WildcardCase>);
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "PersonCriteria.h"
 #include "PersonIndex.h"
 
@@ -135,6 +136,7 @@ struct SearchCase {
     PersonCriteria criteria;
     std::set<std::uint32_t> expected; // ordinals in sampleRegister()
 };
+void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
 
 class PersonSearchTest : public testing::TestWithParam<SearchCase> {};
 
@@ -249,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                        return c;
                    }(),
                    {2}}),
-    [](const testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
+    caseName<SearchCase>);
 
 struct ProblemCase {
     const char* name;
@@ -257,6 +259,7 @@ struct ProblemCase {
     std::optional<Criterion> expected; // nothing: the criteria are fine
     const char* mentions;              // a word the message must hold
 };
+void PrintTo(const ProblemCase& c, std::ostream* os) { *os << c.name; }
 
 class ValidationTest : public testing::TestWithParam<ProblemCase> {};
 
@@ -298,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     return c;
                                 }(),
                                 Criterion::Surname, "surname"}),
-    [](const testing::TestParamInfo<ProblemCase>& info) { return std::string(info.param.name); });
+    caseName<ProblemCase>);
 
 TEST(ParseYear, AcceptsOnlyPlainNumbersFrom1To9999) {
     const std::pair<const char*, std::optional<int>> cases[] = {

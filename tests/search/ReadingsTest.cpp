@@ -1,4 +1,5 @@
 #include "Readings.h"
+#include "CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,6 @@ namespace {
 
 using readings::AgeReading;
 using Kind = AgeReading::Kind;
-
-template <class Case> std::string caseName(const testing::TestParamInfo<Case>& info) {
-    return info.param.name;
-}
 
 // ---- the Age field -------------------------------------------------------------------------------
 
@@ -25,6 +22,7 @@ struct AgeCase {
     bool prefixDropped = false;
     bool questionDropped = false;
 };
+void PrintTo(const AgeCase& c, std::ostream* os) { *os << c.name; }
 
 class AgeReadingTest : public testing::TestWithParam<AgeCase> {};
 
@@ -91,6 +89,7 @@ struct BirthCase {
     std::string age, deathKey, dateOfDeath;
     std::optional<readings::YearRange> expected;
 };
+void PrintTo(const BirthCase& c, std::ostream* os) { *os << c.name; }
 
 class BirthEstimateTest : public testing::TestWithParam<BirthCase> {};
 
@@ -127,6 +126,7 @@ struct ParentCase {
     std::string text;
     bool known;
 };
+void PrintTo(const ParentCase& c, std::ostream* os) { *os << c.name; }
 
 class KnownParentTest : public testing::TestWithParam<ParentCase> {};
 
@@ -187,6 +187,7 @@ struct SpanCase {
     std::string deathKey, dateOfDeath;
     std::optional<readings::YearRange> expected;
 };
+void PrintTo(const SpanCase& c, std::ostream* os) { *os << c.name; }
 
 class YearSpanTest : public testing::TestWithParam<SpanCase> {};
 

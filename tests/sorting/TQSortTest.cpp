@@ -1,4 +1,5 @@
 #include "TQSort.h"
+#include "CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "C(0,2)", "S(0,1)", "C(5,6)", "C(5,4)", "C(4,6)", "S(4,5)"},
                   "BACGFED",
                   "0++---+--0--+--"}),
-    [](const ::testing::TestParamInfo<TraceCase>& info) { return std::string(info.param.name); });
+    caseName<TraceCase>);
 
 TEST(TQSort, CallsNoHandlerWhenThereIsNothingToDo) {
     struct Case {
@@ -179,7 +180,10 @@ TEST_P(TQSortEqualKeys, TakeTwoEventsPerItemAndKeepOrder) {
     EXPECT_EQ(coll.origin, identity);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, TQSortEqualKeys, ::testing::Values(4, 5, 6, 7, 64, 1001));
+INSTANTIATE_TEST_SUITE_P(Counts, TQSortEqualKeys, ::testing::Values(4, 5, 6, 7, 64, 1001),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Items" + std::to_string(info.param);
+                         });
 
 std::vector<int> randomKeys(std::size_t count, int distinct, unsigned seed) {
     std::mt19937 gen(seed);

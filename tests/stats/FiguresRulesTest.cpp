@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "CauseGroups.h"
 #include "Figures.h"
 #include "Folding.h"
@@ -9,15 +10,12 @@
 
 namespace {
 
-template <class Case> std::string caseName(const testing::TestParamInfo<Case>& info) {
-    return info.param.name;
-}
-
 struct PlaceCase {
     const char* name;
     std::string place; // register bytes
     std::string key;
 };
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
 
 class PlaceKeyTest : public testing::TestWithParam<PlaceCase> {};
 
@@ -47,6 +45,7 @@ struct CauseCase {
     std::string cause; // register bytes
     std::string group;
 };
+void PrintTo(const CauseCase& c, std::ostream* os) { *os << c.name; }
 
 class CauseGroupTest : public testing::TestWithParam<CauseCase> {};
 

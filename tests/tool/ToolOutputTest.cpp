@@ -1,5 +1,7 @@
 // mrv-tool run as a user runs it: each subcommand on a small register, its output compared byte for
 // byte with an expected output worked out from the register's lines.
+#include "CaseName.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -93,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Records,
                  {"copy", "--order", "name", "--position", "3"},
                  "copy_ebert.txt"}),
-    [](const testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.name); });
+    caseName<ToolCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     FindDate, ToolOutput,
@@ -150,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"find-date", "--month", "Any", "--day", "Any", "--year", "-5"},
                  nullptr,
                  "error\tDate \"Any Any, -5\" is not valid.  Please check it.\n"}),
-    [](const testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.name); });
+    caseName<ToolCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     GoAndFind, ToolOutput,
@@ -218,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"find", "--box", "interment", "--text", "OakGrove"},
                  nullptr,
                  "hit\t0\n"}),
-    [](const testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.name); });
+    caseName<ToolCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     EmptyRegisters, ToolOutput,
@@ -255,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
         ToolCase{"NoYearGo", NoYear, {"go", "--book", "1", "--page", "1"}, nullptr, "hit\t0\n"},
         ToolCase{
             "NoYearFind", NoYear, {"find", "--box", "father", "--text", "Ames, Tom"}, nullptr, "hit\t0\n"}),
-    [](const testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.name); });
+    caseName<ToolCase>);
 
 // Equal keys end where the quicksort's compare and swap events put them (worked out event by event).
 // Name keys: lines 1, 2, 4 and 5 are all "Smith Ann" (case ignored, "[" dropped), line 3 "Adams Bob".
@@ -264,15 +266,16 @@ INSTANTIATE_TEST_SUITE_P(
 // Father keys from there: 3 "smith, tom"=T, 2 "Brown, Ed"=B, 4 B, 5 T, 1 T.
 //   C(2,4)<0; C(2,0)<0, C(0,4)=0; left scan: C(1,0)<0; C(2,0)<0; C(3,0)=0 S(3,1); C(4,0)=0 S(4,2);
 //   C(4,0)<0 so i=5; S(0,4), S(1,3); then the two smaller: C(0,1)=0. Lines: 4 2 1 5 3.
-INSTANTIATE_TEST_SUITE_P(
-    EqualKeys, ToolOutput,
-    testing::Values(
-        ToolCase{"Name", "tool_equal_keys.mrv", {"records", "--order", "name"}, "equal_keys_name.txt"},
-        ToolCase{"NameThenFather",
-                 "tool_equal_keys.mrv",
-                 {"records", "--order", "name,father"},
-                 "equal_keys_name_father.txt"}),
-    [](const testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EqualKeys, ToolOutput,
+                         testing::Values(ToolCase{"Name",
+                                                  "tool_equal_keys.mrv",
+                                                  {"records", "--order", "name"},
+                                                  "equal_keys_name.txt"},
+                                         ToolCase{"NameThenFather",
+                                                  "tool_equal_keys.mrv",
+                                                  {"records", "--order", "name,father"},
+                                                  "equal_keys_name_father.txt"}),
+                         caseName<ToolCase>);
 
 // tool_search.mrv in file order: 0 Smith Mary Ann 1890, 1 Smyth Annie 1895, 2 Schmidt Hannah 1900,
 // 3 Smithers Joann 1905, 4 Pe\xf1a Jos\xe9 1910, 5 M\xfcller Otto 1899, 6 Snyder Ann Louise 1893, 7 Smith
@@ -362,7 +365,7 @@ INSTANTIATE_TEST_SUITE_P(
             "\"Married/Single\",\"Place of Birth\",\"Occupation\",\"Death Key\",\"Date of Death\",\"Place of "
             "Death\",\"Cause of Death\",\"Duration of Illness\",\"Place of Interment\",\"Date of "
             "Interment\",\"Date of Record\",\"Notes\"\r\n"}),
-    [](const testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.name); });
+    caseName<ToolCase>);
 
 // tool_stats.mrv, 28 records made to count: 1893 (4), 1900 (11, one without month or day), 1901 (10), a
 // year 0, 999 and "18??" (key year 18); every age band; causes and places written several ways.
@@ -401,13 +404,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "stillborn\t0\nunder 1\t0\n1-4\t0\n5-14\t0\n15-24\t0\n25-44\t0\n45-64\t0\n65-84\t0\n85 and "
                  "over\t0\nnot given\t0\nnot readable\t0\n"},
         ToolCase{"EmptyRegisterNoPlaces", Empty, {"stats", "--by", "place"}, nullptr, ""}),
-    [](const testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.name); });
+    caseName<ToolCase>);
 
 struct FailureCase {
     const char* name;
     std::vector<std::string> args;
     int exitCode;
 };
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class ToolFailure : public testing::TestWithParam<FailureCase> {};
 
@@ -429,7 +433,7 @@ INSTANTIATE_TEST_SUITE_P(
             "MissingMonth", {"find-date", "--day", "1", "--year", "1900", "--file", dataFile(Records)}, 2},
         FailureCase{"UnknownBox", {"find", "--box", "aunt", "--text", "x", "--file", dataFile(Records)}, 2},
         FailureCase{"MissingFile", {"records", "--file", dataFile("tool_missing.mrv")}, 1}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+    caseName<FailureCase>);
 
 // Bad criteria are found before the register is read: a missing register still gives exit code 2.
 INSTANTIATE_TEST_SUITE_P(
@@ -463,7 +467,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"StatsUnknownKind", {"stats", "--by", "weekday", "--file", dataFile(Stats)}, 2},
         FailureCase{
             "StatsBadCriteria", {"stats", "--by", "year", "--from", "0", "--file", dataFile(Stats)}, 2}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+    caseName<FailureCase>);
 
 TEST(ToolFailure, UnreadableRegisterNamesTheFileAsGiven) {
     const std::string path = dataFile("tool_missing.mrv");
