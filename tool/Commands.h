@@ -35,3 +35,4 @@ void checkOptionalCriteria(const Arguments& a);
 void search(ToolContext& c);
 void exportCsv(ToolContext& c);
 void cite(ToolContext& c);
+void related(ToolContext& c);

@@ -106,6 +106,13 @@ const std::vector<Subcommand>& subcommands() {
          true,
          &checkPosition,
          &cite},
+        {"related",
+         "related --position P         a record's birth years and its related records, by kind",
+         {"position"},
+         {"position"},
+         true,
+         &checkPosition,
+         &related},
     };
     return table;
 }
