@@ -62,18 +62,27 @@ std::vector<std::uint32_t> untaken(const std::vector<std::uint32_t>& run, std::v
 
 } // namespace
 
-void RelatedIndex::keysOf(const TDeathRecord& rec, Keys& k) {
-    parentKeyInto(k.father, rec.Father());
-    parentKeyInto(k.mother, rec.Mother());
-    keyInto(k.surname, rec.Surname());
-    keyInto(k.given, rec.GivenNames());
-    keyInto(k.place, rec.PlaceOfDeath());
-    const std::string_view deathKey = rec.DeathKey();
-    k.year =
-        deathKey.size() >= 4 && deathKey.substr(0, 4) != "0000" ? deathKey.substr(0, 4) : std::string_view();
-    k.day.reset();
-    if (const std::optional<readings::Date> date = readings::fullDeathDate(deathKey, rec.DateOfDeath()))
-        k.day = readings::dayNumber(*date);
+void RelatedIndex::keysOf(const TDeathRecord& rec, Keys& k, std::optional<List> only) {
+    // Only what the list compares, when one is named: a binary search folds a record at every step.
+    auto wanted = [only](List l) { return !only || *only == l; };
+    if (wanted(List::Father))
+        parentKeyInto(k.father, rec.Father());
+    if (wanted(List::Mother))
+        parentKeyInto(k.mother, rec.Mother());
+    if (wanted(List::Household) || wanted(List::Duplicate))
+        keyInto(k.surname, rec.Surname());
+    if (wanted(List::Duplicate)) {
+        keyInto(k.given, rec.GivenNames());
+        const std::string_view deathKey = rec.DeathKey();
+        k.year = deathKey.size() >= 4 && deathKey.substr(0, 4) != "0000" ? deathKey.substr(0, 4)
+                                                                         : std::string_view();
+    }
+    if (wanted(List::Household)) {
+        keyInto(k.place, rec.PlaceOfDeath());
+        k.day.reset();
+        if (const auto date = readings::fullDeathDate(rec.DeathKey(), rec.DateOfDeath()))
+            k.day = readings::dayNumber(*date);
+    }
 }
 
 bool RelatedIndex::belongs(List l, const Keys& k) {
@@ -136,14 +145,14 @@ std::vector<std::uint32_t> RelatedIndex::candidates(List l, const Keys& keys, co
     // Ranks are worked out again from the records: the index keeps none.
     Keys probe;
     auto rankAt = [&](std::uint32_t ordinal) {
-        keysOf(*(*m_records)[ordinal], probe);
+        keysOf(*(*m_records)[ordinal], probe, l);
         return rankOf(l, probe);
     };
     const auto first = std::partition_point(ordinals.begin(), ordinals.end(),
                                             [&](std::uint32_t o) { return rankAt(o) < from; });
     std::vector<std::uint32_t> found;
     for (auto it = first; it != ordinals.end(); ++it) {
-        keysOf(*(*m_records)[*it], probe);
+        keysOf(*(*m_records)[*it], probe, l);
         if (to < rankOf(l, probe))
             break;
         // Equal hashes of different keys are told apart here.

@@ -64,7 +64,8 @@ private:
     // A record's keys, whether they put it in a list, its rank there, and whether two records' keys
     // are the same for a list.
     struct Keys;
-    static void keysOf(const TDeathRecord& rec, Keys& keys);
+    // The keys of every list, or of one only.
+    static void keysOf(const TDeathRecord& rec, Keys& keys, std::optional<List> only = std::nullopt);
     static bool belongs(List list, const Keys& keys);
     static Rank rankOf(List list, const Keys& keys);
     static bool sameKeys(List list, const Keys& a, const Keys& b);
