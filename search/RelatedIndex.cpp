@@ -118,23 +118,33 @@ bool RelatedIndex::sameKeys(List l, const Keys& a, const Keys& b) {
 RelatedIndex RelatedIndex::build(const RecordList& fileOrder) {
     RelatedIndex index;
     index.m_records = &fileOrder;
-    // Every record's keys are folded once; the ranks are kept beside the ordinals only while sorting.
-    std::array<std::vector<std::pair<Rank, std::uint32_t>>, ListCount> ranked;
+    // One list after the other, so that the ranks are held for one list only while it is sorted (16 bytes
+    // a record); the list then keeps the ordinals alone.
+    struct Ranked {
+        std::uint64_t hash;
+        std::int32_t day; // day numbers of years 1000 to 9999 fit
+        std::uint32_t ordinal;
+        auto operator<=>(const Ranked&) const = default;
+    };
+    std::vector<Ranked> ranked;
+    ranked.reserve(fileOrder.size());
     Keys keys;
-    for (std::size_t ordinal = 0; ordinal < fileOrder.size(); ++ordinal) {
-        keysOf(*fileOrder[ordinal], keys);
-        for (std::size_t l = 0; l < ListCount; ++l)
-            if (belongs(static_cast<List>(l), keys))
-                ranked[l].emplace_back(rankOf(static_cast<List>(l), keys),
-                                       static_cast<std::uint32_t>(ordinal));
-    }
     for (std::size_t l = 0; l < ListCount; ++l) {
-        std::sort(ranked[l].begin(), ranked[l].end());
+        const List list = static_cast<List>(l);
+        ranked.clear();
+        for (std::size_t ordinal = 0; ordinal < fileOrder.size(); ++ordinal) {
+            keysOf(*fileOrder[ordinal], keys, list);
+            if (!belongs(list, keys))
+                continue;
+            const Rank rank = rankOf(list, keys);
+            ranked.push_back(
+                {rank.hash, static_cast<std::int32_t>(rank.day), static_cast<std::uint32_t>(ordinal)});
+        }
+        std::sort(ranked.begin(), ranked.end());
         std::vector<std::uint32_t>& ordinals = index.m_lists[l];
-        ordinals.reserve(ranked[l].size());
-        for (const auto& [rank, ordinal] : ranked[l])
-            ordinals.push_back(ordinal);
-        ranked[l] = {};
+        ordinals.reserve(ranked.size());
+        for (const Ranked& r : ranked)
+            ordinals.push_back(r.ordinal);
     }
     return index;
 }

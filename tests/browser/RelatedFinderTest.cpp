@@ -20,11 +20,9 @@ struct Expected {
 
 void expectGroups(const RelatedFinder::Related& r, const Expected& e) {
     EXPECT_EQ(r.born, e.born);
-    EXPECT_EQ(r.group(RelatedKind::Parents), e.parents);
-    EXPECT_EQ(r.group(RelatedKind::Father), e.father);
-    EXPECT_EQ(r.group(RelatedKind::Mother), e.mother);
-    EXPECT_EQ(r.group(RelatedKind::Household), e.household);
-    EXPECT_EQ(r.group(RelatedKind::Duplicate), e.duplicate);
+    const Positions* expected[] = {&e.parents, &e.father, &e.mother, &e.household, &e.duplicate};
+    for (RelatedKind kind : RelatedKinds)
+        EXPECT_EQ(r.group(kind), *expected[static_cast<std::size_t>(kind)]) << relatedKindName(kind);
 }
 
 // related.mrv's record 0 (Smith Anna) is related to 1 (parents), 2 and 14 (father), 3 (mother), 4 and

@@ -70,11 +70,9 @@ TEST_P(RelatedTest, GroupsAndBirthYears) {
     ASSERT_EQ(fixture().fileOrder.size(), 21u);
     const RelatedRecords r = index().find(c.ordinal);
     EXPECT_EQ(r.born, c.born);
-    EXPECT_EQ(r.group(RelatedKind::Parents), c.parents);
-    EXPECT_EQ(r.group(RelatedKind::Father), c.father);
-    EXPECT_EQ(r.group(RelatedKind::Mother), c.mother);
-    EXPECT_EQ(r.group(RelatedKind::Household), c.household);
-    EXPECT_EQ(r.group(RelatedKind::Duplicate), c.duplicate);
+    const Ordinals* expected[] = {&c.parents, &c.father, &c.mother, &c.household, &c.duplicate};
+    for (RelatedKind kind : RelatedKinds)
+        EXPECT_EQ(r.group(kind), *expected[static_cast<std::size_t>(kind)]) << relatedKindName(kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(
