@@ -31,12 +31,8 @@ RelatedFinder::Related RelatedFinder::relatedAt(int position) const {
         return related;
     const RelatedRecords found = relatedTo(records[static_cast<std::size_t>(position)]->Ordinal);
     related.born = found.born;
-    for (std::size_t k = 0; k < RelatedKindCount; ++k) {
-        std::vector<int>& positions = related.positions[k];
-        for (std::uint32_t ordinal : found.groups[k])
-            positions.push_back(m_browser.positionOf(ordinal));
-        std::sort(positions.begin(), positions.end());
-    }
+    for (std::size_t k = 0; k < RelatedKindCount; ++k)
+        related.positions[k] = m_browser.positionsOf(m_browser.recordSet(found.groups[k]));
     return related;
 }
 

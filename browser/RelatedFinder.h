@@ -33,7 +33,7 @@ public:
     // outside the records.
     Related relatedAt(int position) const;
     // The record with this ordinal, its groups as record ordinals (ascending): for keeping the records
-    // across a re-sort.
+    // across a re-sort (RegisterBrowser::recordSet makes a record set of a group for export and print).
     RelatedRecords relatedTo(std::uint32_t ordinal) const;
 
     // Whether the index of the register in place has been built.
