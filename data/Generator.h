@@ -24,11 +24,11 @@ struct Layout {
 // What an entry shares with the family entry that went before it: the parents as the clerk wrote
 // them, where the family lived and died, and what took them.
 struct Family {
-    Person parents; // origin, colour and family names of the household
+    Person parents; // the entry that began the family: its origin, colour and family names
     std::string father;
     std::string mother;
-    std::string place; // place of death
-    std::string cause;
+    std::string place; // of death
+    std::string cause; // empty: each dies of their own
 };
 
 // An entry still to come that belongs with one already written: a brother or sister dying in the same
