@@ -88,9 +88,9 @@ QSizeF FigureChart::preferredSize() const {
     const auto rows = static_cast<double>(m_table.rows.size());
     switch (m_shape) {
     case Shape::Upright: return {std::max(480.0, rows * line * 1.6 + 8 * line), 22 * line};
-    case Shape::Across: return {640.0, std::max(12.0, rows) * line * 1.5 + 4 * line};
+    case Shape::Across: return {480.0, std::max(12.0, rows) * line * 1.5 + 4 * line};
     case Shape::Grid:
-        return {fm.horizontalAdvance(QStringLiteral("0000")) * 1.6 + 12 * std::max(3.2 * line, 44.0) +
+        return {fm.horizontalAdvance(QStringLiteral("0000")) * 1.6 + 12 * std::max(2.6 * line, 34.0) +
                     2 * line,
                 (static_cast<double>(m_gridYears.size()) + 2) * line * 1.6};
     }
