@@ -14,6 +14,14 @@ namespace {
 
 const FigureChart::Colors Paper = FigureChart::Colors::forBackground(Qt::white, Qt::black);
 
+// The font sized in pixels of the screen (96 per inch), so that a painter scaled onto a printer's
+// resolution draws it at the size it has on the screen.
+QFont inPixels(QFont font) {
+    if (font.pixelSize() <= 0)
+        font.setPixelSize(std::max(1, qRound(font.pointSizeF() * 96.0 / 72.0)));
+    return font;
+}
+
 // The chart with its title above it, laid out for the page.
 struct Document {
     FigureChart chart;
@@ -23,11 +31,9 @@ struct Document {
     QSizeF size;
 
     Document(const figures::Table& table, const QString& title, const QFont& font)
-        : chart(table, font, Paper), title(title), titleFont(font) {
+        : chart(table, inPixels(font), Paper), title(title), titleFont(inPixels(font)) {
         titleFont.setBold(true);
-        titleFont.setPointSizeF(font.pointSizeF() > 0 ? font.pointSizeF() * 1.2 : 12);
-        if (font.pixelSize() > 0)
-            titleFont.setPixelSize(font.pixelSize() * 6 / 5);
+        titleFont.setPixelSize(titleFont.pixelSize() * 6 / 5);
         titleHeight = QFontMetricsF(titleFont).height() * 2;
         const QSizeF chartSize = chart.preferredSize();
         size = QSizeF(chartSize.width() + 24, chartSize.height() + titleHeight + 12);

@@ -16,7 +16,7 @@ namespace chartimages {
 QImage image(const figures::Table& table, const QString& title, const QFont& font, qreal pixelRatio = 2.0);
 QByteArray png(const figures::Table& table, const QString& title, const QFont& font);
 QByteArray svg(const figures::Table& table, const QString& title, const QFont& font);
-// Draws the chart on the printer's page, shrunk to fit when it is larger; false when the printer fails.
+// Draws the chart across the printer's page; false when the printer fails.
 bool print(QPrinter& printer, const figures::Table& table, const QString& title, const QFont& font);
 
 } // namespace chartimages
