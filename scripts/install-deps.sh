@@ -13,7 +13,7 @@ set -euo pipefail
 
 run_packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev libicu-dev
+  qt6-base-dev qt6-qpa-plugins qt6-svg-dev libgl-dev libicu-dev
   fonts-liberation fonts-wine fonts-comic-neue fonts-dejavu-extra
 )
 headless_packages=(xvfb xdotool imagemagick)
