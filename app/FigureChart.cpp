@@ -56,7 +56,7 @@ FigureChart::FigureChart(const figures::Table& table, QFont font, Colors colors)
     m_marks.resize(m_table.rows.size());
 }
 
-QString FigureChart::labelText(const figures::Row& row) { return cp1252::Decode(row.label); }
+QString FigureChart::labelText(const figures::Row& row) { return cp1252::decode(row.label); }
 
 double FigureChart::lineHeight() const { return QFontMetricsF(m_font).height(); }
 

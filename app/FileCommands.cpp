@@ -111,7 +111,7 @@ void FileCommands::exportCsv() {
         m_seam.askSaveFileName(&m_window, QStringLiteral("Export as CSV"), suggestedCsvName(), CsvFilter);
     if (!path)
         return;
-    if (const std::optional<QString> error = SaveCsvFile(*path, records))
+    if (const std::optional<QString> error = saveCsvFile(*path, records))
         m_view.showMessage(RegisterView::MessageKind::Error, UserMessage()
                                                                  .fixed(QStringLiteral("Cannot write "))
                                                                  .inserted(*path)

@@ -43,7 +43,7 @@ QVariant FindResultsModel::data(const QModelIndex& index, int role) const {
     const PDeathRecord rec = m_finder.record(match);
     if (!rec)
         return {};
-    const auto d = [](std::string_view s) { return cp1252::Decode(s); };
+    const auto d = [](std::string_view s) { return cp1252::decode(s); };
     switch (index.column()) {
     case RecordNumber: return QString::number(match.position + 1);
     case Name: return d(rec->Surname()) + QStringLiteral(", ") + d(rec->GivenNames());

@@ -12,7 +12,7 @@ QFont pixelFont(const char* family, int pixels, bool bold) {
     return font;
 }
 
-void SetUpFonts() {
+void setUpFonts() {
     // Only the regular face: the printed sheet draws the values in plain Tahoma; the screen shows
     // them in another bold face (see ValueLabel::screenFont).
     const QString tahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");

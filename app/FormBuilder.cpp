@@ -169,7 +169,7 @@ void buildLetterBar(QWidget* tabName, int tabWidth, FormControls& c) {
     auto* panel2 = bevel(tabName, "Panel2", {11, 19, 510, 25}, QFrame::Panel | QFrame::Sunken);
     panel2->setLineWidth(2);
     const int frame = (panel2->width() - panel2->contentsRect().width()) / 2;
-    const LetterBarGeometry g = LayoutLetterBar(tabWidth, frame);
+    const LetterBarGeometry g = layoutLetterBar(tabWidth, frame);
     // 6 points at the design's 120 pixels per inch, in pixels like every other size of the window.
     const QFont font = pixelFont("Comic Sans MS", 10, true);
     for (int i = 0; i < 26; ++i) {
@@ -181,7 +181,7 @@ void buildLetterBar(QWidget* tabName, int tabWidth, FormControls& c) {
         b->setGeometry(g.buttonLefts[static_cast<std::size_t>(i)], g.buttonTop, g.buttonWidth,
                        g.buttonHeight);
         b->setEnabled(false);
-        b->setToolTip(LetterHint(i));
+        b->setToolTip(letterHint(i));
         b->setAccessibleName(QStringLiteral("Letter ") + letter);
         c.letterButtons[static_cast<std::size_t>(i)] = b;
     }
@@ -249,7 +249,7 @@ void buildTabs(QWidget* client, FormControls& c) {
 
 } // namespace
 
-FormControls BuildForm(QMainWindow& form) {
+FormControls buildForm(QMainWindow& form) {
     FormControls c;
     c.client = new ClientArea(&form);
     c.client->setObjectName(QStringLiteral("ClientArea"));
@@ -264,14 +264,14 @@ FormControls BuildForm(QMainWindow& form) {
     buildTabs(c.client, c);
     c.btnPrint = button<QPushButton>(c.client, ctl::btnPrint, "Print", "Prints the currentl displayed record",
                                      {495, 373, 75, 28});
-    c.btnPrint->setIcon(PrinterIcon());
+    c.btnPrint->setIcon(printerIcon());
     c.btnClose =
         button<QPushButton>(c.client, ctl::btnClose, "Close", "Closes the program", {495, 403, 75, 28});
     c.btnClose->setIcon(form.style()->standardIcon(QStyle::SP_DialogCloseButton));
     return c;
 }
 
-void PlacePrintGroupButtons(const FormControls& c) {
+void placePrintGroupButtons(const FormControls& c) {
     const QRect group = c.bevel9->geometry();
     c.btnPrint->move(c.btnPrint->x(), group.y());
     c.btnClose->move(c.btnClose->x(), c.btnPrint->y() + c.btnPrint->height() + 3);

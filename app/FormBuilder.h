@@ -24,8 +24,8 @@ struct FormControls {
 
 // Creates every control of the main window at its designed place, size, caption, hint and font, named
 // as designed; the window's own font must be set first, since the tab pages are measured with it.
-FormControls BuildForm(QMainWindow& form);
+FormControls buildForm(QMainWindow& form);
 
 // Sets the print and close buttons level with the print list group, and centres the navigation panel
 // in the gap between them, from the sizes the controls have now.
-void PlacePrintGroupButtons(const FormControls& controls);
+void placePrintGroupButtons(const FormControls& controls);

@@ -1,6 +1,6 @@
 #include "LetterBarLayout.h"
 
-LetterBarGeometry LayoutLetterBar(int tabWidth, int frame) {
+LetterBarGeometry layoutLetterBar(int tabWidth, int frame) {
     LetterBarGeometry g;
     const int firstWidth = tabWidth - 20;
     const int clientWidth = firstWidth - 2 * frame;

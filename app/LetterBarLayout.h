@@ -12,4 +12,4 @@ struct LetterBarGeometry {
     int buttonHeight = 20;
 };
 // tabWidth: the Name tab's width; frame: the panel's border on each side (width - client width) / 2.
-LetterBarGeometry LayoutLetterBar(int tabWidth, int frame);
+LetterBarGeometry layoutLetterBar(int tabWidth, int frame);

@@ -69,7 +69,7 @@ bool PrintSurface::drawRecordSheet(const SheetTexts& texts, bool topHalf, const 
     measures.captionHeight = [&](const QString&) { return metrics[0].height(); };
     measures.valueWidth = [&](const QString& s) { return metrics[1].horizontalAdvance(s); };
 
-    for (const SheetPlacement& p : LayoutRecordSheet(texts, page, topHalf ? 1 : 0, measures)) {
+    for (const SheetPlacement& p : layoutRecordSheet(texts, page, topHalf ? 1 : 0, measures)) {
         const int f = p.font == SheetPlacement::Caption ? 0 : 1;
         m_painter.setFont(fonts[f]);
         m_painter.setPen(colors[f]);

@@ -63,6 +63,6 @@ public:
 
 } // namespace
 
-QIcon PrinterIcon() {
+QIcon printerIcon() {
     return QIcon::fromTheme(QStringLiteral("document-print"), QIcon(new PrinterIconEngine));
 }

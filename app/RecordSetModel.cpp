@@ -48,7 +48,7 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
         return {};
     const auto row = static_cast<std::size_t>(index.row());
     const PDeathRecord rec = m_records[row];
-    const auto d = [](std::string_view s) { return cp1252::Decode(s); };
+    const auto d = [](std::string_view s) { return cp1252::decode(s); };
     switch (index.column()) {
     case RecordNumber: return QString::number(m_positions[row] + 1);
     case Name:

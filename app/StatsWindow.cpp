@@ -106,7 +106,7 @@ void StatsWindow::buildControls() {
     m_causeGroup->setObjectName(QStringLiteral("cbStatsCauseGroup"));
     m_causeGroup->addItem(AllCauses);
     for (std::string_view group : figures::causeGroupLabels())
-        m_causeGroup->addItem(cp1252::Decode(group));
+        m_causeGroup->addItem(cp1252::decode(group));
 
     auto* choices = new QHBoxLayout;
     const auto labelled = [this, choices](const QString& text, QComboBox* box) {
@@ -260,7 +260,7 @@ RecordList StatsWindow::countedRecords(const RecordSet& set) const {
     ordinals.erase(std::unique(ordinals.begin(), ordinals.end()), ordinals.end());
     const RecordList& fileOrder = m_browser.loadedRegister().fileOrder;
     const bool allCauses = m_causeGroup->currentIndex() <= 0;
-    const std::string group = cp1252::Encode(m_causeGroup->currentText());
+    const std::string group = cp1252::encode(m_causeGroup->currentText());
     records.reserve(ordinals.size());
     for (const std::uint32_t ordinal : ordinals) {
         if (ordinal >= fileOrder.size())

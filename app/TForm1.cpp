@@ -59,7 +59,7 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     setFont(pixelFont("Arial", 15));
 
     m_menu = std::make_unique<MainMenu>(*this);
-    m_controls = BuildForm(*this);
+    m_controls = buildForm(*this);
     mapControls();
     m_files = std::make_unique<FileCommands>(*this, *m_menu, *this, m_browser, *m_seam);
     // The menu bar lies above the client area, outside its 601 x 544.
@@ -68,7 +68,7 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
 
     m_files->started(m_browser.FormCreate());
-    PlacePrintGroupButtons(m_controls);
+    placePrintGroupButtons(m_controls);
     connectControls();
     m_find = std::make_unique<FindCommands>(*this, *m_menu, m_browser);
     m_stats = std::make_unique<StatsCommands>(*this, *m_menu, m_browser, *m_seam);

@@ -68,7 +68,7 @@ int main(int argc, char* argv[]) {
         std::fputs("mrv-viewer: only one FILE can be opened\n", stderr);
         return 1;
     }
-    SetUpFonts();
+    setUpFonts();
 
     RegisterBrowser::Options options;
     if (!files.isEmpty()) {

@@ -40,7 +40,7 @@ const Collation& benchCollation() {
 }
 
 RegisterText readText(int records) {
-    RegisterReadResult read = ReadRegisterFile(registerPath(records));
+    RegisterReadResult read = readRegisterFile(registerPath(records));
     if (!read.text)
         throw std::runtime_error(read.error.toStdString());
     return std::move(*read.text);
@@ -104,7 +104,7 @@ void BM_SortTabFirstTime(benchmark::State& state) {
         std::unique_ptr<LoadedRegister> reg = LoadRecords(text.view(), benchCollation());
         RecordList list = reg->fileOrder;
         state.ResumeTiming();
-        SortRecords(list, *reg, tab, benchCollation());
+        sortRecords(list, *reg, tab, benchCollation());
         benchmark::DoNotOptimize(list.data());
         state.PauseTiming();
         reg.reset();
@@ -118,12 +118,12 @@ void BM_SortTabAgain(benchmark::State& state) {
     LoadedRegister& reg = loaded(static_cast<int>(state.range(0)));
     const int tab = static_cast<int>(state.range(1));
     RecordList list = reg.fileOrder;
-    SortRecords(list, reg, tab, benchCollation()); // works out this tab's collation, not timed
+    sortRecords(list, reg, tab, benchCollation()); // works out this tab's collation, not timed
     for (auto _ : state) {
         state.PauseTiming();
         list = reg.fileOrder;
         state.ResumeTiming();
-        SortRecords(list, reg, tab, benchCollation());
+        sortRecords(list, reg, tab, benchCollation());
         benchmark::DoNotOptimize(list.data());
     }
     setRecordsPerSecond(state, list.size());
@@ -136,7 +136,7 @@ void BM_SortTabAgain(benchmark::State& state) {
 void BM_DateWalkWholeRegister(benchmark::State& state) {
     LoadedRegister& reg = loaded(static_cast<int>(state.range(0)));
     RecordList list = reg.fileOrder;
-    SortRecords(list, reg, TabName, benchCollation());
+    sortRecords(list, reg, TabName, benchCollation());
     DeathKeyWalk keys;
     keys.assign(list);
     for (auto _ : state)
@@ -167,7 +167,7 @@ void BM_PersonSearch(benchmark::State& state) {
     if (it == indexes.end())
         it = indexes.emplace(static_cast<int>(state.range(0)), personIndex(reg)).first;
     RecordList list = reg.fileOrder;
-    SortRecords(list, reg, TabName, benchCollation());
+    sortRecords(list, reg, TabName, benchCollation());
     std::vector<std::uint32_t> ordinals;
     for (PDeathRecord rec : list)
         ordinals.push_back(rec->Ordinal);
@@ -256,7 +256,7 @@ void BM_ShowAndCopyEach(benchmark::State& state) {
     for (auto _ : state) {
         for (int p = 0; p < count; ++p) {
             browser.ShowPosition(p);
-            const QString text = ClipboardText(browser.shownTexts());
+            const QString text = clipboardText(browser.shownTexts());
             benchmark::DoNotOptimize(text.constData());
         }
     }

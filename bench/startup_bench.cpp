@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
 
     // As the viewer's main() does it.
     QApplication app(argc, argv);
-    SetUpFonts();
+    setUpFonts();
     RegisterBrowser::Options options;
     options.localeName = localeName;
     const QLocale locale = QLocale::system();

@@ -24,5 +24,5 @@ QString RegisterItems::text(int index) const {
         return {};
     if (index < m_offset)
         return m_first;
-    return cp1252::Decode(m_texts[static_cast<std::size_t>(index - m_offset)]);
+    return cp1252::decode(m_texts[static_cast<std::size_t>(index - m_offset)]);
 }

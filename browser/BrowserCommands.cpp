@@ -22,8 +22,8 @@ void RegisterBrowser::btnDeathDateClick() {
     const QString year = m_view.boxText(ctl::cbYear);
     DateBoxes boxes;
     boxes.monthIndex = m_view.boxCurrentIndex(ctl::cbMonth);
-    boxes.dayText = cp1252::Encode(day);
-    boxes.yearText = cp1252::Encode(year);
+    boxes.dayText = cp1252::encode(day);
+    boxes.yearText = cp1252::encode(year);
     if (!ValidateSearchDate(boxes, m_firstYear, m_lastYear)) {
         // The message repeats the boxes as they stand, whatever the user typed into them.
         m_view.showMessage(RegisterView::MessageKind::Error,
@@ -38,7 +38,7 @@ void RegisterBrowser::btnDeathDateClick() {
         return;
     }
     const int count = static_cast<int>(m_records.size());
-    const int i = m_deathKeys.find(DatePattern(boxes), m_searchStart);
+    const int i = m_deathKeys.find(datePattern(boxes), m_searchStart);
     if (i >= 0) {
         m_curIndex = i;
         const bool last = i == count - 1;
@@ -67,10 +67,10 @@ void RegisterBrowser::cbMonthChange() { m_searchStart = 0; }
 
 void RegisterBrowser::btnGoClick() {
     const std::string book = std::to_string(m_view.bookIndex() + 1);
-    const std::string page = GoPageText(cp1252::Encode(m_view.boxText(ctl::cbPage)));
-    if (PageOutOfRange(page, m_register->pages)) {
+    const std::string page = goPageText(cp1252::encode(m_view.boxText(ctl::cbPage)));
+    if (pageOutOfRange(page, m_register->pages)) {
         m_view.showMessage(RegisterView::MessageKind::Error, UserMessage("Number out of page range"));
-        m_view.selectBoxItem(ctl::cbPage, pageItemFor(cp1252::Encode(m_values[RowPage])));
+        m_view.selectBoxItem(ctl::cbPage, pageItemFor(cp1252::encode(m_values[RowPage])));
         return;
     }
     for (std::size_t i = 0; i < m_records.size(); ++i) {
@@ -86,10 +86,10 @@ void RegisterBrowser::btnGoClick() {
 }
 
 void RegisterBrowser::findInBox(const char* box, FindField field) {
-    const std::optional<std::string> wanted = cp1252::EncodeExact(m_view.boxText(box));
+    const std::optional<std::string> wanted = cp1252::encodeExact(m_view.boxText(box));
     if (!wanted)
         return; // a character the register cannot hold: no field equals the text
-    const int hit = FindFirst(m_records, field, *wanted);
+    const int hit = findFirst(m_records, field, *wanted);
     if (hit >= 0)
         showAt(hit);
 }
@@ -173,13 +173,13 @@ void RegisterBrowser::btnPrintPLClick() {
 void RegisterBrowser::mnuCopy2CBClick() {
     if (!hasRecords())
         return;
-    m_view.setClipboardText(ClipboardText(shownTexts()));
+    m_view.setClipboardText(clipboardText(shownTexts()));
 }
 
 void RegisterBrowser::mnuCopyCitationClick() {
     if (!m_curRecord)
         return;
-    m_view.setClipboardText(CitationText(m_curRecord->fields()));
+    m_view.setClipboardText(citationText(m_curRecord->fields()));
 }
 
 void RegisterBrowser::mnuAboutClick() { m_view.showAboutWindow(); }

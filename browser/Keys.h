@@ -8,7 +8,7 @@ inline constexpr int KeyEnd = 35, KeyHome = 36, KeyLeft = 37, KeyUp = 38, KeyRig
 enum class NavCommand { None, First, Prev, Next, Last, JumpLeft, JumpRight };
 
 // End and Home whatever Ctrl does; Left/Up and Right/Down step one record, or ten with Ctrl.
-constexpr NavCommand NavigationFor(int key, bool ctrl) {
+constexpr NavCommand navigationFor(int key, bool ctrl) {
     switch (key) {
     case KeyEnd: return NavCommand::Last;
     case KeyHome: return NavCommand::First;

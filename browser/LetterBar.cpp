@@ -5,7 +5,7 @@ bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
 QString letterText(int letter) { return QString(QChar('A' + letter)); }
 } // namespace
 
-std::array<int, 26> LetterTargets(const RecordList& records) {
+std::array<int, 26> letterTargetsOf(const RecordList& records) {
     std::array<int, 26> targets;
     targets.fill(-1);
     for (std::size_t p = 0; p < records.size(); ++p) {
@@ -21,10 +21,10 @@ std::array<int, 26> LetterTargets(const RecordList& records) {
     return targets;
 }
 
-QString LetterHint(int letter) {
+QString letterHint(int letter) {
     return QStringLiteral("Jumps to first name beginning with the letter \"%1\"  ").arg(letterText(letter));
 }
 
-QString NoNamesHint(int letter) {
+QString noNamesHint(int letter) {
     return QStringLiteral("No names begin with the letter \"%1\"  ").arg(letterText(letter));
 }

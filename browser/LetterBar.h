@@ -11,7 +11,7 @@
 // Target of each letter A..Z (position in name order of the first record whose surname gives
 // that letter, -1 for none). A surname whose first character is not an upper-case letter is
 // looked at from its second character.
-std::array<int, 26> LetterTargets(const RecordList& recordsInNameOrder);
+std::array<int, 26> letterTargetsOf(const RecordList& recordsInNameOrder);
 
-QString LetterHint(int letter);  // Jumps to first name beginning with the letter "A"  (two blanks)
-QString NoNamesHint(int letter); // No names begin with the letter "Q"  (two blanks)
+QString letterHint(int letter);  // Jumps to first name beginning with the letter "A"  (two blanks)
+QString noNamesHint(int letter); // No names begin with the letter "Q"  (two blanks)

@@ -43,7 +43,7 @@ RegisterBrowser::LoadResult RegisterBrowser::load(const std::string& path, const
                                                   std::shared_ptr<LoadedRegister>& loaded) {
     LoadResult result;
     try {
-        RegisterReadResult read = ReadRegisterFile(path, name, m_options.maxRegisterBytes);
+        RegisterReadResult read = readRegisterFile(path, name, m_options.maxRegisterBytes);
         if (!read.text) {
             result.failure = read.failure;
         } else {
@@ -62,7 +62,7 @@ RegisterBrowser::LoadResult RegisterBrowser::load(const std::string& path, const
                                   .fixed(QStringLiteral("Cannot open file "))
                                   .inserted(name)
                                   .fixed(QStringLiteral("."));
-        if (const QString reason = ReadFailureReason(result.failure); !reason.isEmpty())
+        if (const QString reason = readFailureReason(result.failure); !reason.isEmpty())
             message.fixed(QLatin1Char('\n') + reason);
         result.error = message.plain();
         m_view.showMessage(RegisterView::MessageKind::Error, message);
@@ -143,10 +143,10 @@ void RegisterBrowser::FormShow() {
 
 void RegisterBrowser::showFirstInNameOrder() {
     SortBy(TabName);
-    m_letterTargets = LetterTargets(m_records);
+    m_letterTargets = letterTargetsOf(m_records);
     for (int i = 0; i < LetterCount; ++i) {
         const bool enabled = m_letterTargets[static_cast<std::size_t>(i)] >= 0;
-        m_view.setLetterButton(i, enabled, enabled ? LetterHint(i) : NoNamesHint(i));
+        m_view.setLetterButton(i, enabled, enabled ? letterHint(i) : noNamesHint(i));
     }
     HighlightKeyField(TabName);
     if (!hasRecords())
@@ -195,7 +195,7 @@ QString RegisterBrowser::SexText(std::string_view sex) {
         return QStringLiteral("Female");
     if (first == 'M')
         return QStringLiteral("Male");
-    return cp1252::Decode(sex);
+    return cp1252::decode(sex);
 }
 
 void RegisterBrowser::setValue(int row, const QString& text) {
@@ -204,7 +204,7 @@ void RegisterBrowser::setValue(int row, const QString& text) {
 }
 
 std::array<QString, RecordRowCount> RegisterBrowser::ValueTexts(const TDeathRecord& rec) {
-    const auto d = [](std::string_view s) { return cp1252::Decode(s); };
+    const auto d = [](std::string_view s) { return cp1252::decode(s); };
     const RecordFields f = rec.fields();
     const auto field = [&f](Field which) { return f[static_cast<std::size_t>(which)]; };
     std::array<QString, RecordRowCount> v;
@@ -249,7 +249,7 @@ SheetTexts RegisterBrowser::shownTexts() const { return SheetTexts::withFixedCap
 // ---- sort orders ---------------------------------------------------------------------------------
 
 void RegisterBrowser::SortBy(int tab) {
-    SortRecords(m_records, *m_register, tab, *m_collation, [this] { m_view.keepAlive(); });
+    sortRecords(m_records, *m_register, tab, *m_collation, [this] { m_view.keepAlive(); });
     m_deathKeys.assign(m_records);
     orderChanged();
 }
@@ -370,7 +370,7 @@ void RegisterBrowser::SpeedButton1Click(int letter) {
 }
 
 bool RegisterBrowser::FormKeyDown(int key, bool ctrl) {
-    switch (NavigationFor(key, ctrl)) {
+    switch (navigationFor(key, ctrl)) {
     case NavCommand::First: btnFirstClick(); return true;
     case NavCommand::Prev: btnPrevClick(); return true;
     case NavCommand::Next: btnNextClick(); return true;

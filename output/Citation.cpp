@@ -17,12 +17,12 @@ QString trimmed(std::string_view bytes) {
         bytes.remove_prefix(1);
     while (!bytes.empty() && isBlank(bytes.back()))
         bytes.remove_suffix(1);
-    return cp1252::Decode(bytes);
+    return cp1252::decode(bytes);
 }
 
 } // namespace
 
-QString CitationText(const RecordFields& fields) {
+QString citationText(const RecordFields& fields) {
     const QString surname = trimmed(fields[Surname]);
     const QString givenNames = trimmed(fields[GivenNames]);
     QString name;

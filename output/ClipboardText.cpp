@@ -7,7 +7,7 @@ constexpr QLatin1String CaptionGap("  ");
 
 } // namespace
 
-QString ClipboardText(const SheetTexts& texts) {
+QString clipboardText(const SheetTexts& texts) {
     QString text = texts.caption + LineEnd + LineEnd;
     for (int row = 0; row < RecordRowCount; ++row)
         text += texts.captions[row] + CaptionGap + texts.values[row] + LineEnd;

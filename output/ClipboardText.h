@@ -6,4 +6,4 @@
 
 // The shown record as plain text: the caption, an empty line, then one "Caption  value" line per row.
 // Every line ends in CR LF, the last one too; long lines are kept whole.
-QString ClipboardText(const SheetTexts& texts);
+QString clipboardText(const SheetTexts& texts);

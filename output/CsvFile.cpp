@@ -4,7 +4,7 @@
 
 #include <QSaveFile>
 
-std::optional<QString> SaveCsvFile(const QString& path, const RecordList& records) {
+std::optional<QString> saveCsvFile(const QString& path, const RecordList& records) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();

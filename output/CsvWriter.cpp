@@ -39,7 +39,7 @@ void appendField(std::string& line, std::string_view bytes) {
             if (c == '"')
                 line.push_back('"');
         } else {
-            line.append(cp1252::Utf8(b));
+            line.append(cp1252::utf8(b));
         }
     }
     line.push_back('"');
@@ -69,7 +69,7 @@ bool CsvWriter::record(const RecordFields& fields) {
     return m_write(m_line);
 }
 
-std::string CsvLine(const RecordFields& fields) {
+std::string csvLine(const RecordFields& fields) {
     std::string line;
     buildLine(line, fields);
     return line;

@@ -25,4 +25,4 @@ private:
 };
 
 // One record's CSV line, CRLF included.
-std::string CsvLine(const RecordFields& fields);
+std::string csvLine(const RecordFields& fields);

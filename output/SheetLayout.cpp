@@ -21,7 +21,7 @@ int InchesToPixels(double inches, int pageWidth, int pageHeight, bool landscape)
     return static_cast<int>(std::trunc(dimension / 8.5 * inches));
 }
 
-std::vector<SheetPlacement> LayoutRecordSheet(const SheetTexts& texts, const SheetPage& page,
+std::vector<SheetPlacement> layoutRecordSheet(const SheetTexts& texts, const SheetPage& page,
                                               std::uint8_t topHalf, const SheetMeasures& measures) {
     const auto inches = [&page](double value) {
         return InchesToPixels(value, page.width, page.height, page.landscape);

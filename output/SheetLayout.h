@@ -40,5 +40,5 @@ struct SheetPlacement {
 // Lays out one record sheet in the top half of the page (topHalf non-zero) or the bottom half. Yields the
 // 41 placements in drawing order: the title, the 20 captions, then the 20 values; all but the values use
 // the caption font. Texts are neither cut nor wrapped, so positions may fall outside the page.
-std::vector<SheetPlacement> LayoutRecordSheet(const SheetTexts& texts, const SheetPage& page,
+std::vector<SheetPlacement> layoutRecordSheet(const SheetTexts& texts, const SheetPage& page,
                                               std::uint8_t topHalf, const SheetMeasures& measures);

@@ -25,7 +25,7 @@ std::string icuNameFor(QString name) {
 void toUtf16(std::string_view bytes, std::vector<UChar>& out) {
     out.resize(bytes.size());
     for (std::size_t i = 0; i < bytes.size(); ++i)
-        out[i] = cp1252::ToUnicode(static_cast<unsigned char>(bytes[i]));
+        out[i] = cp1252::toUnicode(static_cast<unsigned char>(bytes[i]));
 }
 
 } // namespace

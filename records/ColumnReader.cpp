@@ -91,7 +91,7 @@ void ColumnReader::read(std::string_view line) {
     });
 }
 
-std::vector<std::string> SplitColumns(std::string_view line) {
+std::vector<std::string> splitColumns(std::string_view line) {
     std::vector<std::string> columns;
     std::string text;
     walkColumns(line, [&](std::string_view raw, bool doubled) {

@@ -9,7 +9,7 @@
 // Splits one register line into its columns. Blanks are the bytes 1..32; a column is either
 // quoted with double quotes (a doubled quote inside stands for one; an unclosed quote runs to
 // the end of the line) or runs up to the next blank or comma.
-std::vector<std::string> SplitColumns(std::string_view line);
+std::vector<std::string> splitColumns(std::string_view line);
 
 // What the import needs of a line: its first 24 columns (a record has no more), each cut to the
 // 255 bytes every rule works on. Columns are views into the line, or into a small buffer of the

@@ -11,7 +11,7 @@ constexpr std::array<char16_t, 32> High = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201
                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 } // namespace
 
-char16_t ToUnicode(unsigned char byte) {
+char16_t toUnicode(unsigned char byte) {
     if (byte >= 0x80 && byte < 0xA0)
         return High[byte - 0x80];
     return byte;
@@ -25,7 +25,7 @@ struct Utf8Table {
 
     Utf8Table() {
         for (int b = 0; b < 256; ++b) {
-            const char16_t u = ToUnicode(static_cast<unsigned char>(b));
+            const char16_t u = toUnicode(static_cast<unsigned char>(b));
             auto& out = bytes[static_cast<std::size_t>(b)];
             auto& n = length[static_cast<std::size_t>(b)];
             if (u < 0x80) {
@@ -48,16 +48,16 @@ struct Utf8Table {
 
 } // namespace
 
-std::string_view Utf8(unsigned char byte) {
+std::string_view utf8(unsigned char byte) {
     static const Utf8Table table;
     return {table.bytes[byte].data(), table.length[byte]};
 }
 
-QString Decode(std::string_view bytes) {
+QString decode(std::string_view bytes) {
     QString r(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     QChar* out = r.data();
     for (std::size_t i = 0; i < bytes.size(); ++i)
-        out[i] = QChar(ToUnicode(static_cast<unsigned char>(bytes[i])));
+        out[i] = QChar(toUnicode(static_cast<unsigned char>(bytes[i])));
     return r;
 }
 
@@ -73,7 +73,7 @@ int byteFor(char16_t u) {
 }
 } // namespace
 
-std::string Encode(const QString& text) {
+std::string encode(const QString& text) {
     std::string r;
     r.reserve(static_cast<std::size_t>(text.size()));
     for (QChar ch : text) {
@@ -83,7 +83,7 @@ std::string Encode(const QString& text) {
     return r;
 }
 
-std::optional<std::string> EncodeExact(const QString& text) {
+std::optional<std::string> encodeExact(const QString& text) {
     std::string r;
     r.reserve(static_cast<std::size_t>(text.size()));
     for (QChar ch : text) {

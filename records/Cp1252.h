@@ -11,14 +11,14 @@
 // and encodes back to itself.
 namespace cp1252 {
 
-char16_t ToUnicode(unsigned char byte);
-// The UTF-8 bytes of a register byte's character, from a table built once from ToUnicode, for callers
+char16_t toUnicode(unsigned char byte);
+// The UTF-8 bytes of a register byte's character, from a table built once from toUnicode, for callers
 // that write UTF-8 without a QString round trip per text.
-std::string_view Utf8(unsigned char byte);
-QString Decode(std::string_view bytes);
+std::string_view utf8(unsigned char byte);
+QString decode(std::string_view bytes);
 // Characters outside the code page become '?'.
-std::string Encode(const QString& text);
+std::string encode(const QString& text);
 // The register's bytes of a text, or nothing when a character has none (no field can hold it).
-std::optional<std::string> EncodeExact(const QString& text);
+std::optional<std::string> encodeExact(const QString& text);
 
 } // namespace cp1252

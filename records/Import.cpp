@@ -9,7 +9,7 @@ namespace {
 bool contains(std::string_view s, std::string_view what) { return s.find(what) != std::string_view::npos; }
 
 // 1-based position of the first occurrence, 0 when none (or when what is empty).
-int Pos(std::string_view what, std::string_view s) {
+int pascalPos(std::string_view what, std::string_view s) {
     if (what.empty())
         return 0;
     const std::size_t p = s.find(what);
@@ -17,7 +17,7 @@ int Pos(std::string_view what, std::string_view s) {
 }
 
 // Characters from 1-based position `from`, at most `count` of them (Pascal's Copy).
-std::string_view Copy(std::string_view s, int from, int count) {
+std::string_view pascalCopy(std::string_view s, int from, int count) {
     if (from < 1)
         from = 1;
     if (count <= 0 || static_cast<std::size_t>(from) > s.size())
@@ -26,7 +26,7 @@ std::string_view Copy(std::string_view s, int from, int count) {
 }
 
 // Removes `count` characters from 1-based position `from` (Pascal's Delete: nothing when from < 1).
-void Delete(std::string& s, int from, int count) {
+void pascalDelete(std::string& s, int from, int count) {
     if (from < 1 || count <= 0 || static_cast<std::size_t>(from) > s.size())
         return;
     s.erase(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(count));
@@ -34,24 +34,24 @@ void Delete(std::string& s, int from, int count) {
 
 // Moves the characters from the first `open` to the first `close` into extra, with a blank before.
 void takeEnclosed(std::string& s, std::string& extra, char open, char close) {
-    const int i = Pos(std::string_view(&open, 1), s);
-    const int j = Pos(std::string_view(&close, 1), s);
-    extra = Join({extra, " ", Copy(s, i, j - i + 1)});
-    Delete(s, i, j - i + 1);
+    const int i = pascalPos(std::string_view(&open, 1), s);
+    const int j = pascalPos(std::string_view(&close, 1), s);
+    extra = join({extra, " ", pascalCopy(s, i, j - i + 1)});
+    pascalDelete(s, i, j - i + 1);
 }
 
 } // namespace
 
 std::string StripDashes(std::string_view s) {
     std::string r;
-    for (char c : Cut255(s))
+    for (char c : cut255(s))
         if (c != '-')
             r.push_back(c);
     return TrimBoth(r);
 }
 
 std::string DashesToZeros(std::string_view s) {
-    std::string r(Cut255(s));
+    std::string r(cut255(s));
     for (char& c : r)
         if (c == ' ' || c == '-')
             c = '0';
@@ -68,8 +68,8 @@ int ThanksgivingDay(int year) {
 }
 
 std::string NormalizeParentName(std::string_view name) {
-    name = Cut255(name);
-    if (contains(LowerAscii(name), "see page"))
+    name = cut255(name);
+    if (contains(lowerAscii(name), "see page"))
         return std::string(name);
     std::string s(name);
     if (contains(s, "---"))
@@ -78,9 +78,9 @@ std::string NormalizeParentName(std::string_view name) {
     std::string suffix;
     bool suffixFound = false;
 
-    if (const int star = Pos("*", s); star > 0) {
+    if (const int star = pascalPos("*", s); star > 0) {
         extra = "*";
-        Delete(s, star, 1);
+        pascalDelete(s, star, 1);
     }
     const bool hadParenthesis = contains(s, "(");
     if (hadParenthesis) {
@@ -95,27 +95,27 @@ std::string NormalizeParentName(std::string_view name) {
     s = TrimBoth(s);
     std::string r;
     if (!s.empty()) {
-        int p = Pos("Jr", s);
+        int p = pascalPos("Jr", s);
         if (p == 0)
-            p = Pos("Sr", s);
+            p = pascalPos("Sr", s);
         if (p > 0) {
             suffixFound = true;
-            suffix = std::string(Copy(s, p, 3));
-            Delete(s, p - 1, 4);
+            suffix = std::string(pascalCopy(s, p, 3));
+            pascalDelete(s, p - 1, 4);
             if (!s.empty() && s.back() == ',')
                 s.pop_back();
         }
-        if (const int v = Pos("Van ", s); v > 0) {
-            r = Join({Copy(s, v, 255), ", ", Copy(s, 1, v - 2)});
+        if (const int v = pascalPos("Van ", s); v > 0) {
+            r = join({pascalCopy(s, v, 255), ", ", pascalCopy(s, 1, v - 2)});
         } else {
             const int b = RPosChar(' ', s);
-            r = Join({Copy(s, b + 1, 255), ", ", Copy(s, 1, b - 1)});
+            r = join({pascalCopy(s, b + 1, 255), ", ", pascalCopy(s, 1, b - 1)});
         }
     }
     if (suffixFound)
-        r = Join({r, ", ", suffix});
+        r = join({r, ", ", suffix});
     if (hadParenthesis || hadBracket)
-        r = Join({r, " ", extra});
+        r = join({r, " ", extra});
     return r;
 }
 
@@ -137,15 +137,15 @@ std::optional<DeathKeyResult> MakeDeathKey(std::string_view monthText, std::stri
             key = "11" + std::to_string(ThanksgivingDay(static_cast<int>(y)));
         }
     } else {
-        const std::string m = LowerAscii(month.substr(0, 3));
-        const int p = Pos(m, "janfebmaraprmayjunjulaugsepoctnovdec");
+        const std::string m = lowerAscii(month.substr(0, 3));
+        const int p = pascalPos(m, "janfebmaraprmayjunjulaugsepoctnovdec");
         if (p > 0)
             key = ZeroPad(p / 3 + 1, 2);
-        key = Join({key, ZeroPad(TextToInt(day), 2)});
+        key = join({key, ZeroPad(TextToInt(day), 2)});
     }
-    key = Join({ZeroPad(TextToInt(year), 4), key});
+    key = join({ZeroPad(TextToInt(year), 4), key});
     if (key.size() < 8)
-        key = Join({key, "00000000"}).substr(0, 8);
+        key = join({key, "00000000"}).substr(0, 8);
 
     DeathKeyResult result;
     if (TextToInt(year) > 0)
@@ -154,16 +154,16 @@ std::optional<DeathKeyResult> MakeDeathKey(std::string_view monthText, std::stri
     return result;
 }
 
-std::string PlaceOfDeathListText(std::string_view storedPlace) {
+std::string placeOfDeathListText(std::string_view storedPlace) {
     std::string t(storedPlace);
-    if (LowerAscii(LeftChars(t, 5)) == "near ")
-        t = Join({Copy(t, 6, 100), ", ", Copy(t, 1, 4)});
+    if (lowerAscii(LeftChars(t, 5)) == "near ")
+        t = join({pascalCopy(t, 6, 100), ", ", pascalCopy(t, 1, 4)});
     if (contains(t, "---"))
         t = StripDashes(t);
     return TrimBoth(t);
 }
 
-std::string PlaceOfInterListText(std::string_view storedPlace) {
+std::string placeOfInterListText(std::string_view storedPlace) {
     std::string t(storedPlace);
     if (contains(t, "---"))
         t = StripDashes(t);

@@ -28,9 +28,9 @@ std::optional<DeathKeyResult> MakeDeathKey(std::string_view month, std::string_v
                                            std::string_view year);
 
 // The text a place of death is listed under ("near X" becomes "X, near"; "---" marks removed).
-std::string PlaceOfDeathListText(std::string_view storedPlace);
+std::string placeOfDeathListText(std::string_view storedPlace);
 // The text a place of interment is listed under ("---" marks removed, trimmed).
-std::string PlaceOfInterListText(std::string_view storedPlace);
+std::string placeOfInterListText(std::string_view storedPlace);
 
 // Reads every line of a register's text into records, in file order, and builds the box lists and
 // the sort keys. Each non-empty line is one record (a last line holding only the DOS end-of-file

@@ -123,7 +123,7 @@ const DeathDate& Importer::deathDate(std::string_view month, std::string_view da
             if (!key->yearText.empty())
                 date.yearId = m_reg.yearTexts.intern(key->yearText);
             date.text =
-                TrimBoth(Join({TrimBothView(month), " ", TrimBothView(day), " ", TrimBothView(year)}));
+                TrimBoth(join({trimBothView(month), " ", trimBothView(day), " ", trimBothView(year)}));
         }
         m_dates.push_back(std::move(date));
     }
@@ -179,7 +179,7 @@ void Importer::fill(const ColumnReader& c) {
     rec.DeathKey = m_reg.keys[TabDeath].texts().text(date.keyId);
     rec.DateOfDeath = date.text;
     if (n <= 16) return;
-    rec.PlaceOfDeath = TrimBothView(c[16]);
+    rec.PlaceOfDeath = trimBothView(c[16]);
     if (n <= 17) return;
     capitalized(rec.CauseOfDeath, c[17]);
     if (n <= 18) return;
@@ -191,7 +191,7 @@ void Importer::fill(const ColumnReader& c) {
     if (n <= 21) return;
     rec.DateOfRecord = c[21];
     if (n <= 23) return;
-    rec.Notes = Join({c[22], c[23]});
+    rec.Notes = join({c[22], c[23]});
     // clang-format on
 }
 
@@ -226,9 +226,9 @@ void Importer::addKeys(PDeathRecord rec) {
             memo.push_back(text.empty() ? None : list.intern(text));
         }
     };
-    listed(keys[TabPlace], rec->PlaceOfDeath(), m_placeListId, m_reg.placeTexts, &PlaceOfDeathListText);
+    listed(keys[TabPlace], rec->PlaceOfDeath(), m_placeListId, m_reg.placeTexts, &placeOfDeathListText);
     listed(keys[TabInterment], rec->PlaceOfInterment(), m_intermentListId, m_reg.intermentTexts,
-           &PlaceOfInterListText);
+           &placeOfInterListText);
 }
 
 void Importer::addLine(std::string_view line) {

@@ -72,11 +72,11 @@ struct RegisterTextAccess {
     }
 };
 
-QString CannotOpenMessage(const QString& fileName) {
+QString cannotOpenMessage(const QString& fileName) {
     return QStringLiteral("Cannot open file %1.").arg(fileName);
 }
 
-QString ReadFailureReason(RegisterReadResult::Failure failure) {
+QString readFailureReason(RegisterReadResult::Failure failure) {
     switch (failure) {
     case RegisterReadResult::Failure::TooLarge:
         return QStringLiteral("The file is larger than any register can be (2 GiB).");
@@ -95,8 +95,8 @@ using Failure = RegisterReadResult::Failure;
 RegisterReadResult failed(Failure failure, const QString& name) {
     RegisterReadResult r;
     r.failure = failure;
-    r.error = CannotOpenMessage(name);
-    if (const QString reason = ReadFailureReason(failure); !reason.isEmpty())
+    r.error = cannotOpenMessage(name);
+    if (const QString reason = readFailureReason(failure); !reason.isEmpty())
         r.error += QLatin1Char('\n') + reason;
     return r;
 }
@@ -184,7 +184,7 @@ RegisterReadResult readStream(int fd, const QString& name, std::uint64_t maxByte
 
 } // namespace
 
-RegisterReadResult ReadRegisterFile(const std::string& path, const QString& name, std::uint64_t maxBytes) {
+RegisterReadResult readRegisterFile(const std::string& path, const QString& name, std::uint64_t maxBytes) {
     if (path.empty() || path.find('\0') != std::string::npos)
         return failed(Failure::CannotOpen, name);
     const Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
@@ -196,9 +196,9 @@ RegisterReadResult ReadRegisterFile(const std::string& path, const QString& name
     return readStream(fd.get(), name, maxBytes);
 }
 
-RegisterReadResult ReadRegisterFile(const QString& path) {
+RegisterReadResult readRegisterFile(const QString& path) {
     const QByteArray bytes = QFile::encodeName(path);
-    return ReadRegisterFile(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), path);
+    return readRegisterFile(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), path);
 }
 
 // ---- lines ---------------------------------------------------------------------------------------
@@ -232,7 +232,7 @@ bool LineCursor::next(std::string_view& line) {
     return true;
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
+std::vector<std::string_view> splitLines(std::string_view text) {
     const std::size_t nul = text.find('\0');
     if (nul != std::string_view::npos)
         text = text.substr(0, nul);

@@ -52,14 +52,14 @@ struct RegisterReadResult {
 // Reads the register at path (its bytes as given, whatever their encoding); name is how messages
 // call it. Never writes the file. A regular file is read up to the size it had when it was opened,
 // and reading stops at the first NUL; a text longer than maxBytes is refused.
-RegisterReadResult ReadRegisterFile(const std::string& path, const QString& name,
+RegisterReadResult readRegisterFile(const std::string& path, const QString& name,
                                     std::uint64_t maxBytes = MaxRegisterBytes);
 // The same for a path given as text (the viewer's default name, tests).
-RegisterReadResult ReadRegisterFile(const QString& path);
+RegisterReadResult readRegisterFile(const QString& path);
 
-QString CannotOpenMessage(const QString& fileName);
+QString cannotOpenMessage(const QString& fileName);
 // The line that says why, under "Cannot open file NAME.", or nothing when there is nothing to add.
-QString ReadFailureReason(RegisterReadResult::Failure failure);
+QString readFailureReason(RegisterReadResult::Failure failure);
 
 // Walks a text line by line: lines end at CR, at LF, or at CR LF (one break); LF CR is two breaks. A
 // break at the very end adds no empty line. The text must already end at its first NUL.
@@ -81,4 +81,4 @@ private:
 };
 
 // All lines of a text at once, for tests and small texts. A NUL byte ends the text.
-std::vector<std::string_view> SplitLines(std::string_view text);
+std::vector<std::string_view> splitLines(std::string_view text);

@@ -18,7 +18,7 @@ std::uint64_t mix(std::uint64_t h) {
 
 } // namespace
 
-std::uint64_t HashBytes(std::string_view text) {
+std::uint64_t hashBytes(std::string_view text) {
     std::uint64_t h = 0x9e3779b97f4a7c15ull ^ text.size();
     const char* p = text.data();
     std::size_t n = text.size();
@@ -59,12 +59,12 @@ std::size_t TextInterner::slotOf(std::string_view text, std::uint64_t hash) cons
 }
 
 std::uint32_t TextInterner::find(std::string_view text) const {
-    const std::uint64_t slot = m_slots[slotOf(text, HashBytes(text))];
+    const std::uint64_t slot = m_slots[slotOf(text, hashBytes(text))];
     return slot == 0 ? NotFound : static_cast<std::uint32_t>(slot & 0xffffffffu) - 1;
 }
 
 std::uint32_t TextInterner::intern(std::string_view text) {
-    const std::uint64_t hash = HashBytes(text);
+    const std::uint64_t hash = hashBytes(text);
     const std::size_t s = slotOf(text, hash);
     if (m_slots[s] != 0)
         return static_cast<std::uint32_t>(m_slots[s] & 0xffffffffu) - 1;

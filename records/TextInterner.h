@@ -40,4 +40,4 @@ private:
 };
 
 // A hash of bytes, quick on the short texts of a register.
-std::uint64_t HashBytes(std::string_view text);
+std::uint64_t hashBytes(std::string_view text);

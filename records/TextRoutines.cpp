@@ -10,9 +10,9 @@ bool isSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
 int clampCount(int n) { return std::clamp(n, 0, static_cast<int>(WorkingLimit)); }
 } // namespace
 
-std::string_view Cut255(std::string_view s) { return s.substr(0, std::min(s.size(), WorkingLimit)); }
+std::string_view cut255(std::string_view s) { return s.substr(0, std::min(s.size(), WorkingLimit)); }
 
-std::string Join(std::initializer_list<std::string_view> parts) {
+std::string join(std::initializer_list<std::string_view> parts) {
     std::string r;
     for (std::string_view p : parts) {
         if (r.size() >= WorkingLimit)
@@ -23,14 +23,14 @@ std::string Join(std::initializer_list<std::string_view> parts) {
 }
 
 std::string RTrim(std::string_view s) {
-    s = Cut255(s);
+    s = cut255(s);
     while (!s.empty() && isSpaceOrTab(s.back()))
         s.remove_suffix(1);
     return std::string(s);
 }
 
 std::string LTrim(std::string_view s) {
-    s = Cut255(s);
+    s = cut255(s);
     while (!s.empty() && isSpaceOrTab(s.front()))
         s.remove_prefix(1);
     return std::string(s);
@@ -38,8 +38,8 @@ std::string LTrim(std::string_view s) {
 
 std::string TrimBoth(std::string_view s) { return LTrim(RTrim(s)); }
 
-std::string_view TrimBothView(std::string_view s) {
-    s = Cut255(s);
+std::string_view trimBothView(std::string_view s) {
+    s = cut255(s);
     while (!s.empty() && isSpaceOrTab(s.back()))
         s.remove_suffix(1);
     while (!s.empty() && isSpaceOrTab(s.front()))
@@ -48,7 +48,7 @@ std::string_view TrimBothView(std::string_view s) {
 }
 
 std::string PadLeft(std::string_view s, int width) {
-    s = Cut255(s);
+    s = cut255(s);
     const std::size_t w = static_cast<std::size_t>(clampCount(width));
     if (s.size() > w)
         return std::string(s.substr(0, w));
@@ -66,7 +66,7 @@ std::int32_t TextToInt(std::string_view s) {
     bool first = true;
     bool negative = false;
     std::int32_t value = 0;
-    for (const char c : Cut255(s)) {
+    for (const char c : cut255(s)) {
         const bool digit = c >= '0' && c <= '9';
         if (!digit && c != '+' && c != '-')
             continue;
@@ -108,14 +108,14 @@ std::string ZeroPad(std::int32_t number, int width) {
 }
 
 int RPosChar(char c, std::string_view s) {
-    s = Cut255(s);
+    s = cut255(s);
     for (std::size_t i = s.size(); i > 0; --i)
         if (s[i - 1] == c)
             return static_cast<int>(i);
     return 0;
 }
 
-std::string LowerAscii(std::string_view s) {
+std::string lowerAscii(std::string_view s) {
     std::string r(s);
     for (char& c : r)
         if (c >= 'A' && c <= 'Z')

@@ -11,15 +11,15 @@ namespace text {
 
 inline constexpr std::size_t WorkingLimit = 255;
 
-std::string_view Cut255(std::string_view s);
+std::string_view cut255(std::string_view s);
 // Concatenation that keeps the 255-character working limit.
-std::string Join(std::initializer_list<std::string_view> parts);
+std::string join(std::initializer_list<std::string_view> parts);
 
 std::string RTrim(std::string_view s);
 std::string LTrim(std::string_view s);
 std::string TrimBoth(std::string_view s);
 // TrimBoth as a view into the text, for callers that only copy the result.
-std::string_view TrimBothView(std::string_view s);
+std::string_view trimBothView(std::string_view s);
 std::string PadLeft(std::string_view s, int width);
 std::string LeftChars(std::string_view s, int count);
 std::int32_t TextToInt(std::string_view s);
@@ -27,6 +27,6 @@ std::string ZeroPad(std::int32_t number, int width);
 int RPosChar(char c, std::string_view s);
 
 // Lower-cases A..Z only, as the register's own comparisons do.
-std::string LowerAscii(std::string_view s);
+std::string lowerAscii(std::string_view s);
 
 } // namespace text

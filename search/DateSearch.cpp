@@ -1,5 +1,6 @@
 #include "DateSearch.h"
 
+#include "Readings.h"
 #include "TextRoutines.h"
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 namespace {
 constexpr int DaysPerMonth[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 }
-
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 bool ValidateSearchDate(const DateBoxes& boxes, int firstYear, int lastYear) {
     const int y = text::TextToInt(boxes.yearText);
@@ -22,14 +21,14 @@ bool ValidateSearchDate(const DateBoxes& boxes, int firstYear, int lastYear) {
         if (m == 0)
             dayOk = d >= 0 && d <= 31;
         else if (m == 2)
-            dayOk = (d >= 0 && d <= 28) || (d == 29 && (y == 0 || IsLeapYear(y)));
+            dayOk = (d >= 0 && d <= 28) || (d == 29 && (y == 0 || readings::isLeapYear(y)));
         else
             dayOk = d >= 0 && d <= DaysPerMonth[m];
     }
     return yearOk && monthOk && dayOk;
 }
 
-std::string DatePattern(const DateBoxes& boxes) {
+std::string datePattern(const DateBoxes& boxes) {
     const int y = text::TextToInt(boxes.yearText);
     std::string pattern = y == 0 ? "****" : text::ZeroPad(y, 4);
     pattern += boxes.monthIndex <= 0 ? std::string("**") : text::ZeroPad(boxes.monthIndex, 2);

@@ -22,7 +22,7 @@ bool ValidateSearchDate(const DateBoxes& boxes, int firstYear, int lastYear);
 
 // The eight-character pattern for a valid date: year digits or "****", month "**" or two digits
 // from the month item, day "**" for "Any" or two digits.
-std::string DatePattern(const DateBoxes& boxes);
+std::string datePattern(const DateBoxes& boxes);
 
 bool MatchDateKey(std::string_view pattern, std::string_view key);
 
@@ -41,5 +41,3 @@ private:
 
     std::vector<std::uint64_t> m_keys; // the key's bytes; 0xFF where a key shorter than 8 has none
 };
-
-bool IsLeapYear(int year);

@@ -96,7 +96,7 @@ const ByteTable& byteTable() {
     static const ByteTable table = [] {
         ByteTable t;
         for (int b = 0; b < 256; ++b) {
-            const UChar c = cp1252::ToUnicode(static_cast<unsigned char>(b));
+            const UChar c = cp1252::toUnicode(static_cast<unsigned char>(b));
             const std::string folded = foldUtf16(&c, 1);
             t.start[static_cast<std::size_t>(b)] = static_cast<std::uint16_t>(t.text.size());
             t.length[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(folded.size());

@@ -114,7 +114,7 @@ private:
 };
 
 // Sorts items 0 .. count-1 with the calls above; nothing happens for fewer than two items.
-template <class Compare, class Swap> void QuickSort(std::uint32_t count, Compare&& compare, Swap&& swap) {
+template <class Compare, class Swap> void quickSort(std::uint32_t count, Compare&& compare, Swap&& swap) {
     if (count < 2)
         return;
     QuickSortRun<std::remove_reference_t<Compare>, std::remove_reference_t<Swap>>(compare, swap)

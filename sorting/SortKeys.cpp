@@ -6,16 +6,16 @@
 
 #include <utility>
 
-std::string KeyText(const TDeathRecord& rec, int tab) {
+std::string keyText(const TDeathRecord& rec, int tab) {
     switch (tab) {
     case TabName: {
-        std::string key = text::Join({rec.Surname(), " ", rec.GivenNames()});
+        std::string key = text::join({rec.Surname(), " ", rec.GivenNames()});
         if (!key.empty() && key.front() == '[')
             key.erase(0, 1);
         return key;
     }
     case TabDeath: return std::string(rec.DeathKey());
-    case TabPage: return text::Join({rec.Book(), " ", text::PadLeft(rec.Page(), 3), " ", rec.Line()});
+    case TabPage: return text::join({rec.Book(), " ", text::PadLeft(rec.Page(), 3), " ", rec.Line()});
     case TabFather: return std::string(rec.Father());
     case TabMother: return std::string(rec.Mother());
     case TabPlace: return std::string(rec.PlaceOfDeath());
@@ -24,7 +24,7 @@ std::string KeyText(const TDeathRecord& rec, int tab) {
     }
 }
 
-void SortRecords(RecordList& records, LoadedRegister& reg, int tab, const Collation& collation,
+void sortRecords(RecordList& records, LoadedRegister& reg, int tab, const Collation& collation,
                  const std::function<void()>& tick) {
     const std::size_t count = records.size();
     if (count < 2)
@@ -37,7 +37,7 @@ void SortRecords(RecordList& records, LoadedRegister& reg, int tab, const Collat
         if (column->records() < reg.fileOrder.size()) { // the Book/Page keys, made when first needed
             column->reserve(reg.fileOrder.size());
             for (std::size_t o = column->records(); o < reg.fileOrder.size(); ++o) {
-                column->add(KeyText(*reg.fileOrder[o], tab));
+                column->add(keyText(*reg.fileOrder[o], tab));
                 if (tick && (o & 0xffff) == 0xffff)
                     tick();
             }
@@ -53,7 +53,7 @@ void SortRecords(RecordList& records, LoadedRegister& reg, int tab, const Collat
         items[p] = rank << 32 | ordinal;
     }
     std::uint32_t events = 0;
-    QuickSort(
+    quickSort(
         static_cast<std::uint32_t>(count),
         [&](std::uint32_t e1, std::uint32_t e2, std::int32_t& action) {
             const std::uint32_t a = static_cast<std::uint32_t>(items[e1] >> 32);

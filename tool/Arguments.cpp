@@ -14,7 +14,7 @@ std::string Arguments::require(const std::string& name) const {
     return *v;
 }
 
-Arguments ParseArguments(int argc, char** argv) {
+Arguments parseArguments(int argc, char** argv) {
     Arguments args;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -45,7 +45,7 @@ Arguments ParseArguments(int argc, char** argv) {
     return args;
 }
 
-int ParseCount(const std::string& text, const std::string& option) {
+int parseCount(const std::string& text, const std::string& option) {
     long long v = 0;
     bool ok = !text.empty() && text.size() <= 10;
     for (char c : text) {
@@ -57,7 +57,7 @@ int ParseCount(const std::string& text, const std::string& option) {
     return static_cast<int>(v);
 }
 
-std::vector<int> ParseOrder(const std::string& keyList) {
+std::vector<int> parseOrder(const std::string& keyList) {
     static const std::map<std::string, int> keys = {
         {"name", TabName},     {"death", TabDeath}, {"page", TabPage},          {"father", TabFather},
         {"mother", TabMother}, {"place", TabPlace}, {"interment", TabInterment}};

@@ -23,9 +23,9 @@ struct Arguments {
     std::string require(const std::string& name) const;
 };
 
-Arguments ParseArguments(int argc, char** argv);
+Arguments parseArguments(int argc, char** argv);
 
 // A whole decimal number from 0 to 1,000,000,000.
-int ParseCount(const std::string& text, const std::string& option);
+int parseCount(const std::string& text, const std::string& option);
 // The tabs named by --order, in order.
-std::vector<int> ParseOrder(const std::string& keyList);
+std::vector<int> parseOrder(const std::string& keyList);

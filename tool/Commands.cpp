@@ -27,7 +27,7 @@ std::string recordLine(std::size_t position, const TDeathRecord& rec) {
     std::string line = std::to_string(position);
     for (std::string_view f : rec.fields()) {
         line += '\t';
-        line += EscapeBytes(f);
+        line += escapeBytes(f);
     }
     line += '\n';
     return line;
@@ -40,13 +40,13 @@ bool printMessage(ToolContext& c) {
         return false;
     const RecordingView::Message& m = messages.back();
     c.out.write(std::string(m.kind == RegisterView::MessageKind::Error ? "error" : "info") + "\t" +
-                EscapeField(m.text) + "\n");
+                escapeField(m.text) + "\n");
     messages.clear();
     return true;
 }
 
 int position(const ToolContext& c) {
-    const int p = ParseCount(c.args.require("position"), "position");
+    const int p = parseCount(c.args.require("position"), "position");
     if (p >= static_cast<int>(c.browser.records().size()))
         throw UsageError{"--position " + std::to_string(p) + " is beyond the last record"};
     return p;
@@ -69,11 +69,11 @@ void printLists(ToolContext& c) {
         const BoxItemsPtr& items = c.view.box(box).list;
         // The year box starts with its "Any" item, which is no year of the register.
         for (int i = std::string(box) == ctl::cbYear ? 1 : 0; items && i < items->count(); ++i)
-            c.out.write(EscapeField(items->text(i)) + "\n");
+            c.out.write(escapeField(items->text(i)) + "\n");
     }
 }
 
-void printCaption(ToolContext& c) { c.out.write(EscapeField(c.browser.caption()) + "\n"); }
+void printCaption(ToolContext& c) { c.out.write(escapeField(c.browser.caption()) + "\n"); }
 
 void printLetters(ToolContext& c) {
     c.browser.FormShow(); // the letter bar is built from file order sorted by name
@@ -86,11 +86,11 @@ void printLetters(ToolContext& c) {
 
 void checkFindDate(const Arguments& a) {
     if (a.has("presses"))
-        ParseCount(*a.get("presses"), "presses");
+        parseCount(*a.get("presses"), "presses");
 }
 
 void findDate(ToolContext& c) {
-    const int presses = c.args.has("presses") ? ParseCount(*c.args.get("presses"), "presses") : 1;
+    const int presses = c.args.has("presses") ? parseCount(*c.args.get("presses"), "presses") : 1;
     c.view.typeBoxText(ctl::cbMonth, fromUtf8(c.args.require("month")));
     c.view.typeBoxText(ctl::cbDay, fromUtf8(c.args.require("day")));
     c.view.typeBoxText(ctl::cbYear, fromUtf8(c.args.require("year")));
@@ -99,7 +99,7 @@ void findDate(ToolContext& c) {
         c.browser.btnDeathDateClick();
         if (!printMessage(c))
             c.out.write("hit\t" + std::to_string(c.browser.curIndex()) + "\t" +
-                        EscapeField(c.view.buttonCaption(ctl::btnDeathDate)) + "\n");
+                        escapeField(c.view.buttonCaption(ctl::btnDeathDate)) + "\n");
     }
 }
 
@@ -152,11 +152,11 @@ void find(ToolContext& c) {
                                       : std::string("none\n"));
 }
 
-void checkPosition(const Arguments& a) { ParseCount(a.require("position"), "position"); }
+void checkPosition(const Arguments& a) { parseCount(a.require("position"), "position"); }
 
 void copy(ToolContext& c) {
     c.browser.ShowPosition(position(c));
-    const QByteArray text = ClipboardText(c.browser.shownTexts()).toUtf8();
+    const QByteArray text = clipboardText(c.browser.shownTexts()).toUtf8();
     c.out.write(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
 }
 
@@ -205,7 +205,7 @@ void exportCsv(ToolContext& c) {
 
 void cite(ToolContext& c) {
     const int p = position(c);
-    c.out.write(EscapeField(CitationText(c.browser.records()[static_cast<std::size_t>(p)]->fields())) + "\n");
+    c.out.write(escapeField(citationText(c.browser.records()[static_cast<std::size_t>(p)]->fields())) + "\n");
 }
 
 void related(ToolContext& c) {
@@ -255,7 +255,7 @@ void printStats(ToolContext& c) {
     }
     const figures::Table table = figures::count(kind, records);
     for (const figures::Row& row : table.rows) {
-        std::string line = EscapeBytes(row.label) + "\t" + std::to_string(row.count);
+        std::string line = escapeBytes(row.label) + "\t" + std::to_string(row.count);
         if (kind == figures::Kind::YearMonth)
             line += row.flagged ? "\t*" : "\t";
         c.out.write(line + "\n");

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-std::string EscapeField(const QString& text) {
+std::string escapeField(const QString& text) {
     QString out;
     out.reserve(text.size());
     for (QChar ch : text) {
@@ -28,8 +28,8 @@ std::string EscapeField(const QString& text) {
     return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }
 
-std::string EscapeBytes(std::string_view registerBytes) {
-    // As EscapeField of the decoded text, a byte at a time: the control characters escaped are all below
+std::string escapeBytes(std::string_view registerBytes) {
+    // As escapeField of the decoded text, a byte at a time: the control characters escaped are all below
     // 0x80, where the code page is ASCII.
     std::string out;
     out.reserve(registerBytes.size());
@@ -46,7 +46,7 @@ std::string EscapeBytes(std::string_view registerBytes) {
                 std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned>(b));
                 out += hex;
             } else {
-                out += cp1252::Utf8(b);
+                out += cp1252::utf8(b);
             }
         }
     }

@@ -174,7 +174,7 @@ const QStringList EnglishMonths = {"January", "February", "March",     "April", 
                                    "July",    "August",   "September", "October", "November", "December"};
 
 int run(int argc, char** argv, Output& out) {
-    const Arguments a = ParseArguments(argc, argv);
+    const Arguments a = parseArguments(argc, argv);
     if (a.version) {
         out.write("mrv-tool " MRV_VERSION "\n");
         return 0;
@@ -184,7 +184,7 @@ int run(int argc, char** argv, Output& out) {
         return 0;
     }
     const Subcommand& command = subcommandFor(a);
-    const std::vector<int> order = a.has("order") ? ParseOrder(*a.get("order")) : std::vector<int>{};
+    const std::vector<int> order = a.has("order") ? parseOrder(*a.get("order")) : std::vector<int>{};
     if (command.check)
         command.check(a);
     const std::string locale = a.get("locale").value_or("");
@@ -206,7 +206,7 @@ int run(int argc, char** argv, Output& out) {
             std::cerr << "mrv-tool: not enough memory to load " << name << "\n";
         else
             std::cerr << "Cannot open file " << name << ".\n"
-                      << ReadFailureReason(loaded.failure).toStdString()
+                      << readFailureReason(loaded.failure).toStdString()
                       << (loaded.failure == RegisterReadResult::Failure::TooLarge ? "\n" : "");
         return 1;
     }

@@ -16,7 +16,7 @@ namespace {
 
 const LoadedRegister& fixture() {
     static const std::unique_ptr<LoadedRegister> reg = [] {
-        RegisterReadResult read = ReadRegisterFile(QStringLiteral(TEST_DATA_DIR "/tool_stats.mrv"));
+        RegisterReadResult read = readRegisterFile(QStringLiteral(TEST_DATA_DIR "/tool_stats.mrv"));
         if (!read.text)
             qFatal("cannot read the fixture register");
         static const Collation collation(QStringLiteral("en_US"));

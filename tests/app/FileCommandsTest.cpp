@@ -117,7 +117,7 @@ void FileCommandsTest::initTestCase() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
     QApplication::setOrganizationName(QStringLiteral("mrv-viewer-test"));
     QApplication::setApplicationName(QStringLiteral("mrv-viewer"));
-    SetUpFonts();
+    setUpFonts();
 }
 
 void FileCommandsTest::init() {

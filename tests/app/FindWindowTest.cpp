@@ -54,7 +54,7 @@ private:
 
 void FindWindowTest::initTestCase() {
     QApplication::setApplicationName(QStringLiteral("mrv-viewer"));
-    SetUpFonts();
+    setUpFonts();
 }
 
 void FindWindowTest::init() {

@@ -81,7 +81,7 @@ private:
 
 void TForm1Test::initTestCase() {
     QApplication::setApplicationName(QStringLiteral("mrv-viewer"));
-    SetUpFonts();
+    setUpFonts();
 }
 
 void TForm1Test::init() {
@@ -215,7 +215,7 @@ void TForm1Test::controlsStandAtTheirDesignedPlaces() {
 
 void TForm1Test::letterBarLayout() {
     // Tab 533 wide, a 2-pixel frame: the panel is 513 wide with a client width of 509, w = 509 / 26 = 19.
-    const LetterBarGeometry g = LayoutLetterBar(533, 2);
+    const LetterBarGeometry g = layoutLetterBar(533, 2);
     QCOMPARE(g.buttonWidth, 19);
     for (int i = 0; i < 26; ++i)
         QCOMPARE(g.buttonLefts[static_cast<std::size_t>(i)], 3 + 19 * i);
@@ -231,7 +231,7 @@ void TForm1Test::letterBarFitsTheNamePage() {
     openForm();
     const QWidget* panel = find("Panel2");
     // Laid out before the window was shown, it must match the Name page as it stands now.
-    const LetterBarGeometry g = LayoutLetterBar(find("tabName")->width(), 2);
+    const LetterBarGeometry g = layoutLetterBar(find("tabName")->width(), 2);
     QCOMPARE(panel->geometry(), QRect(g.panelLeft, 19, g.panelWidth, 25));
     for (int i : {0, 25}) {
         const auto* b = find<QToolButton>(qPrintable(QStringLiteral("SpeedButton") + QChar('A' + i)));
@@ -240,8 +240,8 @@ void TForm1Test::letterBarFitsTheNamePage() {
     }
     QVERIFY(find("SpeedButtonA")->isEnabled());
     QVERIFY(!find("SpeedButtonQ")->isEnabled());
-    QCOMPARE(find("SpeedButtonQ")->toolTip(), NoNamesHint('Q' - 'A'));
-    QCOMPARE(find("SpeedButtonA")->toolTip(), LetterHint(0));
+    QCOMPARE(find("SpeedButtonQ")->toolTip(), noNamesHint('Q' - 'A'));
+    QCOMPARE(find("SpeedButtonA")->toolTip(), letterHint(0));
 }
 
 void TForm1Test::missingRegisterReportsOnceAndStillOpens() {

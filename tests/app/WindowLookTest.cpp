@@ -100,7 +100,7 @@ private:
 
 void WindowLookTest::initTestCase() {
     QApplication::setApplicationName(QStringLiteral("mrv-viewer"));
-    SetUpFonts();
+    setUpFonts();
     m_startPalette = QApplication::palette();
 }
 

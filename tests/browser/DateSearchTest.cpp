@@ -109,7 +109,7 @@ TEST_P(DatePatternTest, YearMonthAndDayParts) {
     boxes.monthIndex = c.monthIndex;
     boxes.dayText = c.day;
     boxes.yearText = c.year;
-    EXPECT_EQ(DatePattern(boxes), c.pattern);
+    EXPECT_EQ(datePattern(boxes), c.pattern);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -176,7 +176,7 @@ TEST_P(KeyTextTest, BuildsTheTabsKey) {
     draft.clear();
     GetParam().fill(draft);
     RecordStore store;
-    EXPECT_EQ(KeyText(*store.add(draft, 0), GetParam().tab), GetParam().key);
+    EXPECT_EQ(keyText(*store.add(draft, 0), GetParam().tab), GetParam().key);
 }
 
 INSTANTIATE_TEST_SUITE_P(

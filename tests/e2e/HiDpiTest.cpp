@@ -64,7 +64,7 @@ void HiDpiTest::initTestCase() {
     m_factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
     QVERIFY2(m_factor >= 1, "QT_SCALE_FACTOR must be set before the application is created");
     QApplication::setApplicationName(QStringLiteral("mrv-viewer"));
-    SetUpFonts();
+    setUpFonts();
 
     QVERIFY(m_dir.isValid());
     QVERIFY(QFile::copy(QStringLiteral(TEST_DATA_DIR "/e2e_register.mrv"),

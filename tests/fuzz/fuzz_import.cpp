@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     RecordList records = reg->fileOrder;
     const int tab = size > 0 ? data[0] % TabCount : 0;
-    SortRecords(records, *reg, tab, collation);
-    SortRecords(records, *reg, (tab + 1) % TabCount, collation);
+    sortRecords(records, *reg, tab, collation);
+    sortRecords(records, *reg, (tab + 1) % TabCount, collation);
     return 0;
 }

@@ -53,7 +53,7 @@ RecordFields fieldsOf(const CiteCase& c) {
 
 class CitationTest : public testing::TestWithParam<CiteCase> {};
 
-TEST_P(CitationTest, CitesTheRecord) { EXPECT_EQ(CitationText(fieldsOf(GetParam())), GetParam().expected); }
+TEST_P(CitationTest, CitesTheRecord) { EXPECT_EQ(citationText(fieldsOf(GetParam())), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(
     Records, CitationTest,

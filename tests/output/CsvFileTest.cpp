@@ -69,7 +69,7 @@ TEST(CsvFile, AWriteThatFailsHalfwayLeavesTheOlderFileAndNothingElse) {
     std::optional<QString> error;
     {
         const FileSizeLimit limit(64 * 1024);
-        error = SaveCsvFile(path, reg->fileOrder);
+        error = saveCsvFile(path, reg->fileOrder);
     }
     ASSERT_TRUE(error.has_value());
     EXPECT_FALSE(error->isEmpty());
@@ -78,7 +78,7 @@ TEST(CsvFile, AWriteThatFailsHalfwayLeavesTheOlderFileAndNothingElse) {
               QStringList{QStringLiteral("export.csv")});
 
     // Without the limit the same export takes the older file's place, every line in it.
-    EXPECT_FALSE(SaveCsvFile(path, reg->fileOrder).has_value());
+    EXPECT_FALSE(saveCsvFile(path, reg->fileOrder).has_value());
     std::string expected;
     CsvWriter csv([&expected](std::string_view line) {
         expected += line;

@@ -62,7 +62,7 @@ void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 class CsvLineTest : public testing::TestWithParam<LineCase> {};
 
 TEST_P(CsvLineTest, QuotesEveryFieldAndDecodesToUtf8) {
-    EXPECT_EQ(CsvLine(fieldsOf(GetParam().fields)), GetParam().expected);
+    EXPECT_EQ(csvLine(fieldsOf(GetParam().fields)), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,12 +94,12 @@ TEST(CsvLine, EveryByteMatchesTheCodePageDecoding) {
     for (int b = 0; b < 256; ++b) {
         SCOPED_TRACE(b);
         const std::string byte(1, static_cast<char>(b));
-        const std::string text = b == '"' ? std::string("\"\"") : cp1252::Decode(byte).toUtf8().toStdString();
-        EXPECT_EQ(CsvLine(fieldsOf({{0, byte}})), "\"" + text + "\"" + emptyTail(21));
+        const std::string text = b == '"' ? std::string("\"\"") : cp1252::decode(byte).toUtf8().toStdString();
+        EXPECT_EQ(csvLine(fieldsOf({{0, byte}})), "\"" + text + "\"" + emptyTail(21));
     }
 }
 
-TEST(CsvLine, FullRecordInOrder) { EXPECT_EQ(CsvLine(FullRecord), FullRecordLine); }
+TEST(CsvLine, FullRecordInOrder) { EXPECT_EQ(csvLine(FullRecord), FullRecordLine); }
 
 TEST(CsvWriter, WritesHeaderThenOneLinePerRecord) {
     std::string out;

@@ -145,7 +145,7 @@ TEST(LayoutRecordSheet, TopHalfOfA4800PixelPage) {
                        "V 1434 2525 [03/14/1901]\n"
                        "V 1434 2640 [03/20/1901]\n"
                        "V 1434 2740 []\n");
-    EXPECT_EQ(render(LayoutRecordSheet(sampleTexts(), portrait4800, 1, fixedMeasures())), expected);
+    EXPECT_EQ(render(layoutRecordSheet(sampleTexts(), portrait4800, 1, fixedMeasures())), expected);
 }
 
 struct PlacementCase {
@@ -176,7 +176,7 @@ TEST(LayoutRecordSheet, PlacesTitleCaptionsAndValuesByPageHalfOrientationAndLine
     for (const PlacementCase& c : placementCases) {
         SCOPED_TRACE(c.name);
         const auto placements =
-            LayoutRecordSheet(sampleTexts(), c.page, c.topHalf, fixedMeasures(c.lineHeight));
+            layoutRecordSheet(sampleTexts(), c.page, c.topHalf, fixedMeasures(c.lineHeight));
         ASSERT_EQ(placements.size(), 41u);
         const SheetPlacement& title = placements[0];
         EXPECT_EQ(title.y, c.top);
@@ -201,7 +201,7 @@ TEST(LayoutRecordSheet, CaptionsAreRightAlignedOnTheEdge) {
     // Fonts with uneven widths, so right alignment cannot pass by accident.
     SheetMeasures measures = fixedMeasures();
     measures.captionWidth = [](const QString& s) { return 13 * static_cast<int>(s.size()) + (s.size() % 3); };
-    const auto placements = LayoutRecordSheet(sampleTexts(), portrait4800, 1, measures);
+    const auto placements = layoutRecordSheet(sampleTexts(), portrait4800, 1, measures);
 
     const SheetPlacement& duration = placements[1 + 15];
     const SheetPlacement& sex = placements[1 + 5];
@@ -233,7 +233,7 @@ TEST(LayoutRecordSheet, TitleIsCentredFivePixelsRightOfTheEdge) {
         measures.captionWidth = [&c](const QString& s) {
             return s == windowCaption ? c.width : captionWidth(s);
         };
-        const auto placements = LayoutRecordSheet(sampleTexts(), portrait4800, 1, measures);
+        const auto placements = layoutRecordSheet(sampleTexts(), portrait4800, 1, measures);
         EXPECT_EQ(placements[0], (SheetPlacement{windowCaption, SheetPlacement::Caption, c.expectedX, 423}));
     }
 }
@@ -241,8 +241,8 @@ TEST(LayoutRecordSheet, TitleIsCentredFivePixelsRightOfTheEdge) {
 TEST(LayoutRecordSheet, EmptyValuesAreStillPlacedAndMoveNothing) {
     SheetTexts blank = sampleTexts();
     blank.values.fill(QString());
-    const auto filled = LayoutRecordSheet(sampleTexts(), portrait4800, 0, fixedMeasures());
-    const auto empty = LayoutRecordSheet(blank, portrait4800, 0, fixedMeasures());
+    const auto filled = layoutRecordSheet(sampleTexts(), portrait4800, 0, fixedMeasures());
+    const auto empty = layoutRecordSheet(blank, portrait4800, 0, fixedMeasures());
 
     ASSERT_EQ(empty.size(), filled.size());
     for (std::size_t i = 0; i < empty.size(); ++i) {

@@ -111,12 +111,12 @@ TEST(CleaningRules, SmallRoutines) {
     EXPECT_EQ(capitalized("1st"), "1st");
     EXPECT_EQ(StripDashes(" Oak---Grove "), "OakGrove");
     EXPECT_EQ(DashesToZeros("1-2 3\t"), "10203\t");
-    EXPECT_EQ(PlaceOfDeathListText("near Oak Grove"), "Oak Grove, near");
-    EXPECT_EQ(PlaceOfDeathListText("NEAR Rock"), "Rock, NEAR");
-    EXPECT_EQ(PlaceOfDeathListText("Nearby farm"), "Nearby farm");
-    EXPECT_EQ(PlaceOfDeathListText("near ---"), ", near");
-    EXPECT_EQ(PlaceOfInterListText(" Oak---Grove "), "OakGrove");
-    EXPECT_EQ(PlaceOfInterListText("Oak--Grove"), "Oak--Grove");
+    EXPECT_EQ(placeOfDeathListText("near Oak Grove"), "Oak Grove, near");
+    EXPECT_EQ(placeOfDeathListText("NEAR Rock"), "Rock, NEAR");
+    EXPECT_EQ(placeOfDeathListText("Nearby farm"), "Nearby farm");
+    EXPECT_EQ(placeOfDeathListText("near ---"), ", near");
+    EXPECT_EQ(placeOfInterListText(" Oak---Grove "), "OakGrove");
+    EXPECT_EQ(placeOfInterListText("Oak--Grove"), "Oak--Grove");
 }
 
 // A full line of the register with the given columns replaced.

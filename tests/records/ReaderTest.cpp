@@ -31,7 +31,7 @@ void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 class SplitLinesTest : public testing::TestWithParam<LineCase> {};
 
 TEST_P(SplitLinesTest, CutsAtEveryBreak) {
-    EXPECT_EQ(toStrings(SplitLines(GetParam().text)), GetParam().expected);
+    EXPECT_EQ(toStrings(splitLines(GetParam().text)), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Breaks, SplitLinesTest,
@@ -55,7 +55,7 @@ void PrintTo(const ColumnCase& c, std::ostream* os) { *os << c.name; }
 
 class SplitColumnsTest : public testing::TestWithParam<ColumnCase> {};
 
-TEST_P(SplitColumnsTest, ReadsColumns) { EXPECT_EQ(SplitColumns(GetParam().line), GetParam().expected); }
+TEST_P(SplitColumnsTest, ReadsColumns) { EXPECT_EQ(splitColumns(GetParam().line), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(
     Columns, SplitColumnsTest,
@@ -88,17 +88,17 @@ TEST(ReadRegisterFile, ReportsFilesItCannotRead) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString missing = dir.filePath("Obitra.mrv");
-    RegisterReadResult r = ReadRegisterFile(missing);
+    RegisterReadResult r = readRegisterFile(missing);
     EXPECT_FALSE(r.text);
     EXPECT_EQ(r.failure, RegisterReadResult::Failure::CannotOpen);
     EXPECT_EQ(r.error, QStringLiteral("Cannot open file %1.").arg(missing));
 
     ASSERT_TRUE(QDir(dir.path()).mkdir("Obitra.mrv")); // a folder by the register's name
-    r = ReadRegisterFile(missing);
+    r = readRegisterFile(missing);
     EXPECT_FALSE(r.text);
     EXPECT_EQ(r.error, QStringLiteral("Cannot open file %1.").arg(missing));
 
-    r = ReadRegisterFile(std::string(), QStringLiteral(""));
+    r = readRegisterFile(std::string(), QStringLiteral(""));
     EXPECT_EQ(r.failure, RegisterReadResult::Failure::CannotOpen);
     EXPECT_EQ(r.error, QStringLiteral("Cannot open file ."));
 }
@@ -112,10 +112,10 @@ TEST(ReadRegisterFile, ReadsWholeFileWithoutChangingIt) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(content);
     }
-    const RegisterReadResult r = ReadRegisterFile(path);
+    const RegisterReadResult r = readRegisterFile(path);
     ASSERT_TRUE(r.text);
     EXPECT_EQ(r.text->view(), content.toStdString());
-    EXPECT_EQ(toStrings(SplitLines(r.text->view())), (Lines{"1,001", "", "2,002"}));
+    EXPECT_EQ(toStrings(splitLines(r.text->view())), (Lines{"1,001", "", "2,002"}));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), content);
@@ -179,7 +179,7 @@ TEST(ReadRegisterFile, ReadsEverySourceWithinItsBound) {
         SCOPED_TRACE(c.name);
         int fds[2] = {-1, -1};
         const std::string path = c.source(fds);
-        const RegisterReadResult r = ReadRegisterFile(path, QStringLiteral("X"), c.limit);
+        const RegisterReadResult r = readRegisterFile(path, QStringLiteral("X"), c.limit);
         EXPECT_EQ(r.failure, c.failure);
         if (c.failure == F::None) {
             ASSERT_TRUE(r.text);

@@ -11,19 +11,19 @@
 namespace {
 
 TEST(GoPage, ThreeDigitsAndTheRangeOfTheList) {
-    EXPECT_EQ(GoPageText("7"), "007");
-    EXPECT_EQ(GoPageText(" 12 "), "012");
-    EXPECT_EQ(GoPageText("1234"), "234");
-    EXPECT_EQ(GoPageText("Any"), "000");
+    EXPECT_EQ(goPageText("7"), "007");
+    EXPECT_EQ(goPageText(" 12 "), "012");
+    EXPECT_EQ(goPageText("1234"), "234");
+    EXPECT_EQ(goPageText("Any"), "000");
     const std::vector<std::string_view> pages = {"001", "007", "120"};
-    EXPECT_FALSE(PageOutOfRange("001", pages));
-    EXPECT_FALSE(PageOutOfRange("120", pages));
-    EXPECT_TRUE(PageOutOfRange("121", pages));
-    EXPECT_TRUE(PageOutOfRange("000", pages));
-    EXPECT_TRUE(PageOutOfRange("001", {})); // an empty list ends below every page
+    EXPECT_FALSE(pageOutOfRange("001", pages));
+    EXPECT_FALSE(pageOutOfRange("120", pages));
+    EXPECT_TRUE(pageOutOfRange("121", pages));
+    EXPECT_TRUE(pageOutOfRange("000", pages));
+    EXPECT_TRUE(pageOutOfRange("001", {})); // an empty list ends below every page
     // Bytes, not numbers: a list ending in "12a" lets "12" through but not "130".
-    EXPECT_FALSE(PageOutOfRange("012", {"12a"}));
-    EXPECT_TRUE(PageOutOfRange("130", {"12a"}));
+    EXPECT_FALSE(pageOutOfRange("012", {"12a"}));
+    EXPECT_TRUE(pageOutOfRange("130", {"12a"}));
 }
 
 struct FindCase {
@@ -55,7 +55,7 @@ TEST_P(FindFirstTest, ComparesTheFieldInTheFormItsBoxLists) {
     RecordList records;
     for (const RecordDraft& d : drafts)
         records.push_back(store.add(d, static_cast<std::uint32_t>(records.size())));
-    EXPECT_EQ(FindFirst(records, GetParam().field, GetParam().text), GetParam().position);
+    EXPECT_EQ(findFirst(records, GetParam().field, GetParam().text), GetParam().position);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -84,7 +84,7 @@ TEST(FoldingTable, AgreesWithWholeTextFolding) {
     std::string everyByte;
     for (int b = 0; b < 256; ++b) {
         const std::string one(1, static_cast<char>(b));
-        EXPECT_EQ(folding::foldRegister(one), folding::foldText(cp1252::Decode(one))) << "byte " << b;
+        EXPECT_EQ(folding::foldRegister(one), folding::foldText(cp1252::decode(one))) << "byte " << b;
         everyByte.push_back(static_cast<char>(b));
     }
     const std::string reversed(everyByte.rbegin(), everyByte.rend());
@@ -95,7 +95,7 @@ TEST(FoldingTable, AgreesWithWholeTextFolding) {
                                                 "a \xA8\xB4\xB8 \x85\x99\xBD\xBE"),
                                     std::string("\xC0\xB4\xE9\x98\xFF\xB8\xC7\x88"
                                                 "e\xAF")})
-        EXPECT_EQ(folding::foldRegister(text), folding::foldText(cp1252::Decode(text)));
+        EXPECT_EQ(folding::foldRegister(text), folding::foldText(cp1252::decode(text)));
 }
 
 struct SoundexCase {

@@ -4,6 +4,8 @@
 #include "RegisterFile.h"
 #include "RelatedIndex.h"
 
+#include "CaseName.h"
+
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -52,7 +54,7 @@ void PrintTo(const RelatedCase& c, std::ostream* os) { *os << c.name; }
 const LoadedRegister& fixture() {
     static const Collation collation(QStringLiteral("en_US"));
     static const std::unique_ptr<LoadedRegister> reg = [] {
-        RegisterReadResult read = ReadRegisterFile(QStringLiteral(TEST_DATA_DIR "/related.mrv"));
+        RegisterReadResult read = readRegisterFile(QStringLiteral(TEST_DATA_DIR "/related.mrv"));
         return read.text ? LoadRecords(read.text->view(), collation) : nullptr;
     }();
     return *reg;
@@ -108,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 4 is the same name and year, but the household takes it first.
         RelatedCase{"HouseholdBeforeDouble", 19, YR{1852, 1853}, {}, {}, {}, {0, 1, 4, 5}, {}},
         RelatedCase{"YearAloneFindsTheDouble", 20, YR{1872, 1873}, {}, {}, {}, {}, {6}}),
-    [](const testing::TestParamInfo<RelatedCase>& info) { return std::string(info.param.name); });
+    caseName<RelatedCase>);
 
 TEST(RelatedIndex, OrdinalOutsideTheRegisterHasNothing) {
     const RelatedRecords r = index().find(21);

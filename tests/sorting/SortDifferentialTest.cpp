@@ -66,7 +66,7 @@ std::string randomRegister(std::mt19937& rng, int records) {
 RecordList sortByTexts(RecordList records, int tab) {
     TQSort qs;
     qs.Compare = [&](void*, TQSort::Index e1, TQSort::Index e2, std::int32_t& action) {
-        action = collation().compare(KeyText(*records[e1], tab), KeyText(*records[e2], tab));
+        action = collation().compare(keyText(*records[e1], tab), keyText(*records[e2], tab));
     };
     qs.Swap = [&](void*, TQSort::Index e1, TQSort::Index e2) { std::swap(records[e1], records[e2]); };
     qs.Sort(nullptr, static_cast<TQSort::Index>(records.size()));
@@ -83,7 +83,7 @@ TEST(SortDifferential, RanksThroughTheTemplateEqualTextsThroughTheHandlers) {
         // A sequence of tabs, each sort starting from the order the one before left.
         for (int step = 0; step < 4; ++step) {
             const int tab = static_cast<int>(rng() % TabCount);
-            SortRecords(byRanks, *reg, tab, collation());
+            sortRecords(byRanks, *reg, tab, collation());
             byTexts = sortByTexts(byTexts, tab);
             ASSERT_EQ(byRanks, byTexts) << "round " << round << " step " << step << " tab " << tab;
         }

@@ -13,11 +13,11 @@ TEST(Escape, BytesAsTheirDecodedText) {
     std::string all;
     for (int b = 0; b < 256; ++b) {
         const std::string one(1, static_cast<char>(b));
-        EXPECT_EQ(EscapeBytes(one), EscapeField(cp1252::Decode(one))) << "byte " << b;
+        EXPECT_EQ(escapeBytes(one), escapeField(cp1252::decode(one))) << "byte " << b;
         all += one;
     }
-    EXPECT_EQ(EscapeBytes(all), EscapeField(cp1252::Decode(all)));
-    EXPECT_EQ(EscapeBytes("a\\b\tc\r\n\x01\x1f \x80\xe9"), "a\\\\b\\tc\\r\\n\\x01\\x1f \xe2\x82\xac\xc3\xa9");
+    EXPECT_EQ(escapeBytes(all), escapeField(cp1252::decode(all)));
+    EXPECT_EQ(escapeBytes("a\\b\tc\r\n\x01\x1f \x80\xe9"), "a\\\\b\\tc\\r\\n\\x01\\x1f \xe2\x82\xac\xc3\xa9");
 }
 
 } // namespace
