@@ -41,14 +41,15 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The staging install sees DESTDIR, so the install rules leave the MIME and desktop caches to the
 # system's triggers instead of building them into the package.
 set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX ${CPACK_PACKAGING_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # mrv-viewer_VERSION_ARCH.deb
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "viewer for the transcribed death register of Tolvane County")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-A desktop viewer for the transcribed death register of Tolvane County
+# The summary is the synopsis line; this is the text under it.
+set(CPACK_PACKAGE_DESCRIPTION "A desktop viewer for the transcribed death register of Tolvane County
 (Brenholm): one record at a time, ordered by name, date of death, page,
 parent or place, with finds, a person search that knows many spellings of
 a name, printed record sheets, CSV export and citations. It never writes
@@ -60,4 +61,22 @@ included.")
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
+
+# What lintian is told in the package itself, and why. It goes into the package only (a CPack script run
+# on the staged files), not into the trees `cmake --install` lays out.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/packaging/${MRV_PACKAGE_NAME} @ONLY CONTENT [[
+# Every register is Windows-1252 text, the sample register included: the viewer reads no other encoding,
+# so the sample cannot be turned into UTF-8 and stay a register.
+@MRV_PACKAGE_NAME@: national-encoding [usr/share/@MRV_PACKAGE_NAME@/Obitra.mrv]
+]])
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/packaging/AddLintianOverrides.cmake @ONLY CONTENT [[
+# The staging folder is a full path already; DESTDIR, still set from the staging install, would nest it.
+unset(ENV{DESTDIR})
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+file(INSTALL "@PROJECT_BINARY_DIR@/packaging/@MRV_PACKAGE_NAME@"
+     DESTINATION "${CPACK_TEMPORARY_INSTALL_DIRECTORY}@CPACK_PACKAGING_INSTALL_PREFIX@/share/lintian/overrides"
+     PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+]])
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_BINARY_DIR}/packaging/AddLintianOverrides.cmake)
 include(CPack)

@@ -33,7 +33,7 @@ deb="$work/out/mrv-viewer_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || { cat "$work/cpack.log" >&2; echo "FAIL: cpack made no $(basename "$deb")" >&2; exit 1; }
 
 # ---- lintian: the informational tags are shown, errors and warnings fail --------------------------
-if ! lintian --fail-on error,warning --display-info "$deb" >"$work/lintian.log" 2>&1; then
+if ! lintian --fail-on error,warning --display-info --show-overrides "$deb" >"$work/lintian.log" 2>&1; then
   fail "lintian finds errors or warnings in $(basename "$deb")"
 fi
 cat "$work/lintian.log"
