@@ -33,10 +33,15 @@ deb="$work/out/mrv-viewer_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || { cat "$work/cpack.log" >&2; echo "FAIL: cpack made no $(basename "$deb")" >&2; exit 1; }
 
 # ---- lintian: the informational tags are shown, errors and warnings fail --------------------------
-if ! lintian --fail-on error,warning --display-info --show-overrides "$deb" >"$work/lintian.log" 2>&1; then
+# The overridden tags are shown too (O:), with the package's reason; they do not count, and lintian's
+# exit status would, so the verdict is read from its lines.
+status=0
+lintian --display-info --show-overrides "$deb" >"$work/lintian.log" 2>&1 || status=$?
+cat "$work/lintian.log"
+[ "$status" -le 1 ] || fail "lintian could not check $(basename "$deb") (exit status $status)"
+if grep -q '^[EW]: ' "$work/lintian.log"; then
   fail "lintian finds errors or warnings in $(basename "$deb")"
 fi
-cat "$work/lintian.log"
 
 # ---- what the package says of itself --------------------------------------------------------------
 field() { dpkg-deb --field "$deb" "$1"; }
