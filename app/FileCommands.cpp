@@ -1,6 +1,7 @@
 #include "FileCommands.h"
 
 #include "CsvFile.h"
+#include "Messages.h"
 #include "RecordRows.h"
 #include "RecordSetChoice.h"
 
@@ -112,10 +113,7 @@ void FileCommands::exportCsv() {
     if (!path)
         return;
     if (const std::optional<QString> error = saveCsvFile(*path, records))
-        m_view.showMessage(RegisterView::MessageKind::Error, UserMessage()
-                                                                 .fixed(QStringLiteral("Cannot write "))
-                                                                 .inserted(*path)
-                                                                 .fixed(QStringLiteral(": ") + *error));
+        m_view.showMessage(RegisterView::MessageKind::Error, messages::cannotWrite(*path, *error));
 }
 
 // ---- print preview -------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "DialogSeam.h"
 #include "FigureChart.h"
 #include "FigureChartView.h"
+#include "Messages.h"
 #include "RecordSetModel.h"
 #include "RegisterBrowser.h"
 #include "WindowPlacement.h"
@@ -70,7 +71,7 @@ QString csvField(const QString& text) {
 StatsWindow::StatsWindow(RegisterBrowser& browser, DialogSeam& seam, QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Window), m_browser(browser), m_seam(seam) {
     setObjectName(QStringLiteral("StatsWindow"));
-    setWindowTitle(QStringLiteral("Statistics - Tolvane County Death Records"));
+    setWindowTitle(QStringLiteral("Statistics - ") + QLatin1String(messages::ProgramName));
     buildControls();
     m_following = m_browser.follow({.orderChanged = [this] { m_recordsModel->reload(); },
                                     .registerSwapped =
@@ -362,9 +363,9 @@ QString StatsWindow::suggestedName(const QString& suffix) const {
     return reg.path() == QStringLiteral(".") ? name : reg.path() + QLatin1Char('/') + name;
 }
 
-void StatsWindow::showError(const QString& text) {
-    m_seam.showMessage(this, RegisterView::MessageKind::Error, QStringLiteral("Tolvane County Death Records"),
-                       text);
+void StatsWindow::showError(const UserMessage& message) {
+    m_seam.showMessage(this, RegisterView::MessageKind::Error, QString::fromLatin1(messages::ProgramName),
+                       message.forDisplay());
 }
 
 namespace {
@@ -392,7 +393,7 @@ void StatsWindow::saveChart() {
     const QByteArray bytes = svg ? chartimages::svg(m_table, chartTitle(), font())
                                  : chartimages::png(m_table, chartTitle(), font());
     if (const std::optional<QString> error = writeFile(*path, bytes))
-        showError(QStringLiteral("Cannot write %1: %2").arg(*path, *error));
+        showError(messages::cannotWrite(*path, *error));
 }
 
 void StatsWindow::copyChart() {
@@ -425,5 +426,5 @@ void StatsWindow::exportTable() {
                        : QString()) +
                QStringLiteral("\r\n");
     if (const std::optional<QString> error = writeFile(*path, csv.toUtf8()))
-        showError(QStringLiteral("Cannot write %1: %2").arg(*path, *error));
+        showError(messages::cannotWrite(*path, *error));
 }

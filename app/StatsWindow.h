@@ -3,6 +3,7 @@
 #include "Figures.h"
 #include "RecordSet.h"
 #include "Subscribers.h"
+#include "UserMessage.h"
 
 #include <QDialog>
 
@@ -54,7 +55,7 @@ private:
     std::optional<RecordSet> sourceSet() const;
     void showTable();
     void showRecord(const QModelIndex& index);
-    void showError(const QString& text);
+    void showError(const UserMessage& message);
     QString chartTitle() const;
     QString suggestedName(const QString& suffix) const;
 

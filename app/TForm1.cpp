@@ -6,6 +6,7 @@
 #include "FileCommands.h"
 #include "FontSetup.h"
 #include "Keys.h"
+#include "Messages.h"
 #include "PageControl.h"
 #include "RecordRows.h"
 #include "StatsCommands.h"
@@ -235,7 +236,7 @@ void TForm1::setActiveTab(int index) {
 }
 
 void TForm1::showMessage(MessageKind kind, const UserMessage& message) {
-    m_seam->showMessage(this, kind, QString::fromLatin1(DisplayName), message.forDisplay());
+    m_seam->showMessage(this, kind, QString::fromLatin1(messages::ProgramName), message.forDisplay());
 }
 
 void TForm1::setWaitCursor(bool on) {
@@ -269,7 +270,7 @@ void TForm1::loadProgress(const QString& name, std::size_t done, std::size_t tot
     if (!m_loadProgress && m_loadTimer.elapsed() >= 500) {
         m_loadProgress = std::make_unique<QProgressDialog>(QStringLiteral("Loading %1\u2026").arg(name),
                                                            QString(), 0, 1000, this);
-        m_loadProgress->setWindowTitle(QString::fromLatin1(DisplayName));
+        m_loadProgress->setWindowTitle(QString::fromLatin1(messages::ProgramName));
         m_loadProgress->setWindowModality(Qt::ApplicationModal);
         m_loadProgress->setMinimumDuration(0);
     }

@@ -70,7 +70,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
     // The title of the program's message boxes.
-    static constexpr const char* DisplayName = "Tolvane County Death Records";
 
 private:
     void connectControls();

@@ -2,6 +2,7 @@
 #include "ProjectVersion.h"
 
 #include "FontSetup.h"
+#include "Messages.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -62,7 +63,7 @@ TForm2::TForm2(QWidget* mainWindow)
     : QDialog(mainWindow,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("TForm2"));
-    setWindowTitle(QStringLiteral("About Tolvane County Death Records"));
+    setWindowTitle(QStringLiteral("About ") + QLatin1String(messages::ProgramName));
     setFont(pixelFont("Arial", 13));
     setFixedSize(535, 311);
     QPalette grey = palette();

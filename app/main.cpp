@@ -1,4 +1,5 @@
 #include "FontSetup.h"
+#include "Messages.h"
 #include "ProjectVersion.h"
 #include "TForm1.h"
 
@@ -90,7 +91,7 @@ int main(int argc, char* argv[]) {
         const QString text =
             QStringLiteral("The viewer cannot start: %1.").arg(QString::fromLocal8Bit(e.what()));
         std::fprintf(stderr, "mrv-viewer: %s\n", qPrintable(text));
-        QMessageBox::critical(nullptr, QStringLiteral("Tolvane County Death Records"), text);
+        QMessageBox::critical(nullptr, QString::fromLatin1(messages::ProgramName), text);
         return 1;
     }
 }

@@ -42,7 +42,7 @@ const Collation& benchCollation() {
 RegisterText readText(int records) {
     RegisterReadResult read = readRegisterFile(registerPath(records));
     if (!read.text)
-        throw std::runtime_error(read.error.toStdString());
+        throw std::runtime_error("cannot read " + registerPath(records).toStdString());
     return std::move(*read.text);
 }
 

@@ -7,6 +7,7 @@
 // Output: one "name<TAB>value" line per measure; times in milliseconds.
 //
 //   startup-bench --register PATH [--locale NAME]
+#include "Controls.h"
 #include "DateSearch.h"
 #include "DialogSeam.h"
 #include "FontSetup.h"
@@ -117,7 +118,7 @@ int main(int argc, char** argv) {
     const Clock::time_point shown = Clock::now();
 
     const auto* name = form.findChild<QLabel*>(QStringLiteral("lblName"));
-    const auto* position = form.findChild<QLabel*>(QStringLiteral("Label35"));
+    const auto* position = form.findChild<QLabel*>(QString::fromLatin1(ctl::RecordNumber));
     auto* tabs = form.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     auto* find = form.findChild<QAbstractButton*>(QStringLiteral("btnDeathDate"));
     if (!name || !position || !tabs || !find) {

@@ -8,6 +8,7 @@
 #include "Cp1252.h"
 #include "DateSearch.h"
 #include "Finds.h"
+#include "Messages.h"
 #include "Tabs.h"
 #include "TextRoutines.h"
 
@@ -26,15 +27,7 @@ void RegisterBrowser::btnDeathDateClick() {
     boxes.yearText = cp1252::encode(year);
     if (!ValidateSearchDate(boxes, m_firstYear, m_lastYear)) {
         // The message repeats the boxes as they stand, whatever the user typed into them.
-        m_view.showMessage(RegisterView::MessageKind::Error,
-                           UserMessage()
-                               .fixed(QStringLiteral("Date \""))
-                               .inserted(month)
-                               .fixed(QStringLiteral(" "))
-                               .inserted(day)
-                               .fixed(QStringLiteral(", "))
-                               .inserted(year)
-                               .fixed(QStringLiteral("\" is not valid.  Please check it.")));
+        m_view.showMessage(RegisterView::MessageKind::Error, messages::dateNotValid(month, day, year));
         return;
     }
     const int count = static_cast<int>(m_records.size());
@@ -48,7 +41,7 @@ void RegisterBrowser::btnDeathDateClick() {
         showAt(i);
         return;
     }
-    m_view.showMessage(RegisterView::MessageKind::Information, UserMessage("Date not found"));
+    m_view.showMessage(RegisterView::MessageKind::Information, messages::dateNotFound());
     m_searchStart = 0;
     m_view.setButtonCaption(ctl::btnDeathDate, QStringLiteral("Find"));
 }
@@ -69,7 +62,7 @@ void RegisterBrowser::btnGoClick() {
     const std::string book = std::to_string(m_view.bookIndex() + 1);
     const std::string page = goPageText(cp1252::encode(m_view.boxText(ctl::cbPage)));
     if (pageOutOfRange(page, m_register->pages)) {
-        m_view.showMessage(RegisterView::MessageKind::Error, UserMessage("Number out of page range"));
+        m_view.showMessage(RegisterView::MessageKind::Error, messages::numberOutOfPageRange());
         m_view.selectBoxItem(ctl::cbPage, pageItemFor(cp1252::encode(m_values[RowPage])));
         return;
     }
@@ -80,9 +73,7 @@ void RegisterBrowser::btnGoClick() {
         }
     }
     m_view.showMessage(RegisterView::MessageKind::Error,
-                       UserMessage(QStringLiteral("Book %1 does not contain Page %2")
-                                       .arg(QString::fromStdString(book))
-                                       .arg(text::TextToInt(page))));
+                       messages::bookDoesNotContainPage(QString::fromStdString(book), text::TextToInt(page)));
 }
 
 void RegisterBrowser::findInBox(const char* box, FindField field) {
@@ -138,7 +129,7 @@ void RegisterBrowser::btnClearPLClick() {
 
 void RegisterBrowser::btnPrintPLClick() {
     if (m_printList.empty()) {
-        m_view.showMessage(RegisterView::MessageKind::Information, UserMessage("The Print List is empty."));
+        m_view.showMessage(RegisterView::MessageKind::Information, messages::printListEmpty());
         return;
     }
     if (!m_view.execPrintDialog())

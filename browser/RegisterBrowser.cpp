@@ -5,6 +5,7 @@
 #include "Import.h"
 #include "Keys.h"
 #include "LetterBar.h"
+#include "Messages.h"
 #include "SortKeys.h"
 #include "TextRoutines.h"
 
@@ -43,7 +44,7 @@ RegisterBrowser::LoadResult RegisterBrowser::load(const std::string& path, const
                                                   std::shared_ptr<LoadedRegister>& loaded) {
     LoadResult result;
     try {
-        RegisterReadResult read = readRegisterFile(path, name, m_options.maxRegisterBytes);
+        RegisterReadResult read = readRegisterFile(path, m_options.maxRegisterBytes);
         if (!read.text) {
             result.failure = read.failure;
         } else {
@@ -58,14 +59,8 @@ RegisterBrowser::LoadResult RegisterBrowser::load(const std::string& path, const
     }
     m_view.loadFinished();
     if (!result.ok()) {
-        UserMessage message = UserMessage()
-                                  .fixed(QStringLiteral("Cannot open file "))
-                                  .inserted(name)
-                                  .fixed(QStringLiteral("."));
-        if (const QString reason = readFailureReason(result.failure); !reason.isEmpty())
-            message.fixed(QLatin1Char('\n') + reason);
-        result.error = message.plain();
-        m_view.showMessage(RegisterView::MessageKind::Error, message);
+        result.message = messages::cannotOpenFile(name, result.failure);
+        m_view.showMessage(RegisterView::MessageKind::Error, result.message);
     }
     return result;
 }

@@ -42,7 +42,7 @@ public:
     // How reading and importing a register went.
     struct LoadResult {
         RegisterReadResult::Failure failure = RegisterReadResult::Failure::None;
-        QString error; // the message the user was shown
+        UserMessage message; // what the user was shown
         bool ok() const { return failure == RegisterReadResult::Failure::None; }
     };
 

@@ -20,6 +20,12 @@ public:
 
     QString plain() const;
     QString forDisplay() const;
+    // Calls part(text, inserted) for each part in turn, for a writer with its own form of the inserted
+    // texts (mrv-tool writes a file name as the bytes it was given).
+    template <class Part> void eachPart(Part part) const {
+        for (const auto& p : m_parts)
+            part(p.text, p.inserted);
+    }
 
     // Inserted texts longer than this are shown shortened, their middle left out.
     static constexpr int DisplayLimit = 120;

@@ -2,29 +2,19 @@
 
 #include "Cp1252.h"
 #include "RegisterTitle.h"
+#include "TextRoutines.h"
 
 namespace {
 
-enum Field : std::size_t { Book = 0, Page = 1, Line = 2, Surname = 3, GivenNames = 4, DateOfDeath = 14 };
-
-bool isBlank(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return b >= 1 && b <= 32;
-}
-
-QString trimmed(std::string_view bytes) {
-    while (!bytes.empty() && isBlank(bytes.front()))
-        bytes.remove_prefix(1);
-    while (!bytes.empty() && isBlank(bytes.back()))
-        bytes.remove_suffix(1);
-    return cp1252::decode(bytes);
+QString trimmed(const RecordFields& fields, Field f) {
+    return cp1252::decode(text::trimBlanks(fieldOf(fields, f)));
 }
 
 } // namespace
 
 QString citationText(const RecordFields& fields) {
-    const QString surname = trimmed(fields[Surname]);
-    const QString givenNames = trimmed(fields[GivenNames]);
+    const QString surname = trimmed(fields, Field::Surname);
+    const QString givenNames = trimmed(fields, Field::GivenNames);
     QString name;
     if (!surname.isEmpty() && !givenNames.isEmpty())
         name = surname + QLatin1String(", ") + givenNames;
@@ -35,10 +25,10 @@ QString citationText(const RecordFields& fields) {
     else
         name = QStringLiteral("(no name)");
 
-    QString text = QLatin1String(RegisterTitle) + QLatin1String(", Book ") + trimmed(fields[Book]) +
-                   QLatin1String(", Page ") + trimmed(fields[Page]) + QLatin1String(", Line ") +
-                   trimmed(fields[Line]) + QLatin1String(": ") + name;
-    const QString died = trimmed(fields[DateOfDeath]);
+    QString text = QLatin1String(RegisterTitle) + QLatin1String(", Book ") + trimmed(fields, Field::Book) +
+                   QLatin1String(", Page ") + trimmed(fields, Field::Page) + QLatin1String(", Line ") +
+                   trimmed(fields, Field::Line) + QLatin1String(": ") + name;
+    const QString died = trimmed(fields, Field::DateOfDeath);
     if (!died.isEmpty())
         text += QLatin1String(", died ") + died;
     return text;

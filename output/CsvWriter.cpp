@@ -68,9 +68,3 @@ bool CsvWriter::record(const RecordFields& fields) {
     buildLine(m_line, fields);
     return m_write(m_line);
 }
-
-std::string csvLine(const RecordFields& fields) {
-    std::string line;
-    buildLine(line, fields);
-    return line;
-}

@@ -23,6 +23,3 @@ private:
     std::function<bool(std::string_view)> m_write;
     std::string m_line; // reused, so a long export does not allocate per line
 };
-
-// One record's CSV line, CRLF included.
-std::string csvLine(const RecordFields& fields);

@@ -1,23 +1,15 @@
 #include "ColumnReader.h"
 
+#include "TextRoutines.h"
+
 #include <cstring>
 
 namespace {
 
-// What ends an unquoted column (a comma or a blank, the bytes 1 to 32) and what a blank is.
-struct ByteClasses {
-    bool blank[256] = {};
-    bool endsColumn[256] = {};
-    constexpr ByteClasses() {
-        for (int c = 1; c <= 32; ++c)
-            blank[c] = endsColumn[c] = true;
-        endsColumn[static_cast<unsigned char>(',')] = true;
-    }
-};
-constexpr ByteClasses Classes;
+using text::isBlank;
 
-bool isBlank(char c) { return Classes.blank[static_cast<unsigned char>(c)]; }
-bool endsColumn(char c) { return Classes.endsColumn[static_cast<unsigned char>(c)]; }
+// What ends an unquoted column: a comma or a blank.
+bool endsColumn(char c) { return c == ',' || isBlank(c); }
 
 // Walks the columns of a line; onColumn(raw, doubled) gets each column's text as it stands between
 // its quotes (doubled: it holds doubled quotes still to be undone) and returns false to stop.

@@ -72,32 +72,13 @@ struct RegisterTextAccess {
     }
 };
 
-QString cannotOpenMessage(const QString& fileName) {
-    return QStringLiteral("Cannot open file %1.").arg(fileName);
-}
-
-QString readFailureReason(RegisterReadResult::Failure failure) {
-    switch (failure) {
-    case RegisterReadResult::Failure::TooLarge:
-        return QStringLiteral("The file is larger than any register can be (2 GiB).");
-    case RegisterReadResult::Failure::OutOfMemory:
-        return QStringLiteral("There is not enough memory to load it.");
-    case RegisterReadResult::Failure::None:
-    case RegisterReadResult::Failure::CannotOpen: break;
-    }
-    return {};
-}
-
 namespace {
 
 using Failure = RegisterReadResult::Failure;
 
-RegisterReadResult failed(Failure failure, const QString& name) {
+RegisterReadResult failed(Failure failure) {
     RegisterReadResult r;
     r.failure = failure;
-    r.error = cannotOpenMessage(name);
-    if (const QString reason = readFailureReason(failure); !reason.isEmpty())
-        r.error += QLatin1Char('\n') + reason;
     return r;
 }
 
@@ -117,7 +98,7 @@ private:
 };
 
 // A regular file: mapped, up to the size it had when it was opened, and cut at its first NUL.
-RegisterReadResult mapFile(int fd, std::uint64_t fileSize, const QString& name, std::uint64_t maxBytes) {
+RegisterReadResult mapFile(int fd, std::uint64_t fileSize, std::uint64_t maxBytes) {
     RegisterReadResult r;
     r.text.emplace();
     if (fileSize == 0)
@@ -125,7 +106,7 @@ RegisterReadResult mapFile(int fd, std::uint64_t fileSize, const QString& name, 
     const auto size = static_cast<std::size_t>(fileSize);
     void* map = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
     if (map == MAP_FAILED)
-        return failed(errno == ENOMEM ? Failure::OutOfMemory : Failure::CannotOpen, name);
+        return failed(errno == ENOMEM ? Failure::OutOfMemory : Failure::CannotOpen);
     madvise(map, size, MADV_SEQUENTIAL);
     const std::size_t scan = static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, maxBytes + 1));
     const void* nul = std::memchr(map, '\0', scan);
@@ -133,20 +114,20 @@ RegisterReadResult mapFile(int fd, std::uint64_t fileSize, const QString& name, 
         nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - static_cast<char*>(map)) : scan;
     if (textSize > maxBytes) {
         munmap(map, size);
-        return failed(Failure::TooLarge, name);
+        return failed(Failure::TooLarge);
     }
     RegisterTextAccess::setMapped(*r.text, map, size, textSize);
     return r;
 }
 
 // Anything else: read in pieces until the end, the first NUL, or one byte past the limit.
-RegisterReadResult readStream(int fd, const QString& name, std::uint64_t maxBytes) {
+RegisterReadResult readStream(int fd, std::uint64_t maxBytes) {
     char* buffer = nullptr;
     std::size_t size = 0;
     std::size_t capacity = 0;
     const auto fail = [&](Failure f) {
         std::free(buffer);
-        return failed(f, name);
+        return failed(f);
     };
     for (;;) {
         if (size == capacity) {
@@ -184,21 +165,21 @@ RegisterReadResult readStream(int fd, const QString& name, std::uint64_t maxByte
 
 } // namespace
 
-RegisterReadResult readRegisterFile(const std::string& path, const QString& name, std::uint64_t maxBytes) {
+RegisterReadResult readRegisterFile(const std::string& path, std::uint64_t maxBytes) {
     if (path.empty() || path.find('\0') != std::string::npos)
-        return failed(Failure::CannotOpen, name);
+        return failed(Failure::CannotOpen);
     const Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
     struct stat st {};
     if (fd.get() < 0 || fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode))
-        return failed(Failure::CannotOpen, name);
+        return failed(Failure::CannotOpen);
     if (S_ISREG(st.st_mode))
-        return mapFile(fd.get(), static_cast<std::uint64_t>(st.st_size), name, maxBytes);
-    return readStream(fd.get(), name, maxBytes);
+        return mapFile(fd.get(), static_cast<std::uint64_t>(st.st_size), maxBytes);
+    return readStream(fd.get(), maxBytes);
 }
 
 RegisterReadResult readRegisterFile(const QString& path) {
     const QByteArray bytes = QFile::encodeName(path);
-    return readRegisterFile(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), path);
+    return readRegisterFile(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 // ---- lines ---------------------------------------------------------------------------------------
@@ -230,16 +211,4 @@ bool LineCursor::next(std::string_view& line) {
             ++m_pos;
     }
     return true;
-}
-
-std::vector<std::string_view> splitLines(std::string_view text) {
-    const std::size_t nul = text.find('\0');
-    if (nul != std::string_view::npos)
-        text = text.substr(0, nul);
-    std::vector<std::string_view> lines;
-    LineCursor cursor(text);
-    std::string_view line;
-    while (cursor.next(line))
-        lines.push_back(line);
-    return lines;
 }

@@ -45,21 +45,15 @@ inline constexpr std::uint64_t MaxRegisterBytes = std::uint64_t(2) << 30;
 struct RegisterReadResult {
     enum class Failure { None, CannotOpen, TooLarge, OutOfMemory };
     Failure failure = Failure::None;
-    QString error; // for the user: "Cannot open file NAME." and, where it helps, a line saying why
     std::optional<RegisterText> text;
 };
 
-// Reads the register at path (its bytes as given, whatever their encoding); name is how messages
-// call it. Never writes the file. A regular file is read up to the size it had when it was opened,
-// and reading stops at the first NUL; a text longer than maxBytes is refused.
-RegisterReadResult readRegisterFile(const std::string& path, const QString& name,
-                                    std::uint64_t maxBytes = MaxRegisterBytes);
+// Reads the register at path (its bytes as given, whatever their encoding); the failure says why not,
+// and the browser words it for the user. Never writes the file. A regular file is read up to the size
+// it had when it was opened, and reading stops at the first NUL; a text longer than maxBytes is refused.
+RegisterReadResult readRegisterFile(const std::string& path, std::uint64_t maxBytes = MaxRegisterBytes);
 // The same for a path given as text (the viewer's default name, tests).
 RegisterReadResult readRegisterFile(const QString& path);
-
-QString cannotOpenMessage(const QString& fileName);
-// The line that says why, under "Cannot open file NAME.", or nothing when there is nothing to add.
-QString readFailureReason(RegisterReadResult::Failure failure);
 
 // Walks a text line by line: lines end at CR, at LF, or at CR LF (one break); LF CR is two breaks. A
 // break at the very end adds no empty line. The text must already end at its first NUL.
@@ -79,6 +73,3 @@ private:
     std::size_t m_nextLf = 0;
     bool m_searched = false;
 };
-
-// All lines of a text at once, for tests and small texts. A NUL byte ends the text.
-std::vector<std::string_view> splitLines(std::string_view text);

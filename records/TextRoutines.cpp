@@ -115,6 +115,14 @@ int RPosChar(char c, std::string_view s) {
     return 0;
 }
 
+std::string_view trimBlanks(std::string_view s) {
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
 std::string lowerAscii(std::string_view s) {
     std::string r(s);
     for (char& c : r)

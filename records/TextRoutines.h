@@ -26,6 +26,11 @@ std::int32_t TextToInt(std::string_view s);
 std::string ZeroPad(std::int32_t number, int width);
 int RPosChar(char c, std::string_view s);
 
+// A blank of the register: any of the bytes 1 to 32.
+constexpr bool isBlank(char c) { return c >= 1 && c <= 32; }
+// The text without the blanks at either end, as a view into it.
+std::string_view trimBlanks(std::string_view s);
+
 // Lower-cases A..Z only, as the register's own comparisons do.
 std::string lowerAscii(std::string_view s);
 

@@ -1,5 +1,7 @@
 #include "PersonRules.h"
 
+#include "TextRoutines.h"
+
 #include <cstring>
 
 namespace person {
@@ -17,8 +19,6 @@ std::size_t sequenceLength(char lead) {
         return 3;
     return 4;
 }
-
-bool isBlank(char c) { return c >= 1 && c <= 32; }
 
 } // namespace
 
@@ -63,7 +63,7 @@ void appendCollapsedBlanks(std::string& out, std::string_view text) {
     bool pendingSpace = false;
     bool any = false;
     for (const char c : text) {
-        if (isBlank(c)) {
+        if (text::isBlank(c)) {
             pendingSpace = any;
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include "Folding.h"
 #include "PersonRules.h"
+#include "TextRoutines.h"
 
 #include <unicode/uchar.h>
 
@@ -12,17 +13,8 @@ namespace readings {
 
 namespace {
 
-bool isBlank(char c) { return c >= 1 && c <= 32; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isAsciiLetter(char c) { return c >= 'a' && c <= 'z'; }
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && isBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
 
 bool dashesOnly(std::string_view s) { return s.find_first_not_of('-') == std::string_view::npos; }
 
@@ -68,7 +60,7 @@ std::vector<std::string_view> ageTokens(std::string_view s) {
     std::size_t start = 0;
     for (std::size_t i = 0; i <= s.size(); ++i) {
         const bool end = i == s.size();
-        if (end || isBlank(s[i])) {
+        if (end || text::isBlank(s[i])) {
             push(s.substr(start, i - start));
             start = i + 1;
         } else if (i > start && ((isDigit(s[i - 1]) && isAsciiLetter(s[i])) ||
@@ -179,7 +171,7 @@ int AgeReading::wholeYears() const {
 AgeReading readAge(std::string_view ageBytes) {
     AgeReading r;
     const std::string folded = folding::foldRegister(ageBytes);
-    std::string_view s = trimmed(folded);
+    std::string_view s = text::trimBlanks(folded);
     for (std::string_view prefix : AboutPrefixes) {
         if (s.starts_with(prefix)) {
             s.remove_prefix(prefix.size());
@@ -191,7 +183,7 @@ AgeReading readAge(std::string_view ageBytes) {
         s.remove_suffix(1);
         r.questionDropped = true;
     }
-    s = trimmed(s);
+    s = text::trimBlanks(s);
     if (s == "stillborn" || s == "still born" || s == "s.b.") {
         r.kind = AgeReading::Kind::Stillborn;
         return r;
@@ -237,9 +229,9 @@ bool isUnknownDigit(char c) { return c == '?' || c == '-' || c == '_' || c == 'x
 // The last blank-separated word of the date as written, when it is a year with unknown last digits:
 // two digits, maybe more, then one or more unknown marks.
 std::optional<YearRange> writtenSpan(std::string_view date) {
-    const std::string_view t = trimmed(date);
+    const std::string_view t = text::trimBlanks(date);
     std::size_t start = t.size();
-    while (start > 0 && !isBlank(t[start - 1]))
+    while (start > 0 && !text::isBlank(t[start - 1]))
         --start;
     const std::string_view word = t.substr(start);
     if (word.size() != 4 || !isDigit(word[0]) || !isDigit(word[1]))

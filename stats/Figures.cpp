@@ -5,6 +5,7 @@
 #include "PersonRules.h"
 #include "PlaceKey.h"
 #include "Readings.h"
+#include "TextRoutines.h"
 
 #include <algorithm>
 #include <array>
@@ -25,16 +26,6 @@ constexpr std::array<std::string_view, 7> KindNames = {"year",  "month",       "
 constexpr std::array<std::string_view, 12> MonthNames = {"January",   "February", "March",    "April",
                                                          "May",       "June",     "July",     "August",
                                                          "September", "October",  "November", "December"};
-
-bool isBlank(char c) { return c >= 1 && c <= 32; }
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && isBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
 
 // Empty, or nothing but dashes.
 bool notGiven(std::string_view s) { return s.find_first_not_of('-') == std::string_view::npos; }
@@ -179,7 +170,7 @@ std::vector<Row> countCauses(std::span<const PDeathRecord> records) {
         const std::string_view written = rec->CauseOfDeath();
         Row* row = groups.seen(written);
         if (!row) {
-            const std::string_view cause = trimmed(written);
+            const std::string_view cause = text::trimBlanks(written);
             // The empty key cannot come from a cause that is given, so it stands for "not given".
             row = notGiven(cause) ? &groups.at(written, std::string(), NotGiven)
                                   : &groups.at(written, readings::foldedKey(cause), cause);
@@ -224,7 +215,7 @@ std::vector<Row> countPlaces(std::span<const PDeathRecord> records) {
             const std::string key = placeKey(written);
             // The empty key is the one of a place not given; no given place has it.
             row = notGiven(key) ? &groups.at(written, std::string(), NotGiven)
-                                : &groups.at(written, key, trimmed(written));
+                                : &groups.at(written, key, text::trimBlanks(written));
         }
         add(*row, rec);
     }
@@ -245,7 +236,7 @@ std::optional<Kind> parseKind(std::string_view name) {
 std::string_view kindName(Kind kind) { return KindNames[static_cast<std::size_t>(kind)]; }
 
 std::string_view causeGroupLabel(std::string_view causeBytes) {
-    if (notGiven(trimmed(causeBytes)))
+    if (notGiven(text::trimBlanks(causeBytes)))
         return NotGiven;
     return causeGroupOf(folding::foldRegister(causeBytes));
 }

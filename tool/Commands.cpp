@@ -5,12 +5,12 @@
 #include "Controls.h"
 #include "Criteria.h"
 #include "CsvWriter.h"
+#include "FieldEscape.h"
 #include "Figures.h"
 #include "PersonFinder.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
 #include "RelatedFinder.h"
-#include "ToolOutput.h"
 
 #include <QString>
 

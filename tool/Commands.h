@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Arguments.h"
-#include "Output.h"
+#include "StdoutWriter.h"
 
 class RegisterBrowser;
 class RecordingView;
@@ -12,7 +12,7 @@ struct ToolContext {
     const Arguments& args;
     RegisterBrowser& browser;
     RecordingView& view;
-    Output& out;
+    StdoutWriter& out;
 };
 
 // The subcommands. Each check function rejects bad options before the register is read; each run

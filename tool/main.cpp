@@ -4,10 +4,10 @@
 #include "Collation.h"
 #include "Commands.h"
 #include "Criteria.h"
-#include "Output.h"
 #include "ProjectVersion.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
+#include "StdoutWriter.h"
 
 #include <QString>
 
@@ -174,7 +174,15 @@ const Subcommand& subcommandFor(const Arguments& a) {
 const QStringList EnglishMonths = {"January", "February", "March",     "April",   "May",      "June",
                                    "July",    "August",   "September", "October", "November", "December"};
 
-int run(int argc, char** argv, Output& out) {
+// A message as the tool writes it: UTF-8, with the file name in it as the bytes given on the command line.
+std::string withNameAsGiven(const UserMessage& message, const std::string& name) {
+    std::string text;
+    message.eachPart(
+        [&](const QString& part, bool inserted) { text += inserted ? name : part.toStdString(); });
+    return text;
+}
+
+int run(int argc, char** argv, StdoutWriter& out) {
     const Arguments a = parseArguments(argc, argv);
     if (a.version) {
         out.write("mrv-tool " MRV_VERSION "\n");
@@ -206,9 +214,7 @@ int run(int argc, char** argv, Output& out) {
         if (loaded.failure == RegisterReadResult::Failure::OutOfMemory)
             std::cerr << "mrv-tool: not enough memory to load " << name << "\n";
         else
-            std::cerr << "Cannot open file " << name << ".\n"
-                      << readFailureReason(loaded.failure).toStdString()
-                      << (loaded.failure == RegisterReadResult::Failure::TooLarge ? "\n" : "");
+            std::cerr << withNameAsGiven(loaded.message, name) << "\n";
         return 1;
     }
     view.messages().clear();
@@ -226,7 +232,7 @@ int run(int argc, char** argv, Output& out) {
 int main(int argc, char** argv) {
     // A closed pipe is a failed write, reported like any other, not a silent death.
     std::signal(SIGPIPE, SIG_IGN);
-    Output out;
+    StdoutWriter out;
     int rc = 0;
     try {
         rc = run(argc, argv, out);

@@ -21,6 +21,17 @@ RecordFields fieldsOf(const FieldValues& values) {
     return fields;
 }
 
+// One record's line as the writer hands it to its sink.
+std::string csvLine(const RecordFields& fields) {
+    std::string line;
+    CsvWriter writer([&](std::string_view l) {
+        line = l;
+        return true;
+    });
+    EXPECT_TRUE(writer.record(fields));
+    return line;
+}
+
 // ,"" once per empty field.
 std::string empties(int count) {
     std::string text;

@@ -17,8 +17,14 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::vector<std::string> toStrings(const std::vector<std::string_view>& views) {
-    return {views.begin(), views.end()};
+// Every line of a text as the import walks them; the text ends at its first NUL, as a register's does.
+Lines linesOf(std::string_view text) {
+    LineCursor cursor(text.substr(0, text.find('\0')));
+    Lines lines;
+    std::string_view line;
+    while (cursor.next(line))
+        lines.emplace_back(line);
+    return lines;
 }
 
 struct LineCase {
@@ -30,9 +36,7 @@ void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 class SplitLinesTest : public testing::TestWithParam<LineCase> {};
 
-TEST_P(SplitLinesTest, CutsAtEveryBreak) {
-    EXPECT_EQ(toStrings(splitLines(GetParam().text)), GetParam().expected);
-}
+TEST_P(SplitLinesTest, CutsAtEveryBreak) { EXPECT_EQ(linesOf(GetParam().text), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(Breaks, SplitLinesTest,
                          testing::Values(LineCase{"LineFeed", "a\nb\n", {"a", "b"}},
@@ -91,16 +95,15 @@ TEST(ReadRegisterFile, ReportsFilesItCannotRead) {
     RegisterReadResult r = readRegisterFile(missing);
     EXPECT_FALSE(r.text);
     EXPECT_EQ(r.failure, RegisterReadResult::Failure::CannotOpen);
-    EXPECT_EQ(r.error, QStringLiteral("Cannot open file %1.").arg(missing));
 
     ASSERT_TRUE(QDir(dir.path()).mkdir("Obitra.mrv")); // a folder by the register's name
     r = readRegisterFile(missing);
     EXPECT_FALSE(r.text);
-    EXPECT_EQ(r.error, QStringLiteral("Cannot open file %1.").arg(missing));
-
-    r = readRegisterFile(std::string(), QStringLiteral(""));
     EXPECT_EQ(r.failure, RegisterReadResult::Failure::CannotOpen);
-    EXPECT_EQ(r.error, QStringLiteral("Cannot open file ."));
+
+    r = readRegisterFile(std::string());
+    EXPECT_FALSE(r.text);
+    EXPECT_EQ(r.failure, RegisterReadResult::Failure::CannotOpen);
 }
 
 TEST(ReadRegisterFile, ReadsWholeFileWithoutChangingIt) {
@@ -115,7 +118,7 @@ TEST(ReadRegisterFile, ReadsWholeFileWithoutChangingIt) {
     const RegisterReadResult r = readRegisterFile(path);
     ASSERT_TRUE(r.text);
     EXPECT_EQ(r.text->view(), content.toStdString());
-    EXPECT_EQ(toStrings(splitLines(r.text->view())), (Lines{"1,001", "", "2,002"}));
+    EXPECT_EQ(linesOf(r.text->view()), (Lines{"1,001", "", "2,002"}));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), content);
@@ -179,14 +182,13 @@ TEST(ReadRegisterFile, ReadsEverySourceWithinItsBound) {
         SCOPED_TRACE(c.name);
         int fds[2] = {-1, -1};
         const std::string path = c.source(fds);
-        const RegisterReadResult r = readRegisterFile(path, QStringLiteral("X"), c.limit);
+        const RegisterReadResult r = readRegisterFile(path, c.limit);
         EXPECT_EQ(r.failure, c.failure);
         if (c.failure == F::None) {
             ASSERT_TRUE(r.text);
             EXPECT_EQ(std::string(r.text->view()), c.text);
         } else {
             EXPECT_FALSE(r.text);
-            EXPECT_TRUE(r.error.startsWith(QStringLiteral("Cannot open file X.\n")));
         }
         for (int fd : fds)
             if (fd >= 0)

@@ -1,7 +1,7 @@
 // A field as mrv-tool prints it: escaping the register's bytes one at a time gives exactly what
 // escaping their decoded text gives, for every byte.
 #include "Cp1252.h"
-#include "ToolOutput.h"
+#include "FieldEscape.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "Output.h"
+#include "StdoutWriter.h"
 
 #include <cstdio>
 
-void Output::flush() {
+void StdoutWriter::flush() {
     if (!m_buffer.empty() && std::fwrite(m_buffer.data(), 1, m_buffer.size(), stdout) != m_buffer.size())
         throw WriteError{};
     m_buffer.clear();

@@ -7,11 +7,11 @@
 // WriteError, so no output is ever lost silently.
 struct WriteError {};
 
-class Output {
+class StdoutWriter {
 public:
-    Output() = default;
-    Output(const Output&) = delete;
-    Output& operator=(const Output&) = delete;
+    StdoutWriter() = default;
+    StdoutWriter(const StdoutWriter&) = delete;
+    StdoutWriter& operator=(const StdoutWriter&) = delete;
 
     void write(std::string_view text) {
         m_buffer.append(text);

@@ -1,4 +1,4 @@
-#include "ToolOutput.h"
+#include "FieldEscape.h"
 
 #include "Cp1252.h"
 

@@ -1,0 +1,60 @@
+#include "Messages.h"
+
+namespace messages {
+
+namespace {
+
+// The line under "Cannot open file NAME." that says why, or nothing when there is nothing to add.
+QString readFailureReason(RegisterReadResult::Failure failure) {
+    switch (failure) {
+    case RegisterReadResult::Failure::TooLarge:
+        return QStringLiteral("The file is larger than any register can be (2 GiB).");
+    case RegisterReadResult::Failure::OutOfMemory:
+        return QStringLiteral("There is not enough memory to load it.");
+    case RegisterReadResult::Failure::None:
+    case RegisterReadResult::Failure::CannotOpen: break;
+    }
+    return {};
+}
+
+} // namespace
+
+UserMessage cannotOpenFile(const QString& fileName, RegisterReadResult::Failure failure) {
+    UserMessage message = UserMessage()
+                              .fixed(QStringLiteral("Cannot open file "))
+                              .inserted(fileName)
+                              .fixed(QStringLiteral("."));
+    if (const QString reason = readFailureReason(failure); !reason.isEmpty())
+        message.fixed(QLatin1Char('\n') + reason);
+    return message;
+}
+
+UserMessage dateNotValid(const QString& month, const QString& day, const QString& year) {
+    return UserMessage()
+        .fixed(QStringLiteral("Date \""))
+        .inserted(month)
+        .fixed(QStringLiteral(" "))
+        .inserted(day)
+        .fixed(QStringLiteral(", "))
+        .inserted(year)
+        .fixed(QStringLiteral("\" is not valid.  Please check it."));
+}
+
+UserMessage dateNotFound() { return UserMessage("Date not found"); }
+
+UserMessage numberOutOfPageRange() { return UserMessage("Number out of page range"); }
+
+UserMessage bookDoesNotContainPage(const QString& book, int page) {
+    return UserMessage(QStringLiteral("Book %1 does not contain Page %2").arg(book).arg(page));
+}
+
+UserMessage printListEmpty() { return UserMessage("The Print List is empty."); }
+
+UserMessage cannotWrite(const QString& path, const QString& reason) {
+    return UserMessage()
+        .fixed(QStringLiteral("Cannot write "))
+        .inserted(path)
+        .fixed(QStringLiteral(": ") + reason);
+}
+
+} // namespace messages

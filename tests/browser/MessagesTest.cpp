@@ -1,0 +1,69 @@
+// Every message the user sees, byte for byte, as plain text and as a box shows it (the texts taken from
+// the user or the file isolated for bidirectional display).
+#include "Messages.h"
+
+#include "CaseName.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+namespace {
+
+using Failure = RegisterReadResult::Failure;
+
+const QString Fsi = QString(QChar(0x2068));
+const QString Pdi = QString(QChar(0x2069));
+
+struct MessageCase {
+    const char* name;
+    std::function<UserMessage()> make;
+    QString plain;
+    QString shown;
+};
+
+void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
+
+class MessageTest : public testing::TestWithParam<MessageCase> {};
+
+TEST_P(MessageTest, ReadsExactly) {
+    const UserMessage m = GetParam().make();
+    EXPECT_EQ(m.plain(), GetParam().plain);
+    EXPECT_EQ(m.forDisplay(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, MessageTest,
+    testing::Values(
+        MessageCase{"CannotOpen", [] { return messages::cannotOpenFile("Obitra.mrv", Failure::CannotOpen); },
+                    "Cannot open file Obitra.mrv.", "Cannot open file " + Fsi + "Obitra.mrv" + Pdi + "."},
+        MessageCase{"CannotOpenWithoutAName",
+                    [] { return messages::cannotOpenFile("", Failure::CannotOpen); }, "Cannot open file .",
+                    "Cannot open file " + Fsi + Pdi + "."},
+        MessageCase{"TooLargeSaysWhy", [] { return messages::cannotOpenFile("big.mrv", Failure::TooLarge); },
+                    "Cannot open file big.mrv.\nThe file is larger than any register can be (2 GiB).",
+                    "Cannot open file " + Fsi + "big.mrv" + Pdi +
+                        ".\nThe file is larger than any register can be (2 GiB)."},
+        MessageCase{"OutOfMemorySaysWhy",
+                    [] { return messages::cannotOpenFile("a.mrv", Failure::OutOfMemory); },
+                    "Cannot open file a.mrv.\nThere is not enough memory to load it.",
+                    "Cannot open file " + Fsi + "a.mrv" + Pdi + ".\nThere is not enough memory to load it."},
+        MessageCase{"DateNotValid", [] { return messages::dateNotValid("February", "30", "1900"); },
+                    "Date \"February 30, 1900\" is not valid.  Please check it.",
+                    "Date \"" + Fsi + "February" + Pdi + " " + Fsi + "30" + Pdi + ", " + Fsi + "1900" + Pdi +
+                        "\" is not valid.  Please check it."},
+        MessageCase{"DateNotFound", [] { return messages::dateNotFound(); }, "Date not found",
+                    "Date not found"},
+        MessageCase{"NumberOutOfPageRange", [] { return messages::numberOutOfPageRange(); },
+                    "Number out of page range", "Number out of page range"},
+        MessageCase{"BookDoesNotContainPage", [] { return messages::bookDoesNotContainPage("2", 7); },
+                    "Book 2 does not contain Page 7", "Book 2 does not contain Page 7"},
+        MessageCase{"PrintListEmpty", [] { return messages::printListEmpty(); }, "The Print List is empty.",
+                    "The Print List is empty."},
+        MessageCase{"CannotWrite", [] { return messages::cannotWrite("/tmp/x.csv", "Disk full"); },
+                    "Cannot write /tmp/x.csv: Disk full",
+                    "Cannot write " + Fsi + "/tmp/x.csv" + Pdi + ": Disk full"}),
+    caseName<MessageCase>);
+
+} // namespace
