@@ -7,7 +7,7 @@
 namespace {
 
 QString trimmed(const RecordFields& fields, Field f) {
-    return cp1252::decode(text::trimBlanks(fieldOf(fields, f)));
+    return cp1252::decode(text::trimBlanks(fields[static_cast<std::size_t>(f)]));
 }
 
 } // namespace

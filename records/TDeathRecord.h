@@ -36,10 +36,6 @@ inline constexpr std::array<std::uint8_t, FieldCount> FieldCapacity = {
 
 using RecordFields = std::array<std::string_view, FieldCount>;
 
-constexpr std::string_view fieldOf(const RecordFields& fields, Field f) {
-    return fields[static_cast<std::size_t>(f)];
-}
-
 // One register entry: filled once by the import and never changed after. The fields' bytes lie one
 // after the other right behind this small header, in the block of the RecordStore that made it, so a
 // record takes the room its texts need and no more.
