@@ -1,6 +1,7 @@
 #include "FileCommands.h"
 
 #include "CsvFile.h"
+#include "MemoryGuard.h"
 #include "RecordRows.h"
 
 #include <QAction>
@@ -56,8 +57,10 @@ FileCommands::FileCommands(QMainWindow& window, RegisterView& view, RegisterBrow
     // Files come and go while the program runs, so which entries can open is looked at each time.
     connect(m_recentMenu, &QMenu::aboutToShow, this, &FileCommands::updateRecentMenu);
     file->addSeparator();
-    connect(addAction(file, "mnuExportCsv", "&Export as CSV..."), &QAction::triggered, this,
-            &FileCommands::exportCsv);
+    // The records to export are listed and written out in full: a register of millions may not fit.
+    connect(addAction(file, "mnuExportCsv", "&Export as CSV..."), &QAction::triggered, this, [this] {
+        runWithinMemory(m_view, QStringLiteral("export the records"), [this] { exportCsv(); });
+    });
     connect(addAction(file, "mnuPrintPreview", "Print Pre&view..."), &QAction::triggered, this,
             &FileCommands::printPreview);
     file->addSeparator();

@@ -27,6 +27,7 @@ public:
     std::optional<RecordList> results() const;
 
 private:
+    void step(PersonFinder::Step (PersonFinder::*how)(), const QString& task);
     void stepped(PersonFinder::Step step);
     FindWindow& window();
 
