@@ -55,11 +55,13 @@ bool writeOut(const QString& text) {
     std::exit(1);
 }
 
-// What the program and Qt print on stderr, one line a message, with the control characters of file
-// names and other texts quoted in it escaped.
+// What the program and Qt print on stderr, with the control characters of file names and other texts
+// quoted in it escaped; a message of several lines keeps its line breaks.
 void printMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    const std::string line = terminalText(qFormatLogMessage(type, context, message)) + "\n";
-    std::fputs(line.c_str(), stderr);
+    std::string text;
+    for (const QString& line : qFormatLogMessage(type, context, message).split(QLatin1Char('\n')))
+        text += terminalText(line) + "\n";
+    std::fputs(text.c_str(), stderr);
 }
 
 } // namespace
