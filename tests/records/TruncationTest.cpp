@@ -14,9 +14,11 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -135,6 +137,29 @@ TEST_F(Truncation, AnUntouchedFileIsIntact) {
     const Collation collation(QStringLiteral("en_US"));
     EXPECT_EQ(LoadRecords(*read.text, collation)->fileOrder.size(), 3000u);
     EXPECT_TRUE(read.text->intact());
+}
+
+// With every guard in use (no program maps that many registers at once), a file is read into memory
+// instead, which no cut can turn into a signal.
+TEST_F(Truncation, WithoutAGuardToBeHadTheFileIsReadIntoMemory) {
+    const std::string bytes = lines(3000);
+    const std::string path = write(bytes);
+    std::vector<std::unique_ptr<TruncationGuard>> taken;
+    static const char region[1] = {};
+    while (taken.size() < 1000) {
+        taken.push_back(std::make_unique<TruncationGuard>(region, 1));
+        if (!taken.back()->active())
+            break;
+    }
+    ASSERT_FALSE(taken.back()->active());
+    RegisterReadResult read = ReadRegisterFile(path, QStringLiteral("R"));
+    ASSERT_TRUE(read.text);
+    EXPECT_EQ(read.text->view(), bytes);
+    EXPECT_TRUE(read.text->intact());
+    taken.clear();
+    read = ReadRegisterFile(path, QStringLiteral("R"));
+    ASSERT_TRUE(read.text);
+    EXPECT_EQ(read.text->view(), bytes);
 }
 
 // Another program cuts the file at a moment of its own while it is read and imported, many times over:
