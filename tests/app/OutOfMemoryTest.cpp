@@ -7,6 +7,7 @@
 #include "FindWindow.h"
 #include "FontSetup.h"
 #include "FormFixture.h"
+#include "GeneratedRegister.h"
 #include "TForm1.h"
 #include "TestSeam.h"
 
@@ -22,7 +23,6 @@
 #include <QTest>
 
 #include <cstdio>
-#include <fstream>
 #include <malloc.h>
 #include <memory>
 
@@ -40,11 +40,10 @@ const QString ListMessage = QStringLiteral("There is not enough memory to list t
 const QString ExportMessage = QStringLiteral("There is not enough memory to export the records.");
 
 void writeRegister(const QString& path, int records) {
-    std::ofstream f(QFile::encodeName(path).toStdString(), std::ios::binary);
-    for (int i = 0; i < records; ++i)
-        f << "1," << i % 999 << "," << i % 30 << ",Name" << i << ",Given" << i % 977 << ",w,m,40,\"John Doe"
-          << i << "\",\"Mary Roe" << i % 5000 << "\",m,here,cook,Jan," << i % 28 << "," << 1892 + i % 24
-          << ",Brenholm,fever,\"2 d\",Hill,x,y,a,b\r\n";
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(QByteArray::fromStdString(generatedRegister(records))) < 0)
+        qFatal("cannot write %s", qPrintable(path));
 }
 
 bool sanitized() {

@@ -5,6 +5,7 @@
 #include "FileCommands.h"
 #include "FontSetup.h"
 #include "FormFixture.h"
+#include "GeneratedRegister.h"
 #include "TForm1.h"
 #include "TestSeam.h"
 
@@ -112,13 +113,7 @@ void UnreadableRegisterTest::openKeepsTheRegisterOnView() {
     } else {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        for (int i = 0; i < 40000; ++i)
-            file.write(
-                QStringLiteral("1,%1,3,Name%2,Given,w,m,40,\"John Doe\",\"Mary Roe\",m,here,cook,Jan,5,1893,"
-                               "Brenholm,fever,\"2 d\",Hill,x,y,a,b\r\n")
-                    .arg(i % 999)
-                    .arg(i)
-                    .toLatin1());
+        file.write(QByteArray::fromStdString(generatedRegister(40000)));
         file.close();
         // Another program cuts it short as soon as the window, loading it, next looks at its events.
         QTimer::singleShot(0, m_form.get(),

@@ -1,5 +1,6 @@
 // Opening another register while the window runs, the citation copy and the sheets of a print preview.
 #include "BrowserFixture.h"
+#include "GeneratedRegister.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -188,13 +189,7 @@ TEST_P(FailedOpen, SaysSoAndKeepsEverything) {
         path = dir.filePath(QStringLiteral("large.mrv"));
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        for (int i = 0; i < 40000; ++i)
-            file.write(
-                QStringLiteral("1,%1,3,Name%2,Given,w,m,40,\"John Doe\",\"Mary Roe\",m,here,cook,Jan,5,1893,"
-                               "Brenholm,fever,\"2 d\",Hill,x,y,a,b\r\n")
-                    .arg(i % 999)
-                    .arg(i)
-                    .toLatin1());
+        file.write(QByteArray::fromStdString(generatedRegister(40000)));
         file.close();
         w.view.onLoadProgress = [&path, cut = false]() mutable {
             if (!std::exchange(cut, true)) {

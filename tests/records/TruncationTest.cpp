@@ -1,6 +1,7 @@
 // A register that another program cuts short while it is read: the reading never ends in SIGBUS, and
 // what was read is known not to be the file's.
 #include "Collation.h"
+#include "GeneratedRegister.h"
 #include "Import.h"
 #include "RegisterFile.h"
 #include "TruncationGuard.h"
@@ -27,15 +28,6 @@
 namespace {
 
 const std::size_t Page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-
-std::string lines(int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += "1," + std::to_string(i % 999) + "," + std::to_string(i % 30) + ",Name" + std::to_string(i) +
-                ",Given,w,m,40,\"John Doe\",\"Mary Roe\",m,here,cook,Jan,5,1893,Brenholm,fever,\"2 d\",Hill,"
-                "x,y,a,b\r\n";
-    return text;
-}
 
 class Truncation : public testing::Test {
 protected:
@@ -110,7 +102,7 @@ class CutWhileImporting : public Truncation, public testing::WithParamInterface<
 // Cut after the text was mapped and before the import reads it: the import runs to its end over
 // what is left, and the text says it was not the file's.
 TEST_P(CutWhileImporting, IsNoSignalAndTheTextIsNotIntact) {
-    const std::string bytes = lines(20000);
+    const std::string bytes = generatedRegister(20000);
     const std::string path = write(bytes);
     RegisterReadResult read = ReadRegisterFile(path, QStringLiteral("R"));
     ASSERT_TRUE(read.text);
@@ -130,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Cuts, CutWhileImporting,
                          });
 
 TEST_F(Truncation, AnUntouchedFileIsIntact) {
-    const std::string bytes = lines(3000);
+    const std::string bytes = generatedRegister(3000);
     const std::string path = write(bytes);
     RegisterReadResult read = ReadRegisterFile(path, QStringLiteral("R"));
     ASSERT_TRUE(read.text);
@@ -142,7 +134,7 @@ TEST_F(Truncation, AnUntouchedFileIsIntact) {
 // With every guard in use (no program maps that many registers at once), a file is read into memory
 // instead, which no cut can turn into a signal.
 TEST_F(Truncation, WithoutAGuardToBeHadTheFileIsReadIntoMemory) {
-    const std::string bytes = lines(3000);
+    const std::string bytes = generatedRegister(3000);
     const std::string path = write(bytes);
     std::vector<std::unique_ptr<TruncationGuard>> taken;
     static const char region[1] = {};
@@ -166,7 +158,7 @@ TEST_F(Truncation, WithoutAGuardToBeHadTheFileIsReadIntoMemory) {
 // no run ends in a signal; each gives either every record of an intact text, or the news that the file
 // changed (at the open, or after the import).
 TEST_F(Truncation, CutAtAnyMomentManyTimes) {
-    const std::string bytes = lines(20000);
+    const std::string bytes = generatedRegister(20000);
     const Collation collation(QStringLiteral("en_US"));
     std::mt19937 random(20240518);
     // How long one load takes here, so that the cuts fall all over it.

@@ -2,6 +2,8 @@
 // UTF-8 or hold control bytes, an empty name, names that are no locale, a register cut short while it
 // is read, a named pipe. Every run ends with one of the contract's exit codes and says
 // what went wrong; none ends by a signal.
+#include "GeneratedRegister.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -83,11 +85,7 @@ const std::string Register = std::string(TEST_DATA_DIR) + "/tool_records.mrv";
 
 // A generated register of n records in a file of the test's own.
 std::string bigRegister(const std::string& path, int n) {
-    std::ofstream f(path, std::ios::binary);
-    for (int i = 0; i < n; ++i)
-        f << "1," << i % 999 << "," << i % 30 << ",Name" << i << ",Given" << i % 977 << ",w,m,40,\"John Doe"
-          << i << "\",\"Mary Roe" << i % 5000 << "\",m,here,cook,Jan," << i % 28 << "," << 1892 + i % 24
-          << ",Brenholm,fever,\"2 d\",Hill,x,y,a,b\r\n";
+    std::ofstream(path, std::ios::binary) << generatedRegister(n);
     return path;
 }
 
