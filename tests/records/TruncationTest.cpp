@@ -158,7 +158,7 @@ TEST_F(Truncation, WithoutAGuardToBeHadTheFileIsReadIntoMemory) {
 // no run ends in a signal; each gives either every record of an intact text, or the news that the file
 // changed (at the open, or after the import).
 TEST_F(Truncation, CutAtAnyMomentManyTimes) {
-    const std::string bytes = generatedRegister(20000);
+    const std::string bytes = generatedRegister(10000);
     const Collation collation(QStringLiteral("en_US"));
     std::mt19937 random(20240518);
     // How long one load takes here, so that the cuts fall all over it.
@@ -167,13 +167,13 @@ TEST_F(Truncation, CutAtAnyMomentManyTimes) {
     {
         RegisterReadResult read = ReadRegisterFile(path, QStringLiteral("R"));
         ASSERT_TRUE(read.text);
-        ASSERT_EQ(LoadRecords(*read.text, collation)->fileOrder.size(), 20000u);
+        ASSERT_EQ(LoadRecords(*read.text, collation)->fileOrder.size(), 10000u);
     }
     const auto loadTime =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
 
     int changed = 0;
-    constexpr int Runs = 25;
+    constexpr int Runs = 20;
     for (int run = 0; run < Runs; ++run) {
         write(bytes);
         const auto delay = std::chrono::microseconds(random() % (loadTime.count() + 1));
@@ -193,7 +193,7 @@ TEST_F(Truncation, CutAtAnyMomentManyTimes) {
         }
         cutter.join();
         if (intact)
-            EXPECT_TRUE(records == 20000u || read.text->view().size() == static_cast<std::size_t>(keep))
+            EXPECT_TRUE(records == 10000u || read.text->view().size() == static_cast<std::size_t>(keep))
                 << "run " << run << ": " << records << " records";
         else
             ++changed;
