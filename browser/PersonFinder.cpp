@@ -48,9 +48,8 @@ std::optional<CriteriaProblem> PersonFinder::search(const PersonCriteria& criter
     matches.reserve(positions.size());
     for (int p : positions)
         matches.push_back({p, ordinals[static_cast<std::size_t>(p)]});
-    PersonCriteria searched = criteria;
     m_matches.swap(matches);
-    m_criteria = std::move(searched);
+    m_criteria = criteria; // copies of texts share them: nothing to allocate
     m_searched = true;
     return std::nullopt;
 }
