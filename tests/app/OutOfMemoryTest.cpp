@@ -8,6 +8,7 @@
 #include "FontSetup.h"
 #include "FormFixture.h"
 #include "GeneratedRegister.h"
+#include "Sanitizers.h"
 #include "TForm1.h"
 #include "TestSeam.h"
 
@@ -44,14 +45,6 @@ void writeRegister(const QString& path, int records) {
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(QByteArray::fromStdString(generatedRegister(records))) < 0)
         qFatal("cannot write %s", qPrintable(path));
-}
-
-bool sanitized() {
-#ifdef MRV_SANITIZED
-    return true;
-#else
-    return false;
-#endif
 }
 
 // The window over a register, with its Find window open and "e" to find anywhere.
@@ -282,7 +275,7 @@ void OutOfMemoryTest::matchesThatCannotBeListedAreCleared() {
 }
 
 void OutOfMemoryTest::underALimitOnTheAddressSpace() {
-    if (sanitized())
+    if (underAddressSanitizer())
         QSKIP("the address sanitizer reserves more address space than any limit leaves");
     // This test's own program, started again to run runUnderLimit, once for each size of register.
     for (const int records : {40000, 60000, 80000, 100000}) {

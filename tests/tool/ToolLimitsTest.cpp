@@ -3,6 +3,7 @@
 // is read, a named pipe. Every run ends with one of the contract's exit codes and says
 // what went wrong; none ends by a signal.
 #include "GeneratedRegister.h"
+#include "Sanitizers.h"
 
 #include <gtest/gtest.h>
 
@@ -89,16 +90,8 @@ std::string bigRegister(const std::string& path, int n) {
     return path;
 }
 
-bool sanitized() {
-#ifdef MRV_SANITIZED
-    return true;
-#else
-    return false;
-#endif
-}
-
 TEST(ToolLimits, TooLittleMemoryIsAMessageAndExitOne) {
-    if (sanitized())
+    if (underAddressSanitizer())
         GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
     const std::string path = bigRegister(::testing::TempDir() + "mrv-big.mrv", 400000);
     const ToolRun r = run({"prlimit", "--as=" + std::to_string(120 * 1024 * 1024), Tool, "letters", "--file",
@@ -112,7 +105,7 @@ TEST(ToolLimits, TooLittleMemoryIsAMessageAndExitOne) {
 // Each press's line is written as it comes and nothing of it is kept (not even the message of a
 // rejected date, made anew for every press), so a million presses run in the memory of one.
 TEST(ToolLimits, AMillionPressesRunInFlatMemory) {
-    if (sanitized())
+    if (underAddressSanitizer())
         GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
     const ToolRun r = run({"prlimit", "--as=" + std::to_string(160 * 1024 * 1024), Tool, "find-date",
                            "--month", "Any", "--day", "32", "--year", "Any", "--presses", "1000000", "--file",
