@@ -11,6 +11,9 @@ QString readFailureReason(RegisterReadResult::Failure failure) {
         return QStringLiteral("The file is larger than any register can be (2 GiB).");
     case RegisterReadResult::Failure::OutOfMemory:
         return QStringLiteral("There is not enough memory to load it.");
+    case RegisterReadResult::Failure::Changed: return QStringLiteral("The file changed while it was read.");
+    case RegisterReadResult::Failure::NotAFile: return QStringLiteral("It is neither a file nor a pipe.");
+    case RegisterReadResult::Failure::NoData: return QStringLiteral("Nothing came through the pipe.");
     case RegisterReadResult::Failure::None:
     case RegisterReadResult::Failure::CannotOpen: break;
     }

@@ -8,6 +8,7 @@
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
 #include "StdoutWriter.h"
+#include "TerminalText.h"
 
 #include <QString>
 
@@ -174,7 +175,7 @@ const Subcommand& subcommandFor(const Arguments& a) {
 const QStringList EnglishMonths = {"January", "February", "March",     "April",   "May",      "June",
                                    "July",    "August",   "September", "October", "November", "December"};
 
-// A message as the tool writes it: UTF-8, with the file name in it as the bytes given on the command line.
+// A message as the tool writes it: UTF-8, with the file name in it as the tool shows it on a terminal.
 std::string withNameAsGiven(const UserMessage& message, const std::string& name) {
     std::string text;
     message.eachPart(
@@ -201,8 +202,10 @@ int run(int argc, char** argv, StdoutWriter& out) {
         throw UsageError{"unknown locale '" + locale + "'"};
 
     RegisterBrowser::Options options;
-    // The path is used as the bytes given, whatever their encoding.
+    // The path is used as the bytes given, whatever their encoding; a pipe or a device is read as long
+    // as it takes, as other command-line tools do.
     options.filePath = a.get("file").value_or("Obitra.mrv");
+    options.reading.interactive = false;
     options.fileName = QString::fromStdString(options.filePath);
     options.localeName = QString::fromStdString(locale);
     options.monthNames = EnglishMonths;
@@ -210,11 +213,12 @@ int run(int argc, char** argv, StdoutWriter& out) {
     RegisterBrowser browser(view, options);
     const RegisterBrowser::LoadResult loaded = browser.FormCreate();
     if (!loaded.ok()) {
-        const std::string name = options.filePath;
-        if (loaded.failure == RegisterReadResult::Failure::OutOfMemory)
+        const std::string name = terminalText(options.filePath);
+        if (loaded.failure == RegisterReadResult::Failure::OutOfMemory) {
             std::cerr << "mrv-tool: not enough memory to load " << name << "\n";
-        else
+        } else {
             std::cerr << withNameAsGiven(loaded.message, name) << "\n";
+        }
         return 1;
     }
     view.messages().clear();
@@ -238,7 +242,8 @@ int main(int argc, char** argv) {
         rc = run(argc, argv, out);
         out.flush();
     } catch (const UsageError& e) {
-        std::cerr << "mrv-tool: " << e.message << "\n" << usage();
+        // The message quotes what was given, which may hold anything.
+        std::cerr << "mrv-tool: " << terminalText(e.message) << "\n" << usage();
         return 2;
     } catch (const WriteError&) {
         std::cerr << "mrv-tool: cannot write the output\n";
@@ -247,7 +252,7 @@ int main(int argc, char** argv) {
         std::cerr << "mrv-tool: not enough memory\n";
         return 1;
     } catch (const std::runtime_error& e) {
-        std::cerr << "mrv-tool: " << e.what() << "\n";
+        std::cerr << "mrv-tool: " << terminalText(std::string_view(e.what())) << "\n";
         return 1;
     }
     // Everything is printed; ending here spares freeing a large register piece by piece.

@@ -393,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 10 days before Jan 4: born in the year before or in this one.
         ToolCase{
             "InfantAcrossNewYear", Related, {"related", "--position", "16"}, nullptr, "born\t1893-1894\n"}),
-    [](const testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.name); });
+    caseName<ToolCase>);
 
 // tool_stats.mrv, 28 records made to count: 1893 (4), 1900 (11, one without month or day), 1901 (10), a
 // year 0, 999 and "18??" (key year 18); every age band; causes and places written several ways.
@@ -471,7 +471,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NegativePosition", {"related", "--position", "-1", "--file", dataFile(Related)}, 2},
         FailureCase{"NoPosition", {"related", "--file", dataFile(Related)}, 2},
         FailureCase{"EmptyRegister", {"related", "--position", "0", "--file", dataFile(Empty)}, 2}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+    caseName<FailureCase>);
 
 // Bad criteria are found before the register is read: a missing register still gives exit code 2.
 INSTANTIATE_TEST_SUITE_P(
