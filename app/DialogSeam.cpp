@@ -1,8 +1,11 @@
 #include "DialogSeam.h"
 
+#include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -55,9 +58,29 @@ std::optional<QString> QtDialogSeam::askOpenFileName(QWidget* parent, const QStr
 }
 
 std::optional<QString> QtDialogSeam::askSaveFileName(QWidget* parent, const QString& title,
-                                                     const QString& suggested, const QString& filter) {
-    const QString path = QFileDialog::getSaveFileName(parent, title, suggested, filter);
-    return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+                                                     const QString& suggested, const QString& filter,
+                                                     CheckOption* option) {
+    if (!option) {
+        const QString path = QFileDialog::getSaveFileName(parent, title, suggested, filter);
+        return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+    }
+    // A desktop's own file dialog takes no widgets of ours, so a dialog with an option is Qt's.
+    QFileDialog dialog(parent, title, QString(), filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(suggested);
+    auto* check = new QCheckBox(option->text, &dialog);
+    check->setObjectName(QStringLiteral("saveOption"));
+    check->setChecked(option->checked);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(check, grid->rowCount(), 0, 1, grid->columnCount());
+    else
+        dialog.layout()->addWidget(check);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().value(0).isEmpty())
+        return std::nullopt;
+    option->checked = check->isChecked();
+    return dialog.selectedFiles().value(0);
 }
 
 std::optional<int> QtDialogSeam::askChoice(QWidget* parent, const QString& title, const QString& question,
@@ -81,9 +104,22 @@ std::optional<int> QtDialogSeam::askChoice(QWidget* parent, const QString& title
 }
 
 void QtDialogSeam::execPrintPreview(QWidget* parent, QPrinter& printer,
-                                    const std::function<void(QPrinter&)>& paint) {
+                                    const std::function<void(QPrinter&)>& paint,
+                                    const std::function<bool()>& print) {
     QPrintPreviewDialog dialog(&printer, parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&paint](QPrinter* p) { paint(*p); });
+    // The preview's print button would print the preview's drawing straight to whatever the printer
+    // names, a register included; it prints the window's way instead.
+    const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* action : dialog.findChildren<QAction*>()) {
+        if (action->text() != printText)
+            continue;
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(action, &QAction::triggered, &dialog, [&dialog, &print] {
+            if (print())
+                dialog.accept();
+        });
+    }
     dialog.exec();
 }

@@ -1,12 +1,11 @@
 #include "FileCommands.h"
 
 #include "CsvFile.h"
-#include "RecordRows.h"
+#include "SaveMessage.h"
 
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -42,8 +41,8 @@ QString nameOf(const std::string& path) {
 } // namespace
 
 FileCommands::FileCommands(QMainWindow& window, RegisterView& view, RegisterBrowser& browser,
-                           DialogSeam& seam)
-    : m_window(window), m_view(view), m_browser(browser), m_seam(seam) {
+                           DialogSeam& seam, PrintSurface& print)
+    : m_window(window), m_view(view), m_browser(browser), m_seam(seam), m_print(print) {
     auto* file = new QMenu(QStringLiteral("&File"), &window);
     file->setObjectName(QStringLiteral("mnuFile"));
     QMenuBar* bar = window.menuBar();
@@ -118,12 +117,28 @@ void FileCommands::updateRecentMenu() {
     m_recentMenu->menuAction()->setEnabled(!paths.empty());
 }
 
-// ---- export --------------------------------------------------------------------------------------
+// ---- saving and export --------------------------------------------------------------------------
+
+ProtectedFiles FileCommands::protectedFiles() const {
+    std::vector<std::string> paths = m_recent.paths();
+    if (!m_browser.filePath().empty())
+        paths.push_back(m_browser.filePath());
+    return ProtectedFiles(std::move(paths));
+}
+
+bool FileCommands::save(const QString& path, const SaveWriter& write) {
+    const SaveResult result = saveFile(path, protectedFiles(), write);
+    if (!result.ok())
+        m_view.showMessage(RegisterView::MessageKind::Error, saveFailureMessage(path, result));
+    return result.ok();
+}
 
 QString FileCommands::suggestedCsvName() const {
     const QFileInfo info(m_browser.fileName());
     const QString name = info.completeBaseName() + QStringLiteral(".csv");
-    return info.path() == QStringLiteral(".") ? name : info.path() + QLatin1Char('/') + name;
+    // A register may itself be named so: then a free name beside it.
+    return protectedFiles().freeName(
+        info.path() == QStringLiteral(".") ? name : info.path() + QLatin1Char('/') + name);
 }
 
 void FileCommands::exportCsv() {
@@ -152,38 +167,16 @@ void FileCommands::exportCsv() {
         records = std::move(*results);
     }
 
-    const std::optional<QString> path =
-        m_seam.askSaveFileName(&m_window, QStringLiteral("Export as CSV"), suggestedCsvName(), CsvFilter);
+    DialogSeam::CheckOption protect{QStringLiteral("Protect formulas for spreadsheets"), true};
+    const std::optional<QString> path = m_seam.askSaveFileName(&m_window, QStringLiteral("Export as CSV"),
+                                                               suggestedCsvName(), CsvFilter, &protect);
     if (!path)
         return;
-    if (const std::optional<QString> error = SaveCsvFile(*path, records))
-        m_view.showMessage(RegisterView::MessageKind::Error, UserMessage()
-                                                                 .fixed(QStringLiteral("Cannot write "))
-                                                                 .inserted(*path)
-                                                                 .fixed(QStringLiteral(": ") + *error));
+    save(*path, csvFileWriter(records, protect.checked ? CsvWriter::Formulas::Protected
+                                                       : CsvWriter::Formulas::AsTheyAre));
 }
 
 // ---- print preview -------------------------------------------------------------------------------
-
-PrintSurface::LabelLook FileCommands::sheetLook(const char* label) const {
-    // The fonts of the labels Print takes them from, in black, as Print draws with the highlight off.
-    const auto* l = m_window.findChild<QLabel*>(QString::fromLatin1(label));
-    return {l ? l->font() : m_window.font(), QColor::fromRgb(RegisterBrowser::Black)};
-}
-
-void FileCommands::paintSheets(const std::vector<SheetTexts>& sheets) {
-    const PrintSurface::LabelLook caption = sheetLook(RecordRows[RowLine].captionLabel);
-    const PrintSurface::LabelLook value = sheetLook(RecordRows[RowPage].valueLabel);
-    const std::size_t n = sheets.size();
-    bool ok = m_preview.beginDocument();
-    for (std::size_t i = 0; ok && i < n; ++i)
-        ok = m_preview.drawRecordSheet(sheets[i], i % 2 == 0, caption, value) &&
-             (i % 2 == 0 || i == n - 1 || m_preview.newPage());
-    if (ok && m_preview.endDocument())
-        return;
-    m_previewError = m_preview.error();
-    m_preview.abortDocument();
-}
 
 void FileCommands::printPreview() {
     if (!m_browser.hasRecords())
@@ -198,10 +191,17 @@ void FileCommands::printPreview() {
         if (*answer == PreviewPrintList)
             source = RegisterBrowser::SheetSource::PrintList;
     }
-    const std::vector<SheetTexts> sheets = m_browser.sheetsToPrint(source);
     m_previewError.clear();
-    m_seam.execPrintPreview(&m_window, m_preview.printer(),
-                            [this, &sheets](QPrinter&) { paintSheets(sheets); });
+    // The preview draws on the window's own printer, with its paper and orientation, by the very steps
+    // that print; only nothing is shown in the window and nothing goes to the printer.
+    const auto paint = [this, source](QPrinter&) {
+        m_print.setPreviewing(true);
+        if (!m_browser.drawPreview(source))
+            m_previewError = m_view.printerError();
+        m_print.setPreviewing(false);
+    };
+    m_seam.execPrintPreview(&m_window, m_print.printer(), paint,
+                            [this, source] { return m_browser.print(source); });
     if (!m_previewError.isEmpty())
         m_view.showMessage(RegisterView::MessageKind::Error, m_previewError);
 }

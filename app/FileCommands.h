@@ -2,8 +2,10 @@
 
 #include "DialogSeam.h"
 #include "PrintSurface.h"
+#include "ProtectedFiles.h"
 #include "RecentRegisters.h"
 #include "RegisterBrowser.h"
+#include "SafeSave.h"
 
 #include <QObject>
 #include <QString>
@@ -27,8 +29,10 @@ public:
     // The Find window's results when it has any to give; nothing otherwise.
     using ResultsProvider = std::function<std::optional<RecordList>()>;
 
-    // Builds the File menu in front of the window's first menu. view is the window's own RegisterView.
-    FileCommands(QMainWindow& window, RegisterView& view, RegisterBrowser& browser, DialogSeam& seam);
+    // Builds the File menu in front of the window's first menu. view is the window's own RegisterView;
+    // print is the window's printer, which the preview shows and its print button prints on.
+    FileCommands(QMainWindow& window, RegisterView& view, RegisterBrowser& browser, DialogSeam& seam,
+                 PrintSurface& print);
 
     // The outcome of the start-up load: a register that opened joins the recent list; when none did,
     // the window offers the Open dialog as soon as it is shown.
@@ -45,6 +49,12 @@ public:
     // File > Print Preview...: the sheets Print or Print List would print, on screen.
     void printPreview();
 
+    // The files no writer may write: the register on view and the recent registers.
+    ProtectedFiles protectedFiles() const;
+    // Saves path with write through saveFile (SafeSave.h), the way every writer of the window saves;
+    // a failure is shown as a message. True when the file was written.
+    bool save(const QString& path, const SaveWriter& write);
+
     // Offers the Find window's results for export (an empty provider offers none).
     void setResultsProvider(ResultsProvider provider);
 
@@ -53,17 +63,14 @@ public:
 private:
     void updateRecentMenu();
     QString suggestedCsvName() const;
-    // Pages as Print and Print List lay them out: one sheet on the top half, the next on the bottom.
-    void paintSheets(const std::vector<SheetTexts>& sheets);
-    PrintSurface::LabelLook sheetLook(const char* label) const;
 
     QMainWindow& m_window;
     RegisterView& m_view;
     RegisterBrowser& m_browser;
     DialogSeam& m_seam;
+    PrintSurface& m_print;
     RecentRegisters m_recent;
     ResultsProvider m_results;
-    PrintSurface m_preview;
     QString m_previewError;
     QMenu* m_recentMenu = nullptr;
     bool m_offerOpen = false;

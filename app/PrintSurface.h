@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProtectedFiles.h"
 #include "SheetTexts.h"
 
 #include <QColor>
@@ -8,7 +9,19 @@
 #include <QPrinter>
 #include <QString>
 
-// The printer behind the window's print commands: one document at a time, drawn with record sheets.
+#include <functional>
+#include <memory>
+
+class QTemporaryFile;
+
+// The printer behind the window's print commands and its print preview: one document at a time, drawn
+// with record sheets.
+//
+// printer() holds the user's choices (the print dialog and the preview configure it, and the preview
+// draws on it). Every printed document goes to a fresh printer made with those choices, so a failed print
+// leaves nothing behind that spoils the next one. A document printed to a file is written to a temporary
+// file first and saved through saveFile (SafeSave.h): never over a register, never half-written, and a
+// device such as /dev/full gets the bytes in place and reports why it failed.
 class PrintSurface {
 public:
     // What a sheet takes over from a label of the window: its font and its current colour.
@@ -16,12 +29,21 @@ public:
         QFont font;
         QColor color;
     };
+    using ProtectedFilesSource = std::function<ProtectedFiles()>;
 
     PrintSurface();
+    ~PrintSurface();
     PrintSurface(const PrintSurface&) = delete;
     PrintSurface& operator=(const PrintSurface&) = delete;
 
     QPrinter& printer() { return m_printer; }
+    // The files a print to a file must never write; asked for when a print begins.
+    void setProtectedFiles(ProtectedFilesSource source) { m_protectedFiles = std::move(source); }
+    // Before the print dialog shows: a file name it would offer that names a protected file gives way to
+    // a free name beside it.
+    void offerFreeFileName();
+    // While on, documents are drawn on printer() for the print preview's screen and written nowhere.
+    void setPreviewing(bool on) { m_previewing = on; }
 
     bool beginDocument();
     // caption: the look of the window's "Line:" label; value: that of its page number.
@@ -38,8 +60,19 @@ public:
 
 private:
     bool fail(const QString& what);
+    ProtectedFiles protectedFiles() const;
+    // The file the document goes to, empty for a printer.
+    QString targetFile() const;
+    bool saveToTarget();
+    void endJob();
 
     QPrinter m_printer{QPrinter::HighResolution};
+    std::unique_ptr<QPrinter> m_job;         // the document's own printer while one is open
+    std::unique_ptr<QTemporaryFile> m_pages; // a print to a file: where the pages go first
+    QString m_target;                        // and the file they go to then
+    QPrinter* m_device = nullptr;            // what the open document is drawn on
     QPainter m_painter;
     QString m_error;
+    ProtectedFilesSource m_protectedFiles;
+    bool m_previewing = false;
 };

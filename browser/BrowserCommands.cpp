@@ -109,17 +109,68 @@ void RegisterBrowser::reportPrinterFailure() {
     m_view.showMessage(RegisterView::MessageKind::Error, m_view.printerError());
 }
 
-void RegisterBrowser::btnPrintClick() {
-    if (!hasRecords() || !m_view.execPrintDialog())
-        return;
+bool RegisterBrowser::drawDocument(std::size_t count, const std::function<SheetTexts(std::size_t)>& sheetAt) {
+    if (!m_view.beginDocument())
+        return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool ok = m_view.drawRecordSheet(sheetAt(i), i % 2 == 0) &&
+                        (i % 2 == 0 || i == count - 1 || m_view.newPage());
+        if (!ok)
+            return false;
+    }
+    return m_view.endDocument();
+}
+
+bool RegisterBrowser::print(SheetSource source) {
+    if (source == SheetSource::ShownRecord) {
+        if (!hasRecords() || !m_view.execPrintDialog())
+            return false;
+        HighlightKeyField(-1);
+        m_view.processPendingEvents();
+        if (!drawDocument(1, [this](std::size_t) { return shownTexts(); })) {
+            reportPrinterFailure();
+            return false;
+        }
+        HighlightKeyField(m_view.activeTab());
+        return true;
+    }
+    if (m_printList.empty()) {
+        m_view.showMessage(RegisterView::MessageKind::Information, UserMessage("The Print List is empty."));
+        return false;
+    }
+    if (!m_view.execPrintDialog())
+        return false;
     HighlightKeyField(-1);
     m_view.processPendingEvents();
-    if (!m_view.beginDocument() || !m_view.drawRecordSheet(shownTexts(), true) || !m_view.endDocument()) {
+    // Each entry is shown in the window before its sheet is drawn.
+    const auto showEntry = [this](std::size_t i) {
+        m_curRecord = m_printList[i];
+        ShowRecord(m_curRecord);
+        return shownTexts();
+    };
+    if (!drawDocument(m_printList.size(), showEntry)) {
         reportPrinterFailure();
-        return;
+        return false;
     }
     HighlightKeyField(m_view.activeTab());
+    // Back to the record the cursor stands on, so the view, the record number and the next
+    // command agree again.
+    showAt(m_curIndex);
+    return true;
 }
+
+bool RegisterBrowser::drawPreview(SheetSource source) {
+    const std::vector<SheetTexts> sheets = sheetsToPrint(source);
+    // The labels the sheet takes its look from are black while a sheet is drawn, as when printing.
+    HighlightKeyField(-1);
+    const bool drawn = drawDocument(sheets.size(), [&sheets](std::size_t i) { return sheets[i]; });
+    if (!drawn)
+        m_view.abortDocument();
+    HighlightKeyField(m_view.activeTab());
+    return drawn;
+}
+
+void RegisterBrowser::btnPrintClick() { print(SheetSource::ShownRecord); }
 
 void RegisterBrowser::btnAddToPLClick() {
     if (!hasRecords())
@@ -134,39 +185,7 @@ void RegisterBrowser::btnClearPLClick() {
     m_view.setLabelText(ctl::PrintListCount, QStringLiteral("0"));
 }
 
-void RegisterBrowser::btnPrintPLClick() {
-    if (m_printList.empty()) {
-        m_view.showMessage(RegisterView::MessageKind::Information, UserMessage("The Print List is empty."));
-        return;
-    }
-    if (!m_view.execPrintDialog())
-        return;
-    HighlightKeyField(-1);
-    m_view.processPendingEvents();
-    if (!m_view.beginDocument()) {
-        reportPrinterFailure();
-        return;
-    }
-    const std::size_t n = m_printList.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        m_curRecord = m_printList[i];
-        ShowRecord(m_curRecord);
-        const bool ok = m_view.drawRecordSheet(shownTexts(), i % 2 == 0) &&
-                        (i % 2 == 0 || i == n - 1 || m_view.newPage());
-        if (!ok) {
-            reportPrinterFailure();
-            return;
-        }
-    }
-    if (!m_view.endDocument()) {
-        reportPrinterFailure();
-        return;
-    }
-    HighlightKeyField(m_view.activeTab());
-    // Back to the record the cursor stands on, so the view, the record number and the next
-    // command agree again.
-    showAt(m_curIndex);
-}
+void RegisterBrowser::btnPrintPLClick() { print(SheetSource::PrintList); }
 
 void RegisterBrowser::mnuCopy2CBClick() {
     if (!hasRecords())

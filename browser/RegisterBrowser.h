@@ -106,6 +106,13 @@ public:
     // Print prints it) or every print list entry in turn (as Print List prints them, two to a page).
     enum class SheetSource { ShownRecord, PrintList };
     std::vector<SheetTexts> sheetsToPrint(SheetSource source) const;
+    // Print (ShownRecord) or Print List (PrintList) as their buttons run them. True when the document
+    // was printed; false when the dialog was cancelled, there was nothing to print or printing failed
+    // (the message was shown).
+    bool print(SheetSource source);
+    // The document print would print, drawn for a preview: nothing is shown or asked. False when the
+    // printer failed; printerError() of the view says why.
+    bool drawPreview(SheetSource source);
 
     // State, for the window, tests and mrv-tool.
     const RecordList& records() const { return m_records; }
@@ -152,6 +159,9 @@ private:
     void findInBox(const char* box, FindField field);
     void setValue(int row, const QString& text);
     void reportPrinterFailure();
+    // The one page loop of every document: count sheets, two to a page, sheetAt(i) giving the texts of
+    // the i-th. False when the printer failed.
+    bool drawDocument(std::size_t count, const std::function<SheetTexts(std::size_t)>& sheetAt);
     void orderChanged();
     int pageItemFor(std::string_view page);
 

@@ -126,14 +126,14 @@ private:
 void FileCommandsTest::initTestCase() {
     // The recent list lives in settings of the test's own, in a folder of its own.
     QVERIFY(m_settings.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings.path()));
     QApplication::setOrganizationName(QStringLiteral("mrv-viewer-test"));
     QApplication::setApplicationName(QStringLiteral("mrv-viewer"));
     SetUpFonts();
 }
 
 void FileCommandsTest::init() {
-    QSettings().clear();
+    QFile::remove(RecentRegisters::settingsFile());
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
