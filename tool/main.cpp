@@ -33,6 +33,12 @@ struct Subcommand {
     void (*run)(ToolContext&);
 };
 
+std::vector<std::string> exportOptions() {
+    std::vector<std::string> options = criteriaOptions();
+    options.push_back("protect-formulas");
+    return options;
+}
+
 const std::vector<Subcommand>& subcommands() {
     static const std::vector<Subcommand> table = {
         {"records",
@@ -93,8 +99,9 @@ const std::vector<Subcommand>& subcommands() {
          &checkCriteria,
          &search},
         {"export",
-         "export [CRITERIA]            the records (all, or those that meet the criteria) as CSV",
-         criteriaOptions(),
+         "export [CRITERIA] [--protect-formulas]\n"
+         "                               the records (all, or those that meet the criteria) as CSV",
+         exportOptions(),
          {},
          true,
          &checkOptionalCriteria,
@@ -123,6 +130,8 @@ std::string usage() {
          "          [--place TEXT] [--interment TEXT] [--cause TEXT] [--anywhere TEXT] [--from YEAR] [--to "
          "YEAR]\n"
          "order keys: name death page father mother place interment\n"
+         "--protect-formulas: an apostrophe before every field a spreadsheet would run as a formula (one\n"
+         "          beginning with =, +, @, TAB, CR, or - followed by anything but - or a blank)\n"
          "--file: the register (default Obitra.mrv); --locale: the collation locale (default: the user's)\n";
     return u;
 }

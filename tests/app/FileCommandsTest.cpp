@@ -484,24 +484,44 @@ void FileCommandsTest::previewShowsThePrintedPagesAndChangesNothing() {
     trigger("mnuPrintPreview");
     QCOMPARE(pdfPages(recordPdf), 1);
 
-    // The same pages as Print List and Print put on paper, word for word.
+    // The same pages as Print List and Print put on paper, word for word and font for font.
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        return;
-    const auto words = [&pdftotext](const QString& pdf) {
+    const QString pdffonts = QStandardPaths::findExecutable(QStringLiteral("pdffonts"));
+    if (pdftotext.isEmpty() || pdffonts.isEmpty())
+        QSKIP("poppler-utils (pdftotext, pdffonts) is not installed");
+    const auto output = [](const QString& program, const QStringList& arguments) {
         QProcess process;
-        process.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        process.start(program, arguments);
         process.waitForFinished();
         return process.readAllStandardOutput();
     };
+    const auto words = [&](const QString& pdf) {
+        return output(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    };
+    // Each font's name and kind, without the numbers of the objects that hold them.
+    const auto fonts = [&](const QString& pdf) {
+        QStringList list;
+        for (const QByteArray& line : output(pdffonts, {pdf}).split('\n').mid(2))
+            if (!line.trimmed().isEmpty())
+                list << QString::fromUtf8(
+                            line.left(line.indexOf(" yes ") < 0 ? line.size() : line.indexOf(" yes ")))
+                            .simplified();
+        list.sort();
+        return list;
+    };
     m_seam->pdfFile = m_dir->filePath(QStringLiteral("printed-list.pdf"));
     click("btnPrintPL");
-    QCOMPARE(words(m_dir->filePath(QStringLiteral("preview.pdf"))), words(m_seam->pdfFile));
+    const QString listPreview = m_dir->filePath(QStringLiteral("preview.pdf"));
+    QCOMPARE(words(listPreview), words(m_seam->pdfFile));
     QVERIFY(words(m_seam->pdfFile).contains("Adler, Rosa"));
+    QCOMPARE(fonts(listPreview), fonts(m_seam->pdfFile));
+    QCOMPARE(fonts(m_seam->pdfFile).size(), 2); // captions and values
     m_seam->pdfFile = m_dir->filePath(QStringLiteral("printed-record.pdf"));
     click("btnPrint");
     QCOMPARE(words(recordPdf), words(m_seam->pdfFile));
     QVERIFY(words(recordPdf).contains("Baxter, Edith"));
+    QCOMPARE(fonts(recordPdf), fonts(m_seam->pdfFile));
+    QCOMPARE(fonts(recordPdf).size(), 2);
 }
 
 void FileCommandsTest::aboutWindowNamesTheVersion() {

@@ -167,6 +167,8 @@ TEST(ToolLimits, EdgesOfTheCommandLine) {
     EXPECT_EQ(run({Tool, "--version"}).out, "mrv-tool " MRV_VERSION "\n");
     const ToolRun help = run({Tool, "records", "--help"});
     EXPECT_EQ(help.out.rfind("usage: mrv-tool", 0), 0u);
+    EXPECT_NE(help.out.find("export [CRITERIA] [--protect-formulas]"), std::string::npos);
+    EXPECT_NE(help.out.find("--protect-formulas: an apostrophe before every field"), std::string::npos);
     std::remove(oddName.c_str());
 }
 
