@@ -19,7 +19,6 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -28,6 +27,7 @@
 #include <QTest>
 
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -90,6 +90,8 @@ private slots:
     void failedOpenKeepsTheWindow();
     void missingStartRegisterOffersTheOpenDialog();
     void recentRegisters();
+    void recentListFromSettingsItDidNotWrite_data();
+    void recentListFromSettingsItDidNotWrite();
     void exportToAPlaceThatCannotBeWritten_data();
     void exportToAPlaceThatCannotBeWritten();
     void exportWritesWhatMrvToolExports_data();
@@ -305,6 +307,68 @@ void FileCommandsTest::recentRegisters() {
     }
     QCOMPARE(recentEntries(), more + QStringList{start});
     QCOMPARE(m_seam->messages.size(), std::size_t(0));
+}
+
+void FileCommandsTest::recentListFromSettingsItDidNotWrite_data() {
+    QTest::addColumn<QString>("settings"); // what the settings file is
+    QTest::addColumn<QStringList>("kept"); // the recent entries read from it, after the start register
+    QTest::addColumn<bool>("keptAsAFile"); // the settings are written again
+    QTest::newRow("entries written by hand, some of them no path")
+        << "garbage" << QStringList{"one.mrv", "two.mrv", "three.mrv", "four.mrv"} << true;
+    QTest::newRow("a file too large to be the program's") << "large" << QStringList{} << true;
+    QTest::newRow("a link to a FIFO") << "fifo" << QStringList{} << false;
+}
+
+void FileCommandsTest::recentListFromSettingsItDidNotWrite() {
+    QFETCH(QString, settings);
+    QFETCH(QStringList, kept);
+    QFETCH(bool, keptAsAFile);
+    const QString start = copyRegister(obitra(), QStringLiteral("Obitra.mrv"));
+    const QString file = RecentRegisters::settingsFile();
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    const QString fifo = m_dir->filePath(QStringLiteral("settings-fifo"));
+    if (settings == QStringLiteral("garbage")) {
+        // Only absolute paths count; a name too long for any file does not; five at most, each once.
+        const QString dir = m_dir->path() + QLatin1Char('/');
+        QFile ini(file);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[General]\nrecentRegisters=relative.mrv, @ByteArray(), @Invalid(), 42, " +
+                  QFile::encodeName(dir) + "one.mrv, @ByteArray(" + QFile::encodeName(dir) + "two.mrv), " +
+                  QFile::encodeName(dir) + "one.mrv, " + QFile::encodeName(dir) + "three.mrv, /x/" +
+                  QByteArray(300, 'n') + ", " + QFile::encodeName(dir) + "four.mrv, " +
+                  QFile::encodeName(dir) + "five.mrv, " + QFile::encodeName(dir) + "six.mrv\n");
+    } else if (settings == QStringLiteral("large")) {
+        QFile ini(file);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[General]\nrecentRegisters=");
+        for (int i = 0; i < 20000; ++i)
+            ini.write("/a/register/of/no/use.mrv, ");
+        ini.write("/last.mrv\n");
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QFile::link(fifo, file));
+    }
+    openForm();
+    QStringList expected{start};
+    for (const QString& name : kept)
+        expected << m_dir->filePath(name);
+    QCOMPARE(recentEntries(), expected);
+
+    // Opening another register keeps the list, in the settings or, where they cannot be written, for the
+    // run; a link to something other than a file stays as it was.
+    const QString other = copyRegister(second(), QStringLiteral("other.mrv"));
+    m_seam->openAnswer = other;
+    trigger("mnuOpen");
+    QCOMPARE(recentEntries(), (QStringList{other} + expected).mid(0, 5));
+    QCOMPARE(QFileInfo(file).isSymLink(), !keptAsAFile);
+    if (keptAsAFile) {
+        QVERIFY(QFileInfo(file).size() < 4096);
+        QVERIFY(readAll(file).contains(QFile::encodeName(other)));
+    } else {
+        QCOMPARE(QFileInfo(fifo).isFile(), false);
+        QVERIFY(QFileInfo(fifo).exists());
+    }
+    QVERIFY(m_seam->messages.empty());
 }
 
 void FileCommandsTest::exportToAPlaceThatCannotBeWritten_data() {
