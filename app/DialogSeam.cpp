@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -57,29 +58,56 @@ std::optional<QString> QtDialogSeam::askOpenFileName(QWidget* parent, const QStr
     return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
 }
 
+namespace {
+
+// Qt's file dialog, which lets the check see a choice before the dialog takes it (and before it asks
+// whether to replace an older file).
+class CheckedFileDialog : public QFileDialog {
+public:
+    CheckedFileDialog(QWidget* parent, const QString& title, const QString& filter,
+                      const DialogSeam::FileCheck& check)
+        : QFileDialog(parent, title, QString(), filter), m_check(check) {}
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (m_check && !files.isEmpty() && !QFileInfo(files.front()).isDir() && !m_check(files.front()))
+            return;
+        QFileDialog::accept();
+    }
+
+private:
+    const DialogSeam::FileCheck& m_check;
+};
+
+} // namespace
+
 std::optional<QString> QtDialogSeam::askSaveFileName(QWidget* parent, const QString& title,
                                                      const QString& suggested, const QString& filter,
-                                                     CheckOption* option) {
-    if (!option) {
+                                                     CheckOption* option, const FileCheck& check) {
+    if (!option && !check) {
         const QString path = QFileDialog::getSaveFileName(parent, title, suggested, filter);
         return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
     }
-    // A desktop's own file dialog takes no widgets of ours, so a dialog with an option is Qt's.
-    QFileDialog dialog(parent, title, QString(), filter);
+    // A desktop's own file dialog takes no widgets and no checks of ours, so such a dialog is Qt's.
+    CheckedFileDialog dialog(parent, title, filter, check);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(suggested);
-    auto* check = new QCheckBox(option->text, &dialog);
-    check->setObjectName(QStringLiteral("saveOption"));
-    check->setChecked(option->checked);
-    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
-        grid->addWidget(check, grid->rowCount(), 0, 1, grid->columnCount());
-    else
-        dialog.layout()->addWidget(check);
+    QCheckBox* box = nullptr;
+    if (option) {
+        box = new QCheckBox(option->text, &dialog);
+        box->setObjectName(QStringLiteral("saveOption"));
+        box->setChecked(option->checked);
+        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+            grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
+        else
+            dialog.layout()->addWidget(box);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().value(0).isEmpty())
         return std::nullopt;
-    option->checked = check->isChecked();
+    if (box)
+        option->checked = box->isChecked();
     return dialog.selectedFiles().value(0);
 }
 

@@ -45,12 +45,16 @@ public:
         QString text;
         bool checked = false;
     };
+    // Looks at the file a save dialog is about to take: true when it may be taken; false when it was
+    // refused and the user told why, and the dialog stays open for another choice.
+    using FileCheck = std::function<bool(const QString& path)>;
     // The file chosen to write, starting from suggested, or nothing when the dialog was cancelled.
-    // option, when given, is offered in the dialog.
+    // option, when given, is offered in the dialog; check, when given, looks at the choice first.
     virtual std::optional<QString> askSaveFileName(QWidget* parent, const QString& title,
                                                    const QString& suggested, const QString& filter,
-                                                   CheckOption* option = nullptr) {
-        (void)parent, (void)title, (void)suggested, (void)filter, (void)option;
+                                                   CheckOption* option = nullptr,
+                                                   const FileCheck& check = {}) {
+        (void)parent, (void)title, (void)suggested, (void)filter, (void)option, (void)check;
         return std::nullopt;
     }
     // Which of the choices the user took (its index), or nothing when cancelled. A choice whose enabled
@@ -83,7 +87,8 @@ public:
     std::optional<QString> askOpenFileName(QWidget* parent, const QString& title, const QString& folder,
                                            const QString& filter) override;
     std::optional<QString> askSaveFileName(QWidget* parent, const QString& title, const QString& suggested,
-                                           const QString& filter, CheckOption* option = nullptr) override;
+                                           const QString& filter, CheckOption* option = nullptr,
+                                           const FileCheck& check = {}) override;
     std::optional<int> askChoice(QWidget* parent, const QString& title, const QString& question,
                                  const QStringList& choices, const std::vector<bool>& enabled) override;
     void execPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint,

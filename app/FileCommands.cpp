@@ -126,6 +126,14 @@ ProtectedFiles FileCommands::protectedFiles() const {
     return ProtectedFiles(std::move(paths));
 }
 
+bool FileCommands::mayWrite(const QString& path) {
+    const std::optional<std::string> reg = protectedFiles().match(path);
+    if (reg)
+        m_view.showMessage(RegisterView::MessageKind::Error,
+                           saveFailureMessage(path, {SaveResult::Status::Protected, {}, *reg}));
+    return !reg;
+}
+
 bool FileCommands::save(const QString& path, const SaveWriter& write) {
     const SaveResult result = saveFile(path, protectedFiles(), write);
     if (!result.ok())
@@ -168,8 +176,9 @@ void FileCommands::exportCsv() {
     }
 
     DialogSeam::CheckOption protect{QStringLiteral("Protect formulas for spreadsheets"), true};
-    const std::optional<QString> path = m_seam.askSaveFileName(&m_window, QStringLiteral("Export as CSV"),
-                                                               suggestedCsvName(), CsvFilter, &protect);
+    const std::optional<QString> path =
+        m_seam.askSaveFileName(&m_window, QStringLiteral("Export as CSV"), suggestedCsvName(), CsvFilter,
+                               &protect, [this](const QString& chosen) { return mayWrite(chosen); });
     if (!path)
         return;
     save(*path, csvFileWriter(records, protect.checked ? CsvWriter::Formulas::Protected

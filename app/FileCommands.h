@@ -51,6 +51,9 @@ public:
 
     // The files no writer may write: the register on view and the recent registers.
     ProtectedFiles protectedFiles() const;
+    // Whether a save dialog may take path: false, with the message shown, for a protected file. For
+    // DialogSeam::askSaveFileName's check, so a register is refused before anything else is asked.
+    bool mayWrite(const QString& path);
     // Saves path with write through saveFile (SafeSave.h), the way every writer of the window saves;
     // a failure is shown as a message. True when the file was written.
     bool save(const QString& path, const SaveWriter& write);

@@ -199,11 +199,20 @@ void GuardedOutputTest::exportNeverWritesARegister() {
     const QStringList files =
         QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
+    // Refused as soon as it is chosen: the dialog neither takes it nor asks whether to replace it, and
+    // stays open for another name.
     ModalDriver driver;
-    saveAs(driver, m_dir->filePath(target), true);
+    bool stillOpen = false;
+    driver.then("QFileDialog", [&](QWidget& d) {
+        ModalDriver::type(d, "fileNameEdit", m_dir->filePath(target));
+        ModalDriver::press(d, QDialogButtonBox::Save);
+        stillOpen = d.isVisible();
+        static_cast<QDialog&>(d).reject();
+    });
     trigger("mnuExportCsv");
 
     QVERIFY2(driver.done(), qPrintable(driver.failure()));
+    QVERIFY(stillOpen);
     QCOMPARE(m_seam->messages, QStringList{refusal(m_dir->filePath(target), obitra())});
     QCOMPARE(checksum(obitra()), before);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), files);

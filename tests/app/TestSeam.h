@@ -48,12 +48,16 @@ public:
         openQuestions.push_back({folder, filter, std::nullopt});
         return openAnswer;
     }
+    // A refused answer is taken back, as a user who is told why and cancels.
     std::optional<QString> askSaveFileName(QWidget*, const QString&, const QString& suggested,
-                                           const QString& filter, CheckOption* option = nullptr) override {
+                                           const QString& filter, CheckOption* option = nullptr,
+                                           const FileCheck& check = {}) override {
         saveQuestions.push_back(
             {suggested, filter, option ? std::optional<CheckOption>(*option) : std::nullopt});
         if (option && saveOptionAnswer)
             option->checked = *saveOptionAnswer;
+        if (saveAnswer && check && !check(*saveAnswer))
+            return std::nullopt;
         return saveAnswer;
     }
     std::optional<int> askChoice(QWidget*, const QString&, const QString& question,
