@@ -42,6 +42,10 @@ public:
 
 QString isolated(const QString& text) { return QChar(0x2068) + text + QChar(0x2069); }
 
+QString noSpace(const QString& target) {
+    return QStringLiteral("Cannot write ") + isolated(target) + QStringLiteral(": No space left on device");
+}
+
 QString refusal(const QString& target, const QString& reg) {
     return QStringLiteral("Cannot write ") + isolated(target) + QStringLiteral(": it is the register ") +
            isolated(reg) + QStringLiteral(", which is never overwritten. Please choose another file.");
@@ -251,8 +255,7 @@ void GuardedOutputTest::exportToAFullDeviceAndTheFormulaBox() {
     saveAs(driver, full, true);
     trigger("mnuExportCsv");
     QVERIFY2(driver.done(), qPrintable(driver.failure()));
-    QCOMPARE(m_seam->messages, QStringList{QStringLiteral("Cannot write ") + isolated(full) +
-                                           QStringLiteral(": No space left on device")});
+    QCOMPARE(m_seam->messages, QStringList{noSpace(full)});
     QCOMPARE(typeOf(full), mode_t(S_IFCHR));
 
     // "Protect formulas for spreadsheets", on when offered, gives what mrv-tool gives with
@@ -375,8 +378,7 @@ void GuardedOutputTest::failedPrintIsReportedAndTheNextPrintIsWhole() {
     printTo(failing, full, true);
     click("btnPrintPL");
     QVERIFY2(failing.done(), qPrintable(failing.failure()));
-    QCOMPARE(m_seam->messages, QStringList{QStringLiteral("Cannot write ") + isolated(full) +
-                                           QStringLiteral(": No space left on device")});
+    QCOMPARE(m_seam->messages, QStringList{noSpace(full)});
     QCOMPARE(typeOf(full), mode_t(S_IFCHR));
 
     // The next print, to an ordinary file, is a whole document: both prints, both commands.
