@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DialogSeam.h"
+#include "MainMenu.h"
 #include "PrintSurface.h"
 #include "ProtectedFiles.h"
 #include "RecentRegisters.h"
@@ -10,12 +11,10 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-class QAction;
 class QMainWindow;
 class QMenu;
 
@@ -26,13 +25,10 @@ class FileCommands : public QObject {
     Q_OBJECT
 
 public:
-    // The Find window's results when it has any to give; nothing otherwise.
-    using ResultsProvider = std::function<std::optional<RecordList>()>;
-
-    // Builds the File menu in front of the window's first menu. view is the window's own RegisterView;
-    // print is the window's printer, which the preview shows and its print button prints on.
-    FileCommands(QMainWindow& window, RegisterView& view, RegisterBrowser& browser, DialogSeam& seam,
-                 PrintSurface& print);
+    // Carries out the File menu's actions of menu. view is the window's own RegisterView; print is the
+    // window's printer, which the preview shows and its print button prints on.
+    FileCommands(QMainWindow& window, MainMenu& menu, RegisterView& view, RegisterBrowser& browser,
+                 DialogSeam& seam, PrintSurface& print);
 
     // The outcome of the start-up load: a register that opened joins the recent list; when none did,
     // the window offers the Open dialog as soon as it is shown.
@@ -58,9 +54,6 @@ public:
     // a failure is shown as a message. True when the file was written.
     bool save(const QString& path, const SaveWriter& write);
 
-    // Offers the Find window's results for export (an empty provider offers none).
-    void setResultsProvider(ResultsProvider provider);
-
     QMenu* recentMenu() const { return m_recentMenu; }
 
 private:
@@ -73,7 +66,6 @@ private:
     DialogSeam& m_seam;
     PrintSurface& m_print;
     RecentRegisters m_recent;
-    ResultsProvider m_results;
     QString m_previewError;
     QMenu* m_recentMenu = nullptr;
     bool m_offerOpen = false;

@@ -121,46 +121,34 @@ bool RegisterBrowser::drawDocument(std::size_t count, const std::function<SheetT
     return m_view.endDocument();
 }
 
-bool RegisterBrowser::print(SheetSource source) {
-    if (source == SheetSource::ShownRecord) {
-        if (!hasRecords() || !m_view.execPrintDialog())
-            return false;
-        HighlightKeyField(-1);
-        m_view.processPendingEvents();
-        if (!drawDocument(1, [this](std::size_t) { return shownTexts(); })) {
-            reportPrinterFailure();
-            return false;
-        }
-        HighlightKeyField(m_view.activeTab());
-        return true;
-    }
-    if (m_printList.empty()) {
-        m_view.showMessage(RegisterView::MessageKind::Information, UserMessage("The Print List is empty."));
-        return false;
-    }
-    if (!m_view.execPrintDialog())
-        return false;
+void RegisterBrowser::btnPrintClick() {
+    if (!hasRecords() || !m_view.execPrintDialog())
+        return;
     HighlightKeyField(-1);
     m_view.processPendingEvents();
-    // Each entry is shown in the window before its sheet is drawn.
-    const auto showEntry = [this](std::size_t i) {
-        m_curRecord = m_printList[i];
-        ShowRecord(m_curRecord);
-        return shownTexts();
-    };
-    if (!drawDocument(m_printList.size(), showEntry)) {
+    if (!drawDocument(1, [this](std::size_t) { return shownTexts(); })) {
+        reportPrinterFailure();
+        return;
+    }
+    HighlightKeyField(m_view.activeTab());
+}
+
+bool RegisterBrowser::printSet(const RecordSet& set) {
+    if (!m_view.execPrintDialog())
+        return false;
+    const std::vector<SheetTexts> sheets = sheetsOf(set);
+    HighlightKeyField(-1);
+    m_view.processPendingEvents();
+    if (!drawDocument(sheets.size(), [&sheets](std::size_t i) { return sheets[i]; })) {
         reportPrinterFailure();
         return false;
     }
     HighlightKeyField(m_view.activeTab());
-    // Back to the record the cursor stands on, so the view, the record number and the next
-    // command agree again.
-    showAt(m_curIndex);
     return true;
 }
 
-bool RegisterBrowser::drawPreview(SheetSource source) {
-    const std::vector<SheetTexts> sheets = sheetsToPrint(source);
+bool RegisterBrowser::drawPreview(const RecordSet& set) {
+    const std::vector<SheetTexts> sheets = sheetsOf(set);
     // The labels the sheet takes its look from are black while a sheet is drawn, as when printing.
     HighlightKeyField(-1);
     const bool drawn = drawDocument(sheets.size(), [&sheets](std::size_t i) { return sheets[i]; });
@@ -169,8 +157,6 @@ bool RegisterBrowser::drawPreview(SheetSource source) {
     HighlightKeyField(m_view.activeTab());
     return drawn;
 }
-
-void RegisterBrowser::btnPrintClick() { print(SheetSource::ShownRecord); }
 
 void RegisterBrowser::btnAddToPLClick() {
     if (!hasRecords())
@@ -185,7 +171,30 @@ void RegisterBrowser::btnClearPLClick() {
     m_view.setLabelText(ctl::PrintListCount, QStringLiteral("0"));
 }
 
-void RegisterBrowser::btnPrintPLClick() { print(SheetSource::PrintList); }
+void RegisterBrowser::btnPrintPLClick() {
+    if (m_printList.empty()) {
+        m_view.showMessage(RegisterView::MessageKind::Information, UserMessage("The Print List is empty."));
+        return;
+    }
+    if (!m_view.execPrintDialog())
+        return;
+    HighlightKeyField(-1);
+    m_view.processPendingEvents();
+    // Each entry is shown in the window before its sheet is drawn.
+    const auto showEntry = [this](std::size_t i) {
+        m_curRecord = m_printList[i];
+        ShowRecord(m_curRecord);
+        return shownTexts();
+    };
+    if (!drawDocument(m_printList.size(), showEntry)) {
+        reportPrinterFailure();
+        return;
+    }
+    HighlightKeyField(m_view.activeTab());
+    // Back to the record the cursor stands on, so the view, the record number and the next
+    // command agree again.
+    showAt(m_curIndex);
+}
 
 void RegisterBrowser::mnuCopy2CBClick() {
     if (!hasRecords())
@@ -197,19 +206,6 @@ void RegisterBrowser::mnuCopyCitationClick() {
     if (!m_curRecord)
         return;
     m_view.setClipboardText(CitationText(m_curRecord->fields()));
-}
-
-std::vector<SheetTexts> RegisterBrowser::sheetsToPrint(SheetSource source) const {
-    std::vector<SheetTexts> sheets;
-    if (source == SheetSource::ShownRecord) {
-        if (hasRecords())
-            sheets.push_back(shownTexts());
-        return sheets;
-    }
-    sheets.reserve(m_printList.size());
-    for (PDeathRecord rec : m_printList)
-        sheets.push_back(SheetTexts::withFixedCaptions(m_caption, ValueTexts(*rec)));
-    return sheets;
 }
 
 void RegisterBrowser::mnuAboutClick() { m_view.showAboutWindow(); }

@@ -33,9 +33,9 @@ struct Subcommand {
     void (*run)(ToolContext&);
 };
 
-std::vector<std::string> exportOptions() {
-    std::vector<std::string> options = criteriaOptions();
-    options.push_back("protect-formulas");
+std::vector<std::string> withCriteria(std::vector<std::string> options) {
+    for (const std::string& option : criteriaOptions())
+        options.push_back(option);
     return options;
 }
 
@@ -101,7 +101,7 @@ const std::vector<Subcommand>& subcommands() {
         {"export",
          "export [CRITERIA] [--protect-formulas]\n"
          "                               the records (all, or those that meet the criteria) as CSV",
-         exportOptions(),
+         withCriteria({"protect-formulas"}),
          {},
          true,
          &checkOptionalCriteria,
@@ -113,6 +113,14 @@ const std::vector<Subcommand>& subcommands() {
          true,
          &checkPosition,
          &cite},
+        {"stats",
+         "stats --by KIND [CRITERIA]   deaths counted by year, month, year-month, age, cause, cause-group or "
+         "place",
+         withCriteria({"by"}),
+         {"by"},
+         false,
+         &checkStats,
+         &printStats},
     };
     return table;
 }

@@ -137,7 +137,7 @@ TEST_P(PrintListPaging, ThePreviewDrawsTheSamePagesWithoutShowingThem) {
     const SheetTexts shown = w.browser.shownTexts();
     const PDeathRecord current = w.browser.curRecord();
 
-    EXPECT_TRUE(w.browser.drawPreview(RegisterBrowser::SheetSource::PrintList));
+    EXPECT_TRUE(w.browser.drawPreview(w.browser.printListSet()));
     EXPECT_EQ(kinds(w.view), c.events);
     EXPECT_EQ(sheetHalves(w.view), c.topHalves);
     QStringList expectedNames;
@@ -162,7 +162,7 @@ TEST(Print, ThePreviewOfTheShownRecordIsThePrintedSheet) {
     w.browser.ShowPosition(4);
     w.browser.btnPrintClick();
     const std::size_t n = w.view.printed().size();
-    EXPECT_TRUE(w.browser.drawPreview(RegisterBrowser::SheetSource::ShownRecord));
+    EXPECT_TRUE(w.browser.drawPreview(*w.browser.recordOnView()));
     const std::vector<Event>& events = w.view.printed();
     ASSERT_EQ(events.size(), 2 * n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -174,6 +174,30 @@ TEST(Print, ThePreviewOfTheShownRecordIsThePrintedSheet) {
     expectAllSheetsDrawnBlack(w.view);
     EXPECT_EQ(w.view.color("lblFather"), RegisterBrowser::Green);
     EXPECT_EQ(w.view.dialogs, 1); // Print's own, none for the preview
+}
+
+// The preview's print button prints the set the preview shows, after the print dialog, and leaves the
+// window as it was.
+TEST(Print, ThePreviewsPrintButtonPrintsWhatThePreviewShows) {
+    Window w(fixture("browser_register.mrv"));
+    addPositions(w, {9, 2, 14});
+    w.browser.ShowPosition(6);
+    const SheetTexts shown = w.browser.shownTexts();
+    w.view.printDialogAnswer = false;
+    EXPECT_FALSE(w.browser.printSet(w.browser.printListSet()));
+    EXPECT_TRUE(w.view.printed().empty());
+
+    w.view.printDialogAnswer = true;
+    EXPECT_TRUE(w.browser.printSet(w.browser.printListSet()));
+    EXPECT_EQ(w.view.dialogs, 2);
+    EXPECT_EQ(kinds(w.view), (std::vector<Event::Kind>{B, S, S, N, S, E}));
+    EXPECT_EQ(sheetNames(w.view),
+              (QStringList{RegisterNameOrder[9], RegisterNameOrder[2], RegisterNameOrder[14]}));
+    expectAllSheetsDrawnBlack(w.view);
+    EXPECT_EQ(w.browser.shownTexts().values, shown.values);
+    EXPECT_EQ(w.browser.curIndex(), 6);
+    EXPECT_EQ(w.view.color("lblName"), RegisterBrowser::Green);
+    EXPECT_TRUE(w.view.messages().empty());
 }
 
 TEST(PrintList, KeepsTheOrderOfAddingAcrossATabChange) {
