@@ -2,7 +2,6 @@
 
 #include "CsvFile.h"
 #include "RecordSetChoice.h"
-#include "SaveMessage.h"
 
 #include <QAction>
 #include <QFile>
@@ -29,7 +28,7 @@ QString nameOf(const std::string& path) {
 FileCommands::FileCommands(QMainWindow& window, MainMenu& menu, RegisterView& view, RegisterBrowser& browser,
                            DialogSeam& seam, PrintSurface& print)
     : m_window(window), m_view(view), m_browser(browser), m_seam(seam), m_print(print),
-      m_recentMenu(menu.recentRegisters) {
+      m_guard(seam, [this] { return protectedFiles(); }), m_recentMenu(menu.recentRegisters) {
     connect(&menu.open, &QAction::triggered, this, &FileCommands::open);
     // Files come and go while the program runs, so which entries can open is looked at each time.
     connect(m_recentMenu, &QMenu::aboutToShow, this, &FileCommands::updateRecentMenu);
@@ -98,27 +97,12 @@ ProtectedFiles FileCommands::protectedFiles() const {
     return ProtectedFiles(std::move(paths));
 }
 
-bool FileCommands::mayWrite(const QString& path) {
-    const std::optional<std::string> reg = protectedFiles().match(path);
-    if (reg)
-        m_view.showMessage(RegisterView::MessageKind::Error,
-                           saveFailureMessage(path, {SaveResult::Status::Protected, {}, *reg}));
-    return !reg;
-}
-
-bool FileCommands::save(const QString& path, const SaveWriter& write) {
-    const SaveResult result = saveFile(path, protectedFiles(), write);
-    if (!result.ok())
-        m_view.showMessage(RegisterView::MessageKind::Error, saveFailureMessage(path, result));
-    return result.ok();
-}
-
 QString FileCommands::suggestedCsvName() const {
     const QFileInfo info(m_browser.fileName());
     const QString name = info.completeBaseName() + QStringLiteral(".csv");
     // A register may itself be named so: then a free name beside it.
-    return protectedFiles().freeName(
-        info.path() == QStringLiteral(".") ? name : info.path() + QLatin1Char('/') + name);
+    return m_guard.suggestion(info.path() == QStringLiteral(".") ? name
+                                                                 : info.path() + QLatin1Char('/') + name);
 }
 
 void FileCommands::exportCsv() {
@@ -134,11 +118,12 @@ void FileCommands::exportCsv() {
     DialogSeam::CheckOption protect{QStringLiteral("Protect formulas for spreadsheets"), true};
     const std::optional<QString> path =
         m_seam.askSaveFileName(&m_window, QStringLiteral("Export as CSV"), suggestedCsvName(), CsvFilter,
-                               &protect, [this](const QString& chosen) { return mayWrite(chosen); });
+                               &protect, m_guard.check(&m_window));
     if (!path)
         return;
-    save(*path, csvFileWriter(records, protect.checked ? CsvWriter::Formulas::Protected
-                                                       : CsvWriter::Formulas::AsTheyAre));
+    m_guard.save(&m_window, *path,
+                 csvFileWriter(records, protect.checked ? CsvWriter::Formulas::Protected
+                                                        : CsvWriter::Formulas::AsTheyAre));
 }
 
 // ---- print preview -------------------------------------------------------------------------------

@@ -2,11 +2,10 @@
 
 #include "DialogSeam.h"
 #include "MainMenu.h"
+#include "OutputGuard.h"
 #include "PrintSurface.h"
-#include "ProtectedFiles.h"
 #include "RecentRegisters.h"
 #include "RegisterBrowser.h"
-#include "SafeSave.h"
 
 #include <QObject>
 #include <QString>
@@ -45,18 +44,15 @@ public:
     // File > Print Preview...: the sheets Print or Print List would print, on screen.
     void printPreview();
 
-    // The files no writer may write: the register on view and the recent registers.
-    ProtectedFiles protectedFiles() const;
-    // Whether a save dialog may take path: false, with the message shown, for a protected file. For
-    // DialogSeam::askSaveFileName's check, so a register is refused before anything else is asked.
-    bool mayWrite(const QString& path);
-    // Saves path with write through saveFile (SafeSave.h), the way every writer of the window saves;
-    // a failure is shown as a message. True when the file was written.
-    bool save(const QString& path, const SaveWriter& write);
+    // What every writer of the program's windows checks and saves with: the register on view and the
+    // recent registers are never written.
+    const OutputGuard& outputGuard() const { return m_guard; }
 
     QMenu* recentMenu() const { return m_recentMenu; }
 
 private:
+    // The files no writer may write: the register on view and the recent registers.
+    ProtectedFiles protectedFiles() const;
     void updateRecentMenu();
     QString suggestedCsvName() const;
 
@@ -66,6 +62,7 @@ private:
     DialogSeam& m_seam;
     PrintSurface& m_print;
     RecentRegisters m_recent;
+    OutputGuard m_guard;
     QString m_previewError;
     QMenu* m_recentMenu = nullptr;
     bool m_offerOpen = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PrintJob.h"
 #include "ProtectedFiles.h"
 #include "SheetTexts.h"
 
@@ -12,16 +13,12 @@
 #include <functional>
 #include <memory>
 
-class QTemporaryFile;
-
 // The printer behind the window's print commands and its print preview: one document at a time, drawn
 // with record sheets.
 //
 // printer() holds the user's choices (the print dialog and the preview configure it, and the preview
-// draws on it). Every printed document goes to a fresh printer made with those choices, so a failed print
-// leaves nothing behind that spoils the next one. A document printed to a file is written to a temporary
-// file first and saved through saveFile (SafeSave.h): never over a register, never half-written, and a
-// device such as /dev/full gets the bytes in place and reports why it failed.
+// draws on it). Every printed document is a PrintJob: a fresh printer made with those choices, and a
+// print to a file saved through saveFile (SafeSave.h).
 class PrintSurface {
 public:
     // What a sheet takes over from a label of the window: its font and its current colour.
@@ -61,16 +58,11 @@ public:
 private:
     bool fail(const QString& what);
     ProtectedFiles protectedFiles() const;
-    // The file the document goes to, empty for a printer.
-    QString targetFile() const;
-    bool saveToTarget();
     void endJob();
 
     QPrinter m_printer{QPrinter::HighResolution};
-    std::unique_ptr<QPrinter> m_job;         // the document's own printer while one is open
-    std::unique_ptr<QTemporaryFile> m_pages; // a print to a file: where the pages go first
-    QString m_target;                        // and the file they go to then
-    QPrinter* m_device = nullptr;            // what the open document is drawn on
+    std::unique_ptr<PrintJob> m_job; // the printed document while one is open
+    QPrinter* m_device = nullptr;    // what the open document is drawn on
     QPainter m_painter;
     QString m_error;
     ProtectedFilesSource m_protectedFiles;
