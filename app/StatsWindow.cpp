@@ -385,7 +385,9 @@ void StatsWindow::saveChart() {
     if (!path)
         return;
     const QString suffix = QFileInfo(*path).suffix().toLower();
-    if (suffix != QStringLiteral("svg") && suffix != QStringLiteral("png"))
+    // A new name without a picture's extension is a PNG image; a file that exists (one the user agreed
+    // to replace, or a device) is written as chosen.
+    if (suffix != QStringLiteral("svg") && suffix != QStringLiteral("png") && !QFileInfo::exists(*path))
         *path += QStringLiteral(".png");
     const bool svg = suffix == QStringLiteral("svg");
     const QByteArray bytes = svg ? chartimages::svg(m_table, chartTitle(), font())

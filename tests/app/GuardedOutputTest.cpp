@@ -117,6 +117,10 @@ private slots:
     void printNeverWritesARegister();
     void printDialogNeverOffersARegister();
     void failedPrintIsReportedAndTheNextPrintIsWhole();
+    void statisticsNeverWritesARegister_data();
+    void statisticsNeverWritesARegister();
+    void statisticsNeverSuggestsARegister();
+    void statisticsOnAFullDeviceThenAFile();
 
 private:
     void openForm(RegisterBrowser::Options options = testOptions());
@@ -128,6 +132,8 @@ private:
         QTest::mouseClick(m_form->findChild<QAbstractButton*>(QString::fromLatin1(name)), Qt::LeftButton);
     }
     void trigger(const char* name) { m_form->findChild<QAction*>(QString::fromLatin1(name))->trigger(); }
+    // Statistics (Ctrl+I) on the register on view.
+    QWidget* openStatistics();
     QString obitra() const { return m_dir->filePath(QStringLiteral("Obitra.mrv")); }
 
     QTemporaryDir m_settings;
@@ -395,6 +401,156 @@ void GuardedOutputTest::failedPrintIsReportedAndTheNextPrintIsWhole() {
             QVERIFY2(text->contains(QStringLiteral("Abbott, Mary Ann")), qPrintable(*text));
     }
     QCOMPARE(m_seam->messages.size(), 1);
+}
+
+// ---- the Statistics window: its chart saved and printed, its table exported ---------------------------
+
+QWidget* GuardedOutputTest::openStatistics() {
+    QTest::keyClick(m_form.get(), Qt::Key_I, Qt::ControlModifier);
+    auto* window = m_form->findChild<QWidget*>(QStringLiteral("StatsWindow"));
+    return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
+
+void GuardedOutputTest::statisticsNeverWritesARegister_data() {
+    QTest::addColumn<QString>("button"); // of the Statistics window
+    QTest::addColumn<QString>("target"); // in the test's folder
+    QTest::addColumn<bool>("recent");    // the register meant is only in the recent list
+    const QString save = QStringLiteral("btnStatsSaveChart");
+    const QString table = QStringLiteral("btnStatsExportTable");
+    const QString print = QStringLiteral("btnStatsPrintChart");
+    QTest::newRow("Save Chart: the register on view") << save << "Obitra.mrv" << false;
+    QTest::newRow("Save Chart: a symbolic link to it") << save << "link.png" << false;
+    QTest::newRow("Save Chart: a register in the recent list") << save << "Obitra.mrv" << true;
+    QTest::newRow("Export Table: the register on view") << table << "Obitra.mrv" << false;
+    QTest::newRow("Export Table: a hard link to it") << table << "hard.csv" << false;
+    QTest::newRow("Export Table: a register in the recent list") << table << "Obitra.mrv" << true;
+    QTest::newRow("Print Chart: the register on view") << print << "Obitra.mrv" << false;
+    QTest::newRow("Print Chart: a symbolic link to it") << print << "link.png" << false;
+    QTest::newRow("Print Chart: a register in the recent list") << print << "Obitra.mrv" << true;
+}
+
+void GuardedOutputTest::statisticsNeverWritesARegister() {
+    QFETCH(QString, button);
+    QFETCH(QString, target);
+    QFETCH(bool, recent);
+    const bool printing = button == QStringLiteral("btnStatsPrintChart");
+    if (printing && !QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("a printer is installed: the print dialog offers no file");
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("older")));
+    QVERIFY(QFile::link(obitra(), m_dir->filePath(QStringLiteral("link.png"))));
+    QCOMPARE(::link(QFile::encodeName(obitra()).constData(),
+                    QFile::encodeName(m_dir->filePath(QStringLiteral("hard.csv"))).constData()),
+             0);
+    openForm();
+    if (recent) {
+        const QString other = copyRegister(QStringLiteral("older/other.mrv"));
+        QVERIFY(m_form->fileCommands().openRegister(QFile::encodeName(other).toStdString(), other));
+    }
+    QWidget* statistics = openStatistics();
+    QVERIFY(statistics);
+    const QByteArray before = checksum(obitra());
+    const QStringList files =
+        QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    ModalDriver driver;
+    bool stillOpen = false;
+    if (printing) {
+        // Refused when the print starts, after Qt's own question whether to replace the file.
+        printTo(driver, m_dir->filePath(target), true);
+    } else {
+        // Refused as soon as it is chosen; the dialog stays open for another name.
+        driver.then("QFileDialog", [&](QWidget& d) {
+            ModalDriver::type(d, "fileNameEdit", m_dir->filePath(target));
+            ModalDriver::press(d, QDialogButtonBox::Save);
+            stillOpen = d.isVisible();
+            static_cast<QDialog&>(d).reject();
+        });
+    }
+    QTest::mouseClick(statistics->findChild<QAbstractButton*>(button), Qt::LeftButton);
+
+    QVERIFY2(driver.done(), qPrintable(driver.failure()));
+    QVERIFY(stillOpen || printing);
+    QCOMPARE(m_seam->messages, QStringList{refusal(m_dir->filePath(target), obitra())});
+    QCOMPARE(checksum(obitra()), before);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), files);
+    QCOMPARE(typeOf(m_dir->filePath(QStringLiteral("link.png"))), mode_t(S_IFLNK));
+}
+
+void GuardedOutputTest::statisticsNeverSuggestsARegister() {
+    // Registers named as the chart and the table of Obitra.mrv would be, both remembered: each dialog
+    // offers a free name beside them instead.
+    openForm();
+    for (const char* name : {"Obitra-deaths-by-year.png", "Obitra-deaths-by-year.csv", "Obitra.mrv"}) {
+        const QString reg =
+            name == QByteArray("Obitra.mrv") ? obitra() : copyRegister(QString::fromLatin1(name));
+        QVERIFY(m_form->fileCommands().openRegister(QFile::encodeName(reg).toStdString(), reg));
+    }
+    QWidget* statistics = openStatistics();
+    QVERIFY(statistics);
+
+    struct Case {
+        const char* button;
+        const char* offered;
+    };
+    for (const Case& c : {Case{"btnStatsSaveChart", "Obitra-deaths-by-year (2).png"},
+                          Case{"btnStatsExportTable", "Obitra-deaths-by-year (2).csv"}}) {
+        QString offered;
+        ModalDriver driver;
+        driver.then("QFileDialog", [&offered](QWidget& d) {
+            auto& dialog = static_cast<QFileDialog&>(d);
+            offered = QDir(dialog.directory().path())
+                          .filePath(dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text());
+            dialog.reject();
+        });
+        QTest::mouseClick(statistics->findChild<QAbstractButton*>(QString::fromLatin1(c.button)),
+                          Qt::LeftButton);
+        QVERIFY2(driver.done(), qPrintable(driver.failure()));
+        QCOMPARE(offered, m_dir->filePath(QString::fromLatin1(c.offered)));
+    }
+    QVERIFY(m_seam->messages.isEmpty());
+}
+
+void GuardedOutputTest::statisticsOnAFullDeviceThenAFile() {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("a printer is installed: the print dialog offers no file");
+    openForm();
+    QWidget* statistics = openStatistics();
+    QVERIFY(statistics);
+    const QString full = fullDevice();
+    struct Case {
+        const char* button;
+        const char* file;  // the ordinary file after the full device
+        const char* start; // what that file begins with
+    };
+    for (const Case& c : {Case{"btnStatsSaveChart", "chart.png", "\x89PNG"},
+                          Case{"btnStatsExportTable", "table.csv", "\"Year\",\"Deaths\"\r\n"},
+                          Case{"btnStatsPrintChart", "chart.pdf", "%PDF-"}}) {
+        const bool printing = QByteArray(c.button) == "btnStatsPrintChart";
+        auto* button = statistics->findChild<QAbstractButton*>(QString::fromLatin1(c.button));
+        m_seam->messages.clear();
+        ModalDriver failing;
+        printing ? printTo(failing, full, true) : saveAs(failing, full, true);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY2(failing.done(), qPrintable(failing.failure()));
+        QVERIFY2(m_seam->messages == QStringList{noSpace(full)},
+                 qPrintable(QString::fromLatin1(c.button) + QLatin1Char(' ') +
+                            m_seam->messages.join(QLatin1Char('|'))));
+        QCOMPARE(typeOf(full), mode_t(S_IFCHR));
+
+        const QString file = m_dir->filePath(QString::fromLatin1(c.file));
+        ModalDriver good;
+        printing ? printTo(good, file, false) : saveAs(good, file, false);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY2(good.done(), qPrintable(good.failure()));
+        const QByteArray bytes = readAll(file);
+        QVERIFY2(bytes.startsWith(c.start), bytes.left(40).constData());
+        if (printing) {
+            QVERIFY(bytes.right(16).contains("%%EOF"));
+            if (const std::optional<QString> text = pdfText(file))
+                QVERIFY2(text->contains(QStringLiteral("Deaths by year")), qPrintable(*text));
+        }
+        QCOMPARE(m_seam->messages.size(), 1);
+    }
 }
 
 QTEST_MAIN(GuardedOutputTest)
