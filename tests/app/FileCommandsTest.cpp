@@ -318,6 +318,7 @@ void FileCommandsTest::recentListFromSettingsItDidNotWrite_data() {
         << "garbage" << QStringList{"one.mrv", "two.mrv", "three.mrv", "four.mrv"} << true;
     QTest::newRow("a file too large to be the program's") << "large" << QStringList{} << true;
     QTest::newRow("a link to a FIFO") << "fifo" << QStringList{} << false;
+    QTest::newRow("a link to /dev/zero") << "device" << QStringList{} << false;
 }
 
 void FileCommandsTest::recentListFromSettingsItDidNotWrite() {
@@ -345,6 +346,8 @@ void FileCommandsTest::recentListFromSettingsItDidNotWrite() {
         for (int i = 0; i < 20000; ++i)
             ini.write("/a/register/of/no/use.mrv, ");
         ini.write("/last.mrv\n");
+    } else if (settings == QStringLiteral("device")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
     } else {
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         QVERIFY(QFile::link(fifo, file));
@@ -366,8 +369,10 @@ void FileCommandsTest::recentListFromSettingsItDidNotWrite() {
         QVERIFY(QFileInfo(file).size() < 4096);
         QVERIFY(readAll(file).contains(QFile::encodeName(other)));
     } else {
-        QCOMPARE(QFileInfo(fifo).isFile(), false);
-        QVERIFY(QFileInfo(fifo).exists());
+        const QString linked = QFileInfo(file).symLinkTarget();
+        QCOMPARE(linked, settings == QStringLiteral("device") ? QStringLiteral("/dev/zero") : fifo);
+        QCOMPARE(QFileInfo(linked).isFile(), false);
+        QVERIFY(QFileInfo(linked).exists());
     }
     QVERIFY(m_seam->messages.empty());
 }
