@@ -62,7 +62,8 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     m_menu = std::make_unique<MainMenu>(*this);
     m_controls = BuildForm(*this);
     mapControls();
-    m_files = std::make_unique<FileCommands>(*this, *m_menu, *this, m_browser, *m_seam);
+    m_files = std::make_unique<FileCommands>(*this, *m_menu, *this, m_browser, *m_seam, m_print);
+    m_print.setProtectedFiles([this] { return m_files->outputGuard().files(); });
     // The menu bar lies above the client area, outside its 601 x 544.
     setFixedSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -72,7 +73,7 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     PlacePrintGroupButtons(m_controls);
     connectControls();
     m_find = std::make_unique<FindCommands>(*this, *m_menu, m_browser);
-    m_stats = std::make_unique<StatsCommands>(*this, *m_menu, m_browser, *m_seam);
+    m_stats = std::make_unique<StatsCommands>(*this, *m_menu, m_browser, *m_seam, m_files->outputGuard());
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
 }
@@ -287,10 +288,14 @@ void TForm1::loadFinished() {
 
 // ---- printing, clipboard, About ----------------------------------------------------------
 
-bool TForm1::execPrintDialog() { return m_seam->execPrintDialog(this, m_print.printer()); }
+bool TForm1::execPrintDialog() {
+    m_print.offerFreeFileName();
+    return m_seam->execPrintDialog(this, m_print.printer());
+}
 
 bool TForm1::beginDocument() { return m_print.beginDocument(); }
 
+// Print, Print List and the print preview all draw their sheets here.
 bool TForm1::drawRecordSheet(const SheetTexts& texts, bool topHalf) {
     const auto look = [this](const char* name) {
         const QLabel* l = control<QLabel>(name);

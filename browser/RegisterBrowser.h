@@ -126,6 +126,12 @@ public:
     // Tells the followers that a source offers other records now (BrowserEvents::recordSetsChanged).
     void recordSetsChanged() { tell(&BrowserEvents::recordSetsChanged); }
     const RecordSetSources& recordSetSources() const { return m_recordSetSources; }
+    // The document a print of the set draws (as sheetsOf), for a preview: nothing is shown or asked.
+    // False when the printer failed; printerError() of the view says why.
+    bool drawPreview(const RecordSet& set);
+    // Prints the set as the preview shows it, after the print dialog: true when it was printed; false
+    // when the dialog was cancelled or printing failed (the message was shown).
+    bool printSet(const RecordSet& set);
 
     // State, for the window, tests and mrv-tool.
     const RecordList& records() const { return m_records; }
@@ -173,6 +179,9 @@ private:
     void findInBox(const char* box, FindField field);
     void setValue(int row, const QString& text);
     void reportPrinterFailure();
+    // The one page loop of every document: count sheets, two to a page, sheetAt(i) giving the texts of
+    // the i-th. False when the printer failed.
+    bool drawDocument(std::size_t count, const std::function<SheetTexts(std::size_t)>& sheetAt);
     void orderChanged();
     void tell(std::function<void()> BrowserEvents::*event);
     void addOwnRecordSetSources();

@@ -14,6 +14,13 @@ std::string Arguments::require(const std::string& name) const {
     return *v;
 }
 
+namespace {
+
+// Options given alone, without a value.
+bool isFlag(const std::string& name) { return name == "protect-formulas"; }
+
+} // namespace
+
 Arguments ParseArguments(int argc, char** argv) {
     Arguments args;
     for (int i = 1; i < argc; ++i) {
@@ -28,7 +35,9 @@ Arguments ParseArguments(int argc, char** argv) {
             if (const auto eq = name.find('='); eq != std::string::npos) {
                 value = name.substr(eq + 1);
                 name.erase(eq);
-            } else {
+                if (isFlag(name))
+                    throw UsageError{"option --" + name + " takes no value"};
+            } else if (!isFlag(name)) {
                 if (i + 1 >= argc)
                     throw UsageError{"option --" + name + " needs a value"};
                 value = argv[++i]; // a value may itself begin with "-"

@@ -101,8 +101,9 @@ const std::vector<Subcommand>& subcommands() {
          &checkCriteria,
          &search},
         {"export",
-         "export [CRITERIA]            the records (all, or those that meet the criteria) as CSV",
-         criteriaOptions(),
+         "export [CRITERIA] [--protect-formulas]\n"
+         "                               the records (all, or those that meet the criteria) as CSV",
+         withCriteria({"protect-formulas"}),
          {},
          true,
          &checkOptionalCriteria,
@@ -146,6 +147,8 @@ std::string usage() {
          "          [--place TEXT] [--interment TEXT] [--cause TEXT] [--anywhere TEXT] [--from YEAR] [--to "
          "YEAR]\n"
          "order keys: name death page father mother place interment\n"
+         "--protect-formulas: an apostrophe before every field a spreadsheet would run as a formula (one\n"
+         "          beginning with =, +, @, TAB, CR, or - followed by anything but - or a blank)\n"
          "--file: the register (default Obitra.mrv); --locale: the collation locale (default: the user's)\n";
     return u;
 }

@@ -20,7 +20,6 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -29,6 +28,7 @@
 #include <QTest>
 
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -91,6 +91,8 @@ private slots:
     void failedOpenKeepsTheWindow();
     void missingStartRegisterOffersTheOpenDialog();
     void recentRegisters();
+    void recentListFromSettingsItDidNotWrite_data();
+    void recentListFromSettingsItDidNotWrite();
     void exportToAPlaceThatCannotBeWritten_data();
     void exportToAPlaceThatCannotBeWritten();
     void exportWritesWhatMrvToolExports_data();
@@ -127,14 +129,14 @@ private:
 void FileCommandsTest::initTestCase() {
     // The recent list lives in settings of the test's own, in a folder of its own.
     QVERIFY(m_settings.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings.path()));
     QApplication::setOrganizationName(QStringLiteral("mrv-viewer-test"));
     QApplication::setApplicationName(QStringLiteral("mrv-viewer"));
     SetUpFonts();
 }
 
 void FileCommandsTest::init() {
-    QSettings().clear();
+    QFile::remove(RecentRegisters::settingsFile());
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
@@ -306,6 +308,73 @@ void FileCommandsTest::recentRegisters() {
     }
     QCOMPARE(recentEntries(), more + QStringList{start});
     QCOMPARE(m_seam->messages.size(), std::size_t(0));
+}
+
+void FileCommandsTest::recentListFromSettingsItDidNotWrite_data() {
+    QTest::addColumn<QString>("settings"); // what the settings file is
+    QTest::addColumn<QStringList>("kept"); // the recent entries read from it, after the start register
+    QTest::addColumn<bool>("keptAsAFile"); // the settings are written again
+    QTest::newRow("entries written by hand, some of them no path")
+        << "garbage" << QStringList{"one.mrv", "two.mrv", "three.mrv", "four.mrv"} << true;
+    QTest::newRow("a file too large to be the program's") << "large" << QStringList{} << true;
+    QTest::newRow("a link to a FIFO") << "fifo" << QStringList{} << false;
+    QTest::newRow("a link to /dev/zero") << "device" << QStringList{} << false;
+}
+
+void FileCommandsTest::recentListFromSettingsItDidNotWrite() {
+    QFETCH(QString, settings);
+    QFETCH(QStringList, kept);
+    QFETCH(bool, keptAsAFile);
+    const QString start = copyRegister(obitra(), QStringLiteral("Obitra.mrv"));
+    const QString file = RecentRegisters::settingsFile();
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    const QString fifo = m_dir->filePath(QStringLiteral("settings-fifo"));
+    if (settings == QStringLiteral("garbage")) {
+        // Only absolute paths count; a name too long for any file does not; five at most, each once.
+        const QString dir = m_dir->path() + QLatin1Char('/');
+        QFile ini(file);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[General]\nrecentRegisters=relative.mrv, @ByteArray(), @Invalid(), 42, " +
+                  QFile::encodeName(dir) + "one.mrv, @ByteArray(" + QFile::encodeName(dir) + "two.mrv), " +
+                  QFile::encodeName(dir) + "one.mrv, " + QFile::encodeName(dir) + "three.mrv, /x/" +
+                  QByteArray(300, 'n') + ", " + QFile::encodeName(dir) + "four.mrv, " +
+                  QFile::encodeName(dir) + "five.mrv, " + QFile::encodeName(dir) + "six.mrv\n");
+    } else if (settings == QStringLiteral("large")) {
+        QFile ini(file);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[General]\nrecentRegisters=");
+        for (int i = 0; i < 20000; ++i)
+            ini.write("/a/register/of/no/use.mrv, ");
+        ini.write("/last.mrv\n");
+    } else if (settings == QStringLiteral("device")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QFile::link(fifo, file));
+    }
+    openForm();
+    QStringList expected{start};
+    for (const QString& name : kept)
+        expected << m_dir->filePath(name);
+    QCOMPARE(recentEntries(), expected);
+
+    // Opening another register keeps the list, in the settings or, where they cannot be written, for the
+    // run; a link to something other than a file stays as it was.
+    const QString other = copyRegister(second(), QStringLiteral("other.mrv"));
+    m_seam->openAnswer = other;
+    trigger("mnuOpen");
+    QCOMPARE(recentEntries(), (QStringList{other} + expected).mid(0, 5));
+    QCOMPARE(QFileInfo(file).isSymLink(), !keptAsAFile);
+    if (keptAsAFile) {
+        QVERIFY(QFileInfo(file).size() < 4096);
+        QVERIFY(readAll(file).contains(QFile::encodeName(other)));
+    } else {
+        const QString linked = QFileInfo(file).symLinkTarget();
+        QCOMPARE(linked, settings == QStringLiteral("device") ? QStringLiteral("/dev/zero") : fifo);
+        QCOMPARE(QFileInfo(linked).isFile(), false);
+        QVERIFY(QFileInfo(linked).exists());
+    }
+    QVERIFY(m_seam->messages.empty());
 }
 
 void FileCommandsTest::exportToAPlaceThatCannotBeWritten_data() {
@@ -484,24 +553,44 @@ void FileCommandsTest::previewShowsThePrintedPagesAndChangesNothing() {
     trigger("mnuPrintPreview");
     QCOMPARE(pdfPages(recordPdf), 1);
 
-    // The same pages as Print List and Print put on paper, word for word.
+    // The same pages as Print List and Print put on paper, word for word and font for font.
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        return;
-    const auto words = [&pdftotext](const QString& pdf) {
+    const QString pdffonts = QStandardPaths::findExecutable(QStringLiteral("pdffonts"));
+    if (pdftotext.isEmpty() || pdffonts.isEmpty())
+        QSKIP("poppler-utils (pdftotext, pdffonts) is not installed");
+    const auto output = [](const QString& program, const QStringList& arguments) {
         QProcess process;
-        process.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        process.start(program, arguments);
         process.waitForFinished();
         return process.readAllStandardOutput();
     };
+    const auto words = [&](const QString& pdf) {
+        return output(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    };
+    // Each font's name and kind, without the numbers of the objects that hold them.
+    const auto fonts = [&](const QString& pdf) {
+        QStringList list;
+        for (const QByteArray& line : output(pdffonts, {pdf}).split('\n').mid(2))
+            if (!line.trimmed().isEmpty())
+                list << QString::fromUtf8(
+                            line.left(line.indexOf(" yes ") < 0 ? line.size() : line.indexOf(" yes ")))
+                            .simplified();
+        list.sort();
+        return list;
+    };
     m_seam->pdfFile = m_dir->filePath(QStringLiteral("printed-list.pdf"));
     click("btnPrintPL");
-    QCOMPARE(words(m_dir->filePath(QStringLiteral("preview.pdf"))), words(m_seam->pdfFile));
+    const QString listPreview = m_dir->filePath(QStringLiteral("preview.pdf"));
+    QCOMPARE(words(listPreview), words(m_seam->pdfFile));
     QVERIFY(words(m_seam->pdfFile).contains("Adler, Rosa"));
+    QCOMPARE(fonts(listPreview), fonts(m_seam->pdfFile));
+    QCOMPARE(fonts(m_seam->pdfFile).size(), 2); // captions and values
     m_seam->pdfFile = m_dir->filePath(QStringLiteral("printed-record.pdf"));
     click("btnPrint");
     QCOMPARE(words(recordPdf), words(m_seam->pdfFile));
     QVERIFY(words(recordPdf).contains("Baxter, Edith"));
+    QCOMPARE(fonts(recordPdf), fonts(m_seam->pdfFile));
+    QCOMPARE(fonts(recordPdf).size(), 2);
 }
 
 void FileCommandsTest::aboutWindowNamesTheVersion() {

@@ -71,6 +71,9 @@ TEST_P(ToolOutput, PrintsExactlyTheExpectedBytes) {
 const char* const Records = "tool_records.mrv";
 const char* const Empty = "tool_empty.mrv";
 const char* const NoYear = "tool_no_year.mrv";
+// Fields a spreadsheet would compute (=, +, @, TAB, "-5", "-x", "-Brenholm") beside ones it would not
+// ("-", "--", "---", "- John"), in file order.
+const char* const Formulas = "tool_formulas.mrv";
 
 // tool_records.mrv in file order: 0 Doe (book 1 page 003, died Jan 5 1893), 1 Ebert (book 2 page 010,
 // Feb 1900 without a day), 2 a line of two columns (book 1 page 007, no death key), 3 Abel (book 1
@@ -93,6 +96,26 @@ INSTANTIATE_TEST_SUITE_P(
                  Records,
                  {"copy", "--order", "name", "--position", "3"},
                  "copy_ebert.txt"}),
+    [](const testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Export, ToolOutput,
+    testing::Values(
+        ToolCase{"FieldsAsTheyAre", Formulas, {"export"}, "export_formulas.csv"},
+        ToolCase{
+            "ProtectFormulas", Formulas, {"export", "--protect-formulas"}, "export_formulas_protected.csv"},
+        ToolCase{"ProtectFormulasBeforeCriteria",
+                 Formulas,
+                 {"export", "--protect-formulas", "--cause", "=1"},
+                 nullptr,
+                 "\"Book\",\"Page\",\"Line\",\"Surname\",\"Given Names\",\"Color\",\"Sex\",\"Age\","
+                 "\"Father\",\"Mother\",\"Married/Single\",\"Place of Birth\",\"Occupation\","
+                 "\"Death Key\",\"Date of Death\",\"Place of Death\",\"Cause of Death\","
+                 "\"Duration of Illness\",\"Place of Interment\",\"Date of Interment\","
+                 "\"Date of Record\",\"Notes\"\r\n"
+                 "\"1\",\"001\",\"2\",\"Smith\",\"- John\",\"W\",\"M\",\"5\",\"Smith, Tom\","
+                 "\"Smith, Ann\",\"S\",\"Ohio\",\"--\",\"19020203\",\"Feb 3 1902\",\"Dover\","
+                 "\"'=1+2\",\"2 days\",\"Oak Cemetery\",\"Feb 5 1902\",\"Feb 6 1902\",\"'-x\"\r\n"}),
     [](const testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -495,6 +518,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{
             "CheckedBeforeReading", {"search", "--surname", "", "--file", dataFile("tool_missing.mrv")}, 2},
         FailureCase{"ExportBadYear", {"export", "--from", "0", "--file", dataFile(Search)}, 2},
+        FailureCase{
+            "ProtectFormulasWithAValue", {"export", "--protect-formulas=yes", "--file", dataFile(Search)}, 2},
+        FailureCase{
+            "ProtectFormulasOutsideExport", {"records", "--protect-formulas", "--file", dataFile(Search)}, 2},
         FailureCase{
             "ExportMatchWithoutSurname", {"export", "--match", "sounds", "--file", dataFile(Search)}, 2},
         FailureCase{"StatsWithoutKind", {"stats", "--file", dataFile(Stats)}, 2},
