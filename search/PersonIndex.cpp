@@ -1,93 +1,114 @@
 #include "PersonIndex.h"
 
+#include "DaitchMokotoff.h"
 #include "Folding.h"
-#include "PersonRules.h"
+#include "GivenNameGroups.h"
 #include "Soundex.h"
+#include "YearSpan.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
+#include <unordered_map>
 
 namespace {
 
-// Field positions in record order.
-constexpr std::size_t Surname = 3;
-constexpr std::size_t GivenNames = 4;
-constexpr std::size_t Father = 8;
-constexpr std::size_t Mother = 9;
-constexpr std::size_t DeathKey = 13;
-constexpr std::size_t PlaceOfDeath = 15;
-constexpr std::size_t CauseOfDeath = 16;
-constexpr std::size_t PlaceOfInterment = 18;
+constexpr std::uint32_t NoCode = 0xFFFFFFFFu;
+constexpr std::uint32_t MoreCodes = 0x80000000u;
 
 std::optional<std::string> foldOptional(const std::optional<QString>& text) {
     if (!text)
         return std::nullopt;
-    return folding::foldText(*text);
+    return folding::foldText(trimBlanks(*text));
+}
+
+// Every run of blanks made one space and blanks at both ends dropped, in place.
+std::string_view collapseBlanksInPlace(char* text, std::size_t length) {
+    std::size_t out = 0;
+    bool pendingSpace = false;
+    for (std::size_t i = 0; i < length; ++i) {
+        const char c = text[i];
+        if (c >= 1 && c <= 32) {
+            pendingSpace = out > 0;
+            continue;
+        }
+        if (pendingSpace)
+            text[out++] = ' ';
+        pendingSpace = false;
+        text[out++] = c;
+    }
+    return {text, out};
 }
 
 } // namespace
 
-PersonIndex PersonIndex::build(std::size_t count, const FieldsOf& fieldsOf) {
-    PersonIndex index;
-    // The columns that hold a single field, and which field.
-    const std::pair<FoldedColumn*, std::size_t> singleFields[] = {
-        {&index.m_surnames, Surname},
-        {&index.m_givenNames, GivenNames},
-        {&index.m_fathers, Father},
-        {&index.m_mothers, Mother},
-        {&index.m_placesOfDeath, PlaceOfDeath},
-        {&index.m_placesOfInterment, PlaceOfInterment},
-        {&index.m_causes, CauseOfDeath}};
+// Room to fold one record, and where each of its folded fields ends.
+class PersonIndex::Scratch {
+public:
+    Scratch() : m_buffer(new char[MaxRecordBytes * folding::maxFoldedByteLength()]) {}
 
-    // First the exact sizes, so that every buffer is allocated once and never copied. (Collapsing
-    // blanks only shortens the given names, so their size is an upper bound.)
-    std::array<std::size_t, std::size(singleFields)> bytes{};
-    std::size_t allBytes = 0;
-    for (std::size_t ordinal = 0; ordinal < count; ++ordinal) {
-        const std::array<std::string_view, PersonFieldCount> fields = fieldsOf(ordinal);
-        std::array<std::size_t, PersonFieldCount> lengths;
-        for (std::size_t f = 0; f < PersonFieldCount; ++f) {
-            lengths[f] = folding::foldedLength(fields[f]);
-            allBytes += lengths[f] + 1;
-        }
-        for (std::size_t c = 0; c < std::size(singleFields); ++c)
-            bytes[c] += lengths[singleFields[c].second] + 1;
+    std::string_view fold(std::string_view field) {
+        return {m_buffer.get(),
+                static_cast<std::size_t>(folding::foldRegisterInto(m_buffer.get(), field) - m_buffer.get())};
     }
-    for (std::size_t c = 0; c < std::size(singleFields); ++c)
-        singleFields[c].first->reserve(count, bytes[c]);
-    index.m_allFields.reserve(count, allBytes);
-    index.m_soundex.reserve(count);
-    index.m_years.reserve(count);
 
-    std::string collapsed;
-    for (std::size_t ordinal = 0; ordinal < count; ++ordinal) {
-        const std::array<std::string_view, PersonFieldCount> fields = fieldsOf(ordinal);
-        // Each field is folded once, into the record's text of all fields; the other columns copy
-        // their field from there.
-        std::array<std::string_view, PersonFieldCount> folded;
-        index.m_allFields.beginRecord();
-        index.m_allFields.appendFoldedFields(fields, folded);
+    // Given names folded, every run of blanks made one space and blanks at both ends dropped.
+    std::string_view foldNames(std::string_view field) {
+        const std::string_view folded = fold(field);
+        return collapseBlanksInPlace(m_buffer.get(), folded.size());
+    }
 
-        for (const auto& [column, f] : singleFields) {
-            column->beginRecord();
-            if (f == GivenNames) {
-                collapsed.clear();
-                person::appendCollapsedBlanks(collapsed, folded[f]);
-                column->append(collapsed);
-            } else {
-                column->append(folded[f]);
+    // The record's fields folded one after the other; ends()[f] is where field f ends.
+    std::string_view foldRecord(PDeathRecord rec) {
+        const std::string_view text = rec->text();
+        const std::array<std::uint8_t, FieldCount>& lengths = rec->fieldLengths();
+        char* const begin = m_buffer.get();
+        char* out = begin;
+        if (folding::isAscii(text)) {
+            out = folding::lowerAsciiInto(out, text);
+            std::size_t end = 0;
+            for (int f = 0; f < FieldCount; ++f)
+                m_ends[static_cast<std::size_t>(f)] = static_cast<std::uint32_t>(end += lengths[f]);
+        } else {
+            std::size_t start = 0;
+            for (int f = 0; f < FieldCount; ++f) {
+                out = folding::foldRegisterInto(out, text.substr(start, lengths[f]));
+                start += lengths[f];
+                m_ends[static_cast<std::size_t>(f)] = static_cast<std::uint32_t>(out - begin);
             }
         }
-
-        std::array<char, 4> code{};
-        if (const std::optional<std::string> s = soundex(folded[Surname]))
-            std::memcpy(code.data(), s->data(), code.size());
-        index.m_soundex.push_back(code);
-        index.m_years.push_back(static_cast<std::uint16_t>(person::yearOfDeath(fields[DeathKey])));
+        return {begin, static_cast<std::size_t>(out - begin)};
     }
-    for (const auto& [column, f] : singleFields)
-        column->finish();
-    index.m_allFields.finish();
-    return index;
+
+    // Whether the needle occurs inside one field of the record foldRecord gave.
+    bool inOneField(std::string_view folded, std::string_view needle) const {
+        if (needle.empty())
+            return true;
+        for (std::size_t from = 0;;) {
+            const std::size_t at = folded.find(needle, from);
+            if (at == std::string_view::npos)
+                return false;
+            const auto field = std::upper_bound(m_ends.begin(), m_ends.end(), at);
+            if (at + needle.size() <= *field)
+                return true;
+            from = at + 1;
+        }
+    }
+
+private:
+    static constexpr std::size_t MaxRecordBytes = FieldCount * 255;
+    std::unique_ptr<char[]> m_buffer;
+    std::array<std::uint32_t, FieldCount> m_ends{};
+};
+
+PersonIndex::PersonIndex(const RecordList& records) : m_records(&records) {
+    m_years.reserve(records.size());
+    for (PDeathRecord rec : records) {
+        const std::optional<YearSpan> span = yearSpan(rec->DateOfDeath(), rec->DeathKey());
+        m_years.push_back(span ? std::array<std::uint16_t, 2>{static_cast<std::uint16_t>(span->first),
+                                                              static_cast<std::uint16_t>(span->last)}
+                               : std::array<std::uint16_t, 2>{});
+    }
 }
 
 PersonIndex::Prepared PersonIndex::prepare(const PersonCriteria& criteria) {
@@ -96,9 +117,32 @@ PersonIndex::Prepared PersonIndex::prepare(const PersonCriteria& criteria) {
     p.surnameMatch = criteria.surnameMatch;
     if (p.surname && p.surnameMatch == SurnameMatch::Sounds)
         p.surnameCode = soundex(*p.surname);
-    if (criteria.given)
-        p.given = person::collapseBlanks(folding::foldText(*criteria.given));
+    if (p.surname && p.surnameMatch == SurnameMatch::DaitchMokotoff)
+        p.surnameDmCodes = dm::codes(*p.surname);
+    if (p.surname && p.surnameMatch == SurnameMatch::Pattern) {
+        p.surname = person::collapseStars(*p.surname);
+        p.patternMinimum = person::patternMinimumLength(*p.surname);
+    }
+    if (criteria.given) {
+        p.given = person::collapseBlanks(folding::foldText(trimBlanks(*criteria.given)));
+        if (criteria.givenVariants) {
+            bool anyVariants = false;
+            for (std::size_t start = 0; start <= p.given->size();) {
+                const std::size_t space = std::min(p.given->find(' ', start), p.given->size());
+                person::GivenWord word{p.given->substr(start, space - start), {}};
+                word.variants = given_names::groupOf(word.typed);
+                anyVariants = anyVariants || !word.variants.empty();
+                p.givenWords.push_back(std::move(word));
+                start = space + 1;
+            }
+            if (!anyVariants)
+                p.givenWords.clear();
+        }
+    }
     p.parent = foldOptional(criteria.parent);
+    if (p.parent)
+        for (const std::string_view word : person::words(*p.parent))
+            p.parentWords.emplace_back(word);
     p.place = foldOptional(criteria.place);
     p.interment = foldOptional(criteria.interment);
     p.cause = foldOptional(criteria.cause);
@@ -108,86 +152,136 @@ PersonIndex::Prepared PersonIndex::prepare(const PersonCriteria& criteria) {
     return p;
 }
 
-bool PersonIndex::meetsAllButAnywhere(const Prepared& q, std::uint32_t ordinal) const {
+void PersonIndex::computeCodesFor(const Prepared& q) const {
+    if (!q.surname)
+        return;
+    const RecordList& records = *m_records;
+    if (q.surnameMatch == SurnameMatch::Sounds && m_soundex.size() != records.size()) {
+        m_soundex.assign(records.size(), {});
+        for (std::size_t i = 0; i < records.size(); ++i)
+            if (const std::optional<std::string> code = soundex(folding::foldRegister(records[i]->Surname())))
+                std::memcpy(m_soundex[i].data(), code->data(), 4);
+    }
+    if (q.surnameMatch == SurnameMatch::DaitchMokotoff && m_dm.size() != records.size()) {
+        // A register has far fewer surnames than records: each one is coded once.
+        std::unordered_map<std::string, std::uint32_t> known;
+        m_dm.clear();
+        m_dm.reserve(records.size());
+        m_dmMore.clear();
+        for (PDeathRecord rec : records) {
+            const auto [it, added] = known.try_emplace(folding::foldRegister(rec->Surname()), NoCode);
+            if (added) {
+                const std::vector<std::uint32_t> codes = dm::codes(it->first);
+                if (codes.size() == 1) {
+                    it->second = codes.front();
+                } else if (codes.size() > 1) {
+                    it->second = MoreCodes | static_cast<std::uint32_t>(m_dmMore.size());
+                    m_dmMore.push_back(static_cast<std::uint32_t>(codes.size()));
+                    m_dmMore.insert(m_dmMore.end(), codes.begin(), codes.end());
+                }
+            }
+            m_dm.push_back(it->second);
+        }
+    }
+}
+
+bool PersonIndex::surnameMeets(const Prepared& q, std::uint32_t ordinal, std::string_view surname) const {
+    switch (q.surnameMatch) {
+    case SurnameMatch::Begins: return surname.starts_with(*q.surname);
+    case SurnameMatch::Exact: return surname == *q.surname;
+    case SurnameMatch::Sounds: {
+        const std::array<char, 4>& code = m_soundex[ordinal];
+        return q.surnameCode && code[0] != 0 && std::memcmp(code.data(), q.surnameCode->data(), 4) == 0;
+    }
+    case SurnameMatch::DaitchMokotoff: {
+        const std::uint32_t code = m_dm[ordinal];
+        if (code == NoCode)
+            return false;
+        std::span<const std::uint32_t> codes(&code, 1);
+        if (code & MoreCodes) {
+            const std::size_t at = code & ~MoreCodes;
+            codes = std::span<const std::uint32_t>(m_dmMore).subspan(at + 1, m_dmMore[at]);
+        }
+        for (const std::uint32_t c : codes)
+            if (std::binary_search(q.surnameDmCodes.begin(), q.surnameDmCodes.end(), c))
+                return true;
+        return false;
+    }
+    case SurnameMatch::Pattern:
+        // Each code point of the surname takes at least one byte.
+        return surname.size() >= q.patternMinimum && person::wildcardMatch(surname, *q.surname);
+    }
+    return false;
+}
+
+bool PersonIndex::meets(const Prepared& q, std::uint32_t ordinal, Scratch& scratch) const {
     // Cheapest tests first, so most records are turned away early.
     if (q.fromYear || q.toYear) {
-        const int year = m_years[ordinal];
-        if (year == 0 || (q.fromYear && year < *q.fromYear) || (q.toYear && year > *q.toYear))
+        const auto [first, last] = m_years[ordinal];
+        if (last == 0 || (q.fromYear && first < *q.fromYear) || (q.toYear && last > *q.toYear))
             return false;
     }
+    const PDeathRecord rec = (*m_records)[ordinal];
     if (q.surname) {
-        const std::string_view surname = m_surnames.at(ordinal);
-        switch (q.surnameMatch) {
-        case SurnameMatch::Begins:
-            if (!surname.starts_with(*q.surname))
-                return false;
-            break;
-        case SurnameMatch::Exact:
-            if (surname != *q.surname)
-                return false;
-            break;
-        case SurnameMatch::Sounds: {
-            const std::array<char, 4>& code = m_soundex[ordinal];
-            if (!q.surnameCode || code[0] == 0 || std::memcmp(code.data(), q.surnameCode->data(), 4) != 0)
-                return false;
-            break;
-        }
-        case SurnameMatch::Pattern:
-            if (!person::wildcardMatch(surname, *q.surname))
-                return false;
-            break;
-        }
+        const bool folds =
+            q.surnameMatch != SurnameMatch::Sounds && q.surnameMatch != SurnameMatch::DaitchMokotoff;
+        if (!surnameMeets(q, ordinal, folds ? scratch.fold(rec->Surname()) : std::string_view()))
+            return false;
     }
     using person::contains;
-    if (q.parent && !contains(m_fathers.at(ordinal), *q.parent) &&
-        !contains(m_mothers.at(ordinal), *q.parent))
+    const auto holds = [&](std::string_view field, const std::optional<std::string>& text) {
+        return !text || contains(scratch.fold(field), *text);
+    };
+    if (q.parent && !contains(scratch.fold(rec->Father()), *q.parent) &&
+        !contains(scratch.fold(rec->Mother()), *q.parent)) {
+        // Or every word asked for is a word of one parent's name, in any order.
+        const auto allWords = [&](std::string_view name) {
+            if (q.parentWords.empty())
+                return false;
+            const std::string_view folded = scratch.fold(name);
+            return std::all_of(q.parentWords.begin(), q.parentWords.end(),
+                               [&](const std::string& word) { return person::hasWord(folded, word); });
+        };
+        if (!allWords(rec->Father()) && !allWords(rec->Mother()))
+            return false;
+    }
+    if (!holds(rec->PlaceOfDeath(), q.place) || !holds(rec->PlaceOfInterment(), q.interment) ||
+        !holds(rec->CauseOfDeath(), q.cause))
         return false;
-    if (q.place && !contains(m_placesOfDeath.at(ordinal), *q.place))
-        return false;
-    if (q.interment && !contains(m_placesOfInterment.at(ordinal), *q.interment))
-        return false;
-    if (q.cause && !contains(m_causes.at(ordinal), *q.cause))
-        return false;
-    if (q.given && !person::givenNamesMatch(m_givenNames.at(ordinal), *q.given))
-        return false;
-    return true;
+    if (q.given) {
+        const std::string_view names = scratch.foldNames(rec->GivenNames());
+        if (q.givenWords.empty() ? !person::givenNamesMatch(names, *q.given)
+                                 : !person::givenNamesMatch(names, q.givenWords))
+            return false;
+    }
+    // A match must lie inside one field.
+    return !q.anywhere || scratch.inOneField(scratch.foldRecord(rec), *q.anywhere);
 }
 
 bool PersonIndex::matches(const Prepared& q, std::uint32_t ordinal) const {
-    if (ordinal >= size() || !meetsAllButAnywhere(q, ordinal))
+    if (ordinal >= size())
         return false;
-    // The separators between fields keep a match inside one field.
-    return !q.anywhere || person::contains(m_allFields.at(ordinal), *q.anywhere);
+    computeCodesFor(q);
+    Scratch scratch;
+    return meets(q, ordinal, scratch);
 }
 
 std::vector<int> PersonIndex::search(const Prepared& q,
                                      std::span<const std::uint32_t> ordinalsInOrder) const {
+    computeCodesFor(q);
+    Scratch scratch;
     std::vector<int> positions;
-    // For a few records, test just those. A search per record costs up to some hundred
-    // nanoseconds (more for a text to find anywhere), so from a sixteenth of the register on a
-    // pass over all records, as below, is the quicker and steadier way.
+    // For a few records, test just those; for more, test the records in the order they lie in memory,
+    // which is far kinder to the cache than the display order, then read the answers in that order.
     if (ordinalsInOrder.size() < size() / 16) {
         for (std::size_t p = 0; p < ordinalsInOrder.size(); ++p)
-            if (matches(q, ordinalsInOrder[p]))
+            if (ordinalsInOrder[p] < size() && meets(q, ordinalsInOrder[p], scratch))
                 positions.push_back(static_cast<int>(p));
         return positions;
     }
-    // Test the records in the order they lie in the buffers, which is far kinder to the cache than
-    // the display order, then read the answers in that order.
-    // A text of three bytes or more to find anywhere is usually rare: one memmem scan over all
-    // records' fields skips through the text far faster than a search per record. Shorter ones
-    // turn up in most records, soon after a record starts, so those are looked for per record.
-    constexpr std::uint8_t Found = 1;
-    const bool scanAnywhere = q.anywhere && q.anywhere->size() >= 3;
-    std::vector<std::uint8_t> found(size(), scanAnywhere ? 0 : Found);
-    if (scanAnywhere)
-        m_allFields.markContaining(*q.anywhere, found, Found);
-    const bool anywherePerRecord = q.anywhere && !scanAnywhere;
+    std::vector<std::uint8_t> found(size());
     for (std::uint32_t ordinal = 0; ordinal < size(); ++ordinal)
-        if (found[ordinal] &&
-            (!meetsAllButAnywhere(q, ordinal) ||
-             (anywherePerRecord && !person::contains(m_allFields.at(ordinal), *q.anywhere))))
-            found[ordinal] = 0;
+        found[ordinal] = meets(q, ordinal, scratch);
     for (std::size_t p = 0; p < ordinalsInOrder.size(); ++p) {
         const std::uint32_t ordinal = ordinalsInOrder[p];
         if (ordinal < size() && found[ordinal])

@@ -119,9 +119,9 @@ std::string usage() {
         "subcommands:\n";
     for (const Subcommand& s : subcommands())
         u += std::string("  ") + s.synopsis + "\n";
-    u += "criteria: [--surname TEXT [--match begins|exact|sounds|pattern]] [--given TEXT] [--parent TEXT]\n"
-         "          [--place TEXT] [--interment TEXT] [--cause TEXT] [--anywhere TEXT] [--from YEAR] [--to "
-         "YEAR]\n"
+    u += "criteria: [--surname TEXT [--match begins|exact|sounds|dm|pattern]] [--given TEXT [--variants]]\n"
+         "          [--parent TEXT] [--place TEXT] [--interment TEXT] [--cause TEXT] [--anywhere TEXT]\n"
+         "          [--from YEAR] [--to YEAR]\n"
          "order keys: name death page father mother place interment\n"
          "--file: the register (default Obitra.mrv); --locale: the collation locale (default: the user's)\n";
     return u;
