@@ -137,6 +137,11 @@ std::size_t foldedLength(std::string_view bytes) {
     return length;
 }
 
+std::string_view foldedByte(unsigned char byte) {
+    const ByteTable& table = byteTable();
+    return std::string_view(table.text).substr(table.start[byte], table.length[byte]);
+}
+
 std::size_t maxFoldedByteLength() {
     const ByteTable& table = byteTable();
     return *std::max_element(table.length.begin(), table.length.end());

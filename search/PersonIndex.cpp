@@ -3,12 +3,12 @@
 #include "DaitchMokotoff.h"
 #include "Folding.h"
 #include "GivenNameGroups.h"
+#include "RecordFolder.h"
 #include "Soundex.h"
 #include "YearSpan.h"
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <unordered_map>
 
 namespace {
@@ -22,84 +22,7 @@ std::optional<std::string> foldOptional(const std::optional<QString>& text) {
     return folding::foldText(trimBlanks(*text));
 }
 
-// Every run of blanks made one space and blanks at both ends dropped, in place.
-std::string_view collapseBlanksInPlace(char* text, std::size_t length) {
-    std::size_t out = 0;
-    bool pendingSpace = false;
-    for (std::size_t i = 0; i < length; ++i) {
-        const char c = text[i];
-        if (c >= 1 && c <= 32) {
-            pendingSpace = out > 0;
-            continue;
-        }
-        if (pendingSpace)
-            text[out++] = ' ';
-        pendingSpace = false;
-        text[out++] = c;
-    }
-    return {text, out};
-}
-
 } // namespace
-
-// Room to fold one record, and where each of its folded fields ends.
-class PersonIndex::Scratch {
-public:
-    Scratch() : m_buffer(new char[MaxRecordBytes * folding::maxFoldedByteLength()]) {}
-
-    std::string_view fold(std::string_view field) {
-        return {m_buffer.get(),
-                static_cast<std::size_t>(folding::foldRegisterInto(m_buffer.get(), field) - m_buffer.get())};
-    }
-
-    // Given names folded, every run of blanks made one space and blanks at both ends dropped.
-    std::string_view foldNames(std::string_view field) {
-        const std::string_view folded = fold(field);
-        return collapseBlanksInPlace(m_buffer.get(), folded.size());
-    }
-
-    // The record's fields folded one after the other; ends()[f] is where field f ends.
-    std::string_view foldRecord(PDeathRecord rec) {
-        const std::string_view text = rec->text();
-        const std::array<std::uint8_t, FieldCount>& lengths = rec->fieldLengths();
-        char* const begin = m_buffer.get();
-        char* out = begin;
-        if (folding::isAscii(text)) {
-            out = folding::lowerAsciiInto(out, text);
-            std::size_t end = 0;
-            for (int f = 0; f < FieldCount; ++f)
-                m_ends[static_cast<std::size_t>(f)] = static_cast<std::uint32_t>(end += lengths[f]);
-        } else {
-            std::size_t start = 0;
-            for (int f = 0; f < FieldCount; ++f) {
-                out = folding::foldRegisterInto(out, text.substr(start, lengths[f]));
-                start += lengths[f];
-                m_ends[static_cast<std::size_t>(f)] = static_cast<std::uint32_t>(out - begin);
-            }
-        }
-        return {begin, static_cast<std::size_t>(out - begin)};
-    }
-
-    // Whether the needle occurs inside one field of the record foldRecord gave.
-    bool inOneField(std::string_view folded, std::string_view needle) const {
-        if (needle.empty())
-            return true;
-        for (std::size_t from = 0;;) {
-            const std::size_t at = folded.find(needle, from);
-            if (at == std::string_view::npos)
-                return false;
-            const auto field = std::upper_bound(m_ends.begin(), m_ends.end(), at);
-            if (at + needle.size() <= *field)
-                return true;
-            from = at + 1;
-        }
-    }
-
-private:
-    static constexpr std::size_t MaxRecordBytes = FieldCount * 255;
-    std::unique_ptr<char[]> m_buffer;
-    std::array<std::uint32_t, FieldCount> m_ends{};
-};
 
 PersonIndex::PersonIndex(const RecordList& records) : m_records(&records) {
     m_years.reserve(records.size());
@@ -146,16 +69,23 @@ PersonIndex::Prepared PersonIndex::prepare(const PersonCriteria& criteria) {
     p.place = foldOptional(criteria.place);
     p.interment = foldOptional(criteria.interment);
     p.cause = foldOptional(criteria.cause);
-    p.anywhere = foldOptional(criteria.anywhere);
+    if (std::optional<std::string> anywhere = foldOptional(criteria.anywhere))
+        p.anywhere.emplace(std::move(*anywhere));
     p.fromYear = criteria.fromYear;
     p.toYear = criteria.toYear;
     return p;
 }
 
-void PersonIndex::computeCodesFor(const Prepared& q) const {
+void PersonIndex::prepareFor(const Prepared& q) const {
+    const RecordList& records = *m_records;
+    if (q.anywhere && m_highFields.size() != records.size()) {
+        m_highFields.clear();
+        m_highFields.reserve(records.size());
+        for (PDeathRecord rec : records)
+            m_highFields.push_back(RecordFolder::fieldsAbove127(rec));
+    }
     if (!q.surname)
         return;
-    const RecordList& records = *m_records;
     if (q.surnameMatch == SurnameMatch::Sounds && m_soundex.size() != records.size()) {
         m_soundex.assign(records.size(), {});
         for (std::size_t i = 0; i < records.size(); ++i)
@@ -214,7 +144,7 @@ bool PersonIndex::surnameMeets(const Prepared& q, std::uint32_t ordinal, std::st
     return false;
 }
 
-bool PersonIndex::meets(const Prepared& q, std::uint32_t ordinal, Scratch& scratch) const {
+bool PersonIndex::meets(const Prepared& q, std::uint32_t ordinal, RecordFolder& folder) const {
     // Cheapest tests first, so most records are turned away early.
     if (q.fromYear || q.toYear) {
         const auto [first, last] = m_years[ordinal];
@@ -223,65 +153,62 @@ bool PersonIndex::meets(const Prepared& q, std::uint32_t ordinal, Scratch& scrat
     }
     const PDeathRecord rec = (*m_records)[ordinal];
     if (q.surname) {
-        const bool folds =
-            q.surnameMatch != SurnameMatch::Sounds && q.surnameMatch != SurnameMatch::DaitchMokotoff;
-        if (!surnameMeets(q, ordinal, folds ? scratch.fold(rec->Surname()) : std::string_view()))
+        const bool byCode =
+            q.surnameMatch == SurnameMatch::Sounds || q.surnameMatch == SurnameMatch::DaitchMokotoff;
+        if (!surnameMeets(q, ordinal, byCode ? std::string_view() : folder.fold(rec->Surname())))
             return false;
     }
     using person::contains;
-    const auto holds = [&](std::string_view field, const std::optional<std::string>& text) {
-        return !text || contains(scratch.fold(field), *text);
-    };
-    if (q.parent && !contains(scratch.fold(rec->Father()), *q.parent) &&
-        !contains(scratch.fold(rec->Mother()), *q.parent)) {
-        // Or every word asked for is a word of one parent's name, in any order.
+    if ((q.place && !contains(folder.fold(rec->PlaceOfDeath()), *q.place)) ||
+        (q.interment && !contains(folder.fold(rec->PlaceOfInterment()), *q.interment)) ||
+        (q.cause && !contains(folder.fold(rec->CauseOfDeath()), *q.cause)))
+        return false;
+    if (q.parent) {
+        const std::string_view father = folder.fold(rec->Father(), 0);
+        const std::string_view mother = folder.fold(rec->Mother(), 1);
+        // The text as it stands, or every word of it a word of one parent's name, in any order.
         const auto allWords = [&](std::string_view name) {
-            if (q.parentWords.empty())
-                return false;
-            const std::string_view folded = scratch.fold(name);
-            return std::all_of(q.parentWords.begin(), q.parentWords.end(),
-                               [&](const std::string& word) { return person::hasWord(folded, word); });
+            return !q.parentWords.empty() &&
+                   std::all_of(q.parentWords.begin(), q.parentWords.end(),
+                               [&](const std::string& word) { return person::hasWord(name, word); });
         };
-        if (!allWords(rec->Father()) && !allWords(rec->Mother()))
+        if (!contains(father, *q.parent) && !contains(mother, *q.parent) && !allWords(father) &&
+            !allWords(mother))
             return false;
     }
-    if (!holds(rec->PlaceOfDeath(), q.place) || !holds(rec->PlaceOfInterment(), q.interment) ||
-        !holds(rec->CauseOfDeath(), q.cause))
-        return false;
     if (q.given) {
-        const std::string_view names = scratch.foldNames(rec->GivenNames());
+        const std::string_view names = folder.foldNames(rec->GivenNames());
         if (q.givenWords.empty() ? !person::givenNamesMatch(names, *q.given)
                                  : !person::givenNamesMatch(names, q.givenWords))
             return false;
     }
-    // A match must lie inside one field.
-    return !q.anywhere || scratch.inOneField(scratch.foldRecord(rec), *q.anywhere);
+    return !q.anywhere || folder.inOneField(rec, m_highFields[ordinal], *q.anywhere);
 }
 
 bool PersonIndex::matches(const Prepared& q, std::uint32_t ordinal) const {
     if (ordinal >= size())
         return false;
-    computeCodesFor(q);
-    Scratch scratch;
-    return meets(q, ordinal, scratch);
+    prepareFor(q);
+    RecordFolder folder;
+    return meets(q, ordinal, folder);
 }
 
 std::vector<int> PersonIndex::search(const Prepared& q,
                                      std::span<const std::uint32_t> ordinalsInOrder) const {
-    computeCodesFor(q);
-    Scratch scratch;
+    prepareFor(q);
+    RecordFolder folder;
     std::vector<int> positions;
     // For a few records, test just those; for more, test the records in the order they lie in memory,
     // which is far kinder to the cache than the display order, then read the answers in that order.
     if (ordinalsInOrder.size() < size() / 16) {
         for (std::size_t p = 0; p < ordinalsInOrder.size(); ++p)
-            if (ordinalsInOrder[p] < size() && meets(q, ordinalsInOrder[p], scratch))
+            if (ordinalsInOrder[p] < size() && meets(q, ordinalsInOrder[p], folder))
                 positions.push_back(static_cast<int>(p));
         return positions;
     }
     std::vector<std::uint8_t> found(size());
     for (std::uint32_t ordinal = 0; ordinal < size(); ++ordinal)
-        found[ordinal] = meets(q, ordinal, scratch);
+        found[ordinal] = meets(q, ordinal, folder);
     for (std::size_t p = 0; p < ordinalsInOrder.size(); ++p) {
         const std::uint32_t ordinal = ordinalsInOrder[p];
         if (ordinal < size() && found[ordinal])

@@ -2,6 +2,7 @@
 
 #include "PersonCriteria.h"
 #include "PersonRules.h"
+#include "RecordFolder.h"
 #include "TDeathRecord.h"
 
 #include <array>
@@ -31,7 +32,7 @@ public:
         std::optional<std::string> place;
         std::optional<std::string> interment;
         std::optional<std::string> cause;
-        std::optional<std::string> anywhere;
+        std::optional<FieldNeedle> anywhere;
         std::optional<int> fromYear;
         std::optional<int> toYear;
     };
@@ -50,15 +51,15 @@ public:
     std::vector<int> search(const Prepared& criteria, std::span<const std::uint32_t> ordinalsInOrder) const;
 
 private:
-    class Scratch;
-
-    bool meets(const Prepared& criteria, std::uint32_t ordinal, Scratch& scratch) const;
+    bool meets(const Prepared& criteria, std::uint32_t ordinal, RecordFolder& folder) const;
     bool surnameMeets(const Prepared& criteria, std::uint32_t ordinal, std::string_view surname) const;
-    void computeCodesFor(const Prepared& criteria) const;
+    // Works out what the criteria need and no search has needed before.
+    void prepareFor(const Prepared& criteria) const;
 
     const RecordList* m_records;
     std::vector<std::array<std::uint16_t, 2>> m_years; // first and last year; both 0 for none
     // Filled by the first search that needs them (search and matches compute them first).
+    mutable std::vector<std::uint32_t> m_highFields;    // RecordFolder::fieldsAbove127 of each record
     mutable std::vector<std::array<char, 4>> m_soundex; // all zero when the surname has no code
     // A surname's one Daitch-Mokotoff code; NoCode; or MoreCodes + where its count and codes start
     // in m_dmMore.
