@@ -3,6 +3,7 @@
 #include "DialogSeam.h"
 #include "FindCommands.h"
 #include "FormBuilder.h"
+#include "MainMenu.h"
 #include "PrintSurface.h"
 #include "RegisterBrowser.h"
 #include "RegisterView.h"
@@ -16,6 +17,7 @@
 #include <unordered_map>
 
 class FileCommands;
+class StatsCommands;
 
 // The main window. It builds the controls, shows what the browser tells it to, and hands every user
 // action to the browser's handler of the same name; it decides nothing itself.
@@ -29,7 +31,7 @@ public:
     ~TForm1() override;
 
     const RegisterBrowser& browser() const { return m_browser; }
-    // The File menu's commands; the Find window offers its results to the CSV export through them.
+    // The File menu's commands.
     FileCommands& fileCommands() { return *m_files; }
 
     void setCaption(const QString& caption) override;
@@ -77,6 +79,7 @@ private:
 
     std::unique_ptr<DialogSeam> m_seam;
     FormControls m_controls;
+    std::unique_ptr<MainMenu> m_menu;
     PrintSurface m_print;
     RegisterBrowser m_browser;
     std::unique_ptr<FileCommands> m_files;
@@ -88,4 +91,5 @@ private:
     QElapsedTimer m_loadTimer;
     std::unique_ptr<QProgressDialog> m_loadProgress;
     std::unique_ptr<FindCommands> m_find; // the Search menu and its window
+    std::unique_ptr<StatsCommands> m_stats;
 };

@@ -1,14 +1,16 @@
 // Throughput of the viewer's rules on generated registers of 3,000, 65,535 and 200,000 records:
 // reading and importing, each tab's sort (first and returning), the date search walk, the person
-// search and the clipboard text. Every benchmark reports records per second.
+// search, the related records and the clipboard text. Every benchmark reports records per second.
 #include "ClipboardText.h"
 #include "Collation.h"
 #include "DateSearch.h"
+#include "Figures.h"
 #include "Import.h"
 #include "PersonIndex.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
 #include "RegisterFile.h"
+#include "RelatedIndex.h"
 #include "SortKeys.h"
 
 #include <benchmark/benchmark.h>
@@ -257,6 +259,44 @@ void BM_PersonPattern(benchmark::State& state) {
     runSearch(state, c);
 }
 
+// ---- related records ------------------------------------------------------------------------
+
+// Building the related records' index, as the first question about a register does.
+void BM_RelatedIndexBuild(benchmark::State& state) {
+    const LoadedRegister& reg = loaded(static_cast<int>(state.range(0)));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const RelatedIndex index = RelatedIndex::build(reg.fileOrder);
+        bytes = index.memoryBytes();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["index_MB"] = static_cast<double>(bytes) / 1e6;
+    setRecordsPerSecond(state, reg.fileOrder.size());
+}
+
+// The related records of one record: each iteration asks about another record, spread over the whole
+// register, so the time per iteration is the mean time per record.
+void BM_RelatedPerRecord(benchmark::State& state) {
+    const LoadedRegister& reg = loaded(static_cast<int>(state.range(0)));
+    static std::map<int, RelatedIndex> indexes;
+    auto it = indexes.find(static_cast<int>(state.range(0)));
+    if (it == indexes.end())
+        it = indexes.emplace(static_cast<int>(state.range(0)), RelatedIndex::build(reg.fileOrder)).first;
+    const std::uint64_t count = reg.fileOrder.size();
+    std::uint64_t asked = 0;
+    std::uint64_t found = 0;
+    for (auto _ : state) {
+        // A stride prime to every register size here visits the records in a scattered order.
+        const auto ordinal = static_cast<std::uint32_t>(asked++ * 7919 % count);
+        const RelatedRecords related = it->second.find(ordinal);
+        for (const std::vector<std::uint32_t>& group : related.groups)
+            found += group.size();
+        benchmark::DoNotOptimize(related.groups.data());
+    }
+    state.counters["related_per_record"] = static_cast<double>(found) / static_cast<double>(asked);
+    state.counters["records"] = static_cast<double>(count);
+}
+
 // ---- the record view and the clipboard ------------------------------------------------------
 
 RegisterBrowser::Options browserOptions(int records) {
@@ -324,6 +364,17 @@ void BM_TabChangeRecordingView(benchmark::State& state) {
     setRecordsPerSecond(state, browser.records().size());
 }
 
+// One kind of figure over the whole register (the statistics window's and mrv-tool stats' count).
+void BM_Figures(benchmark::State& state) {
+    const LoadedRegister& reg = loaded(static_cast<int>(state.range(0)));
+    const auto kind = static_cast<figures::Kind>(state.range(1));
+    for (auto _ : state) {
+        const figures::Table table = figures::count(kind, reg.fileOrder);
+        benchmark::DoNotOptimize(table.total);
+    }
+    setRecordsPerSecond(state, reg.fileOrder.size());
+}
+
 constexpr long Sizes[] = {3000, 65535, 200000};
 // The register the patterns are timed on.
 constexpr long PatternRecords = 70000;
@@ -367,6 +418,14 @@ void patterns(benchmark::internal::Benchmark* b) {
         b->Args({PatternRecords, p});
 }
 
+void sizesAndFigures(benchmark::internal::Benchmark* b) {
+    // kind: 0 year, 1 month, 2 year-month, 3 age, 4 cause, 5 cause group, 6 place
+    b->ArgNames({"records", "kind"});
+    for (long n : Sizes)
+        for (int kind = 0; kind <= static_cast<int>(figures::Kind::Place); ++kind)
+            b->Args({n, kind});
+}
+
 } // namespace
 
 BENCHMARK(BM_ReadLines)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMillisecond);
@@ -378,6 +437,9 @@ BENCHMARK(BM_PersonIndexBuild)->Apply(sizes)->ArgName("records")->Unit(benchmark
 BENCHMARK(BM_PersonSearch)->Apply(sizesAndCriteria)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PersonSearchFirstSoundsLike)->Apply(sizesAndCodes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PersonPattern)->Apply(patterns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RelatedIndexBuild)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RelatedPerRecord)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShowAndCopyEach)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupRecordingView)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TabChangeRecordingView)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Figures)->Apply(sizesAndFigures)->Unit(benchmark::kMillisecond);

@@ -126,12 +126,14 @@ void RegisterBrowser::btnAddToPLClick() {
         return;
     m_printList.push_back(m_records[static_cast<std::size_t>(m_curIndex)]);
     m_view.setLabelText(ctl::PrintListCount, QString::number(m_printList.size()));
+    recordSetsChanged();
 }
 
 void RegisterBrowser::btnClearPLClick() {
     while (!m_printList.empty())
         m_printList.pop_back();
     m_view.setLabelText(ctl::PrintListCount, QStringLiteral("0"));
+    recordSetsChanged();
 }
 
 void RegisterBrowser::btnPrintPLClick() {
@@ -178,19 +180,6 @@ void RegisterBrowser::mnuCopyCitationClick() {
     if (!m_curRecord)
         return;
     m_view.setClipboardText(CitationText(m_curRecord->fields()));
-}
-
-std::vector<SheetTexts> RegisterBrowser::sheetsToPrint(SheetSource source) const {
-    std::vector<SheetTexts> sheets;
-    if (source == SheetSource::ShownRecord) {
-        if (hasRecords())
-            sheets.push_back(shownTexts());
-        return sheets;
-    }
-    sheets.reserve(m_printList.size());
-    for (PDeathRecord rec : m_printList)
-        sheets.push_back(SheetTexts::withFixedCaptions(m_caption, ValueTexts(*rec)));
-    return sheets;
 }
 
 void RegisterBrowser::mnuAboutClick() { m_view.showAboutWindow(); }

@@ -3,9 +3,9 @@
 #include "DaitchMokotoff.h"
 #include "Folding.h"
 #include "GivenNameGroups.h"
+#include "Readings.h"
 #include "RecordFolder.h"
 #include "Soundex.h"
-#include "YearSpan.h"
 
 #include <algorithm>
 #include <cstring>
@@ -27,7 +27,8 @@ std::optional<std::string> foldOptional(const std::optional<QString>& text) {
 PersonIndex::PersonIndex(const RecordList& records) : m_records(&records) {
     m_years.reserve(records.size());
     for (PDeathRecord rec : records) {
-        const std::optional<YearSpan> span = yearSpan(rec->DateOfDeath(), rec->DeathKey());
+        const std::optional<readings::YearRange> span =
+            readings::yearSpan(rec->DeathKey(), rec->DateOfDeath());
         m_years.push_back(span ? std::array<std::uint16_t, 2>{static_cast<std::uint16_t>(span->first),
                                                               static_cast<std::uint16_t>(span->last)}
                                : std::array<std::uint16_t, 2>{});

@@ -5,6 +5,7 @@
 #include "Commands.h"
 #include "Criteria.h"
 #include "Output.h"
+#include "ProjectVersion.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
 
@@ -32,6 +33,12 @@ struct Subcommand {
     void (*check)(const Arguments&);
     void (*run)(ToolContext&);
 };
+
+std::vector<std::string> withCriteria(std::vector<std::string> options) {
+    for (const std::string& option : criteriaOptions())
+        options.push_back(option);
+    return options;
+}
 
 const std::vector<Subcommand>& subcommands() {
     static const std::vector<Subcommand> table = {
@@ -106,6 +113,21 @@ const std::vector<Subcommand>& subcommands() {
          true,
          &checkPosition,
          &cite},
+        {"related",
+         "related --position P         a record's birth years and its related records, by kind",
+         {"position"},
+         {"position"},
+         true,
+         &checkPosition,
+         &related},
+        {"stats",
+         "stats --by KIND [CRITERIA]   deaths counted by year, month, year-month, age, cause, cause-group or "
+         "place",
+         withCriteria({"by"}),
+         {"by"},
+         false,
+         &checkStats,
+         &printStats},
     };
     return table;
 }
