@@ -144,6 +144,9 @@ std::string usage() {
     u += "criteria: [--surname TEXT [--match begins|exact|sounds|dm|pattern]] [--given TEXT [--variants]]\n"
          "          [--parent TEXT] [--place TEXT] [--interment TEXT] [--cause TEXT] [--anywhere TEXT]\n"
          "          [--from YEAR] [--to YEAR]\n"
+         "          texts are trimmed; case and accents do not count; sounds: Soundex, dm: Daitch-Mokotoff;\n"
+         "          --variants: also abbreviations and nicknames (william finds Wm., Bill); --parent: its\n"
+         "          words in any order too; a year such as 18?? counts as 1800-1899\n"
          "order keys: name death page father mother place interment\n"
          "--file: the register (default Obitra.mrv); --locale: the collation locale (default: the user's)\n";
     return u;
