@@ -5,6 +5,7 @@
 #include "PersonFinder.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -92,12 +93,18 @@ void FindWindow::buildFields() {
     m_match->setObjectName(QStringLiteral("cbMatch"));
     // In the order of SurnameMatch.
     m_match->addItems({QStringLiteral("begins with"), QStringLiteral("exact"), QStringLiteral("sounds like"),
+                       QStringLiteral("sounds like (Daitch-Mokotoff)"),
                        QStringLiteral("pattern with * and ?")});
     m_match->setAccessibleName(QStringLiteral("How to match the surname"));
-    m_match->setToolTip(
-        QStringLiteral("How the surname is matched: \"sounds like\" compares Soundex codes; in a "
-                       "pattern * stands for any letters, ? for one"));
+    m_match->setToolTip(QStringLiteral(
+        "How the surname is matched: \"sounds like\" compares Soundex codes, \"Daitch-Mokotoff\" "
+        "also hears German and Slavic spellings alike; in a pattern * stands for any letters, ? "
+        "for one"));
     m_given = textField(this, "edGiven");
+    m_variants = new QCheckBox(QStringLiteral("Include abbreviations and nicknames"), this);
+    m_variants->setObjectName(QStringLiteral("chkVariants"));
+    m_variants->setChecked(true);
+    m_variants->setToolTip(QStringLiteral("\"William\" also finds \"Wm.\", \"Will\" and \"Bill\""));
     m_fromYear = textField(this, "edFromYear");
     m_toYear = textField(this, "edToYear");
     m_place = textField(this, "edPlace");
@@ -148,6 +155,7 @@ void FindWindow::buildFields() {
     surnameRow->addWidget(m_match);
     addRow("&Surname:", m_surname, surnameRow, Criterion::Surname);
     addRow("&Given names:", m_given, nullptr, Criterion::Given);
+    grid->addWidget(m_variants, row++, 1);
     auto* yearRow = new QHBoxLayout;
     yearRow->addWidget(m_fromYear);
     yearRow->addSpacing(12);
@@ -199,7 +207,8 @@ void FindWindow::buildFields() {
 
     setTabOrder(m_surname, m_match);
     setTabOrder(m_match, m_given);
-    setTabOrder(m_given, m_fromYear);
+    setTabOrder(m_given, m_variants);
+    setTabOrder(m_variants, m_fromYear);
     setTabOrder(m_fromYear, m_toYear);
     setTabOrder(m_toYear, m_place);
     setTabOrder(m_place, m_interment);
@@ -226,8 +235,10 @@ PersonCriteria FindWindow::criteria() const {
     };
     PersonCriteria c;
     c.surname = text(m_surname);
-    c.surnameMatch = static_cast<SurnameMatch>(std::clamp(m_match->currentIndex(), 0, 3));
+    c.surnameMatch = static_cast<SurnameMatch>(
+        std::clamp(m_match->currentIndex(), 0, static_cast<int>(SurnameMatch::Pattern)));
     c.given = text(m_given);
+    c.givenVariants = m_variants->isChecked();
     c.parent = text(m_parent);
     c.place = text(m_place);
     c.interment = text(m_interment);

@@ -8,6 +8,7 @@
 
 class FindResultsModel;
 class PersonFinder;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -54,6 +55,7 @@ private:
     QLineEdit* m_surname = nullptr;
     QComboBox* m_match = nullptr;
     QLineEdit* m_given = nullptr;
+    QCheckBox* m_variants = nullptr;
     QLineEdit* m_fromYear = nullptr;
     QLineEdit* m_toYear = nullptr;
     QLineEdit* m_place = nullptr;

@@ -10,7 +10,7 @@
 
 class RegisterBrowser;
 
-// The person search of a register browser: the folded index of the register (built on the first
+// The person search of a register browser: the search index of the register (built on the first
 // search, dropped when another register is put in place), the last criteria and their matches.
 // Matches are kept as records, so after a sort they are the same records in the new order.
 class PersonFinder {

@@ -2,6 +2,18 @@
 
 #include "Tabs.h"
 
+#include <set>
+
+namespace {
+
+// Options that stand alone, without a value.
+const std::set<std::string>& flagOptions() {
+    static const std::set<std::string> flags = {"protect-formulas", "variants"};
+    return flags;
+}
+
+} // namespace
+
 std::optional<std::string> Arguments::get(const std::string& name) const {
     const auto it = options.find(name);
     return it == options.end() ? std::nullopt : std::optional<std::string>(it->second);
@@ -13,13 +25,6 @@ std::string Arguments::require(const std::string& name) const {
         throw UsageError{"missing option --" + name};
     return *v;
 }
-
-namespace {
-
-// Options given alone, without a value.
-bool isFlag(const std::string& name) { return name == "protect-formulas"; }
-
-} // namespace
 
 Arguments ParseArguments(int argc, char** argv) {
     Arguments args;
@@ -35,9 +40,11 @@ Arguments ParseArguments(int argc, char** argv) {
             if (const auto eq = name.find('='); eq != std::string::npos) {
                 value = name.substr(eq + 1);
                 name.erase(eq);
-                if (isFlag(name))
+                if (flagOptions().count(name))
                     throw UsageError{"option --" + name + " takes no value"};
-            } else if (!isFlag(name)) {
+            } else if (flagOptions().count(name)) {
+                // present, with an empty value
+            } else {
                 if (i + 1 >= argc)
                     throw UsageError{"option --" + name + " needs a value"};
                 value = argv[++i]; // a value may itself begin with "-"

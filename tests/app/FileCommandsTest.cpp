@@ -484,10 +484,10 @@ void FileCommandsTest::copyCitation_data() {
     QTest::addColumn<QString>("focus"); // the control with the keyboard focus, empty: the window
     QTest::addColumn<QString>("citation");
     QTest::newRow("first record, the window focused")
-        << 0 << 0 << "" << Title + ", Book 1, Page 001, Line 2: Abbott, Mary Ann, died Mar 14 1893";
+        << 0 << 0 << "" << Title + ", Book 1, Page 001, Line 2: Abbott, Mary Ann, died Mar 14 1893.";
     // Father order: Abbott, Walter, then Adler, Isaak.
     QTest::newRow("second by father, in an editable box")
-        << 3 << 1 << "cbFather" << Title + ", Book 2, Page 002, Line 1: Adler, Rosa, died Jun 17 1910";
+        << 3 << 1 << "cbFather" << Title + ", Book 2, Page 002, Line 1: Adler, Rosa, died Jun 17 1910.";
 }
 
 void FileCommandsTest::copyCitation() {

@@ -6,6 +6,7 @@
 #include "TestSeam.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
@@ -42,6 +43,8 @@ private slots:
     void badCriteriaShowBesideTheirField();
     void textFieldsKeepTheirKeys();
     void findNextWithoutASearchOpensTheWindow();
+    void variantsAndSoundsLike_data();
+    void variantsAndSoundsLike();
     void exportTakesTheMatches();
 
 private:
@@ -326,6 +329,75 @@ void FindWindowTest::findNextWithoutASearchOpensTheWindow() {
     QCOMPARE(openFind(), window);
     QVERIFY(window->isVisible());
     QCOMPARE(m_form->findChildren<FindWindow*>().size(), 1);
+}
+
+void FindWindowTest::variantsAndSoundsLike_data() {
+    QTest::addColumn<QString>("surname");
+    QTest::addColumn<QString>("match");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<bool>("untick"); // click "Include abbreviations and nicknames" off before Find
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QList<QStringList>>("rows");
+    const QStringList morrow{"9", "Morrow, James", "Jul 22 1912", "Fenwick Twp.", "2 / 002 / 2"};
+    const QStringList fischer{"6", "Fischer, Wilhelm", "Feb 11 1906", QStringLiteral("L\u00f6wenthal Twp."),
+                              "2 / 001 / 1"};
+    const QStringList vogel{"11", "Vogel, Anton", "Nov 1 1915", QStringLiteral("L\u00f6wenthal Twp."),
+                            "2 / 003 / 2"};
+    QTest::newRow("nickname, box as it opens") << ""
+                                               << ""
+                                               << "jim" << false << "1 record" << QList<QStringList>{morrow};
+    QTest::newRow("nickname, box unticked") << ""
+                                            << ""
+                                            << "jim" << true << "No record matches." << QList<QStringList>{};
+    QTest::newRow("German form, blanks around")
+        << ""
+        << ""
+        << " William " << false << "1 record" << QList<QStringList>{fischer};
+    QTest::newRow("Daitch-Mokotoff hears F and V alike")
+        << "fogel"
+        << "sounds like (Daitch-Mokotoff)"
+        << "" << false << "1 record" << QList<QStringList>{vogel};
+    // American Soundex keeps the first letter: F240 is not V240.
+    QTest::newRow("Soundex keeps them apart") << "fogel"
+                                              << "sounds like"
+                                              << "" << false << "No record matches." << QList<QStringList>{};
+}
+
+// The check box and the match choice as the user works them: type, choose, tick, press Find.
+void FindWindowTest::variantsAndSoundsLike() {
+    QFETCH(QString, surname);
+    QFETCH(QString, match);
+    QFETCH(QString, given);
+    QFETCH(bool, untick);
+    QFETCH(QString, count);
+    QFETCH(QList<QStringList>, rows);
+    QVERIFY(openFind());
+    auto* variants = part<QCheckBox>("chkVariants");
+    QCOMPARE(variants->text(), QStringLiteral("Include abbreviations and nicknames"));
+    QVERIFY(variants->isChecked());
+    auto* combo = part<QComboBox>("cbMatch");
+    QCOMPARE(combo->findText(QStringLiteral("sounds like (Daitch-Mokotoff)")), 3);
+
+    QTest::keyClicks(part<QLineEdit>("edSurname"), surname);
+    if (!match.isEmpty()) {
+        // Down the list from the keyboard until the choice is current.
+        combo->setFocus();
+        for (int i = 0; i < combo->count() && combo->currentText() != match; ++i)
+            QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(combo->currentText(), match);
+    }
+    QTest::keyClicks(part<QLineEdit>("edGiven"), given);
+    if (untick) {
+        QTest::mouseClick(variants, Qt::LeftButton, {},
+                          QPoint(variants->height() / 2, variants->height() / 2));
+        QVERIFY(!variants->isChecked());
+    }
+    QTest::mouseClick(part<QPushButton>("btnFind"), Qt::LeftButton);
+    QCOMPARE(part<QLabel>("lblFindCount")->text(), count);
+    QCOMPARE(part<QTableView>("tblFindResults")->model()->rowCount(), rows.size());
+    for (int r = 0; r < rows.size(); ++r)
+        QCOMPARE(row(r), rows[r]);
+    QVERIFY(m_seam->messages.empty());
 }
 
 // File > Export as CSV offers the Find window's matches once the window exists, in the current order,
