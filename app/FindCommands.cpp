@@ -35,9 +35,10 @@ FindCommands::~FindCommands() {
 
 FindWindow& FindCommands::window() {
     if (!m_window) {
-        m_window = new FindWindow(m_finder, &m_form);
-        // The menu's keys work in the Find window too.
-        m_window->addActions({&m_menu.findPerson, &m_menu.findNext, &m_menu.findPrevious});
+        m_window = new FindWindow(m_finder, m_browser, &m_form);
+        // The menu's keys work in the Find window too; Copy Citation copies the record on view.
+        m_window->addActions(
+            {&m_menu.findPerson, &m_menu.findNext, &m_menu.findPrevious, &m_menu.copyCitation});
     }
     return *m_window;
 }

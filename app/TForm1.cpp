@@ -46,6 +46,13 @@ int virtualKeyFor(int qtKey) {
 
 constexpr QSize ClientSize(601, 544);
 
+// Enter in a box of a tab presses the tab's button, as a click does.
+constexpr std::pair<const char*, const char*> EnterPresses[] = {
+    {ctl::cbMonth, ctl::btnDeathDate}, {ctl::cbDay, ctl::btnDeathDate},   {ctl::cbYear, ctl::btnDeathDate},
+    {ctl::cbPage, ctl::btnGo},         {ctl::cbFather, ctl::btnFather},   {ctl::cbMother, ctl::btnMother},
+    {ctl::cbPOD, ctl::btnFindPOD},     {ctl::cbInter, ctl::btnFindInter},
+};
+
 } // namespace
 
 TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> seam, QWidget* parent)
@@ -146,8 +153,21 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     // A key the browser leaves alone may come by again as it travels up to the parents; the browser
     // does nothing with such keys, so seeing them twice is harmless.
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        return pressButtonOfBox(static_cast<QWidget*>(watched));
     const int code = virtualKeyFor(key->key());
     return code != 0 && m_browser.FormKeyDown(code, key->modifiers().testFlag(Qt::ControlModifier));
+}
+
+bool TForm1::pressButtonOfBox(QWidget* widget) {
+    // The key reaches the box's text field first, then the box.
+    for (; widget && widget != this; widget = widget->parentWidget())
+        for (const auto& [box, button] : EnterPresses)
+            if (widget->objectName() == QLatin1String(box)) {
+                control<QAbstractButton>(button)->click();
+                return true;
+            }
+    return false;
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -157,6 +177,16 @@ void TForm1::showEvent(QShowEvent* event) {
     m_shown = true;
     m_browser.FormShow();
     m_files->windowShown();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // A theme of another brightness.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::PaletteChange || type == QEvent::ApplicationPaletteChange ||
+         type == QEvent::StyleChange) &&
+        m_controls.panel1)
+        ShowButtonPictures(m_controls);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

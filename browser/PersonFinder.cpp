@@ -26,6 +26,16 @@ void PersonFinder::follow() const {
               [](const Match& a, const Match& b) { return a.position < b.position; });
 }
 
+void PersonFinder::clear() {
+    follow();
+    const bool had = m_searched;
+    m_searched = false;
+    m_matches.clear();
+    m_criteria = {};
+    if (had)
+        m_browser.recordSetsChanged();
+}
+
 std::optional<CriteriaProblem> PersonFinder::search(const PersonCriteria& criteria) {
     follow();
     if (std::optional<CriteriaProblem> problem = validateCriteria(criteria))

@@ -29,6 +29,8 @@ public:
     // Searches every record in the current order. Criteria that cannot be searched give their
     // problem and change nothing; otherwise the matches replace the last ones.
     std::optional<CriteriaProblem> search(const PersonCriteria& criteria);
+    // Forgets the last search and its matches (as before the first search); the index stays.
+    void clear();
 
     // False before the first search and again once another register is in place.
     bool hasSearched() const;
