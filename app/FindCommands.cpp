@@ -12,10 +12,16 @@ FindCommands::FindCommands(QMainWindow& form, MainMenu& menu, RegisterBrowser& b
     connect(&menu.findPerson, &QAction::triggered, this, &FindCommands::findPerson);
     connect(&menu.findNext, &QAction::triggered, this, &FindCommands::findNext);
     connect(&menu.findPrevious, &QAction::triggered, this, &FindCommands::findPrevious);
-    m_following = m_browser.follow({.orderChanged = [this] {
-        if (m_window)
-            m_window->refresh();
-    }});
+    m_following = m_browser.follow({.orderChanged =
+                                        [this] {
+                                            if (m_window)
+                                                m_window->reordered();
+                                        },
+                                    .recordShown =
+                                        [this] {
+                                            if (m_window)
+                                                m_window->recordShown();
+                                        }});
     m_results = m_browser.recordSetSources().add(
         QStringLiteral("Find Results"), RecordSetSources::Export, [this]() -> std::optional<RecordSet> {
             // The last search of the register on view, once the window that shows it has been opened.

@@ -140,8 +140,8 @@ std::string FindResultsModel::sortKey(const PersonFinder::Match& match, int colu
     case Father: m_collation.appendSortKey(rec->Father(), key); return key;
     case Mother: m_collation.appendSortKey(rec->Mother(), key); return key;
     case BookPageLine:
-        return digits(TextToInt(rec->Book()), 10) + digits(TextToInt(rec->Page()), 10) +
-               digits(TextToInt(rec->Line()), 10);
+        return digits(text::TextToInt(rec->Book()), 10) + digits(text::TextToInt(rec->Page()), 10) +
+               digits(text::TextToInt(rec->Line()), 10);
     default: return digits(match.position, 10);
     }
 }

@@ -94,7 +94,7 @@ FindWindow::FindWindow(PersonFinder& finder, RegisterBrowser& browser, QWidget* 
     // Moving through the list with the keys shows each record as a click does.
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
-                if (!m_moving && current.isValid())
+                if (m_keyMove && !m_moving && current.isValid())
                     choose(current.row());
             });
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -335,6 +335,20 @@ void FindWindow::refresh() {
         m_table->scrollTo(m_table->currentIndex());
 }
 
+void FindWindow::reordered() {
+    refresh();
+    m_reordered = true;
+}
+
+void FindWindow::recordShown() {
+    const PDeathRecord shown = m_browser.curRecord();
+    const int row = shown ? m_model->rowOf(shown->Ordinal) : -1;
+    // The row of the record on view stays as it is, with the rows selected beside it.
+    if (row != m_table->currentIndex().row() && (row >= 0 || m_reordered))
+        setCurrentRow(row);
+    m_reordered = false;
+}
+
 void FindWindow::setCurrentRow(int row) {
     m_moving = true;
     if (row >= 0 && row < m_model->rowCount())
@@ -455,11 +469,17 @@ void FindWindow::clearProblems() {
 }
 
 bool FindWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_table && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_table->currentIndex().isValid()) {
-            choose(m_table->currentIndex().row());
-            return true;
+    if (watched == m_table) {
+        // A key the table is about to handle may move the current row; only such a move shows a
+        // record (not the current row Qt sets when the table gets the focus, nor the program's).
+        m_keyMove = event->type() == QEvent::KeyPress;
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_table->currentIndex().isValid()) {
+                m_keyMove = false;
+                choose(m_table->currentIndex().row());
+                return true;
+            }
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -479,10 +499,10 @@ void FindWindow::present() {
 
 void FindWindow::place() {
     QWidget& main = *parentWidget();
-    // Where the user left it last time, unless the main window's labels lie under it now (the main
-    // window starts in the middle of the screen).
+    // Where the user left it last time; the main window (which starts in the middle of the screen)
+    // moves aside when it would lie under it.
     if (keepsSettings() && restoreGeometry(QSettings().value(PlaceKey).toByteArray()) &&
-        !frameGeometry().intersects(main.frameGeometry()))
+        moveMainWindowClearOf(main, frameGeometry()))
         return;
     // Wide enough for the table's columns; narrower where the screen has not the room, down to what
     // the criteria need.

@@ -39,6 +39,11 @@ public:
     void refresh();
     // Makes the match at this position of the current order the table's current row, if it is one.
     void markPosition(int position);
+    // The main window's records stand in another order: the list is renumbered, and the record shown
+    // next (the first of the new order) becomes the highlighted row, or none when it is no match.
+    void reordered();
+    // Another record is on view: when it is a match, its row becomes the current one.
+    void recordShown();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -92,4 +97,8 @@ private:
     bool m_placed = false;
     // True while the program moves the current row: only the user's moves show a record.
     bool m_moving = false;
+    // The main window was sorted and has not shown its first record yet.
+    bool m_reordered = false;
+    // True while the table handles a key press.
+    bool m_keyMove = false;
 };

@@ -271,13 +271,13 @@ FormControls BuildForm(QMainWindow& form) {
     c.btnPrint->setIcon(PrinterIcon());
     c.btnClose =
         button<QPushButton>(c.client, ctl::btnClose, "Close", "Closes the program", {495, 403, 75, 28});
-    ShowButtonPictures(c);
+    ShowButtonPictures(c, form.palette());
     return c;
 }
 
-void ShowButtonPictures(const FormControls& c) {
-    const auto show = [](QAbstractButton* b, QStyle::StandardPixmap picture) {
-        b->setIcon(iconForPalette(b->style()->standardIcon(picture), b->palette()));
+void ShowButtonPictures(const FormControls& c, const QPalette& palette) {
+    const auto show = [&palette](QAbstractButton* b, QStyle::StandardPixmap picture) {
+        b->setIcon(iconForPalette(b->style()->standardIcon(picture), palette));
     };
     for (const Nav& nav : NavButtons)
         show(c.panel1->findChild<QAbstractButton*>(QString::fromLatin1(nav.name)), nav.picture);

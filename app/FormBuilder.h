@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPalette>
+
 #include <array>
 
 class ClientArea;
@@ -30,6 +32,6 @@ FormControls BuildForm(QMainWindow& form);
 // in the gap between them, from the sizes the controls have now.
 void PlacePrintGroupButtons(const FormControls& controls);
 
-// The pictures of the navigation buttons and the Close button, drawn to stand out from the buttons in
-// the palette they have now (light or dark); again whenever the palette changes.
-void ShowButtonPictures(const FormControls& controls);
+// The pictures of the navigation buttons and the Close button, drawn to stand out from the buttons of
+// the window's palette (light or dark); again whenever the palette changes.
+void ShowButtonPictures(const FormControls& controls, const QPalette& palette);

@@ -45,3 +45,20 @@ void placeBeside(QWidget& window, QWidget& mainWindow, QSize minimum, int leastW
                              std::max(screen.top(), screen.bottom() + 1 - window.height() - frame.height()));
     window.move(x, y);
 }
+
+bool moveMainWindowClearOf(QWidget& mainWindow, const QRect& windowFrame) {
+    const QRect screen = mainWindow.screen()->availableGeometry();
+    const QRect mainFrame = mainWindow.frameGeometry();
+    if (!mainFrame.intersects(windowFrame))
+        return true;
+    const int gap = 8;
+    const int toLeft = windowFrame.left() - gap - mainFrame.width(); // the main window's left edge then
+    const int toRight = windowFrame.right() + 1 + gap;               // and on the other side
+    const bool leftFits = toLeft >= screen.left();
+    const bool rightFits = toRight + mainFrame.width() <= screen.right() + 1;
+    if (!leftFits && !rightFits)
+        return false;
+    const bool left = leftFits && (!rightFits || mainFrame.left() - toLeft <= toRight - mainFrame.left());
+    mainWindow.move(left ? toLeft : toRight, mainFrame.top());
+    return true;
+}

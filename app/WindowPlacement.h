@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -13,3 +14,8 @@ class QWidget;
 // room, the main window moves aside, as little as it must, so that the two stand side by side (a
 // 1280-pixel screen has less than 340 pixels beside a centred main window).
 void placeBeside(QWidget& window, QWidget& mainWindow, QSize minimum, int leastWidth = -1);
+
+// Moves the main window sideways, as little as it must, so that it no longer lies under a window whose
+// frame (the window manager's borders included) is windowFrame. False, and nothing moves, when the
+// screen has no room for that.
+bool moveMainWindowClearOf(QWidget& mainWindow, const QRect& windowFrame);
