@@ -155,7 +155,7 @@ void FindWindowTest::cleanup() {
 
 void FindWindowTest::openForm() {
     const QString path = m_dir->filePath("Obitra.mrv");
-    QVERIFY(QFile::copy(QStringLiteral(APP_TEST_DATA_DIR "/Obitra.mrv"), path));
+    QVERIFY(QFile::exists(path) || QFile::copy(QStringLiteral(APP_TEST_DATA_DIR "/Obitra.mrv"), path));
     RegisterBrowser::Options options = testOptions();
     options.fileName = path;
     m_form = startWindow(m_dir->path(), m_seam, options);

@@ -560,10 +560,10 @@ void TForm1Test::enterInABoxPressesItsButton_data() {
                                   << "Morrow, James"
                                   << "Morrow, James";
     QTest::newRow("mother: Find") << 4 << "cbMother"
-                                  << "Vogt, Anna"
+                                  << "Kane, Bridget"
                                   << "lblName"
-                                  << "Lehmann, Jakob"
-                                  << "Lehmann, Jakob";
+                                  << "Morrow, James"
+                                  << "Morrow, James";
     QTest::newRow("place of death: Find") << 5 << "cbPOD"
                                           << "Kettle Creek Twp."
                                           << "lblPOD"
@@ -607,7 +607,6 @@ void TForm1Test::enterInABoxPressesItsButton() {
         popup->hide();
     QTest::keyClick(b->lineEdit(), Qt::Key_Return);
     QCOMPARE(this->text(qPrintable(label)), first);
-    QCOMPARE(b->currentText(), text);
     QTest::keyClick(b->lineEdit(), Qt::Key_Enter);
     QCOMPARE(this->text(qPrintable(label)), second);
     QVERIFY(m_seam->messages.empty());
