@@ -2,6 +2,7 @@
 
 #include "Collation.h"
 #include "Cp1252.h"
+#include "MemoryGuard.h"
 #include "Readings.h"
 #include "TextRoutines.h"
 
@@ -44,9 +45,19 @@ FindResultsModel::FindResultsModel(const PersonFinder& finder, const Collation& 
     : QAbstractTableModel(parent), m_finder(finder), m_collation(collation) {}
 
 void FindResultsModel::reload() {
+    // The copy and its order first: when they cannot be made, the model stays as it was.
+    std::vector<PersonFinder::Match> matches = m_finder.matches();
+    std::vector<int> rows = ordered(matches);
     beginResetModel();
-    m_matches = m_finder.matches();
-    m_rows = ordered();
+    m_matches.swap(matches);
+    m_rows.swap(rows);
+    endResetModel();
+}
+
+void FindResultsModel::clear() {
+    beginResetModel();
+    m_matches = {};
+    m_rows = {};
     endResetModel();
 }
 
@@ -79,6 +90,14 @@ int FindResultsModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant FindResultsModel::data(const QModelIndex& index, int role) const {
+    // The view asks from inside the toolkit, which must not see an exception: a text that cannot be
+    // made is shown empty.
+    QVariant value;
+    runWithinMemory([&] { value = cell(index, role); });
+    return value;
+}
+
+QVariant FindResultsModel::cell(const QModelIndex& index, int role) const {
     const std::optional<PersonFinder::Match> match = index.isValid() ? matchAt(index.row()) : std::nullopt;
     if (!match)
         return {};
@@ -146,8 +165,8 @@ std::string FindResultsModel::sortKey(const PersonFinder::Match& match, int colu
     }
 }
 
-std::vector<int> FindResultsModel::ordered() const {
-    std::vector<int> rows(m_matches.size());
+std::vector<int> FindResultsModel::ordered(const std::vector<PersonFinder::Match>& matches) const {
+    std::vector<int> rows(matches.size());
     std::iota(rows.begin(), rows.end(), 0);
     if (m_sortColumn == RecordNumber) {
         if (m_sortOrder == Qt::DescendingOrder)
@@ -155,8 +174,8 @@ std::vector<int> FindResultsModel::ordered() const {
         return rows;
     }
     std::vector<std::string> keys;
-    keys.reserve(m_matches.size());
-    for (const PersonFinder::Match& match : m_matches)
+    keys.reserve(matches.size());
+    for (const PersonFinder::Match& match : matches)
         keys.push_back(sortKey(match, m_sortColumn));
     const bool descending = m_sortOrder == Qt::DescendingOrder;
     // The matches stand in record number order already: a stable sort keeps it among equal values.
@@ -171,15 +190,24 @@ std::vector<int> FindResultsModel::ordered() const {
 void FindResultsModel::sort(int column, Qt::SortOrder order) {
     if (column < 0 || column >= ColumnCount)
         return;
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    // The new order first: when memory runs out the list stays in the order it has.
+    const int oldColumn = m_sortColumn;
+    const Qt::SortOrder oldOrder = m_sortOrder;
     m_sortColumn = column;
     m_sortOrder = order;
+    std::vector<int> rows;
+    if (!runWithinMemory([&] { rows = ordered(m_matches); })) {
+        m_sortColumn = oldColumn;
+        m_sortOrder = oldOrder;
+        return;
+    }
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     // The selection and the current row stay with their records.
     const QModelIndexList before = persistentIndexList();
     std::vector<int> matchOf;
     for (const QModelIndex& index : before)
         matchOf.push_back(finderRowAt(index.row()));
-    m_rows = ordered();
+    m_rows.swap(rows);
     std::vector<int> rowOfMatch(m_matches.size(), -1);
     for (std::size_t row = 0; row < m_rows.size(); ++row)
         rowOfMatch[static_cast<std::size_t>(m_rows[row])] = static_cast<int>(row);

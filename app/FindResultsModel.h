@@ -35,8 +35,11 @@ public:
 
     FindResultsModel(const PersonFinder& finder, const Collation& collation, QObject* parent);
 
-    // Takes the finder's matches as they stand now, in the list's order.
+    // Takes the finder's matches as they stand now, in the list's order; when memory runs out
+    // (std::bad_alloc) the model stays as it was.
     void reload();
+    // Lists nothing.
+    void clear();
     // The match shown in a row, and the row of the finder's matches() it is; none outside the list.
     std::optional<PersonFinder::Match> matchAt(int row) const;
     int finderRowAt(int row) const;
@@ -57,9 +60,10 @@ public:
 
 private:
     // The rows in the list's order (indices into m_matches).
-    std::vector<int> ordered() const;
+    std::vector<int> ordered(const std::vector<PersonFinder::Match>& matches) const;
     // A text whose byte order is the column's order of the record.
     std::string sortKey(const PersonFinder::Match& match, int column) const;
+    QVariant cell(const QModelIndex& index, int role) const;
 
     const PersonFinder& m_finder;
     const Collation& m_collation;

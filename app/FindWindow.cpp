@@ -1,6 +1,7 @@
 #include "FindWindow.h"
 
 #include "FindResultsModel.h"
+#include "MemoryGuard.h"
 #include "PersonFinder.h"
 #include "RegisterBrowser.h"
 #include "ThemeColours.h"
@@ -303,10 +304,15 @@ PersonCriteria FindWindow::criteria() const {
 void FindWindow::find() {
     clearProblems();
     std::optional<CriteriaProblem> problem;
-    {
+    const bool searched = runWithinMemory([&] {
         // The first search of a register builds its index.
         const WaitCursor wait;
         problem = m_finder.search(criteria());
+    });
+    // Out of memory, the last search's matches stay listed.
+    if (!searched) {
+        showProblem(CriteriaProblem{Criterion::None, outOfMemoryMessage(QStringLiteral("search")).plain()});
+        return;
     }
     if (problem) {
         // The list of the criteria before is no answer to these.
@@ -325,7 +331,13 @@ void FindWindow::find() {
 }
 
 void FindWindow::refresh() {
-    m_model->reload();
+    if (!runWithinMemory([this] { m_model->reload(); })) {
+        // Matches under the numbers they had before a sort would be wrong: the list goes instead.
+        m_model->clear();
+        m_count->clear();
+        showOutOfMemory(QStringLiteral("list the matches"));
+        return;
+    }
     fitColumns();
     showCount();
     // The highlighted row is the record on view, at whatever row it lands; none when that is no match.
@@ -459,6 +471,12 @@ void FindWindow::changeEvent(QEvent* event) {
     if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) &&
         m_problems[0])
         colourProblems();
+}
+
+void FindWindow::showOutOfMemory(const QString& task) {
+    QLabel* label = m_problems[static_cast<std::size_t>(slot(Criterion::None))];
+    label->setText(outOfMemoryMessage(task).plain());
+    label->show();
 }
 
 void FindWindow::clearProblems() {

@@ -44,6 +44,8 @@ public:
     void reordered();
     // Another record is on view: when it is a match, its row becomes the current one.
     void recordShown();
+    // Says by the buttons that there is not enough memory to do the task.
+    void showOutOfMemory(const QString& task);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
