@@ -695,6 +695,12 @@ void FindWindowTest::readableInEveryTheme() {
         }
     };
     check();
+    // To look at: MRV_TEST_SHOTS=folder keeps a picture of both windows in each theme.
+    if (const QString shots = qEnvironmentVariable("MRV_TEST_SHOTS"); !shots.isEmpty()) {
+        const QString theme = QLatin1String(dark ? "dark" : "light");
+        m_form->grab().save(shots + QStringLiteral("/main-%1.png").arg(theme));
+        window->grab().save(shots + QStringLiteral("/find-%1.png").arg(theme));
+    }
     // The other theme while the windows are open.
     QApplication::setPalette(dark ? QApplication::style()->standardPalette() : darkPalette());
     QCoreApplication::processEvents();
