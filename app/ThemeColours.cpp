@@ -21,7 +21,7 @@ double luminance(const QColor& colour) {
 
 bool isDark(const QColor& colour) { return luminance(colour) < 0.18; }
 
-// The picture of another icon with every painted pixel in one colour, its shading kept as opacity.
+// The picture of another icon with its dark strokes in one colour.
 class TintedIconEngine : public QIconEngine {
 public:
     TintedIconEngine(QIcon icon, QColor colour) : m_icon(std::move(icon)), m_colour(std::move(colour)) {}
@@ -34,13 +34,22 @@ public:
         QPixmap pixmap = m_icon.pixmap(size, mode, state);
         if (pixmap.isNull())
             return pixmap;
-        QPainter painter(&pixmap);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        QColor colour = m_colour;
-        if (mode == QIcon::Disabled)
-            colour.setAlphaF(0.45f);
-        painter.fillRect(pixmap.rect(), colour);
-        return pixmap;
+        // The dark strokes take the colour, keeping their opacity; coloured and light parts (the
+        // white arrow on a green disc) stay as they are.
+        QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+        const float fade = mode == QIcon::Disabled ? 0.45f : 1.0f;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() == 0 || c.lightness() >= 110)
+                    continue;
+                QColor tinted = m_colour;
+                tinted.setAlphaF(c.alphaF() * fade);
+                image.setPixelColor(x, y, tinted);
+            }
+        QPixmap result = QPixmap::fromImage(image);
+        result.setDevicePixelRatio(pixmap.devicePixelRatio());
+        return result;
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {

@@ -14,6 +14,6 @@ double contrastRatio(const QColor& a, const QColor& b);
 // lighter red on a dark one, always at least 4.5:1 against it.
 QColor errorTextColour(const QColor& background);
 
-// A picture drawn in black for light themes (the style's arrows and crosses), redrawn in the button
-// text colour of the palette when its buttons are dark; as it is on light buttons.
+// A picture drawn in black for light themes (the style's arrows and crosses), its dark strokes redrawn
+// in the button text colour of the palette when its buttons are dark; as it is on light buttons.
 QIcon iconForPalette(const QIcon& icon, const QPalette& palette);
