@@ -166,6 +166,15 @@ void RegisterBrowser::btnAddToPLClick() {
     recordSetsChanged();
 }
 
+void RegisterBrowser::addToPrintList(const RecordSet& set) {
+    const RecordList records = recordsOf(set);
+    if (records.empty())
+        return;
+    m_printList.insert(m_printList.end(), records.begin(), records.end());
+    m_view.setLabelText(ctl::PrintListCount, QString::number(m_printList.size()));
+    recordSetsChanged();
+}
+
 void RegisterBrowser::btnClearPLClick() {
     while (!m_printList.empty())
         m_printList.pop_back();
@@ -208,6 +217,14 @@ void RegisterBrowser::mnuCopyCitationClick() {
     if (!m_curRecord)
         return;
     m_view.setClipboardText(CitationText(m_curRecord->fields()));
+}
+
+void RegisterBrowser::copyCitations(const RecordSet& set) {
+    QStringList lines;
+    for (PDeathRecord rec : recordsOf(set))
+        lines << CitationText(rec->fields());
+    if (!lines.isEmpty())
+        m_view.setClipboardText(lines.join(QStringLiteral("\r\n")));
 }
 
 void RegisterBrowser::mnuAboutClick() { m_view.showAboutWindow(); }

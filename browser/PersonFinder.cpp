@@ -28,6 +28,16 @@ void PersonFinder::follow() const {
     m_orderGeneration = m_browser.orderGeneration();
 }
 
+void PersonFinder::clear() {
+    follow();
+    const bool had = m_searched;
+    m_searched = false;
+    m_matches.clear();
+    m_criteria = {};
+    if (had)
+        m_browser.recordSetsChanged();
+}
+
 std::optional<CriteriaProblem> PersonFinder::search(const PersonCriteria& criteria) {
     follow();
     if (std::optional<CriteriaProblem> problem = validateCriteria(criteria))

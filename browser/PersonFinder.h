@@ -30,6 +30,8 @@ public:
     // problem and change nothing; otherwise the matches replace the last ones. When memory runs out
     // (std::bad_alloc) nothing has changed either.
     std::optional<CriteriaProblem> search(const PersonCriteria& criteria);
+    // Forgets the last search and its matches (as before the first search); the index stays.
+    void clear();
 
     // False before the first search and again once another register is in place.
     bool hasSearched() const;

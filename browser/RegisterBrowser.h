@@ -106,6 +106,10 @@ public:
     void mnuCopy2CBClick();
     void mnuCopyCitationClick();
     void mnuAboutClick();
+    // The records of a set appended to the print list in the set's order (as many "Add to List" would
+    // add them), and their citations copied to the clipboard, one a line.
+    void addToPrintList(const RecordSet& set);
+    void copyCitations(const RecordSet& set);
 
     // Record sets of the register on view (RecordSet), and the sources the commands offer them from:
     // the browser's own ("Whole Register", "Record on View", "Print List") and those windows add.
