@@ -31,6 +31,9 @@ public:
     // the window offers the Open dialog as soon as it is shown.
     void started(const RegisterBrowser::LoadResult& result);
     void windowShown();
+    // Where the Open dialog starts while the window shows no record; otherwise it starts in the folder
+    // of the register on view.
+    void setStartFolder(const QString& folder) { m_startFolder = folder; }
 
     // File > Open...: asks for a register and opens it.
     void open();
@@ -60,4 +63,5 @@ private:
     QString m_previewError;
     QMenu* m_recentMenu = nullptr;
     bool m_offerOpen = false;
+    QString m_startFolder;
 };
