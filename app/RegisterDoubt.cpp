@@ -45,6 +45,6 @@ bool acceptAsRegister(DialogSeam& seam, QWidget* parent, const QString& name, st
         return true;
     const UserMessage doubt =
         registerDoubt(QFileInfo(name).fileName(), check).fixed(QStringLiteral("\n\nOpen it anyway?"));
-    return seam.askConfirm(parent, QStringLiteral("Open Register"), doubt.forDisplay(),
+    return seam.askConfirm(parent, QStringLiteral("Tolvane County Death Records"), doubt.forDisplay(),
                            QStringLiteral("Open Anyway"));
 }

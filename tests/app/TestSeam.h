@@ -58,6 +58,10 @@ public:
         choiceQuestions.push_back({question, choices, enabled});
         return choiceAnswer;
     }
+    bool askConfirm(QWidget*, const QString&, const QString& text, const QString& confirm) override {
+        confirmQuestions.push_back({text, confirm});
+        return confirmAnswer;
+    }
     // Paints the preview's document into previewPdf, as the preview paints its pages on the screen.
     void execPrintPreview(QWidget*, QPrinter& printer, const std::function<void(QPrinter&)>& paint) override {
         ++previews;
@@ -87,6 +91,12 @@ public:
     std::optional<QString> saveAnswer;
     std::vector<ChoiceQuestion> choiceQuestions;
     std::optional<int> choiceAnswer;
+    struct ConfirmQuestion {
+        QString text;
+        QString confirm; // the button that goes on
+    };
+    std::vector<ConfirmQuestion> confirmQuestions;
+    bool confirmAnswer = false; // false: Cancel
     int previews = 0;
     QString previewPdf;
 };
