@@ -61,7 +61,7 @@ void FileCommands::windowShown() {
 void FileCommands::open() {
     const QString current = m_browser.filePath().empty() ? QString() : nameOf(m_browser.filePath());
     QString folder = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
-    if (!m_startFolder.isEmpty() && !m_browser.hasRecords())
+    if (!m_startFolder.isEmpty())
         folder = m_startFolder;
     const std::optional<QString> path =
         m_seam.askOpenFileName(&m_window, QStringLiteral("Open Register"), folder, RegisterFilter);
@@ -75,8 +75,10 @@ bool FileCommands::openRegister(const std::string& path, const QString& name) {
         return acceptAsRegister(m_seam, &m_window, name, text);
     };
     const bool opened = m_browser.OpenRegister(path, name, accept).ok();
-    if (opened)
+    if (opened) {
         m_recent.add(path);
+        m_startFolder.clear();
+    }
     updateRecentMenu();
     return opened;
 }

@@ -31,8 +31,8 @@ public:
     // the window offers the Open dialog as soon as it is shown.
     void started(const RegisterBrowser::LoadResult& result);
     void windowShown();
-    // Where the Open dialog starts while the window shows no record; otherwise it starts in the folder
-    // of the register on view.
+    // Where the Open dialog starts until a register is opened from the File menu; then, and without a
+    // start folder, it starts in the folder of the register on view.
     void setStartFolder(const QString& folder) { m_startFolder = folder; }
 
     // File > Open...: asks for a register and opens it.

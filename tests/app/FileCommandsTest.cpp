@@ -532,7 +532,8 @@ void FileCommandsTest::openDialogStartsInTheDesktopStartFolder() {
     qputenv("XDG_DATA_DIRS", dataDirs);
     QCOMPARE(found, sample);
 
-    // A start that opened nothing: the Open dialog starts in the folder given, not the working folder.
+    // A start that opened nothing: the Open dialog starts in the folder given, not the working folder
+    // (so does it while the sample is on view after a start whose last register has gone).
     openForm();
     QTRY_COMPARE(m_seam->openQuestions.size(), std::size_t(1));
     const QString folder = QFileInfo(sample).absolutePath();
