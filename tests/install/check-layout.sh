@@ -27,6 +27,8 @@ check_layout() {
   key() { sed -n "s/^$1=//p" "$desktop" | head -n 1; }
   exec_line=$(key Exec)
   [ -x "$bin/${exec_line%% *}" ] || fail "Exec=$exec_line names no installed program"
+  # Started from the menu, the viewer opens the last register or the sample, not ~/Obitra.mrv.
+  [[ " $exec_line " == *" --desktop "* ]] || fail "Exec=$exec_line does not start the viewer with --desktop"
   icon=$(key Icon)
   [ -n "$icon" ] || fail "the launcher names no icon"
 
