@@ -44,7 +44,7 @@ RegisterBrowser::LoadResult RegisterBrowser::load(const std::string& path, const
                                                   const AcceptText& accept) {
     LoadResult result;
     try {
-        RegisterReadResult read = ReadRegisterFile(path, name, m_options.maxRegisterBytes);
+        RegisterReadResult read = ReadRegisterFile(path, name, m_options.reading);
         if (!read.text) {
             result.failure = read.failure;
         } else if (accept && !accept(read.text->view())) {
@@ -53,7 +53,14 @@ RegisterBrowser::LoadResult RegisterBrowser::load(const std::string& path, const
             const auto progress = [&](std::size_t done, std::size_t total) {
                 m_view.loadProgress(name, done, total);
             };
-            loaded = LoadRecords(std::move(*read.text), *m_collation, progress);
+            loaded = LoadRecords(*read.text, *m_collation, progress);
+            // Records made from a file that another program cut short or rewrote meanwhile are not
+            // the register's.
+            if (!read.text->intact()) {
+                loaded.reset();
+                result.failure = RegisterReadResult::Failure::Changed;
+            }
+            read.text.reset();
         }
     } catch (const std::bad_alloc&) {
         loaded.reset();
