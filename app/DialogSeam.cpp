@@ -131,6 +131,18 @@ std::optional<int> QtDialogSeam::askChoice(QWidget* parent, const QString& title
     return std::nullopt;
 }
 
+bool QtDialogSeam::askConfirm(QWidget* parent, const QString& title, const QString& text,
+                              const QString& confirm) {
+    const std::unique_ptr<QMessageBox> box =
+        messageBox(parent, RegisterView::MessageKind::Error, title, text);
+    box->setIcon(QMessageBox::Warning);
+    box->setStandardButtons(QMessageBox::Cancel);
+    QPushButton* yes = box->addButton(confirm, QMessageBox::AcceptRole);
+    box->setDefaultButton(QMessageBox::Cancel);
+    box->exec();
+    return box->clickedButton() == yes;
+}
+
 void QtDialogSeam::execPrintPreview(QWidget* parent, QPrinter& printer,
                                     const std::function<void(QPrinter&)>& paint,
                                     const std::function<bool()>& print) {

@@ -64,6 +64,13 @@ public:
         (void)parent, (void)title, (void)question, (void)choices, (void)enabled;
         return std::nullopt;
     }
+    // A warning that asks whether to go on: true when the user took confirm, false for Cancel (the
+    // default button).
+    virtual bool askConfirm(QWidget* parent, const QString& title, const QString& text,
+                            const QString& confirm) {
+        (void)parent, (void)title, (void)text, (void)confirm;
+        return false;
+    }
     // Shows a print preview; paint draws the document on the printer whenever the preview needs it.
     // The preview's own print button runs print instead of printing by itself, so the document is
     // printed as the window prints it; print returns true when it printed, which closes the preview.
@@ -91,6 +98,8 @@ public:
                                            const FileCheck& check = {}) override;
     std::optional<int> askChoice(QWidget* parent, const QString& title, const QString& question,
                                  const QStringList& choices, const std::vector<bool>& enabled) override;
+    bool askConfirm(QWidget* parent, const QString& title, const QString& text,
+                    const QString& confirm) override;
     void execPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint,
                           const std::function<bool()>& print) override;
 };

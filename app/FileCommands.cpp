@@ -3,6 +3,7 @@
 #include "CsvFile.h"
 #include "MemoryGuard.h"
 #include "RecordSetChoice.h"
+#include "RegisterDoubt.h"
 
 #include <QAction>
 #include <QFile>
@@ -62,7 +63,9 @@ void FileCommands::windowShown() {
 
 void FileCommands::open() {
     const QString current = m_browser.filePath().empty() ? QString() : nameOf(m_browser.filePath());
-    const QString folder = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
+    QString folder = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
+    if (!m_startFolder.isEmpty())
+        folder = m_startFolder;
     const std::optional<QString> path =
         m_seam.askOpenFileName(&m_window, QStringLiteral("Open Register"), folder, RegisterFilter);
     if (path)
@@ -70,9 +73,15 @@ void FileCommands::open() {
 }
 
 bool FileCommands::openRegister(const std::string& path, const QString& name) {
-    const bool opened = m_browser.OpenRegister(path, name).ok();
-    if (opened)
+    // Chosen by the user, the file may be anything: what does not read as a register opens only if asked.
+    const auto accept = [&](std::string_view text) {
+        return acceptAsRegister(m_seam, &m_window, name, text);
+    };
+    const bool opened = m_browser.OpenRegister(path, name, accept).ok();
+    if (opened) {
         m_recent.add(path);
+        m_startFolder.clear();
+    }
     updateRecentMenu();
     return opened;
 }
@@ -89,6 +98,13 @@ void FileCommands::updateRecentMenu() {
         entry->setEnabled(RecentRegisters::exists(path));
         connect(entry, &QAction::triggered, this, [this, path, name] { openRegister(path, name); });
     }
+    m_recentMenu->addSeparator();
+    QAction* clear = m_recentMenu->addAction(QStringLiteral("&Clear Recent"));
+    clear->setObjectName(QStringLiteral("mnuClearRecent"));
+    connect(clear, &QAction::triggered, this, [this] {
+        m_recent.clear();
+        updateRecentMenu();
+    });
     m_recentMenu->menuAction()->setEnabled(!paths.empty());
 }
 

@@ -33,6 +33,9 @@ public:
     // the window offers the Open dialog as soon as it is shown.
     void started(const RegisterBrowser::LoadResult& result);
     void windowShown();
+    // Where the Open dialog starts until a register is opened from the File menu; then, and without a
+    // start folder, it starts in the folder of the register on view.
+    void setStartFolder(const QString& folder) { m_startFolder = folder; }
 
     // File > Open...: asks for a register and opens it.
     void open();
@@ -66,4 +69,5 @@ private:
     QString m_previewError;
     QMenu* m_recentMenu = nullptr;
     bool m_offerOpen = false;
+    QString m_startFolder;
 };

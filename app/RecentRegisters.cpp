@@ -126,6 +126,8 @@ void RecentRegisters::add(const std::string& path) {
     store(list);
 }
 
+void RecentRegisters::clear() { store({}); }
+
 bool RecentRegisters::exists(const std::string& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(std::filesystem::path(path), error);

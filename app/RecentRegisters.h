@@ -25,6 +25,8 @@ public:
     std::vector<std::string> paths(const std::string& lead = {}) const;
     // Puts path first; an earlier entry for the same file goes, and so does the oldest beyond MaxCount.
     void add(const std::string& path);
+    // Forgets every entry.
+    void clear();
 
     // True when path names a file that can be opened now.
     static bool exists(const std::string& path);

@@ -9,6 +9,7 @@
 #include "PersonIndex.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
+#include "RegisterCheck.h"
 #include "RegisterFile.h"
 #include "RelatedIndex.h"
 #include "SortKeys.h"
@@ -89,6 +90,17 @@ void BM_ReadLines(benchmark::State& state) {
         benchmark::DoNotOptimize(count);
     }
     setRecordsPerSecond(state, count);
+}
+
+// The look File > Open takes at a file before it imports it: a fixed number of lines, so its cost does
+// not grow with the register.
+void BM_RegisterCheck(benchmark::State& state) {
+    const int records = static_cast<int>(state.range(0));
+    const RegisterText text = readText(records);
+    for (auto _ : state) {
+        const RegisterCheck check(text.view());
+        benchmark::DoNotOptimize(check.looksLikeRegister());
+    }
 }
 
 // ---- the sorts ------------------------------------------------------------------------------
@@ -429,6 +441,7 @@ void sizesAndFigures(benchmark::internal::Benchmark* b) {
 } // namespace
 
 BENCHMARK(BM_ReadLines)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegisterCheck)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadAndImport)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortTabFirstTime)->Apply(sizesAndTabs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortTabAgain)->Apply(sizesAndTabs)->Unit(benchmark::kMillisecond);

@@ -43,8 +43,9 @@ public:
     // How reading and importing a register went.
     struct LoadResult {
         RegisterReadResult::Failure failure = RegisterReadResult::Failure::None;
-        QString error; // the message the user was shown
-        bool ok() const { return failure == RegisterReadResult::Failure::None; }
+        QString error;         // the message the user was shown
+        bool declined = false; // the file was read, but the caller chose not to open it
+        bool ok() const { return failure == RegisterReadResult::Failure::None && !declined; }
     };
 
     static constexpr const char* BaseCaption = RegisterTitle;
@@ -62,8 +63,10 @@ public:
     void ShowRecord(PDeathRecord rec);
     // Reads another register and, when that worked, puts it in place of the one on view as start-up
     // does (print list emptied, Name tab, book 1, first record, date search reset). When it fails the
-    // message is shown and everything stays as it was.
-    LoadResult OpenRegister(const std::string& path, const QString& name);
+    // message is shown and everything stays as it was. accept, when given, sees the text once it has
+    // been read, before it is imported: false leaves everything as it was, with no message.
+    using AcceptText = std::function<bool(std::string_view text)>;
+    LoadResult OpenRegister(const std::string& path, const QString& name, const AcceptText& accept = {});
 
     // Sort orders.
     void PageControl1Change();
@@ -175,7 +178,8 @@ public:
     static std::array<QString, RecordRowCount> ValueTexts(const TDeathRecord& rec);
 
 private:
-    LoadResult load(const std::string& path, const QString& name, std::shared_ptr<LoadedRegister>& loaded);
+    LoadResult load(const std::string& path, const QString& name, std::shared_ptr<LoadedRegister>& loaded,
+                    const AcceptText& accept = {});
     void install(std::shared_ptr<LoadedRegister> loaded);
     void showFirstInNameOrder();
     void moveTo(int index);

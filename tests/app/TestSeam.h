@@ -65,6 +65,10 @@ public:
         choiceQuestions.push_back({question, choices, enabled});
         return choiceAnswer;
     }
+    bool askConfirm(QWidget*, const QString&, const QString& text, const QString& confirm) override {
+        confirmQuestions.push_back({text, confirm});
+        return confirmAnswer;
+    }
     // Paints the preview's document into previewPdf, as the preview paints its pages on the screen;
     // then presses the preview's print button when pressPreviewPrint says so.
     void execPrintPreview(QWidget*, QPrinter& printer, const std::function<void(QPrinter&)>& paint,
@@ -101,6 +105,12 @@ public:
     std::optional<bool> saveOptionAnswer; // nothing: the check box is left as offered
     std::vector<ChoiceQuestion> choiceQuestions;
     std::optional<int> choiceAnswer;
+    struct ConfirmQuestion {
+        QString text;
+        QString confirm; // the button that goes on
+    };
+    std::vector<ConfirmQuestion> confirmQuestions;
+    bool confirmAnswer = false; // false: Cancel
     int previews = 0;
     QString previewPdf;
     bool pressPreviewPrint = false;

@@ -240,6 +240,37 @@ INSTANTIATE_TEST_SUITE_P(
                                    FailedOpenCase::CutWhileLoading}),
     [](const testing::TestParamInfo<FailedOpenCase>& info) { return std::string(info.param.name); });
 
+TEST(OpenRegister, DeclinedAfterALookKeepsEverythingAndSaysNothing) {
+    Window w(fixture("browser_register.mrv"));
+    busyWindow(w);
+    const Shown before = shown(w.view);
+    const RecordList records = w.browser.records();
+    std::string seen;
+    const RegisterBrowser::LoadResult result = w.browser.OpenRegister(
+        bytesOf(fixture("browser_second.mrv")), "second.mrv", [&](std::string_view text) {
+            seen = text;
+            return false;
+        });
+    // The look saw the file's text, before anything of it was imported.
+    QFile file(fixture("browser_second.mrv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(seen, file.readAll().toStdString());
+    EXPECT_FALSE(result.ok());
+    EXPECT_TRUE(result.declined);
+    EXPECT_TRUE(w.view.messages().empty());
+    EXPECT_EQ(shown(w.view), before);
+    EXPECT_EQ(w.browser.records(), records);
+    EXPECT_EQ(w.browser.filePath(), bytesOf(fixture("browser_register.mrv")));
+    EXPECT_EQ(w.browser.printList().size(), 2u);
+
+    // Accepted, it opens as without the look.
+    EXPECT_TRUE(w.browser
+                    .OpenRegister(bytesOf(fixture("browser_second.mrv")), "second.mrv",
+                                  [](std::string_view) { return true; })
+                    .ok());
+    EXPECT_EQ(w.browser.records().size(), 3u);
+}
+
 // ---- Copy Citation -------------------------------------------------------------------------------
 
 struct CitationCase {
