@@ -5,6 +5,7 @@
 #include "Commands.h"
 #include "Criteria.h"
 #include "Output.h"
+#include "ProjectVersion.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
 
