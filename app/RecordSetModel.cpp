@@ -52,7 +52,8 @@ int RecordSetModel::positionAt(int row) const {
 int RecordSetModel::rowOfPosition(int position) const {
     if (position < 0)
         return -1;
-    const auto it = std::find_if(m_rows.begin(), m_rows.end(), [&](const Row& r) { return r.position == position; });
+    const auto it =
+        std::find_if(m_rows.begin(), m_rows.end(), [&](const Row& r) { return r.position == position; });
     return it == m_rows.end() ? -1 : static_cast<int>(it - m_rows.begin());
 }
 
@@ -103,7 +104,8 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
             return bold;
         }
         // Drawn as text, not greyed out as a row that cannot be chosen would be.
-        case Qt::ForegroundRole: return QGuiApplication::palette().brush(QPalette::Active, QPalette::WindowText);
+        case Qt::ForegroundRole:
+            return QGuiApplication::palette().brush(QPalette::Active, QPalette::WindowText);
         default: return {};
         }
     }

@@ -65,9 +65,11 @@ void RelatedWindow::buildControls() {
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
     m_table->horizontalHeader()->setHighlightSections(false);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setToolTip(QStringLiteral("Click a record, or press Enter on it, to show it in the main window"));
+    m_table->setToolTip(
+        QStringLiteral("Click a record, or press Enter on it, to show it in the main window"));
     // A click chooses at once; Enter is handled in eventFilter, so that it never reaches a button.
-    connect(m_table, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) { choose(index.row()); });
+    connect(m_table, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& index) { choose(index.row()); });
     m_table->installEventFilter(this);
 
     auto* close = new QPushButton(QStringLiteral("C&lose"), this);

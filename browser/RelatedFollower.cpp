@@ -168,8 +168,11 @@ QString RelatedFollower::ageText(const readings::AgeReading& age) {
     if (yearsAlone)
         return text + QString::number(age.years) + QStringLiteral(" at death");
     QStringList parts;
-    const std::pair<int, const char*> units[] = {
-        {age.years, "year"}, {age.months, "month"}, {age.weeks, "week"}, {age.days, "day"}, {age.hours, "hour"}};
+    const std::pair<int, const char*> units[] = {{age.years, "year"},
+                                                 {age.months, "month"},
+                                                 {age.weeks, "week"},
+                                                 {age.days, "day"},
+                                                 {age.hours, "hour"}};
     for (const auto& [n, unit] : units)
         if (n >= 0)
             parts << counted(n, unit);
@@ -179,8 +182,9 @@ QString RelatedFollower::ageText(const readings::AgeReading& age) {
 QString RelatedFollower::bornText(const std::optional<readings::YearRange>& born, std::string_view ageBytes) {
     if (!born)
         return {};
-    const QString years = born->first == born->last ? QString::number(born->first)
-                                                    : QStringLiteral("%1-%2").arg(born->first).arg(born->last);
+    const QString years = born->first == born->last
+                              ? QString::number(born->first)
+                              : QStringLiteral("%1-%2").arg(born->first).arg(born->last);
     const QString age = ageText(readings::readAge(ageBytes));
     return QStringLiteral("born about ") + years +
            (age.isEmpty() ? QString() : QStringLiteral(" (") + age + QLatin1Char(')'));

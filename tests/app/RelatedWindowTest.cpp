@@ -1,12 +1,13 @@
 // The Related Records window in the real main window: the groups it lists for the record on view, how
 // it follows the main window's keys and buttons, its tabs and another register, how a listed record is
 // chosen with the mouse and the keys, and the record set it offers to the export and the print preview.
-#include "RecordSetModel.h"
 #include "RelatedWindow.h"
 #include "FormFixture.h"
+#include "RecordSetModel.h"
 
 #include <QAction>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
@@ -37,6 +38,7 @@ class RelatedWindowTest : public QObject {
 private slots:
     void init();
     void cleanup();
+    void itsKeyIsNoOtherCommandsKey();
     void listsTheGroupsOfTheRecordOnView();
     void saysWhenNothingIsRelated_data();
     void saysWhenNothingIsRelated();
@@ -129,6 +131,26 @@ QString RelatedWindowTest::label(RelatedWindow* w, const char* name) const {
     return l && l->isVisible() ? l->text() : QString();
 }
 
+void RelatedWindowTest::itsKeyIsNoOtherCommandsKey() {
+    // Every key of the main window's menus belongs to one item only.
+    QHash<QKeySequence, QString> owner;
+    for (const QAction* action : m_form->findChildren<QAction*>()) {
+        for (const QKeySequence& key : action->shortcuts()) {
+            QVERIFY2(!owner.contains(key),
+                     qPrintable(key.toString() + QStringLiteral(": ") + owner.value(key) +
+                                QStringLiteral(" and ") + action->objectName()));
+            owner.insert(key, action->objectName());
+        }
+    }
+    QCOMPARE(owner.value(QKeySequence(Qt::CTRL | Qt::Key_R)), QStringLiteral("mnuRelatedRecords"));
+    // Ctrl+R opens the window and leaves the main window's record and tab alone.
+    stepTo(3);
+    const int tab = child<QTabWidget>(m_form.get(), "PageControl1")->currentIndex();
+    QVERIFY(openRelated());
+    QCOMPARE(onView(), 3u);
+    QCOMPARE(child<QTabWidget>(m_form.get(), "PageControl1")->currentIndex(), tab);
+}
+
 void RelatedWindowTest::listsTheGroupsOfTheRecordOnView() {
     stepTo(0);
     RelatedWindow* w = openRelated();
@@ -155,9 +177,12 @@ void RelatedWindowTest::saysWhenNothingIsRelated_data() {
     QTest::addColumn<int>("ordinal");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("born");
-    QTest::newRow("a birth estimate") << 16 << "Green, Baby" << "born about 1893-1894 (age 10 days at death)";
-    QTest::newRow("stillborn") << 15 << "White" << "born about 1895 (stillborn)";
-    QTest::newRow("no estimate") << 12 << "Pena, Jose" << "";
+    QTest::newRow("a birth estimate") << 16 << "Green, Baby"
+                                      << "born about 1893-1894 (age 10 days at death)";
+    QTest::newRow("stillborn") << 15 << "White"
+                               << "born about 1895 (stillborn)";
+    QTest::newRow("no estimate") << 12 << "Pena, Jose"
+                                 << "";
 }
 
 void RelatedWindowTest::saysWhenNothingIsRelated() {
@@ -304,13 +329,14 @@ void RelatedWindowTest::offersItsRecordsToTheExportAndThePreview() {
     m_seam->saveAnswer = csv;
     m_form->findChild<QAction*>(QStringLiteral("mnuExportCsv"))->trigger();
     QCOMPARE(m_seam->choiceQuestions.size(), std::size_t(1));
-    QCOMPARE(m_seam->choiceQuestions[0].choices, (QStringList{"Whole Register", "Print List", "Related Records"}));
+    QCOMPARE(m_seam->choiceQuestions[0].choices,
+             (QStringList{"Whole Register", "Print List", "Related Records"}));
     QCOMPARE(m_seam->choiceQuestions[0].enabled, (std::vector<bool>{true, false, true}));
     QProcess tool;
-    tool.start(QStringLiteral(MRV_TOOL_PATH), {QStringLiteral("export"), QStringLiteral("--surname"),
-                                                QStringLiteral("smith"), QStringLiteral("--order"), QStringLiteral("name"),
-                                                QStringLiteral("--file"), Fixture,
-                                                QStringLiteral("--locale"), QStringLiteral("en_US")});
+    tool.start(QStringLiteral(MRV_TOOL_PATH),
+               {QStringLiteral("export"), QStringLiteral("--surname"), QStringLiteral("smith"),
+                QStringLiteral("--order"), QStringLiteral("name"), QStringLiteral("--file"), Fixture,
+                QStringLiteral("--locale"), QStringLiteral("en_US")});
     QVERIFY(tool.waitForFinished(60000));
     // Every Smith but Hans, Rose, Otto and the second Rose, with Jones, Lucy, as the name order puts them.
     QList<QByteArray> expected;

@@ -77,12 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
     RelatedFollower, WhatTheWindowLists,
     testing::Values(
         // Anna, 4, died Jan 10 1893: born 1893 - 4 - 1 or 1893 - 4.
-        ListingCase{"every kind",
-                    0,
-                    "Smith, Anna",
-                    "born about 1888-1889 (age 4 at death)",
-                    {{Parents, {1}}, {Father, {2, 14}}, {Mother, {3}}, {Household, {4, 19}}, {Duplicate, {8}}},
-                    ""},
+        ListingCase{
+            "every kind",
+            0,
+            "Smith, Anna",
+            "born about 1888-1889 (age 4 at death)",
+            {{Parents, {1}}, {Father, {2, 14}}, {Mother, {3}}, {Household, {4, 19}}, {Duplicate, {8}}},
+            ""},
         // "2 mos" on Dec 15 1893: 60 days lived, fewer than the 348 days of the year gone before.
         ListingCase{"an age in months, one birth year",
                     2,
@@ -96,9 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "born about 1895-1896 (age 1 year 6 months at death)",
                     {{Parents, {17}}},
                     ""},
-        ListingCase{"stillborn, no given name", 15, "White", "born about 1895 (stillborn)", {}, "No related records"},
+        ListingCase{
+            "stillborn, no given name", 15, "White", "born about 1895 (stillborn)", {}, "No related records"},
         // "10 days" on Jan 4 1894: more days than the year had gone, so the year before too.
-        ListingCase{"nothing related", 16, "Green, Baby", "born about 1893-1894 (age 10 days at death)", {},
+        ListingCase{"nothing related",
+                    16,
+                    "Green, Baby",
+                    "born about 1893-1894 (age 10 days at death)",
+                    {},
                     "No related records"},
         ListingCase{"no age and no date: no estimate", 12, "Pena, Jose", "", {}, "No related records"}));
 
