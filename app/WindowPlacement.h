@@ -4,7 +4,8 @@
 
 class QWidget;
 
-// Puts a window that works beside the main window (Find, Related Records, Statistics) next to it: on the
-// side with room for it, never over the main window where the screen has room, as much in sight as the
-// screen allows where it has not. Its size is its size hint, at least minimum, at most the screen.
+// Puts a window that works beside the main window (Related Records, Statistics) next to it: on the side
+// with room for it, never over the main window where the screen has room, as much in sight as the
+// screen allows where it has not. Its size is its size hint, at least minimum, at most the screen; where
+// neither side has room for that, it is narrowed to the roomier side, down to its minimum size hint.
 void placeBeside(QWidget& window, const QWidget& mainWindow, QSize minimum);

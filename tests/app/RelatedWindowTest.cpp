@@ -40,6 +40,8 @@ private slots:
     void cleanup();
     void itsKeyIsNoOtherCommandsKey();
     void listsTheGroupsOfTheRecordOnView();
+    void opensBesideTheMainWindow_data();
+    void opensBesideTheMainWindow();
     void saysWhenNothingIsRelated_data();
     void saysWhenNothingIsRelated();
     void followsTheMainWindowsKeysAndButtons();
@@ -50,6 +52,7 @@ private slots:
 
 private:
     RelatedWindow* openRelated();
+    void activateMain();
     // Steps through the main window with its keys until the record with this ordinal is on view.
     void stepTo(std::uint32_t ordinal);
     std::uint32_t onView() const { return m_form->browser().curRecord()->Ordinal; }
@@ -88,9 +91,14 @@ RelatedWindow* RelatedWindowTest::openRelated() {
     return w;
 }
 
-void RelatedWindowTest::stepTo(std::uint32_t ordinal) {
+void RelatedWindowTest::activateMain() {
+    // The main window takes the keys only while it is the active window.
     m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == m_form.get(); }));
+}
+
+void RelatedWindowTest::stepTo(std::uint32_t ordinal) {
+    activateMain();
     QTest::keyClick(m_form.get(), Qt::Key_Home);
     const std::size_t count = m_form->browser().records().size();
     for (std::size_t i = 0; i < count && onView() != ordinal; ++i)
@@ -163,14 +171,48 @@ void RelatedWindowTest::listsTheGroupsOfTheRecordOnView() {
                                      "Smith, Baby | 3 days | Jan 5 1894 | Kettle Creek",
                                      "Smith, Infant | 2 mos | Dec 15 1893 | Kettle Creek", Mother,
                                      "Jones, Lucy | 30 | Feb 2 1894 | Brenholm", Household,
-                                     "Smith, Walter | 40 | Mar 11 1893 | Oak Grove",
-                                     "Smith, Walter | 40 | March 10 1893 | Oak Grove", Duplicate,
+                                     "Smith, Walter | 40 | March 10 1893 | Oak Grove",
+                                     "Smith, Walter | 40 | Mar 11 1893 | Oak Grove", Duplicate,
                                      "SMITH, Anna | 5 | Jan 11 1893 | Brenholm"}));
-    // Beside the main window, not over it.
-    QVERIFY(!w->frameGeometry().intersects(m_form->frameGeometry()));
     // The list has the keys, on the first record.
     QCOMPARE(QApplication::focusWidget(), table(w));
     QCOMPARE(currentRow(w), QStringLiteral("Smith, Carl | 6 | Jan 20 1893 | oak grove"));
+}
+
+void RelatedWindowTest::opensBesideTheMainWindow_data() {
+    // Where the main window stands: its left edge as a share of the room the screen leaves beside it.
+    QTest::addColumn<double>("share");
+    QTest::newRow("centred, too little room for the whole window on either side") << 0.5;
+    QTest::newRow("at the left edge") << 0.0;
+    QTest::newRow("at the right edge") << 1.0;
+}
+
+// The test runs on a screen 1600 pixels wide (CMakeLists.txt): the main window leaves room beside it
+// wherever it stands, though not always for the whole window.
+void RelatedWindowTest::opensBesideTheMainWindow() {
+    QFETCH(double, share);
+    const QRect screen = m_form->screen()->availableGeometry();
+    const int spare = screen.width() - m_form->frameGeometry().width();
+    if (spare / 2 < 300)
+        QSKIP("the screen has no room beside the main window");
+    m_form->move(screen.left() + int(spare * share), screen.top() + 40);
+    RelatedWindow* w = openRelated();
+    QVERIFY(w);
+    const QRect main = m_form->frameGeometry();
+    QVERIFY2(!w->frameGeometry().intersects(main), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                  .arg(w->frameGeometry().x())
+                                                                  .arg(w->frameGeometry().y())
+                                                                  .arg(w->frameGeometry().width())
+                                                                  .arg(w->frameGeometry().height())));
+    QVERIFY(screen.contains(w->frameGeometry()));
+    QCOMPARE(w->frameGeometry().top(), main.top());
+    QVERIFY(w->width() >= w->minimumSizeHint().width());
+    // The whole window where there is room for it.
+    if (spare * std::max(share, 1 - share) >= 640)
+        QVERIFY(w->width() >= 620);
+    // Its columns fit or scroll: the record numbers and names are in sight.
+    QTableView* t = table(w);
+    QVERIFY(t->columnViewportPosition(RecordSetModel::Name) + 40 < t->viewport()->width());
 }
 
 void RelatedWindowTest::saysWhenNothingIsRelated_data() {
@@ -203,8 +245,7 @@ void RelatedWindowTest::followsTheMainWindowsKeysAndButtons() {
     QVERIFY(w);
     const auto shownName = [this] { return RegisterBrowser::ListedName(*m_form->browser().curRecord()); };
     QCOMPARE(label(w, "lblRelatedName"), shownName());
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    activateMain();
     for (Qt::Key key : {Qt::Key_Right, Qt::Key_End, Qt::Key_Left}) {
         const QString before = shownName();
         QTest::keyClick(m_form.get(), key);
@@ -212,7 +253,7 @@ void RelatedWindowTest::followsTheMainWindowsKeysAndButtons() {
         QCOMPARE(label(w, "lblRelatedName"), shownName());
     }
     for (const char* button : {"btnFirst", "btnNext", "btnJumpRight"}) {
-        QTest::mouseClick(child<QPushButton>(m_form.get(), button), Qt::LeftButton);
+        QTest::mouseClick(child<QAbstractButton>(m_form.get(), button), Qt::LeftButton);
         QCOMPARE(label(w, "lblRelatedName"), shownName());
     }
     // Closed, it follows nothing and offers nothing; opened again, it shows the record on view.
@@ -234,9 +275,9 @@ void RelatedWindowTest::followsReSortsAndAnotherRegister() {
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
     stepTo(0);
     const QStringList byDeath = listed(w);
-    // In death order the household's Walters come the other way round (March 10 before Mar 11).
-    QCOMPARE(byDeath.mid(7, 3), (QStringList{Household, "Smith, Walter | 40 | March 10 1893 | Oak Grove",
-                                             "Smith, Walter | 40 | Mar 11 1893 | Oak Grove"}));
+    // In death order the father's two children come the other way round (Infant before Baby).
+    QCOMPARE(byDeath.mid(2, 3), (QStringList{Father, "Smith, Infant | 2 mos | Dec 15 1893 | Kettle Creek",
+                                             "Smith, Baby | 3 days | Jan 5 1894 | Kettle Creek"}));
     table(w)->setCurrentIndex(table(w)->model()->index(6, 0)); // Jones, Lucy
     // Book/Page puts Anna first, so she stays on view: the same records, numbered again.
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
@@ -298,8 +339,8 @@ void RelatedWindowTest::theKeysMoveThroughTheRecordsAndEnterChooses() {
                                      "Smith, Infant | 2 mos | Dec 15 1893 | Kettle Creek", Mother,
                                      "Jones, Lucy | 30 | Feb 2 1894 | Brenholm", Household,
                                      "Smith, Hans | 50 | Mar 12 1893 | OAK  GROVE",
-                                     "Smith, Walter | 40 | Mar 11 1893 | Oak Grove",
-                                     "Smith, Walter | 40 | March 10 1893 | Oak Grove"}));
+                                     "Smith, Walter | 40 | March 10 1893 | Oak Grove",
+                                     "Smith, Walter | 40 | Mar 11 1893 | Oak Grove"}));
     QCOMPARE(currentRow(w), QStringLiteral("Jones, Lucy | 30 | Feb 2 1894 | Brenholm"));
     QCOMPARE(QApplication::focusWidget(), t);
     // The headings are passed over, up and down.
@@ -324,14 +365,14 @@ void RelatedWindowTest::offersItsRecordsToTheExportAndThePreview() {
     RelatedWindow* w = openRelated();
     QVERIFY(w);
     // Export as CSV: Anna and her seven relatives, in the main window's order (names).
-    m_seam->choiceAnswer = 2;
+    m_seam->choiceAnswer = 3;
     const QString csv = m_dir.filePath(QStringLiteral("related.csv"));
     m_seam->saveAnswer = csv;
     m_form->findChild<QAction*>(QStringLiteral("mnuExportCsv"))->trigger();
     QCOMPARE(m_seam->choiceQuestions.size(), std::size_t(1));
     QCOMPARE(m_seam->choiceQuestions[0].choices,
-             (QStringList{"Whole Register", "Print List", "Related Records"}));
-    QCOMPARE(m_seam->choiceQuestions[0].enabled, (std::vector<bool>{true, false, true}));
+             (QStringList{"Whole Register", "Print List", "Find Results", "Related Records"}));
+    QCOMPARE(m_seam->choiceQuestions[0].enabled, (std::vector<bool>{true, false, false, true}));
     QProcess tool;
     tool.start(QStringLiteral(MRV_TOOL_PATH),
                {QStringLiteral("export"), QStringLiteral("--surname"), QStringLiteral("smith"),
@@ -354,6 +395,7 @@ void RelatedWindowTest::offersItsRecordsToTheExportAndThePreview() {
 
     // Print Preview: the same eight records, two sheets to a page.
     m_seam->choiceQuestions.clear();
+    m_seam->choiceAnswer = 2;
     m_seam->previewPdf = m_dir.filePath(QStringLiteral("preview.pdf"));
     m_form->findChild<QAction*>(QStringLiteral("mnuPrintPreview"))->trigger();
     QCOMPARE(m_seam->choiceQuestions.size(), std::size_t(1));
@@ -370,13 +412,17 @@ void RelatedWindowTest::offersItsRecordsToTheExportAndThePreview() {
     QCOMPARE(printed.count(QLatin1Char('\f')), 4);
     QVERIFY(m_seam->messages.empty());
 
-    // Closed, the window offers nothing: the choice is there but cannot be taken.
+    // Closed, the window offers nothing: the whole register is all there is to export, without a question.
     w->close();
     m_seam->choiceQuestions.clear();
     m_seam->choiceAnswer = std::nullopt;
+    const QString all = m_dir.filePath(QStringLiteral("all.csv"));
+    m_seam->saveAnswer = all;
     m_form->findChild<QAction*>(QStringLiteral("mnuExportCsv"))->trigger();
-    QCOMPARE(m_seam->choiceQuestions.size(), std::size_t(1));
-    QCOMPARE(m_seam->choiceQuestions[0].enabled, (std::vector<bool>{true, false, false}));
+    QVERIFY(m_seam->choiceQuestions.empty());
+    QFile whole(all);
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    QCOMPARE(whole.readAll().count('\n'), qsizetype(m_form->browser().records().size() + 1));
 }
 
 QTEST_MAIN(RelatedWindowTest)
