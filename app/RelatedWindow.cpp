@@ -10,8 +10,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -91,7 +93,13 @@ void RelatedWindow::buildControls() {
 
 void RelatedWindow::present() {
     if (!m_placed) {
-        placeBeside(*this, *parentWidget(), QSize(620, 420));
+        // Listed first, so that the window can be made as wide as the list's columns where there is room.
+        m_follower.setActive(true);
+        const QMargins margins = layout()->contentsMargins();
+        const int columns = m_table->horizontalHeader()->length() + 2 * m_table->frameWidth() +
+                            m_table->verticalScrollBar()->sizeHint().width() + margins.left() +
+                            margins.right();
+        placeBeside(*this, *parentWidget(), QSize(std::max(620, columns), 420));
         m_placed = true;
     }
     show();

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QFile>
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
@@ -195,6 +196,7 @@ void RelatedWindowTest::opensBesideTheMainWindow() {
     const int spare = screen.width() - m_form->frameGeometry().width();
     if (spare / 2 < 300)
         QSKIP("the screen has no room beside the main window");
+    stepTo(0); // Smith, Anna, with a relative of every kind
     m_form->move(screen.left() + int(spare * share), screen.top() + 40);
     RelatedWindow* w = openRelated();
     QVERIFY(w);
@@ -207,11 +209,13 @@ void RelatedWindowTest::opensBesideTheMainWindow() {
     QVERIFY(screen.contains(w->frameGeometry()));
     QCOMPARE(w->frameGeometry().top(), main.top());
     QVERIFY(w->width() >= w->minimumSizeHint().width());
-    // The whole window where there is room for it.
-    if (spare * std::max(share, 1 - share) >= 640)
-        QVERIFY(w->width() >= 620);
-    // Its columns fit or scroll: the record numbers and names are in sight.
+    // Every column in sight where there is room for them all; else they scroll, the record numbers and
+    // names in sight.
     QTableView* t = table(w);
+    QVERIFY(t->isVisible());
+    const int room = int(spare * std::max(share, 1 - share)) - 8;
+    if (room >= 900)
+        QVERIFY(t->horizontalHeader()->length() <= t->viewport()->width());
     QVERIFY(t->columnViewportPosition(RecordSetModel::Name) + 40 < t->viewport()->width());
 }
 
