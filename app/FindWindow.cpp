@@ -3,6 +3,7 @@
 #include "FindResultsModel.h"
 #include "MemoryGuard.h"
 #include "PersonFinder.h"
+#include "RecordTable.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -176,18 +177,8 @@ void FindWindow::buildFields() {
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("tblFindResults"));
     m_table->setModel(m_model);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setTabKeyNavigation(false);
+    setUpRecordTable(*m_table);
     m_table->setAlternatingRowColors(true);
-    m_table->setWordWrap(false);
-    m_table->verticalHeader()->hide();
-    // Every row one line high, so that long result lists need no measuring.
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
-    m_table->horizontalHeader()->setHighlightSections(false);
-    m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setAccessibleName(QStringLiteral("Matching records"));
 
     auto* layout = new QVBoxLayout(this);

@@ -1,6 +1,8 @@
 #include "RelatedWindow.h"
 
+#include "MemoryGuard.h"
 #include "RecordSetModel.h"
+#include "RecordTable.h"
 #include "RegisterBrowser.h"
 #include "WindowPlacement.h"
 
@@ -14,13 +16,6 @@
 #include <QTableView>
 
 #include <algorithm>
-#include <new>
-
-namespace {
-
-const QString OutOfMemory = QStringLiteral("There is not enough memory to list the related records.");
-
-} // namespace
 
 RelatedWindow::RelatedWindow(RegisterBrowser& browser, QWidget* mainWindow)
     : QDialog(mainWindow), m_model(new RecordSetModel(browser, this)), m_follower(browser, *this) {
@@ -56,17 +51,8 @@ void RelatedWindow::buildControls() {
     m_table->setObjectName(QStringLiteral("tblRelated"));
     m_table->setAccessibleName(QStringLiteral("Related records"));
     m_table->setModel(m_model);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setTabKeyNavigation(false);
-    m_table->setWordWrap(false);
+    setUpRecordTable(*m_table);
     m_table->setShowGrid(false);
-    m_table->verticalHeader()->hide();
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
-    m_table->horizontalHeader()->setHighlightSections(false);
-    m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setToolTip(
         QStringLiteral("Click a record, or press Enter on it, to show it in the main window"));
     // A click chooses at once; Enter is handled in eventFilter, so that it never reaches a button.
@@ -131,16 +117,16 @@ void RelatedWindow::showRelated(const RelatedListing& listing) {
     arrangeRows(listing.current);
 }
 
-void RelatedWindow::renumber() {
+bool RelatedWindow::renumber() {
     const std::optional<std::uint32_t> current = m_model->ordinalAt(m_table->currentIndex().row());
-    try {
-        m_model->reload();
-    } catch (const std::bad_alloc&) {
+    if (!runWithinMemory([this] { m_model->reload(); })) {
         // Numbers of the order before would show the wrong records: the list goes.
         m_model->setSections({});
-        showMessage(OutOfMemory);
+        arrangeRows(std::nullopt);
+        return false;
     }
     arrangeRows(current);
+    return true;
 }
 
 void RelatedWindow::arrangeRows(std::optional<std::uint32_t> current) {

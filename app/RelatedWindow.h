@@ -28,7 +28,7 @@ public:
     const RelatedFollower& follower() const { return m_follower; }
 
     void showRelated(const RelatedListing& listing) override;
-    void renumber() override;
+    bool renumber() override;
     void setWaitCursor(bool on) override;
 
 protected:

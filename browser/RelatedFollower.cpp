@@ -1,9 +1,10 @@
 #include "RelatedFollower.h"
 
+#include "MemoryGuard.h"
 #include "RegisterBrowser.h"
 
 #include <algorithm>
-#include <new>
+#include <cstdio>
 
 namespace {
 
@@ -20,7 +21,6 @@ const char* heading(RelatedKind kind) {
 
 const QString NoRelated = QStringLiteral("No related records");
 const QString NoRecord = QStringLiteral("No record on view");
-const QString OutOfMemory = QStringLiteral("There is not enough memory to find the related records.");
 
 // "1 month", "4 months".
 QString counted(int n, const char* unit) {
@@ -55,8 +55,9 @@ RelatedFollower::RelatedFollower(RegisterBrowser& browser, RelatedView& view)
     m_following = m_browser.follow({.orderChanged =
                                         [this] {
                                             if (m_active && m_followed &&
-                                                m_followedRegister == m_browser.registerGeneration())
-                                                m_view.renumber();
+                                                m_followedRegister == m_browser.registerGeneration() &&
+                                                !m_view.renumber())
+                                                listOutOfMemory();
                                         },
                                     .registerSwapped = [this] { follow(); },
                                     .recordShown = [this] { follow(); }});
@@ -98,8 +99,8 @@ void RelatedFollower::follow() {
     const std::optional<std::uint32_t> before = sameRegister ? m_followed : std::nullopt;
     m_followed.reset();
     m_followedRegister = m_browser.registerGeneration();
-    try {
-        RelatedListing listing;
+    RelatedListing listing;
+    const bool listed = runWithinMemory([&] {
         if (rec) {
             listing = listingOf(*rec);
             if (before && std::any_of(listing.groups.begin(), listing.groups.end(),
@@ -112,16 +113,27 @@ void RelatedFollower::follow() {
             listing.message = NoRecord;
         }
         m_view.showRelated(listing);
+    });
+    if (listed) {
         m_listing = std::move(listing);
         if (rec)
             m_followed = rec->Ordinal;
-    } catch (const std::bad_alloc&) {
-        // The window lists nothing then; the next record shown is asked about again.
-        m_listing = RelatedListing();
-        m_listing.message = OutOfMemory;
-        m_view.showRelated(m_listing);
+    } else {
+        listOutOfMemory();
     }
     m_browser.recordSetsChanged();
+}
+
+void RelatedFollower::listOutOfMemory() {
+    // The window lists nothing then and offers nothing; the next record shown is asked about afresh.
+    m_followed.reset();
+    m_listing = RelatedListing();
+    const bool told = runWithinMemory([this] {
+        m_listing.message = outOfMemoryMessage(QStringLiteral("find the related records")).plain();
+        m_view.showRelated(m_listing);
+    });
+    if (!told)
+        std::fputs("There is not enough memory to find the related records.\n", stderr);
 }
 
 RelatedListing RelatedFollower::listingOf(const TDeathRecord& rec) const {

@@ -52,6 +52,8 @@ private:
     // Lists the related records of the record on view, unless they are listed already.
     void follow();
     RelatedListing listingOf(const TDeathRecord& rec) const;
+    // Memory ran out in a question or in listing its answer: the window says so.
+    void listOutOfMemory();
 
     RegisterBrowser& m_browser;
     RelatedView& m_view;

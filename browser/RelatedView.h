@@ -37,8 +37,9 @@ public:
 
     // Lists the related records of another record (or says why there are none).
     virtual void showRelated(const RelatedListing& listing) = 0;
-    // The records listed stand at other numbers now: number them again.
-    virtual void renumber() = 0;
+    // The records listed stand at other numbers now: number them again. False when memory ran out
+    // on the way; the window lists nothing then.
+    virtual bool renumber() = 0;
     // The wait cursor, while the first question of a register builds its index.
     virtual void setWaitCursor(bool on) = 0;
 };

@@ -1,26 +1,11 @@
 // The Related Records window's logic without a window: what it lists for the record on view and when,
 // the texts of its header, the wait cursor of the first question, and the record set it offers.
-#include "BrowserFixture.h"
-
-#include "RelatedFollower.h"
+#include "RelatedFollowerFixture.h"
 #include "Tabs.h"
 
 #include <QFile>
 
 namespace {
-
-// What the window was told, in order.
-struct RecordingRelatedView : RelatedView {
-    void showRelated(const RelatedListing& listing) override {
-        shown.push_back(listing);
-        told += "l";
-    }
-    void renumber() override { told += "n"; }
-    void setWaitCursor(bool on) override { told += on ? "W" : "w"; }
-
-    std::vector<RelatedListing> shown;
-    std::string told; // l listed, n renumbered, W/w wait cursor on/off
-};
 
 // A listing as headings and the record ordinals under each.
 using Groups = std::vector<std::pair<QString, std::vector<std::uint32_t>>>;
@@ -36,15 +21,6 @@ const QString Father = QStringLiteral("Same father");
 const QString Mother = QStringLiteral("Same mother");
 const QString Household = QStringLiteral("Same surname and place, within 60 days");
 const QString Duplicate = QStringLiteral("Possibly the same person");
-
-struct Opened {
-    Opened() : w(fixture("related.mrv")), follower(w.browser, view) {}
-    void show(std::uint32_t ordinal) { w.browser.goToPosition(w.browser.positionOf(ordinal)); }
-
-    Window w;
-    RecordingRelatedView view;
-    RelatedFollower follower;
-};
 
 // related.mrv (see tests/search/RelatedTest.cpp for why each record relates): by ordinal.
 struct ListingCase {
