@@ -49,7 +49,9 @@ private:
 } // namespace
 
 RelatedFollower::RelatedFollower(RegisterBrowser& browser, RelatedView& view)
-    : m_browser(browser), m_view(view), m_finder(browser) {
+    : m_browser(browser), m_view(view), m_finder(browser),
+      // Made now, as it is said when there is no memory to make it.
+      m_outOfMemory(outOfMemoryMessage(QStringLiteral("find the related records")).plain()) {
     // Another register puts its records in order before its first record is shown: that record is
     // then listed afresh, so only the order of the register followed is worth numbering again.
     m_following = m_browser.follow({.orderChanged =
@@ -80,7 +82,7 @@ void RelatedFollower::setActive(bool active) {
     if (m_active)
         follow();
     else
-        m_browser.recordSetsChanged();
+        runWithinMemory([this] { m_browser.recordSetsChanged(); });
 }
 
 void RelatedFollower::choose(int position) {
@@ -121,17 +123,16 @@ void RelatedFollower::follow() {
     } else {
         listOutOfMemory();
     }
-    m_browser.recordSetsChanged();
+    // Whoever offers a choice of record sets lists them afresh; short of memory, it keeps its list.
+    runWithinMemory([this] { m_browser.recordSetsChanged(); });
 }
 
 void RelatedFollower::listOutOfMemory() {
     // The window lists nothing then and offers nothing; the next record shown is asked about afresh.
     m_followed.reset();
     m_listing = RelatedListing();
-    const bool told = runWithinMemory([this] {
-        m_listing.message = outOfMemoryMessage(QStringLiteral("find the related records")).plain();
-        m_view.showRelated(m_listing);
-    });
+    m_listing.message = m_outOfMemory;
+    const bool told = runWithinMemory([this] { m_view.showRelated(m_listing); });
     if (!told)
         std::fputs("There is not enough memory to find the related records.\n", stderr);
 }

@@ -58,6 +58,7 @@ private:
     RegisterBrowser& m_browser;
     RelatedView& m_view;
     RelatedFinder m_finder;
+    const QString m_outOfMemory; // "There is not enough memory to find the related records."
     bool m_active = false;
     // The record followed (by Ordinal) and the register it belongs to.
     std::optional<std::uint32_t> m_followed;

@@ -17,8 +17,7 @@ std::vector<std::vector<std::uint32_t>> ordinalsOf(const RelatedListing& listing
     return groups;
 }
 
-// Opening the window asks about the record on view: the first question builds the index, a later one
-// (a step to another record) only looks it up.
+// The first question builds the index, a later one only looks it up.
 struct QuestionCase {
     const char* name;
     bool indexBuilt;
@@ -40,18 +39,15 @@ TEST_P(RelatedOutOfMemory, SaysSoAndListsTheNextRecordAsEver) {
         Opened o;
         if (GetParam().indexBuilt) {
             o.follower.setActive(true);
-            o.show(16);
+            o.follower.setActive(false);
         }
+        o.show(0);
         const std::size_t before = o.view.shown.size();
         bool failed = false;
         {
+            // Opening the window asks about the record on view.
             const FailingAllocations failing(n);
-            if (GetParam().indexBuilt)
-                o.show(0);
-            else {
-                o.show(0);
-                o.follower.setActive(true);
-            }
+            o.follower.setActive(true);
             failed = failing.failed();
         }
         ASSERT_GT(o.view.shown.size(), before) << "allocation " << n;
@@ -97,9 +93,10 @@ TEST(RelatedOutOfMemory, ARenumberingThatFailsEmptiesTheWindowUntilTheNextRecord
     EXPECT_EQ(o.view.shown.back().message, OutOfMemory);
     EXPECT_TRUE(o.view.shown.back().groups.empty());
     EXPECT_FALSE(o.follower.relatedRecords());
-    // The record on view is asked about afresh the next time it is shown.
+    // The record is asked about afresh the next time it is shown.
     o.view.renumbers = true;
-    o.w.browser.goToPosition(o.w.browser.curIndex());
+    o.show(16);
+    o.show(0);
     EXPECT_EQ(o.view.shown.back().name, QStringLiteral("Smith, Anna"));
     EXPECT_EQ(o.view.shown.back().groups.size(), 5u);
     EXPECT_TRUE(o.follower.relatedRecords());
