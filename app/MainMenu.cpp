@@ -56,6 +56,8 @@ std::vector<Menu> menus() {
           action(&MainMenu::findPrevious, "mnuFindPrevious", "Find &Previous",
                  QKeySequence(Qt::SHIFT | Qt::Key_F3)),
           separator(),
+          action(&MainMenu::relatedRecords, "mnuRelatedRecords", "&Related Records...",
+                 QKeySequence(Qt::CTRL | Qt::Key_R)),
           action(&MainMenu::statistics, "mnuStatistics", "&Statistics...",
                  QKeySequence(Qt::CTRL | Qt::Key_I))}},
         {nullptr, nullptr, {action(&MainMenu::about, "mnuAbout", "&About")}},

@@ -17,6 +17,7 @@
 #include <unordered_map>
 
 class FileCommands;
+class RelatedCommands;
 class StatsCommands;
 
 // The main window. It builds the controls, shows what the browser tells it to, and hands every user
@@ -95,4 +96,5 @@ private:
     std::unique_ptr<QProgressDialog> m_loadProgress;
     std::unique_ptr<FindCommands> m_find; // the Search menu and its window
     std::unique_ptr<StatsCommands> m_stats;
+    std::unique_ptr<RelatedCommands> m_related;
 };

@@ -255,6 +255,14 @@ void RegisterBrowser::ShowRecord(PDeathRecord rec) {
     }
 }
 
+QString RegisterBrowser::ListedName(const TDeathRecord& rec) {
+    const QString surname = cp1252::Decode(rec.Surname());
+    const QString given = cp1252::Decode(rec.GivenNames());
+    if (surname.isEmpty() || given.isEmpty())
+        return surname + given;
+    return surname + QStringLiteral(", ") + given;
+}
+
 SheetTexts RegisterBrowser::shownTexts() const { return SheetTexts::withFixedCaptions(m_caption, m_values); }
 
 // ---- sort orders ---------------------------------------------------------------------------------

@@ -174,6 +174,8 @@ public:
     [[nodiscard]] Subscription follow(BrowserEvents events) { return m_followers.add(std::move(events)); }
 
     static QString SexText(std::string_view sex);
+    // The name as lists show it: "Surname, Given names", or whichever of the two is given.
+    static QString ListedName(const TDeathRecord& rec);
     // The twenty value texts of a record, in row order, as the record view shows them.
     static std::array<QString, RecordRowCount> ValueTexts(const TDeathRecord& rec);
 

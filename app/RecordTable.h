@@ -1,0 +1,8 @@
+#pragma once
+
+class QTableView;
+
+// A table that lists records one line each, as the Find and Related Records windows show them: whole
+// rows chosen one at a time, nothing edited, Tab leaving the table, every row one line high (so that
+// long lists need no measuring), the last column taking the width that is left.
+void setUpRecordTable(QTableView& table);
