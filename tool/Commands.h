@@ -34,4 +34,5 @@ void checkCriteria(const Arguments& a);
 void checkOptionalCriteria(const Arguments& a);
 void search(ToolContext& c);
 void exportCsv(ToolContext& c);
+void exportGedcom(ToolContext& c);
 void cite(ToolContext& c);
