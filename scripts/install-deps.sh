@@ -22,6 +22,8 @@ test_packages=(
   xauth xclip poppler-utils clang-format
   # The install tests: the validators, and the MIME database that must learn the register's type.
   desktop-file-utils appstream libxml2-utils shared-mime-info
+  # The GEDCOM export's tests: real importers read what mrv-tool gedcom writes.
+  gramps libgedcom-perl
 )
 
 case ${1:-test} in
