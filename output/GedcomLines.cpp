@@ -15,14 +15,12 @@ std::size_t sequenceAt(std::string_view text, std::size_t i) {
     return n < text.size() - i ? n : text.size() - i;
 }
 
-void appendLevel(std::string& line, int level) { line.append(std::to_string(level)); }
-
-void appendEscaped(std::string& line, std::string_view text) {
-    for (char c : text) {
-        line.push_back(c);
-        if (c == '@')
-            line.push_back('@');
-    }
+// Where the next line break of a value is, or npos.
+std::size_t lineBreak(std::string_view value, std::size_t from) {
+    for (std::size_t i = from; i < value.size(); ++i)
+        if (value[i] == '\r' || value[i] == '\n')
+            return i;
+    return std::string_view::npos;
 }
 
 } // namespace
@@ -53,24 +51,26 @@ std::size_t cutPoint(std::string_view text, std::size_t room) {
 GedcomLines::GedcomLines(LineSink sink) : m_sink(std::move(sink)) {}
 
 void GedcomLines::start(int level, std::string_view tag) {
-    m_line.clear();
-    appendLevel(m_line, level);
-    m_line.push_back(' ');
-    m_line.append(tag);
+    m_size = 0;
+    if (level >= 10)
+        put(static_cast<char>('0' + level / 10));
+    put(static_cast<char>('0' + level % 10));
+    put(' ');
+    put(tag);
 }
 
 void GedcomLines::finish() {
-    m_line.append(LineEnd);
+    put(LineEnd);
     if (m_ok)
-        m_ok = m_sink(m_line);
+        m_ok = m_sink(std::string_view(m_line.data(), m_size));
 }
 
 void GedcomLines::record(std::string_view xref, std::string_view tag) {
-    m_line.clear();
-    m_line.append("0 @");
-    m_line.append(xref);
-    m_line.append("@ ");
-    m_line.append(tag);
+    m_size = 0;
+    put("0 @");
+    put(xref);
+    put("@ ");
+    put(tag);
     finish();
 }
 
@@ -81,9 +81,9 @@ void GedcomLines::line(int level, std::string_view tag) {
 
 void GedcomLines::pointer(int level, std::string_view tag, std::string_view xref) {
     start(level, tag);
-    m_line.append(" @");
-    m_line.append(xref);
-    m_line.push_back('@');
+    put(" @");
+    put(xref);
+    put('@');
     finish();
 }
 
@@ -93,10 +93,17 @@ void GedcomLines::chunked(int level, std::string_view tag, std::string_view text
     do {
         start(lineLevel, lineTag);
         if (!text.empty()) {
-            m_line.push_back(' ');
-            const std::size_t room = MaxLineBytes > m_line.size() ? MaxLineBytes - m_line.size() : 0;
-            const std::size_t cut = cutPoint(text, room);
-            appendEscaped(m_line, text.substr(0, cut));
+            put(' ');
+            const std::size_t room = MaxLineBytes > m_size ? MaxLineBytes - m_size : 0;
+            // Even with every byte an "@", a short text fits whole: most do, and need no looking into.
+            const std::size_t cut = 2 * text.size() <= room ? text.size() : cutPoint(text, room);
+            std::string_view piece = text.substr(0, cut);
+            for (std::size_t at = piece.find('@'); at != std::string_view::npos; at = piece.find('@')) {
+                put(piece.substr(0, at + 1));
+                put('@');
+                piece.remove_prefix(at + 1);
+            }
+            put(piece);
             text.remove_prefix(cut);
         }
         finish();
@@ -107,11 +114,24 @@ void GedcomLines::chunked(int level, std::string_view tag, std::string_view text
 }
 
 void GedcomLines::line(int level, std::string_view tag, std::string_view value) {
-    std::size_t end = value.find_first_of("\r\n");
+    // Most values are short, without a line break or an "@": one look tells, and they go over as they are.
+    bool plain = value.size() + tag.size() + 4 <= MaxLineBytes;
+    for (std::size_t i = 0; plain && i < value.size(); ++i)
+        plain = value[i] != '@' && value[i] != '\r' && value[i] != '\n';
+    if (plain && level < 10) {
+        start(level, tag);
+        if (!value.empty()) {
+            put(' ');
+            put(value);
+        }
+        finish();
+        return;
+    }
+    std::size_t end = lineBreak(value, 0);
     chunked(level, tag, value.substr(0, end));
     while (end != std::string_view::npos && m_ok) {
         end += value.compare(end, 2, "\r\n") == 0 ? 2 : 1;
-        const std::size_t next = value.find_first_of("\r\n", end);
+        const std::size_t next = lineBreak(value, end);
         chunked(level + 1, "CONT", value.substr(end, next == std::string_view::npos ? next : next - end));
         end = next;
     }

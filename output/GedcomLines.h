@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -34,13 +36,21 @@ public:
     bool ok() const { return m_ok; }
 
 private:
+    void put(std::string_view text) {
+        std::memcpy(m_line.data() + m_size, text.data(), text.size());
+        m_size += text.size();
+    }
+    void put(char c) { m_line[m_size++] = c; }
     void start(int level, std::string_view tag);
     // Writes one line of a value that holds no line break, going on in CONC lines at level + 1.
     void chunked(int level, std::string_view tag, std::string_view text);
     void finish();
 
     LineSink m_sink;
-    std::string m_line; // reused for every line
+    // The line being built: a prefix of a few bytes (level, xref, tag: the writer's own, all short), then
+    // at most MaxLineBytes bytes of value in all, then the line end.
+    std::array<char, 4 * MaxLineBytes> m_line;
+    std::size_t m_size = 0;
     bool m_ok = true;
 };
 

@@ -1,8 +1,5 @@
 #include "GedcomPerson.h"
 
-#include "GedcomValues.h"
-#include "Readings.h"
-
 namespace gedcom {
 
 namespace {
@@ -11,7 +8,10 @@ std::string_view fieldOf(const RecordFields& fields, Field f) { return fields[st
 
 } // namespace
 
-bool GedcomPerson::take(const RecordFields& fields, Field f) { return cleanText(fieldOf(fields, f), m_text); }
+bool GedcomPerson::take(const RecordFields& fields, Field f) {
+    m_text = cleanText(fieldOf(fields, f), m_scratch);
+    return !m_text.empty();
+}
 
 void GedcomPerson::labelledNote(int level, std::string_view label, std::string_view text) {
     m_value.assign(label);
@@ -20,15 +20,22 @@ void GedcomPerson::labelledNote(int level, std::string_view label, std::string_v
     m_out.line(level, "NOTE", m_value);
 }
 
-void GedcomPerson::write(std::string_view xref, const RecordFields& fields, std::string_view family) {
+void GedcomPerson::write(std::string_view xref, const RecordFields& fields, const Parents& parents) {
+    Read read;
+    read.age = readings::readAge(fieldOf(fields, Field::Age));
+    read.death = deathDate(fieldOf(fields, Field::DeathKey), fieldOf(fields, Field::DateOfDeath));
+    read.recordDateGiven = take(fields, Field::DateOfRecord);
+    if (read.recordDateGiven)
+        read.recordDate = readDate(text());
+
     m_out.record(xref, "INDI");
     name(fields);
-    birth(fields);
-    death(fields);
-    burial(fields);
-    otherFields(fields);
-    if (!family.empty())
-        m_out.pointer(1, "FAMC", family);
+    birth(fields, read);
+    death(fields, read);
+    burial(fields, read);
+    otherFields(fields, parents);
+    if (!parents.family.empty())
+        m_out.pointer(1, "FAMC", parents.family);
 }
 
 void GedcomPerson::name(const RecordFields& fields) {
@@ -47,10 +54,9 @@ void GedcomPerson::name(const RecordFields& fields) {
     m_out.line(1, "SEX", sexValue(take(fields, Field::Sex) ? text() : std::string_view()));
 }
 
-void GedcomPerson::birth(const RecordFields& fields) {
-    const std::optional<readings::YearRange> born =
-        readings::birthEstimate(readings::readAge(fieldOf(fields, Field::Age)),
-                                fieldOf(fields, Field::DeathKey), fieldOf(fields, Field::DateOfDeath));
+void GedcomPerson::birth(const RecordFields& fields, const Read& read) {
+    const std::optional<readings::YearRange> born = readings::birthEstimate(
+        read.age, fieldOf(fields, Field::DeathKey), fieldOf(fields, Field::DateOfDeath));
     const bool place = take(fields, Field::PlaceOfBirth);
     if (!born && !place)
         return;
@@ -61,30 +67,28 @@ void GedcomPerson::birth(const RecordFields& fields) {
         m_out.line(2, "PLAC", text());
 }
 
-void GedcomPerson::death(const RecordFields& fields) {
+void GedcomPerson::death(const RecordFields& fields, const Read& read) {
     m_out.line(1, "DEAT");
-    const DeathDate date = deathDate(fieldOf(fields, Field::DeathKey), fieldOf(fields, Field::DateOfDeath));
-    if (!date.value.empty())
-        m_out.line(2, "DATE", date.value);
+    if (!read.death.value.empty())
+        m_out.line(2, "DATE", read.death.value);
     if (take(fields, Field::PlaceOfDeath))
         m_out.line(2, "PLAC", text());
-    const readings::AgeReading age = readings::readAge(fieldOf(fields, Field::Age));
-    if (const std::string value = ageValue(age); !value.empty())
+    if (const std::string value = ageValue(read.age); !value.empty())
         m_out.line(2, "AGE", value);
     if (take(fields, Field::CauseOfDeath))
         m_out.line(2, "CAUS", text());
-    if (take(fields, Field::DateOfDeath) && !showsWrittenDate(date, text()))
+    if (take(fields, Field::DateOfDeath) && !showsWrittenDate(read.death, text()))
         labelledNote(2, "Date of Death", text());
-    if (take(fields, Field::Age) && keepsWrittenAge(age))
+    if (take(fields, Field::Age) && keepsWrittenAge(read.age))
         labelledNote(2, "Age", text());
     if (take(fields, Field::Duration))
         labelledNote(2, "Duration of Illness", text());
-    if (take(fields, Field::DateOfRecord) && !readDate(text()))
+    if (read.recordDateGiven && !read.recordDate && take(fields, Field::DateOfRecord))
         labelledNote(2, "Date of Record", text());
-    citation(2, fields);
+    citation(2, fields, read);
 }
 
-void GedcomPerson::burial(const RecordFields& fields) {
+void GedcomPerson::burial(const RecordFields& fields, const Read& read) {
     std::string place;
     if (take(fields, Field::PlaceOfInterment))
         place = m_text;
@@ -99,10 +103,10 @@ void GedcomPerson::burial(const RecordFields& fields) {
         m_out.line(2, "PLAC", place);
     if (dateGiven && !date)
         labelledNote(2, "Date of Interment", text());
-    citation(2, fields);
+    citation(2, fields, read);
 }
 
-void GedcomPerson::citation(int level, const RecordFields& fields) {
+void GedcomPerson::citation(int level, const RecordFields& fields, const Read& read) {
     m_out.pointer(level, "SOUR", SourceXref);
     m_value.clear();
     for (const auto& [label, f] : {std::pair{"Book ", Field::Book}, std::pair{"Page ", Field::Page},
@@ -116,15 +120,13 @@ void GedcomPerson::citation(int level, const RecordFields& fields) {
     }
     if (!m_value.empty())
         m_out.line(level + 1, "PAGE", m_value);
-    if (!take(fields, Field::DateOfRecord))
-        return;
-    if (const std::optional<readings::Date> recorded = readDate(text())) {
+    if (read.recordDate) {
         m_out.line(level + 1, "DATA");
-        m_out.line(level + 2, "DATE", dateValue(*recorded));
+        m_out.line(level + 2, "DATE", dateValue(*read.recordDate));
     }
 }
 
-void GedcomPerson::otherFields(const RecordFields& fields) {
+void GedcomPerson::otherFields(const RecordFields& fields, const Parents& parents) {
     if (take(fields, Field::Occupation))
         m_out.line(1, "OCCU", text());
     for (const auto& [type, f] :
@@ -136,9 +138,10 @@ void GedcomPerson::otherFields(const RecordFields& fields) {
     }
     if (take(fields, Field::Sex) && sexValue(text()) == "U")
         labelledNote(1, "Sex", text());
-    for (const auto& [label, f] : {std::pair{"Father", Field::Father}, std::pair{"Mother", Field::Mother}})
-        if (take(fields, f) && !readings::isKnownParent(fieldOf(fields, f)))
-            labelledNote(1, label, text());
+    if (!parents.father && take(fields, Field::Father))
+        labelledNote(1, "Father", text());
+    if (!parents.mother && take(fields, Field::Mother))
+        labelledNote(1, "Mother", text());
     if (take(fields, Field::Notes))
         m_out.line(1, "NOTE", text());
 }

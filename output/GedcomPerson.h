@@ -1,6 +1,8 @@
 #pragma once
 
 #include "GedcomLines.h"
+#include "GedcomValues.h"
+#include "Readings.h"
 #include "TDeathRecord.h"
 
 #include <charconv>
@@ -35,24 +37,39 @@ class GedcomPerson {
 public:
     explicit GedcomPerson(GedcomLines& out) : m_out(out) {}
 
-    // family: the xref of the family the record is a child of, empty for none.
-    void write(std::string_view xref, const RecordFields& fields, std::string_view family);
+    // The family the record is a child of, and which of its parents are known parents (persons of that
+    // family); a parent that is not is kept as a note.
+    struct Parents {
+        std::string_view family; // empty for none
+        bool father = false;
+        bool mother = false;
+    };
+    void write(std::string_view xref, const RecordFields& fields, const Parents& parents);
 
 private:
-    // The cleaned field in m_text; false when it is not given.
+    // What more than one part of the person reads from the record, read once.
+    struct Read {
+        readings::AgeReading age;
+        DeathDate death;
+        bool recordDateGiven = false;
+        std::optional<readings::Date> recordDate;
+    };
+
+    // The cleaned field as text(); false when it is not given.
     bool take(const RecordFields& fields, Field f);
     std::string_view text() const { return m_text; }
     void labelledNote(int level, std::string_view label, std::string_view text);
     void name(const RecordFields& fields);
-    void birth(const RecordFields& fields);
-    void death(const RecordFields& fields);
-    void burial(const RecordFields& fields);
+    void birth(const RecordFields& fields, const Read& read);
+    void death(const RecordFields& fields, const Read& read);
+    void burial(const RecordFields& fields, const Read& read);
     // The citation of the record's book, page and line, with its date of record when that reads.
-    void citation(int level, const RecordFields& fields);
-    void otherFields(const RecordFields& fields);
+    void citation(int level, const RecordFields& fields, const Read& read);
+    void otherFields(const RecordFields& fields, const Parents& parents);
 
     GedcomLines& m_out;
-    std::string m_text;
+    std::string_view m_text; // the last field taken, in the record or in m_scratch
+    std::string m_scratch;
     std::string m_value;
 };
 

@@ -3,6 +3,7 @@
 #include "Cp1252.h"
 
 #include <array>
+#include <charconv>
 #include <vector>
 
 namespace gedcom {
@@ -17,14 +18,6 @@ constexpr std::array<std::string_view, 12> MonthTags = {"JAN", "FEB", "MAR", "AP
 constexpr std::array<std::string_view, 12> MonthNames = {"january",   "february", "march",    "april",
                                                          "may",       "june",     "july",     "august",
                                                          "september", "october",  "november", "december"};
-
-std::string lowerAscii(std::string_view s) {
-    std::string r(s);
-    for (char& c : r)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return r;
-}
 
 // The value of a run of 1 to maxDigits decimal digits, or -1.
 int numberOf(std::string_view s, std::size_t maxDigits) {
@@ -43,7 +36,12 @@ int numberOf(std::string_view s, std::size_t maxDigits) {
 int monthOf(std::string_view word) {
     if (word.ends_with('.'))
         word.remove_suffix(1);
-    const std::string w = lowerAscii(word);
+    if (word.size() < 3 || word.size() > 9)
+        return 0;
+    char lower[9];
+    for (std::size_t i = 0; i < word.size(); ++i)
+        lower[i] = word[i] >= 'A' && word[i] <= 'Z' ? static_cast<char>(word[i] - 'A' + 'a') : word[i];
+    const std::string_view w(lower, word.size());
     if (w == "sept")
         return 9;
     for (std::size_t m = 0; m < MonthNames.size(); ++m)
@@ -65,34 +63,56 @@ int yearOf(std::string_view word) {
     return y >= 1000 ? y : 0;
 }
 
-std::vector<std::string_view> wordsOf(std::string_view text) {
-    std::vector<std::string_view> words;
+// The words of a date: at most three, separated by blanks, those of dashes only left out when asked.
+struct DateWords {
+    std::array<std::string_view, 3> words;
+    std::size_t count = 0;
+    bool tooMany = false;
+};
+
+DateWords dateWordsOf(std::string_view text, bool withoutDashes) {
+    DateWords d;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find(' ', start);
         if (end == std::string_view::npos)
             end = text.size();
-        if (end > start)
-            words.push_back(text.substr(start, end - start));
+        const std::string_view word = text.substr(start, end - start);
+        if (!word.empty() && !(withoutDashes && word.find_first_not_of('-') == std::string_view::npos)) {
+            if (d.count == d.words.size()) {
+                d.tooMany = true;
+                return d;
+            }
+            d.words[d.count++] = word;
+        }
         start = end + 1;
     }
-    return words;
+    return d;
 }
 
-// Every run of blanks made one space, blanks at both ends dropped.
-std::string collapsed(std::string_view text) {
-    std::string r;
-    for (char c : text) {
-        if (isBlank(c)) {
-            if (!r.empty() && r.back() != ' ')
-                r.push_back(' ');
-        } else {
-            r.push_back(c);
+std::optional<readings::Date> readDateWords(const DateWords& w) {
+    readings::Date d;
+    if (w.tooMany)
+        return std::nullopt;
+    if (w.count == 1) {
+        d.year = yearOf(w.words[0]);
+    } else if (w.count == 2) {
+        d.month = monthOf(w.words[0]);
+        d.year = d.month > 0 ? yearOf(w.words[1]) : 0;
+    } else if (w.count == 3) {
+        d.year = yearOf(w.words[2]);
+        d.month = monthOf(w.words[0]);
+        d.day = dayOf(w.words[1]);
+        if (d.month == 0) { // day first
+            d.month = monthOf(w.words[1]);
+            d.day = dayOf(w.words[0]);
         }
+        if (d.month == 0 || d.day == 0 || d.day > readings::daysInMonth(d.year, d.month))
+            return std::nullopt;
     }
-    if (!r.empty() && r.back() == ' ')
-        r.pop_back();
-    return r;
+    if (d.year == 0)
+        return std::nullopt;
+    return d;
 }
 
 void appendPart(std::string& out, std::string_view part) {
@@ -105,52 +125,58 @@ void appendPart(std::string& out, std::string_view part) {
 
 } // namespace
 
-bool cleanText(std::string_view bytes, std::string& out) {
-    out.clear();
-    bool blankPending = false;
+std::string_view cleanText(std::string_view bytes, std::string& out) {
+    std::size_t begin = 0;
+    std::size_t end = bytes.size();
+    while (begin < end && isBlank(bytes[begin]))
+        ++begin;
+    while (end > begin && isBlank(bytes[end - 1]))
+        --end;
+    // Most texts are plain ASCII with single blanks between words: they are copied as they are.
+    bool plain = true;
     bool given = false;
-    for (const char c : bytes) {
+    bool afterBlank = false;
+    for (std::size_t i = begin; plain && i < end; ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b >= 0x80 || b == 0 || (b <= 32 && (b != ' ' || afterBlank)))
+            plain = false;
+        afterBlank = b == ' ';
+        given = given || (b > 32 && b != '-');
+    }
+    if (plain)
+        return given ? bytes.substr(begin, end - begin) : std::string_view();
+
+    // Three UTF-8 bytes at most for each byte of the code page.
+    out.resize(3 * (end - begin));
+    char* to = out.data();
+    given = false;
+    afterBlank = false;
+    for (std::size_t i = begin; i < end; ++i) {
+        const char c = bytes[i];
         if (isBlank(c)) {
-            blankPending = !out.empty();
+            if (!afterBlank)
+                *to++ = ' ';
+            afterBlank = true;
             continue;
         }
-        if (blankPending)
-            out.push_back(' ');
-        blankPending = false;
-        given = given || c != '-';
+        afterBlank = false;
         const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80)
-            out.push_back(c);
-        else
-            out.append(cp1252::Utf8(b));
+        if (b < 0x80) {
+            *to++ = c;
+            given = given || c != '-';
+        } else {
+            const std::string_view utf8 = cp1252::Utf8(b);
+            for (char u : utf8)
+                *to++ = u;
+            given = true;
+        }
     }
-    if (!given)
-        out.clear();
-    return given;
+    out.resize(static_cast<std::size_t>(to - out.data()));
+    return given ? std::string_view(out) : std::string_view();
 }
 
 std::optional<readings::Date> readDateParts(std::string_view text) {
-    const std::vector<std::string_view> words = wordsOf(text);
-    readings::Date d;
-    if (words.size() == 1) {
-        d.year = yearOf(words[0]);
-    } else if (words.size() == 2) {
-        d.month = monthOf(words[0]);
-        d.year = d.month > 0 ? yearOf(words[1]) : 0;
-    } else if (words.size() == 3) {
-        d.year = yearOf(words[2]);
-        d.month = monthOf(words[0]);
-        d.day = dayOf(words[1]);
-        if (d.month == 0) { // day first
-            d.month = monthOf(words[1]);
-            d.day = dayOf(words[0]);
-        }
-        if (d.month == 0 || d.day == 0 || d.day > readings::daysInMonth(d.year, d.month))
-            return std::nullopt;
-    }
-    if (d.year == 0)
-        return std::nullopt;
-    return d;
+    return readDateWords(dateWordsOf(text, false));
 }
 
 std::optional<readings::Date> readDate(std::string_view text) {
@@ -166,14 +192,22 @@ std::string_view sexValue(std::string_view sex) {
 }
 
 std::string dateValue(const readings::Date& date) {
+    // "31 DEC 1901" and the like fit in a string's own room: nothing is allocated.
     std::string v;
-    if (date.day > 0)
-        v = std::to_string(date.day) + " ";
-    if (date.month > 0) {
-        v += MonthTags[static_cast<std::size_t>(date.month - 1)];
-        v += ' ';
+    const auto appendNumber = [&v](int n) {
+        char digits[12];
+        v.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+    };
+    if (date.day > 0) {
+        appendNumber(date.day);
+        v.push_back(' ');
     }
-    return v + std::to_string(date.year);
+    if (date.month > 0) {
+        v.append(MonthTags[static_cast<std::size_t>(date.month - 1)]);
+        v.push_back(' ');
+    }
+    appendNumber(date.year);
+    return v;
 }
 
 DeathDate deathDate(std::string_view deathKey, std::string_view dateOfDeath) {
@@ -208,11 +242,7 @@ DeathDate deathDate(std::string_view deathKey, std::string_view dateOfDeath) {
 bool showsWrittenDate(const DeathDate& date, std::string_view writtenDate) {
     if (date.value.empty() || date.qualified)
         return false;
-    std::string words;
-    for (std::string_view word : wordsOf(writtenDate))
-        if (word.find_first_not_of('-') != std::string_view::npos)
-            appendPart(words, word);
-    const std::optional<readings::Date> read = readDateParts(words);
+    const std::optional<readings::Date> read = readDateWords(dateWordsOf(writtenDate, true));
     return read && read->year == date.shown.year && read->month == date.shown.month &&
            read->day == date.shown.day;
 }
@@ -247,36 +277,63 @@ std::string birthDateValue(const readings::YearRange& years) {
 }
 
 std::string PersonalName::value() const {
-    auto withoutSlashes = [](std::string s) {
-        for (char& c : s)
-            if (c == '/')
-                c = ' ';
-        return collapsed(s);
+    std::string v;
+    v.reserve(given.size() + surname.size() + suffix.size() + 4);
+    // Each part is a cleaned text, so "/" made a blank is the only new blank to fold into its neighbours.
+    const auto append = [&v](std::string_view part, bool slashes) {
+        std::size_t start = v.size();
+        if (!v.empty())
+            v.push_back(' ');
+        if (slashes)
+            v.push_back('/');
+        const std::size_t text = v.size();
+        for (char c : part) {
+            if (c == '/' || c == ' ') {
+                if (v.size() > text && v.back() != ' ')
+                    v.push_back(' ');
+            } else {
+                v.push_back(c);
+            }
+        }
+        if (v.size() > text && v.back() == ' ')
+            v.pop_back();
+        if (v.size() == text) { // nothing but blanks and slashes
+            v.resize(start);
+            return;
+        }
+        if (slashes)
+            v.push_back('/');
     };
-    std::string v = withoutSlashes(given);
-    const std::string s = withoutSlashes(surname);
-    if (!s.empty())
-        appendPart(v, "/" + s + "/");
-    appendPart(v, withoutSlashes(suffix));
+    append(given, false);
+    append(surname, true);
+    append(suffix, false);
     return v;
 }
 
 PersonalName parentName(std::string_view bytes) {
     PersonalName name;
-    std::string text;
-    cleanText(bytes, text);
+    std::string scratch;
+    const std::string_view text = cleanText(bytes, scratch);
     const std::size_t comma = text.find(',');
     if (comma == std::string::npos) {
         name.given = text;
         return name;
     }
-    name.surname = collapsed(std::string_view(text).substr(0, comma));
+    const auto trimmed = [](std::string_view part) {
+        while (!part.empty() && part.front() == ' ')
+            part.remove_prefix(1);
+        while (!part.empty() && part.back() == ' ')
+            part.remove_suffix(1);
+        return part;
+    };
+    const std::string_view all = text;
+    name.surname = trimmed(all.substr(0, comma));
     std::size_t start = comma + 1;
-    while (start <= text.size()) {
-        std::size_t end = text.find(',', start);
-        if (end == std::string::npos)
-            end = text.size();
-        const std::string part = collapsed(std::string_view(text).substr(start, end - start));
+    while (start <= all.size()) {
+        std::size_t end = all.find(',', start);
+        if (end == std::string_view::npos)
+            end = all.size();
+        const std::string_view part = trimmed(all.substr(start, end - start));
         if (name.given.empty())
             name.given = part;
         else

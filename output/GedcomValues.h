@@ -11,9 +11,11 @@
 namespace gedcom {
 
 // The register's bytes as the export writes them: decoded as Windows-1252 into UTF-8, blanks (bytes 1 to
-// 32) trimmed at both ends and every run of them made one space. Returns false, and leaves out empty,
-// for a text that is empty or only dashes and blanks: it counts as not given and writes nothing.
-bool cleanText(std::string_view bytes, std::string& out);
+// 32) trimmed at both ends and every run of them made one space. Empty for a text that is empty or only
+// dashes and blanks: it counts as not given and writes nothing. The result is a part of bytes when that
+// is the text already (plain ASCII with single blanks, as most are), else it is built in scratch; either
+// way it is valid while both are.
+std::string_view cleanText(std::string_view bytes, std::string& scratch);
 
 // A written date, from a text as cleanText gives it: month first ("Jan 5 1893", "Jan. 26, 1892",
 // "June 3, 1901") or day first ("5 Jan 1893"). The month is its English name, its first three letters

@@ -57,14 +57,21 @@ bool writeGedcom(std::size_t count, const FieldsAt& fieldsAt, const ExportInfo& 
 
     GedcomPerson person(out);
     constexpr auto None = GedcomFamilies::None;
+    const std::vector<GedcomFamilies::Family>& families = plan.families();
     for (std::size_t i = 0; i < count && out.ok(); ++i) {
         const std::uint32_t family = plan.familyOf(i);
-        person.write(Xref('I', i + 1).view(), fieldsAt(i),
-                     family == None ? std::string_view() : Xref('F', family + 1).view());
+        const Xref familyXref('F', std::uint64_t(family) + 1);
+        GedcomPerson::Parents parents;
+        if (family != None) {
+            // A record is in a family with each of its parents that is known, and with no other.
+            parents.family = familyXref.view();
+            parents.father = families[family].fatherFrom != None;
+            parents.mother = families[family].motherFrom != None;
+        }
+        person.write(Xref('I', i + 1).view(), fieldsAt(i), parents);
     }
 
     // Parents are numbered on from the records' persons: person p of the plan is @I<count+p+1>@.
-    const std::vector<GedcomFamilies::Family>& families = plan.families();
     for (std::size_t f = 0; f < families.size() && out.ok(); ++f) {
         const GedcomFamilies::Family& family = families[f];
         if (family.fatherFrom != None)

@@ -113,6 +113,9 @@ bool isKnownParent(std::string_view bytes) {
     for (std::string_view unwanted : {"unknown", "see page", "illegible", "?"})
         if (folded.find(unwanted) != std::string::npos)
             return false;
+    // Most names hold no "given" at all, and need not be cut into words.
+    if (folded.find("given") == std::string::npos)
+        return true;
     bool given = false;
     forEachWord(folded, [&given](std::string_view word) { given = given || word == "given"; });
     return !given;

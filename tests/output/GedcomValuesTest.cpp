@@ -27,9 +27,10 @@ class CleanText : public testing::TestWithParam<TextCase> {};
 
 TEST_P(CleanText, DecodesTrimsAndCollapsesBlanks) {
     const TextCase& c = GetParam();
-    std::string out = "left over";
-    EXPECT_EQ(gedcom::cleanText(c.bytes, out), c.given);
-    EXPECT_EQ(out, c.text);
+    std::string scratch = "left over";
+    const std::string_view text = gedcom::cleanText(c.bytes, scratch);
+    EXPECT_EQ(!text.empty(), c.given);
+    EXPECT_EQ(text, c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,6 @@
-#include "GedcomValues.h"
 #include "GedcomWriter.h"
 #include "GedcomFile.h"
+#include "GedcomValues.h"
 
 #include <QDate>
 
