@@ -8,6 +8,18 @@ std::string_view fieldOf(const RecordFields& fields, Field f) { return fields[st
 
 } // namespace
 
+void writeName(GedcomLines& out, const PersonalName& name) {
+    if (name.empty())
+        return;
+    out.line(1, "NAME", name.value());
+    if (!name.given.empty())
+        out.line(2, "GIVN", name.given);
+    if (!name.surname.empty())
+        out.line(2, "SURN", name.surname);
+    if (!name.suffix.empty())
+        out.line(2, "NSFX", name.suffix);
+}
+
 bool GedcomPerson::take(const RecordFields& fields, Field f) {
     m_text = cleanText(fieldOf(fields, f), m_scratch);
     return !m_text.empty();
@@ -44,13 +56,7 @@ void GedcomPerson::name(const RecordFields& fields) {
         n.given = m_text;
     if (take(fields, Field::Surname))
         n.surname = m_text;
-    if (!n.empty()) {
-        m_out.line(1, "NAME", n.value());
-        if (!n.given.empty())
-            m_out.line(2, "GIVN", n.given);
-        if (!n.surname.empty())
-            m_out.line(2, "SURN", n.surname);
-    }
+    writeName(m_out, n);
     m_out.line(1, "SEX", sexValue(take(fields, Field::Sex) ? text() : std::string_view()));
 }
 

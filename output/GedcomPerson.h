@@ -27,6 +27,9 @@ private:
     std::size_t m_size = 0;
 };
 
+// NAME with GIVN, SURN and NSFX for the parts given; nothing for a name of no parts.
+void writeName(GedcomLines& out, const PersonalName& name);
+
 inline constexpr std::string_view SourceXref = "S1";
 inline constexpr std::string_view SubmitterXref = "U1";
 

@@ -11,7 +11,6 @@ namespace gedcom {
 namespace {
 
 bool isBlank(char c) { return c >= 1 && c <= 32; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 constexpr std::array<std::string_view, 12> MonthTags = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                                         "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
@@ -19,18 +18,7 @@ constexpr std::array<std::string_view, 12> MonthNames = {"january",   "february"
                                                          "may",       "june",     "july",     "august",
                                                          "september", "october",  "november", "december"};
 
-// The value of a run of 1 to maxDigits decimal digits, or -1.
-int numberOf(std::string_view s, std::size_t maxDigits) {
-    if (s.empty() || s.size() > maxDigits)
-        return -1;
-    int n = 0;
-    for (char c : s) {
-        if (!isDigit(c))
-            return -1;
-        n = n * 10 + (c - '0');
-    }
-    return n;
-}
+using readings::numberOf;
 
 // 1 to 12 for a month word, 0 for none.
 int monthOf(std::string_view word) {

@@ -34,16 +34,7 @@ void header(GedcomLines& out, const ExportInfo& info) {
 void parent(GedcomLines& out, std::uint64_t person, std::string_view bytes, std::string_view sex,
             std::uint64_t family) {
     out.record(Xref('I', person).view(), "INDI");
-    const PersonalName name = parentName(bytes);
-    if (!name.empty()) {
-        out.line(1, "NAME", name.value());
-        if (!name.given.empty())
-            out.line(2, "GIVN", name.given);
-        if (!name.surname.empty())
-            out.line(2, "SURN", name.surname);
-        if (!name.suffix.empty())
-            out.line(2, "NSFX", name.suffix);
-    }
+    writeName(out, parentName(bytes));
     out.line(1, "SEX", sex);
     out.pointer(1, "FAMS", Xref('F', family).view());
 }
