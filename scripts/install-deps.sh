@@ -5,7 +5,8 @@
 #   scripts/install-deps.sh run-headless  the same, plus what run.sh uses without a display: Xvfb to
 #                                         run the viewer in, xdotool to wait for its window, ImageMagick
 #                                         to take the screenshot
-#   scripts/install-deps.sh [test]        all that, plus every test tool (test.sh)
+#   scripts/install-deps.sh [test]        all that, plus every test tool (test.sh) and what making and
+#                                         checking the Debian package needs
 #   scripts/install-deps.sh bench         all that, plus what the benchmark scripts time and measure with
 #                                         (bench/compare.sh, bench/gedcom.sh)
 #
@@ -15,7 +16,7 @@ set -euo pipefail
 
 run_packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev libicu-dev
+  qt6-base-dev qt6-qpa-plugins qt6-svg-dev libgl-dev libicu-dev
   fonts-liberation fonts-wine fonts-comic-neue fonts-dejavu-extra
 )
 headless_packages=(xvfb xdotool imagemagick)
@@ -24,6 +25,8 @@ test_packages=(
   xauth xclip poppler-utils clang-format
   # The install tests: the validators, and the MIME database that must learn the register's type.
   desktop-file-utils appstream libxml2-utils shared-mime-info
+  # The package and its checks: cpack's dependency scan, lintian, and man for the manual-page test.
+  dpkg-dev lintian man-db
   # The GEDCOM export's tests: real importers read what mrv-tool gedcom writes.
   gramps libgedcom-perl
 )

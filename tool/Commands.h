@@ -36,5 +36,6 @@ void search(ToolContext& c);
 void exportCsv(ToolContext& c);
 void exportGedcom(ToolContext& c);
 void cite(ToolContext& c);
+void related(ToolContext& c);
 void checkStats(const Arguments& a);
 void printStats(ToolContext& c);
