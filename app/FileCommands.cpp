@@ -1,6 +1,7 @@
 #include "FileCommands.h"
 
 #include "CsvFile.h"
+#include "GedcomFile.h"
 #include "RecordRows.h"
 #include "RecordSetChoice.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 const QString RegisterFilter = QStringLiteral("Registers (*.mrv);;All files (*)");
 const QString CsvFilter = QStringLiteral("CSV files (*.csv);;All files (*)");
+const QString GedcomFilter = QStringLiteral("GEDCOM files (*.ged);;All files (*)");
 
 std::string bytesOf(const QString& path) {
     const QByteArray encoded = QFile::encodeName(path);
@@ -34,6 +36,7 @@ FileCommands::FileCommands(QMainWindow& window, MainMenu& menu, RegisterView& vi
     // Files come and go while the program runs, so which entries can open is looked at each time.
     connect(m_recentMenu, &QMenu::aboutToShow, this, &FileCommands::updateRecentMenu);
     connect(&menu.exportCsv, &QAction::triggered, this, &FileCommands::exportCsv);
+    connect(&menu.exportGedcom, &QAction::triggered, this, &FileCommands::exportGedcom);
     connect(&menu.printPreview, &QAction::triggered, this, &FileCommands::printPreview);
     connect(&menu.exit, &QAction::triggered, &window, &QWidget::close);
     updateRecentMenu();
@@ -91,31 +94,54 @@ void FileCommands::updateRecentMenu() {
 
 // ---- export --------------------------------------------------------------------------------------
 
-QString FileCommands::suggestedCsvName() const {
+QString FileCommands::suggestedName(const QString& extension) const {
     const QFileInfo info(m_browser.fileName());
-    const QString name = info.completeBaseName() + QStringLiteral(".csv");
+    const QString name = info.completeBaseName() + extension;
     return info.path() == QStringLiteral(".") ? name : info.path() + QLatin1Char('/') + name;
 }
 
-void FileCommands::exportCsv() {
+std::optional<RecordList> FileCommands::chooseRecords(RecordSetSources::Use use, const QString& title,
+                                                      const QString& question) {
     if (!m_browser.hasRecords())
-        return;
-    const std::optional<RecordSet> chosen = chooseRecordSet(
-        m_seam, &m_window, m_browser.recordSetSources(), RecordSetSources::Export,
-        QStringLiteral("Export as CSV"), QStringLiteral("Which records do you want to export?"));
+        return std::nullopt;
+    const std::optional<RecordSet> chosen =
+        chooseRecordSet(m_seam, &m_window, m_browser.recordSetSources(), use, title, question);
     if (!chosen)
-        return;
-    const RecordList records = m_browser.recordsOf(*chosen);
+        return std::nullopt;
+    return m_browser.recordsOf(*chosen);
+}
 
-    const std::optional<QString> path =
-        m_seam.askSaveFileName(&m_window, QStringLiteral("Export as CSV"), suggestedCsvName(), CsvFilter);
-    if (!path)
-        return;
-    if (const std::optional<QString> error = SaveCsvFile(*path, records))
+void FileCommands::save(const QString& path, const SaveWriter& write) {
+    if (const std::optional<QString> error = saveWith(path, write))
         m_view.showMessage(RegisterView::MessageKind::Error, UserMessage()
                                                                  .fixed(QStringLiteral("Cannot write "))
-                                                                 .inserted(*path)
+                                                                 .inserted(path)
                                                                  .fixed(QStringLiteral(": ") + *error));
+}
+
+void FileCommands::exportCsv() {
+    const QString title = QStringLiteral("Export as CSV");
+    const std::optional<RecordList> records = chooseRecords(
+        RecordSetSources::Export, title, QStringLiteral("Which records do you want to export?"));
+    if (!records)
+        return;
+    const std::optional<QString> path =
+        m_seam.askSaveFileName(&m_window, title, suggestedName(QStringLiteral(".csv")), CsvFilter);
+    if (path)
+        save(*path, csvFileWriter(*records));
+}
+
+void FileCommands::exportGedcom() {
+    const QString title = QStringLiteral("Export as GEDCOM");
+    const std::optional<RecordList> records = chooseRecords(
+        RecordSetSources::Export, title, QStringLiteral("Which records do you want to export?"));
+    if (!records)
+        return;
+    const std::optional<QString> path =
+        m_seam.askSaveFileName(&m_window, title, suggestedName(QStringLiteral(".ged")), GedcomFilter);
+    // Named and dated as mrv-tool gedcom names and dates it, so the two give the same file.
+    if (path)
+        save(*path, gedcom::gedcomFileWriter(*records, gedcom::exportInfo(nameOf(m_browser.filePath()))));
 }
 
 // ---- print preview -------------------------------------------------------------------------------

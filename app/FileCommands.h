@@ -5,6 +5,7 @@
 #include "PrintSurface.h"
 #include "RecentRegisters.h"
 #include "RegisterBrowser.h"
+#include "SaveFile.h"
 
 #include <QObject>
 #include <QString>
@@ -16,9 +17,9 @@
 class QMainWindow;
 class QMenu;
 
-// The main window's File menu: open a register (from a dialog or the recent list), export records as CSV,
-// preview printing, exit. Every question goes through the dialog seam; the window's state stays with the
-// browser, which swaps a register in only once it has been read.
+// The main window's File menu: open a register (from a dialog or the recent list), export records as CSV
+// or GEDCOM, preview printing, exit. Every question goes through the dialog seam; the window's state stays
+// with the browser, which swaps a register in only once it has been read.
 class FileCommands : public QObject {
     Q_OBJECT
 
@@ -39,6 +40,8 @@ public:
     bool openRegister(const std::string& path, const QString& name);
     // File > Export as CSV...: asks which records and where, then writes them.
     void exportCsv();
+    // File > Export as GEDCOM...: the same question, then the records as a family-tree file.
+    void exportGedcom();
     // File > Print Preview...: the sheets Print or Print List would print, on screen.
     void printPreview();
 
@@ -46,7 +49,14 @@ public:
 
 private:
     void updateRecentMenu();
-    QString suggestedCsvName() const;
+    // The records a command takes: asks which set (see chooseRecordSet) under title; nothing when there
+    // are none or the question was cancelled.
+    std::optional<RecordList> chooseRecords(RecordSetSources::Use use, const QString& title,
+                                            const QString& question);
+    // The register's name with extension beside it, for a save dialog to start with.
+    QString suggestedName(const QString& extension) const;
+    // Saves path with write (SaveFile.h); a failure is shown as a message.
+    void save(const QString& path, const SaveWriter& write);
     // Pages as Print and Print List lay them out: one sheet on the top half, the next on the bottom.
     void paintSheets(const std::vector<SheetTexts>& sheets);
     PrintSurface::LabelLook sheetLook(const char* label) const;

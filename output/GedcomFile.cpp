@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 namespace gedcom {
 
@@ -45,6 +46,10 @@ bool writeGedcom(QIODevice& out, const RecordList& records, const ExportInfo& in
         return block.size() < BlockBytes || flush();
     });
     return written && flush();
+}
+
+SaveWriter gedcomFileWriter(const RecordList& records, ExportInfo info) {
+    return [&records, info = std::move(info)](QIODevice& out) { return writeGedcom(out, records, info); };
 }
 
 } // namespace gedcom

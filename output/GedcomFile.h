@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GedcomWriter.h"
+#include "SaveFile.h"
 
 #include <QString>
 
@@ -20,5 +21,9 @@ ExportInfo exportInfo(const QString& registerPath);
 // Writes the GEDCOM file of the records to a device opened for writing (a file being saved, standard
 // output), in blocks; false when a write failed (the device's errorString() says why).
 bool writeGedcom(QIODevice& out, const RecordList& records, const ExportInfo& info);
+
+// The GEDCOM file of the records as a writer for a save (SaveFile.h). The writer holds the list by
+// reference: it must outlive the save.
+SaveWriter gedcomFileWriter(const RecordList& records, ExportInfo info);
 
 } // namespace gedcom

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Exports a register with mrv-tool gedcom and has a real importer read it.
 #
-#   importers.sh perl|gramps MRV_TOOL GEDCOM_CHECK REGISTER [--long-name]
+#   importers.sh perl|gramps MRV_TOOL GEDCOM_CHECK REGISTER [--long-name | --exported FILE]
 #
 # perl:   the Perl Gedcom module validates the file against the GEDCOM 5.5.1 grammar.
 # gramps: Gramps imports it on the command line (into an empty home folder): its report must say "No errors
@@ -11,11 +11,12 @@
 # Both first check the export's lines, pointers and links (gedcom-check structure), which the importers
 # check loosely or not at all. --long-name exports a copy of the register under a file name long enough
 # for the source record's line to go on in CONC lines, with "@", a line break and letters beyond ASCII.
+# --exported FILE checks FILE, an export of REGISTER made otherwise (the window's), instead of mrv-tool's.
 #
 # A missing importer skips the test with exit code 77 and says so; under CI (CI=true) it fails instead,
 # since scripts/install-deps.sh test installs both.
 set -euo pipefail
-kind=$1 tool=$2 check=$3 register=$4 option=${5:-}
+kind=$1 tool=$2 check=$3 register=$4 option=${5:-} exported=${6:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -30,7 +31,7 @@ missing() {
 case $kind in
   perl) perl -MGedcom -e 1 2>/dev/null || missing "the Perl Gedcom module (libgedcom-perl)" ;;
   gramps) command -v gramps >/dev/null || missing "gramps" ;;
-  *) echo "usage: $0 perl|gramps MRV_TOOL GEDCOM_CHECK REGISTER [--long-name]" >&2; exit 2 ;;
+  *) echo "usage: $0 perl|gramps MRV_TOOL GEDCOM_CHECK REGISTER [--long-name | --exported FILE]" >&2; exit 2 ;;
 esac
 
 if [ "$option" = --long-name ]; then
@@ -45,7 +46,11 @@ if [ "$option" = --long-name ]; then
 fi
 
 ged="$work/export.ged"
-SOURCE_DATE_EPOCH=0 "$tool" gedcom --file "$register" >"$ged"
+if [ "$option" = --exported ]; then
+  cp "$exported" "$ged"
+else
+  SOURCE_DATE_EPOCH=0 "$tool" gedcom --file "$register" >"$ged"
+fi
 "$check" structure "$ged"
 
 case $kind in
