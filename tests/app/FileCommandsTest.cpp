@@ -109,6 +109,10 @@ private:
     // Makes a record set in the window: a tab (-1: the Name tab stays), records added to the print list
     // (positions in the order of the tab), the Find window's matches for a surname (empty: none).
     void makeRecordSets(int tab, const QList<int>& printList, const QString& surname);
+    // Opens the window, makes those record sets, and exports with action into target, answering the
+    // question which records with choice (-1: it must not be asked). Checks the question's choices.
+    void exportRecordSet(const char* action, int tab, const QList<int>& printList, const QString& surname,
+                         int choice, const QString& target);
     QString copyRegister(const QString& source, const QString& name);
     QString obitra() const { return QStringLiteral(APP_TEST_DATA_DIR "/Obitra.mrv"); }
     QString second() const { return QStringLiteral(TEST_DATA_DIR "/browser_second.mrv"); }
@@ -178,6 +182,25 @@ void FileCommandsTest::makeRecordSets(int tab, const QList<int>& printList, cons
         trigger("mnuFindPerson");
         find<QLineEdit>("edSurname")->setText(surname);
         click("btnFind");
+    }
+}
+
+void FileCommandsTest::exportRecordSet(const char* action, int tab, const QList<int>& printList,
+                                       const QString& surname, int choice, const QString& target) {
+    openForm();
+    makeRecordSets(tab, printList, surname);
+    if (choice >= 0)
+        m_seam->choiceAnswer = choice;
+    m_seam->saveAnswer = target;
+    trigger(action);
+
+    QCOMPARE(m_seam->choiceQuestions.size(), std::size_t(choice >= 0 ? 1 : 0));
+    if (choice >= 0) {
+        QCOMPARE(m_seam->choiceQuestions[0].choices,
+                 (QStringList{"Whole Register", "Print List", "Find Results"}));
+        // The print list and the Find window's matches only when there are any to offer.
+        QCOMPARE(m_seam->choiceQuestions[0].enabled,
+                 (std::vector<bool>{true, !printList.isEmpty(), !surname.isEmpty()}));
     }
 }
 
@@ -392,22 +415,10 @@ void FileCommandsTest::exportWritesWhatMrvToolExports() {
     QFETCH(QString, order);
     QFETCH(QList<int>, toolLines);
     const QString registerPath = copyRegister(obitra(), QStringLiteral("Obitra.mrv"));
-    openForm();
-    makeRecordSets(tab, printList, surname);
-    if (choice >= 0)
-        m_seam->choiceAnswer = choice;
     const QString csv = m_dir->filePath(QStringLiteral("export.csv"));
-    m_seam->saveAnswer = csv;
-    trigger("mnuExportCsv");
-
-    QCOMPARE(m_seam->choiceQuestions.size(), std::size_t(choice >= 0 ? 1 : 0));
-    if (choice >= 0) {
-        QCOMPARE(m_seam->choiceQuestions[0].choices,
-                 (QStringList{"Whole Register", "Print List", "Find Results"}));
-        // The print list and the Find window's matches only when there are any to offer.
-        QCOMPARE(m_seam->choiceQuestions[0].enabled,
-                 (std::vector<bool>{true, !printList.isEmpty(), !surname.isEmpty()}));
-    }
+    exportRecordSet("mnuExportCsv", tab, printList, surname, choice, csv);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(m_seam->messages.empty());
     QByteArray expected =
         mrvTool({QStringLiteral("export"), QStringLiteral("--order"), order, QStringLiteral("--locale"),
@@ -454,25 +465,14 @@ void FileCommandsTest::gedcomExportWritesWhatMrvToolWrites() {
     qputenv("SOURCE_DATE_EPOCH", "1700000000");
     const auto unpin = qScopeGuard([] { qunsetenv("SOURCE_DATE_EPOCH"); });
     const QString registerPath = copyRegister(obitra(), QStringLiteral("Obitra.mrv"));
-    openForm();
-    makeRecordSets(tab, printList, surname);
-    if (choice >= 0)
-        m_seam->choiceAnswer = choice;
     const QString ged = m_dir->filePath(QStringLiteral("tree.ged"));
-    m_seam->saveAnswer = ged;
-    trigger("mnuExportGedcom");
-
+    exportRecordSet("mnuExportGedcom", tab, printList, surname, choice, ged);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(m_seam->saveQuestions.size(), std::size_t(1));
     // Named after the register as it was opened (here by its bare name, from the working folder).
     QCOMPARE(m_seam->saveQuestions[0].start, QStringLiteral("Obitra.ged"));
     QCOMPARE(m_seam->saveQuestions[0].filter, QStringLiteral("GEDCOM files (*.ged);;All files (*)"));
-    QCOMPARE(m_seam->choiceQuestions.size(), std::size_t(choice >= 0 ? 1 : 0));
-    if (choice >= 0) {
-        QCOMPARE(m_seam->choiceQuestions[0].choices,
-                 (QStringList{"Whole Register", "Print List", "Find Results"}));
-        QCOMPARE(m_seam->choiceQuestions[0].enabled,
-                 (std::vector<bool>{true, !printList.isEmpty(), !surname.isEmpty()}));
-    }
     QVERIFY(m_seam->messages.empty());
     const QByteArray expected =
         mrvTool(QStringList{QStringLiteral("gedcom"), QStringLiteral("--locale"), QStringLiteral("en_US"),

@@ -29,13 +29,6 @@ done
 source "$(dirname "$0")/xvfb-session.sh"
 ok "Xvfb on $display"
 
-visible_windows() { # visible_windows TITLE_REGEX: the ids of the visible windows so titled
-  xdotool search --onlyvisible --name "$1" 2>/dev/null || true
-}
-one_visible() { [ "$(visible_windows "$1" | grep -c .)" -eq 1 ]; }
-none_visible() { [ -z "$(visible_windows "$1")" ]; }
-shot() { import -window root "$artifacts/$1.png"; }
-regex() { printf '^%s$' "$(sed 's/[][().*^$+?{}|\\]/\\&/g' <<<"$1")"; }
 exists() { [ -s "$1" ]; }
 
 # The register in a folder of its own, the viewer started there; both date the file on 1970-01-01.
