@@ -65,9 +65,10 @@ case $kind in
     fi
     ;;
   gramps)
+    # No display: given one (as the window's suites have), Gramps waits on it and never ends.
     mkdir "$work/home"
-    if ! HOME="$work/home" gramps -y -q -i "$ged" -e "$work/tree.gramps" -e "$work/back.ged" \
-      >"$work/report" 2>&1; then
+    if ! HOME="$work/home" env -u DISPLAY -u WAYLAND_DISPLAY \
+      gramps -y -q -i "$ged" -e "$work/tree.gramps" -e "$work/back.ged" >"$work/report" 2>&1; then
       cat "$work/report"
       echo "FAILED: gramps ended with an error"
       exit 1
