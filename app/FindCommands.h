@@ -26,6 +26,7 @@ public:
     void findPrevious();
 
 private:
+    void step(PersonFinder::Step (PersonFinder::*how)(), const QString& task);
     void stepped(PersonFinder::Step step);
     FindWindow& window();
 

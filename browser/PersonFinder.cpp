@@ -19,17 +19,21 @@ void PersonFinder::follow() const {
     }
     if (m_orderGeneration == m_browser.orderGeneration())
         return;
-    m_orderGeneration = m_browser.orderGeneration();
+    // Only the first positionOf() can run out of memory (it builds its table), before any match has
+    // changed; the new order counts as followed once all are renumbered.
     for (Match& m : m_matches)
         m.position = m_browser.positionOf(m.ordinal);
     std::sort(m_matches.begin(), m_matches.end(),
               [](const Match& a, const Match& b) { return a.position < b.position; });
+    m_orderGeneration = m_browser.orderGeneration();
 }
 
 std::optional<CriteriaProblem> PersonFinder::search(const PersonCriteria& criteria) {
     follow();
     if (std::optional<CriteriaProblem> problem = validateCriteria(criteria))
         return problem;
+    // Everything is made aside and put in place at the end without allocating, so a search that runs
+    // out of memory leaves the last one as it was (an index once built stays: it is whole).
     const LoadedRegister& reg = m_browser.loadedRegister();
     if (!m_index)
         m_index = PersonIndex::build(
@@ -40,11 +44,12 @@ std::optional<CriteriaProblem> PersonFinder::search(const PersonCriteria& criter
     for (PDeathRecord rec : records)
         ordinals.push_back(rec->Ordinal);
     const std::vector<int> positions = m_index->search(PersonIndex::prepare(criteria), ordinals);
-    m_matches.clear();
-    m_matches.reserve(positions.size());
+    std::vector<Match> matches;
+    matches.reserve(positions.size());
     for (int p : positions)
-        m_matches.push_back({p, ordinals[static_cast<std::size_t>(p)]});
-    m_criteria = criteria;
+        matches.push_back({p, ordinals[static_cast<std::size_t>(p)]});
+    m_matches.swap(matches);
+    m_criteria = criteria; // copies of texts share them: nothing to allocate
     m_searched = true;
     m_browser.recordSetsChanged();
     return std::nullopt;

@@ -27,7 +27,8 @@ public:
     explicit PersonFinder(RegisterBrowser& browser);
 
     // Searches every record in the current order. Criteria that cannot be searched give their
-    // problem and change nothing; otherwise the matches replace the last ones.
+    // problem and change nothing; otherwise the matches replace the last ones. When memory runs out
+    // (std::bad_alloc) nothing has changed either.
     std::optional<CriteriaProblem> search(const PersonCriteria& criteria);
 
     // False before the first search and again once another register is in place.
