@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GedcomWriter.h"
-#include "SaveFile.h"
+#include "SafeSave.h"
 
 #include <QString>
 
@@ -22,7 +22,7 @@ ExportInfo exportInfo(const QString& registerPath);
 // output), in blocks; false when a write failed (the device's errorString() says why).
 bool writeGedcom(QIODevice& out, const RecordList& records, const ExportInfo& info);
 
-// The GEDCOM file of the records as a writer for a save (SaveFile.h). The writer holds the list by
+// The GEDCOM file of the records as a writer for saveFile (see SafeSave.h). The writer holds the list by
 // reference: it must outlive the save.
 SaveWriter gedcomFileWriter(const RecordList& records, ExportInfo info);
 

@@ -11,7 +11,7 @@ struct UsageError {
 };
 
 // The command line: a subcommand and its options (--name value or --name=value; a value may begin with
-// "-"), or a request for help or the version.
+// "-"; the flags --protect-formulas and --variants have no value), or a request for help or the version.
 struct Arguments {
     std::string command;
     std::map<std::string, std::string> options;

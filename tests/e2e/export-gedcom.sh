@@ -55,17 +55,37 @@ export_to() {
   xdotool type --delay 10 "$1"
 }
 
+# The register's own path, typed in the Save dialog: refused with a message naming it, the dialog stays
+# for another name, and the register is the bytes it was.
+reg="$work/register/Obitra.mrv"
+before=$(sha256sum <"$reg")
+message_title=$(regex 'Tolvane County Death Records')
+export_to "$reg"
+xdotool key Return
+wait_until 30 "the message refusing the register" one_visible "$message_title"
+shot 01-register-refused
+xdotool windowfocus --sync "$(visible_windows "$message_title")"
+xdotool key Return
+wait_until 30 "the message gone" none_visible "$message_title"
+one_visible "$save_title" || fail "the Save dialog closed on the register's own name"
+[ "$(sha256sum <"$reg")" = "$before" ] || fail "the register changed"
+[ "$(ls -A "$work/register")" = Obitra.mrv ] || fail "more than the register in its folder: $(ls -A "$work/register")"
+ok "the register itself is refused and stays as it was"
+
 ged="$work/trees/window.ged"
-export_to "$ged"
-shot 01-save-dialog
+xdotool windowfocus --sync "$(visible_windows "$save_title")"
+xdotool key ctrl+a
+xdotool type --delay 10 "$ged"
+shot 02-save-dialog
 xdotool key Return
 wait_until 120 "the window's file $ged" exists "$ged"
 wait_until 30 "the Save dialog gone" none_visible "$save_title"
-shot 02-saved
+shot 03-saved
 (cd "$work/register" && "$tool" gedcom --order name) >"$work/tool.ged"
 cmp "$ged" "$work/tool.ged" || fail "the window's file differs from mrv-tool gedcom --order name"
 ok "File > Export as GEDCOM... writes what mrv-tool gedcom writes ($(grep -c ' INDI' "$ged") people)"
 [ "$(ls -A "$work/trees")" = window.ged ] || fail "more than the file in its folder: $(ls -A "$work/trees")"
+[ "$(sha256sum <"$reg")" = "$before" ] || fail "the register changed"
 
 xdotool windowfocus --sync "$win"
 xdotool key ctrl+q
