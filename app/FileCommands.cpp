@@ -1,6 +1,7 @@
 #include "FileCommands.h"
 
 #include "CsvFile.h"
+#include "GedcomFile.h"
 #include "MemoryGuard.h"
 #include "RecordSetChoice.h"
 #include "RegisterDoubt.h"
@@ -15,6 +16,7 @@ namespace {
 
 const QString RegisterFilter = QStringLiteral("Registers (*.mrv);;All files (*)");
 const QString CsvFilter = QStringLiteral("CSV files (*.csv);;All files (*)");
+const QString GedcomFilter = QStringLiteral("GEDCOM files (*.ged);;All files (*)");
 
 std::string bytesOf(const QString& path) {
     const QByteArray encoded = QFile::encodeName(path);
@@ -37,6 +39,9 @@ FileCommands::FileCommands(QMainWindow& window, MainMenu& menu, RegisterView& vi
     // The records to export are listed and written out in full: a register of millions may not fit.
     connect(&menu.exportCsv, &QAction::triggered, this, [this] {
         runWithinMemory(m_view, QStringLiteral("export the records"), [this] { exportCsv(); });
+    });
+    connect(&menu.exportGedcom, &QAction::triggered, this, [this] {
+        runWithinMemory(m_view, QStringLiteral("export the records"), [this] { exportGedcom(); });
     });
     connect(&menu.printPreview, &QAction::triggered, this, &FileCommands::printPreview);
     connect(&menu.exit, &QAction::triggered, &window, &QWidget::close);
@@ -117,33 +122,56 @@ ProtectedFiles FileCommands::protectedFiles() const {
     return ProtectedFiles(std::move(paths));
 }
 
-QString FileCommands::suggestedCsvName() const {
+QString FileCommands::suggestedName(const QString& extension) const {
     const QFileInfo info(m_browser.fileName());
-    const QString name = info.completeBaseName() + QStringLiteral(".csv");
+    const QString name = info.completeBaseName() + extension;
     // A register may itself be named so: then a free name beside it.
     return m_guard.suggestion(info.path() == QStringLiteral(".") ? name
                                                                  : info.path() + QLatin1Char('/') + name);
 }
 
-void FileCommands::exportCsv() {
+std::optional<RecordList> FileCommands::chooseRecords(RecordSetSources::Use use, const QString& title,
+                                                      const QString& question) {
     if (!m_browser.hasRecords())
-        return;
-    const std::optional<RecordSet> chosen = chooseRecordSet(
-        m_seam, &m_window, m_browser.recordSetSources(), RecordSetSources::Export,
-        QStringLiteral("Export as CSV"), QStringLiteral("Which records do you want to export?"));
+        return std::nullopt;
+    const std::optional<RecordSet> chosen =
+        chooseRecordSet(m_seam, &m_window, m_browser.recordSetSources(), use, title, question);
     if (!chosen)
-        return;
-    const RecordList records = m_browser.recordsOf(*chosen);
+        return std::nullopt;
+    return m_browser.recordsOf(*chosen);
+}
 
+void FileCommands::exportCsv() {
+    const QString title = QStringLiteral("Export as CSV");
+    const std::optional<RecordList> records = chooseRecords(
+        RecordSetSources::Export, title, QStringLiteral("Which records do you want to export?"));
+    if (!records)
+        return;
     DialogSeam::CheckOption protect{QStringLiteral("Protect formulas for spreadsheets"), true};
     const std::optional<QString> path =
-        m_seam.askSaveFileName(&m_window, QStringLiteral("Export as CSV"), suggestedCsvName(), CsvFilter,
-                               &protect, m_guard.check(&m_window));
+        m_seam.askSaveFileName(&m_window, title, suggestedName(QStringLiteral(".csv")), CsvFilter, &protect,
+                               m_guard.check(&m_window));
     if (!path)
         return;
     m_guard.save(&m_window, *path,
-                 csvFileWriter(records, protect.checked ? CsvWriter::Formulas::Protected
-                                                        : CsvWriter::Formulas::AsTheyAre));
+                 csvFileWriter(*records, protect.checked ? CsvWriter::Formulas::Protected
+                                                         : CsvWriter::Formulas::AsTheyAre));
+}
+
+void FileCommands::exportGedcom() {
+    const QString title = QStringLiteral("Export as GEDCOM");
+    const std::optional<RecordList> records = chooseRecords(
+        RecordSetSources::Export, title, QStringLiteral("Which records do you want to export?"));
+    if (!records)
+        return;
+    const std::optional<QString> path =
+        m_seam.askSaveFileName(&m_window, title, suggestedName(QStringLiteral(".ged")), GedcomFilter, nullptr,
+                               m_guard.check(&m_window));
+    if (!path)
+        return;
+    // Named and dated as mrv-tool gedcom names and dates it, so the two give the same file.
+    m_guard.save(&m_window, *path,
+                 gedcom::gedcomFileWriter(*records, gedcom::exportInfo(nameOf(m_browser.filePath()))));
 }
 
 // ---- print preview -------------------------------------------------------------------------------

@@ -17,9 +17,9 @@
 class QMainWindow;
 class QMenu;
 
-// The main window's File menu: open a register (from a dialog or the recent list), export records as CSV,
-// preview printing, exit. Every question goes through the dialog seam; the window's state stays with the
-// browser, which swaps a register in only once it has been read.
+// The main window's File menu: open a register (from a dialog or the recent list), export records as CSV
+// or GEDCOM, preview printing, exit. Every question goes through the dialog seam; the window's state stays
+// with the browser, which swaps a register in only once it has been read.
 class FileCommands : public QObject {
     Q_OBJECT
 
@@ -44,6 +44,8 @@ public:
     bool openRegister(const std::string& path, const QString& name);
     // File > Export as CSV...: asks which records and where, then writes them.
     void exportCsv();
+    // File > Export as GEDCOM...: the same question, then the records as a family-tree file.
+    void exportGedcom();
     // File > Print Preview...: the sheets Print or Print List would print, on screen.
     void printPreview();
 
@@ -57,7 +59,13 @@ private:
     // The files no writer may write: the register on view and the recent registers.
     ProtectedFiles protectedFiles() const;
     void updateRecentMenu();
-    QString suggestedCsvName() const;
+    // The records a command takes: asks which set (see chooseRecordSet) under title; nothing when there
+    // are none or the question was cancelled.
+    std::optional<RecordList> chooseRecords(RecordSetSources::Use use, const QString& title,
+                                            const QString& question);
+    // The register's name with extension beside it, for a save dialog to start with; never a protected
+    // file's name.
+    QString suggestedName(const QString& extension) const;
 
     QMainWindow& m_window;
     RegisterView& m_view;

@@ -16,18 +16,7 @@ startup_runs=${MRV_STARTUP_RUNS:-5}
 locale=en_US
 
 # ---- tools ----------------------------------------------------------------------------------
-"$root/scripts/install-deps.sh"
-missing=()
-for p in hyperfine sqlite3 time; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-  echo "Installing: ${missing[*]}"
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+"$root/scripts/install-deps.sh" bench
 
 # ---- build ----------------------------------------------------------------------------------
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMRV_BUILD_BENCH=ON -DMRV_BUILD_GUI=ON \

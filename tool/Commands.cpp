@@ -6,6 +6,7 @@
 #include "Criteria.h"
 #include "CsvWriter.h"
 #include "Figures.h"
+#include "GedcomFile.h"
 #include "PersonFinder.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
@@ -203,6 +204,20 @@ void exportCsv(ToolContext& c) {
     }
     for (int p : matchingPositions(c))
         csv.record(records[static_cast<std::size_t>(p)]->fields());
+}
+
+void exportGedcom(ToolContext& c) {
+    const RecordList& all = c.browser.records();
+    RecordList matches;
+    if (hasCriteria(c.args))
+        for (int p : matchingPositions(c))
+            matches.push_back(all[static_cast<std::size_t>(p)]);
+    const gedcom::ExportInfo info =
+        gedcom::exportInfo(QString::fromStdString(c.args.get("file").value_or("Obitra.mrv")));
+    gedcom::writeGedcom(hasCriteria(c.args) ? matches : all, info, [&c](std::string_view line) {
+        c.out.write(line);
+        return true;
+    });
 }
 
 void cite(ToolContext& c) {

@@ -108,6 +108,13 @@ const std::vector<Subcommand>& subcommands() {
          true,
          &checkOptionalCriteria,
          &exportCsv},
+        {"gedcom",
+         "gedcom [CRITERIA]            the records (all, or those that meet the criteria) as a GEDCOM file",
+         criteriaOptions(),
+         {},
+         true,
+         &checkOptionalCriteria,
+         &exportGedcom},
         {"cite",
          "cite --position P            the citation of a record",
          {"position"},
@@ -152,7 +159,9 @@ std::string usage() {
          "order keys: name death page father mother place interment\n"
          "--protect-formulas: an apostrophe before every field a spreadsheet would run as a formula (one\n"
          "          beginning with =, +, @, TAB, CR, or - followed by anything but - or a blank)\n"
-         "--file: the register (default Obitra.mrv); --locale: the collation locale (default: the user's)\n";
+         "--file: the register (default Obitra.mrv); --locale: the collation locale (default: the user's)\n"
+         "gedcom dates its header today, or on the day of SOURCE_DATE_EPOCH (seconds since 1970, UTC) when "
+         "set\n";
     return u;
 }
 

@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -109,6 +110,8 @@ private slots:
     void exportToAPlaceThatCannotBeWritten();
     void exportWritesWhatMrvToolExports_data();
     void exportWritesWhatMrvToolExports();
+    void gedcomExportWritesWhatMrvToolWrites_data();
+    void gedcomExportWritesWhatMrvToolWrites();
     void copyCitation_data();
     void copyCitation();
     void previewShowsThePrintedPagesAndChangesNothing();
@@ -117,6 +120,13 @@ private slots:
 private:
     // Opens the window in the test's folder, over its Obitra.mrv when there is one.
     void openForm();
+    // Makes a record set in the window: a tab (-1: the Name tab stays), records added to the print list
+    // (positions in the order of the tab), the Find window's matches for a surname (empty: none).
+    void makeRecordSets(int tab, const QList<int>& printList, const QString& surname);
+    // Opens the window, makes those record sets, and exports with action into target, answering the
+    // question which records with choice (-1: it must not be asked). Checks the question's choices.
+    void exportRecordSet(const char* action, int tab, const QList<int>& printList, const QString& surname,
+                         int choice, const QString& target);
     QString copyRegister(const QString& source, const QString& name);
     QString obitra() const { return QStringLiteral(APP_TEST_DATA_DIR "/Obitra.mrv"); }
     QString second() const { return QStringLiteral(TEST_DATA_DIR "/browser_second.mrv"); }
@@ -171,6 +181,43 @@ void FileCommandsTest::openForm() {
     QVERIFY(m_form->isActiveWindow());
 }
 
+void FileCommandsTest::makeRecordSets(int tab, const QList<int>& printList, const QString& surname) {
+    if (tab >= 0) {
+        QTabBar* bar = find<QTabWidget>("PageControl1")->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+    }
+    for (int position : printList) {
+        click("btnFirst");
+        for (int i = 0; i < position; ++i)
+            click("btnNext");
+        click("btnAddToPL");
+    }
+    if (!surname.isEmpty()) {
+        trigger("mnuFindPerson");
+        find<QLineEdit>("edSurname")->setText(surname);
+        click("btnFind");
+    }
+}
+
+void FileCommandsTest::exportRecordSet(const char* action, int tab, const QList<int>& printList,
+                                       const QString& surname, int choice, const QString& target) {
+    openForm();
+    makeRecordSets(tab, printList, surname);
+    if (choice >= 0)
+        m_seam->choiceAnswer = choice;
+    m_seam->saveAnswer = target;
+    trigger(action);
+
+    QCOMPARE(m_seam->choiceQuestions.size(), std::size_t(choice >= 0 ? 1 : 0));
+    if (choice >= 0) {
+        QCOMPARE(m_seam->choiceQuestions[0].choices,
+                 (QStringList{"Whole Register", "Print List", "Find Results"}));
+        // The print list and the Find window's matches only when there are any to offer.
+        QCOMPARE(m_seam->choiceQuestions[0].enabled,
+                 (std::vector<bool>{true, !printList.isEmpty(), !surname.isEmpty()}));
+    }
+}
+
 QStringList FileCommandsTest::recentEntries(std::vector<bool>* enabled) {
     QMenu* menu = m_form->fileCommands().recentMenu();
     emit menu->aboutToShow();
@@ -196,7 +243,8 @@ void FileCommandsTest::fileMenuStandsBeforeEdit() {
         bar << visibleText(a);
     QCOMPARE(bar, (QStringList{"File", "Edit", "Search", "About"}));
     QCOMPARE(actionTexts(find<QMenu>("mnuFile")),
-             (QStringList{"Open...", "Recent Registers", "Export as CSV...", "Print Preview...", "Exit"}));
+             (QStringList{"Open...", "Recent Registers", "Export as CSV...", "Export as GEDCOM...",
+                          "Print Preview...", "Exit"}));
     QCOMPARE(find<QAction>("mnuOpen")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     QCOMPARE(find<QAction>("mnuExit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     QCOMPARE(actionTexts(find<QMenu>("mnuEdit")), (QStringList{"Copy to clipboard", "Copy Citation"}));
@@ -618,13 +666,18 @@ void FileCommandsTest::openDialogStartsInTheDesktopStartFolder() {
 }
 
 void FileCommandsTest::exportToAPlaceThatCannotBeWritten_data() {
+    QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("target"); // under the test's folder
-    QTest::newRow("a folder that does not exist") << "no such folder/records.csv";
-    QTest::newRow("a folder that is a file") << "Obitra.mrv/records.csv";
-    QTest::newRow("a name that is a folder") << "folder";
+    for (const char* action : {"mnuExportCsv", "mnuExportGedcom"}) {
+        const QString row = QString::fromLatin1(action) + QStringLiteral(": ");
+        QTest::newRow(qPrintable(row + "a folder that does not exist")) << action << "no such folder/records";
+        QTest::newRow(qPrintable(row + "a folder that is a file")) << action << "Obitra.mrv/records";
+        QTest::newRow(qPrintable(row + "a name that is a folder")) << action << "folder";
+    }
 }
 
 void FileCommandsTest::exportToAPlaceThatCannotBeWritten() {
+    QFETCH(QString, action);
     QFETCH(QString, target);
     copyRegister(obitra(), QStringLiteral("Obitra.mrv"));
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
@@ -632,7 +685,7 @@ void FileCommandsTest::exportToAPlaceThatCannotBeWritten() {
     const QStringList before =
         QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     m_seam->saveAnswer = m_dir->filePath(target);
-    trigger("mnuExportCsv");
+    trigger(qPrintable(action));
 
     QCOMPARE(m_seam->messages.size(), std::size_t(1));
     QCOMPARE(m_seam->messages[0].kind, RegisterView::MessageKind::Error);
@@ -671,36 +724,10 @@ void FileCommandsTest::exportWritesWhatMrvToolExports() {
     QFETCH(QString, order);
     QFETCH(QList<int>, toolLines);
     const QString registerPath = copyRegister(obitra(), QStringLiteral("Obitra.mrv"));
-    openForm();
-    if (tab >= 0) {
-        QTabBar* bar = find<QTabWidget>("PageControl1")->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
-    }
-    for (int position : printList) {
-        click("btnFirst");
-        for (int i = 0; i < position; ++i)
-            click("btnNext");
-        click("btnAddToPL");
-    }
-    if (!surname.isEmpty()) {
-        trigger("mnuFindPerson");
-        find<QLineEdit>("edSurname")->setText(surname);
-        click("btnFind");
-    }
-    if (choice >= 0)
-        m_seam->choiceAnswer = choice;
     const QString csv = m_dir->filePath(QStringLiteral("export.csv"));
-    m_seam->saveAnswer = csv;
-    trigger("mnuExportCsv");
-
-    QCOMPARE(m_seam->choiceQuestions.size(), std::size_t(choice >= 0 ? 1 : 0));
-    if (choice >= 0) {
-        QCOMPARE(m_seam->choiceQuestions[0].choices,
-                 (QStringList{"Whole Register", "Print List", "Find Results"}));
-        // The print list and the Find window's matches only when there are any to offer.
-        QCOMPARE(m_seam->choiceQuestions[0].enabled,
-                 (std::vector<bool>{true, !printList.isEmpty(), !surname.isEmpty()}));
-    }
+    exportRecordSet("mnuExportCsv", tab, printList, surname, choice, csv);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(m_seam->messages.empty());
     QByteArray expected =
         mrvTool({QStringLiteral("export"), QStringLiteral("--order"), order, QStringLiteral("--locale"),
@@ -716,6 +743,56 @@ void FileCommandsTest::exportWritesWhatMrvToolExports() {
     QStringList files = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
     files.sort();
     QCOMPARE(files, (QStringList{"Obitra.mrv", "export.csv"}));
+}
+
+// File > Export as GEDCOM offers the sets Export as CSV offers and writes the bytes mrv-tool gedcom writes
+// for the same records in the same order, dated alike.
+void FileCommandsTest::gedcomExportWritesWhatMrvToolWrites_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QList<int>>("printList");
+    QTest::addColumn<QString>("surname");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QStringList>("tool"); // mrv-tool gedcom's order and criteria for the same records
+    QTest::newRow("whole register in name order, nothing to ask")
+        << -1 << QList<int>{} << "" << -1 << QStringList{"--order", "name"};
+    QTest::newRow("whole register in place order")
+        << 5 << QList<int>{2} << "" << 0 << QStringList{"--order", "name,place"};
+    // Abbott and Adler, first and second by name.
+    QTest::newRow("print list") << -1 << QList<int>{0, 1} << "" << 1
+                                << QStringList{"--order", "name", "--surname", "a"};
+    QTest::newRow("the Find window's matches in the current order")
+        << 1 << QList<int>{} << "a" << 2 << QStringList{"--order", "name,death", "--surname", "a"};
+}
+
+void FileCommandsTest::gedcomExportWritesWhatMrvToolWrites() {
+    QFETCH(int, tab);
+    QFETCH(QList<int>, printList);
+    QFETCH(QString, surname);
+    QFETCH(int, choice);
+    QFETCH(QStringList, tool);
+    // The header's date, pinned for the window and the tool alike.
+    qputenv("SOURCE_DATE_EPOCH", "1700000000");
+    const auto unpin = qScopeGuard([] { qunsetenv("SOURCE_DATE_EPOCH"); });
+    const QString registerPath = copyRegister(obitra(), QStringLiteral("Obitra.mrv"));
+    const QString ged = m_dir->filePath(QStringLiteral("tree.ged"));
+    exportRecordSet("mnuExportGedcom", tab, printList, surname, choice, ged);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(m_seam->saveQuestions.size(), std::size_t(1));
+    // Named after the register as it was opened (here by its bare name, from the working folder).
+    QCOMPARE(m_seam->saveQuestions[0].start, QStringLiteral("Obitra.ged"));
+    QCOMPARE(m_seam->saveQuestions[0].filter, QStringLiteral("GEDCOM files (*.ged);;All files (*)"));
+    QVERIFY(m_seam->messages.empty());
+    const QByteArray expected =
+        mrvTool(QStringList{QStringLiteral("gedcom"), QStringLiteral("--locale"), QStringLiteral("en_US"),
+                            QStringLiteral("--file"), registerPath} +
+                tool);
+    QVERIFY2(expected.startsWith("0 HEAD\r\n"), expected.constData());
+    QVERIFY(expected.contains("1 DATE 14 NOV 2023\r\n"));
+    QCOMPARE(readAll(ged), expected);
+    QStringList files = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
+    files.sort();
+    QCOMPARE(files, (QStringList{"Obitra.mrv", "tree.ged"}));
 }
 
 void FileCommandsTest::copyCitation_data() {

@@ -111,6 +111,7 @@ private slots:
 
     void exportNeverWritesARegister_data();
     void exportNeverWritesARegister();
+    void exportNeverSuggestsARegister_data();
     void exportNeverSuggestsARegister();
     void exportToAFullDeviceAndTheFormulaBox();
     void printNeverWritesARegister_data();
@@ -183,15 +184,20 @@ void GuardedOutputTest::openForm(RegisterBrowser::Options options) {
 }
 
 void GuardedOutputTest::exportNeverWritesARegister_data() {
+    QTest::addColumn<QString>("action"); // Export as CSV or Export as GEDCOM
     QTest::addColumn<QString>("target"); // in the test's folder
     QTest::addColumn<bool>("recent");    // the register meant is only in the recent list
-    QTest::newRow("the register on view") << "Obitra.mrv" << false;
-    QTest::newRow("a symbolic link to it") << "link.csv" << false;
-    QTest::newRow("a hard link to it") << "hard.csv" << false;
-    QTest::newRow("a register in the recent list") << "Obitra.mrv" << true;
+    for (const char* action : {"mnuExportCsv", "mnuExportGedcom"}) {
+        const QString row = QString::fromLatin1(action) + QStringLiteral(": ");
+        QTest::newRow(qPrintable(row + "the register on view")) << action << "Obitra.mrv" << false;
+        QTest::newRow(qPrintable(row + "a symbolic link to it")) << action << "link.csv" << false;
+        QTest::newRow(qPrintable(row + "a hard link to it")) << action << "hard.csv" << false;
+        QTest::newRow(qPrintable(row + "a register in the recent list")) << action << "Obitra.mrv" << true;
+    }
 }
 
 void GuardedOutputTest::exportNeverWritesARegister() {
+    QFETCH(QString, action);
     QFETCH(QString, target);
     QFETCH(bool, recent);
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("older")));
@@ -219,7 +225,7 @@ void GuardedOutputTest::exportNeverWritesARegister() {
         stillOpen = d.isVisible();
         static_cast<QDialog&>(d).reject();
     });
-    trigger("mnuExportCsv");
+    trigger(qPrintable(action));
 
     QVERIFY2(driver.done(), qPrintable(driver.failure()));
     QVERIFY(stillOpen);
@@ -229,10 +235,21 @@ void GuardedOutputTest::exportNeverWritesARegister() {
     QCOMPARE(typeOf(m_dir->filePath(QStringLiteral("link.csv"))), mode_t(S_IFLNK));
 }
 
+void GuardedOutputTest::exportNeverSuggestsARegister_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("extension"); // of the export's name
+    QTest::newRow("Export as CSV") << "mnuExportCsv"
+                                   << ".csv";
+    QTest::newRow("Export as GEDCOM") << "mnuExportGedcom"
+                                      << ".ged";
+}
+
 void GuardedOutputTest::exportNeverSuggestsARegister() {
+    QFETCH(QString, action);
+    QFETCH(QString, extension);
     // A register named as its export would be: the suggestion moves to a free name beside it.
     RegisterBrowser::Options options = testOptions();
-    const QString reg = copyRegister(QStringLiteral("deaths.csv"));
+    const QString reg = copyRegister(QStringLiteral("deaths") + extension);
     options.filePath = QFile::encodeName(reg).toStdString();
     options.fileName = reg;
     openForm(options);
@@ -244,9 +261,9 @@ void GuardedOutputTest::exportNeverSuggestsARegister() {
                       .filePath(dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text());
         dialog.reject();
     });
-    trigger("mnuExportCsv");
+    trigger(qPrintable(action));
     QVERIFY2(driver.done(), qPrintable(driver.failure()));
-    QCOMPARE(offered, m_dir->filePath(QStringLiteral("deaths (2).csv")));
+    QCOMPARE(offered, m_dir->filePath(QStringLiteral("deaths (2)") + extension));
     QVERIFY(m_seam->messages.isEmpty());
 }
 
@@ -257,12 +274,16 @@ void GuardedOutputTest::exportToAFullDeviceAndTheFormulaBox() {
     openForm(options);
 
     const QString full = fullDevice();
-    ModalDriver driver;
-    saveAs(driver, full, true);
-    trigger("mnuExportCsv");
-    QVERIFY2(driver.done(), qPrintable(driver.failure()));
-    QCOMPARE(m_seam->messages, QStringList{noSpace(full)});
-    QCOMPARE(typeOf(full), mode_t(S_IFCHR));
+    QStringList messages;
+    for (const char* action : {"mnuExportCsv", "mnuExportGedcom"}) {
+        ModalDriver driver;
+        saveAs(driver, full, true);
+        trigger(action);
+        QVERIFY2(driver.done(), qPrintable(driver.failure()));
+        messages << noSpace(full);
+        QCOMPARE(m_seam->messages, messages);
+        QCOMPARE(typeOf(full), mode_t(S_IFCHR));
+    }
 
     // "Protect formulas for spreadsheets", on when offered, gives what mrv-tool gives with
     // --protect-formulas; off, the fields as they are.
@@ -300,7 +321,7 @@ void GuardedOutputTest::exportToAFullDeviceAndTheFormulaBox() {
         QCOMPARE(readAll(csv), expected);
         QCOMPARE(expected.contains("\"'=1+2\""), protect);
     }
-    QCOMPARE(m_seam->messages.size(), 1);
+    QCOMPARE(m_seam->messages, messages);
 }
 
 void GuardedOutputTest::printNeverWritesARegister_data() {

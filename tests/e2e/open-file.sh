@@ -36,13 +36,6 @@ other_caption=$("$tool" caption --file "$other")
 full_caption=$("$tool" caption --file "$register")
 [ "$other_caption" != "$full_caption" ] || fail "the short register has the caption of the whole one"
 
-visible_windows() { # visible_windows TITLE_REGEX: the ids of the visible windows so titled
-  xdotool search --onlyvisible --name "$1" 2>/dev/null || true
-}
-one_visible() { [ "$(visible_windows "$1" | grep -c .)" -eq 1 ]; }
-none_visible() { [ -z "$(visible_windows "$1")" ]; }
-shot() { import -window root "$artifacts/$1.png"; }
-regex() { printf '^%s$' "$(sed 's/[][().*^$+?{}|\\]/\\&/g' <<<"$1")"; }
 
 start_viewer() { # start_viewer ARGS...: in the empty folder
   (cd "$work/empty" && exec "$viewer" "$@") >>"$artifacts/viewer.log" 2>&1 &
