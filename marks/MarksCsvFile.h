@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Mark.h"
+#include "MarksCsv.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// Writes a mark file (see MarksCsv.h) under path, whole or not at all: a failed save leaves neither a
+// partial file nor a damaged older one. Returns why it failed, or nothing when it worked.
+std::optional<QString> saveMarksCsv(const QString& path, const std::vector<Mark>& marks);
+
+// A mark file bigger than this is refused rather than read.
+inline constexpr qint64 MaxMarksFileBytes = qint64(256) << 20;
+
+// Reads a mark file; errors say why it cannot be used.
+MarksCsvRead loadMarksCsv(const QString& path);
