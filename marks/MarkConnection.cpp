@@ -55,20 +55,17 @@ struct Header {
     qint64 objects = 0;
 };
 
+// One statement, so that all three come from the same state of the file even while another viewer
+// is creating it.
 std::optional<Header> readHeader(const QSqlDatabase& db, QSqlError& error) {
     QSqlQuery q(db);
-    Header h;
-    const std::pair<const char*, qint64*> reads[] = {{"PRAGMA user_version", &h.version},
-                                                     {"PRAGMA application_id", &h.applicationId},
-                                                     {"SELECT count(*) FROM sqlite_master", &h.objects}};
-    for (const auto& [sql, value] : reads) {
-        if (!run(q, sql) || !q.next()) {
-            error = q.lastError();
-            return std::nullopt;
-        }
-        *value = q.value(0).toLongLong();
+    if (!run(q, "SELECT (SELECT user_version FROM pragma_user_version), (SELECT application_id FROM "
+                "pragma_application_id), (SELECT count(*) FROM sqlite_master)") ||
+        !q.next()) {
+        error = q.lastError();
+        return std::nullopt;
     }
-    return h;
+    return Header{q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toLongLong()};
 }
 
 } // namespace
