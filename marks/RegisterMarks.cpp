@@ -6,12 +6,20 @@
 #include <algorithm>
 #include <memory>
 #include <tuple>
-#include <type_traits>
 #include <unordered_set>
+
+#include <xxhash.h>
 
 namespace {
 
-auto lineOf(const TDeathRecord& r) { return std::make_tuple(r.Book(), r.Page(), r.Line()); }
+// A record's book, page and line as one number, for the index; equal numbers are then compared byte
+// by byte, so a collision costs a comparison, never a wrong answer.
+std::uint64_t lineHash(std::string_view book, std::string_view page, std::string_view line) {
+    std::string bytes;
+    bytes.reserve(book.size() + page.size() + line.size() + 2);
+    bytes.append(book).append(1, '\0').append(page).append(1, '\0').append(line);
+    return XXH3_64bits(bytes.data(), bytes.size());
+}
 
 MarkWrite failed(const QString& error) { return {MarkWrite::Outcome::Failed, error, std::nullopt}; }
 
@@ -33,12 +41,12 @@ struct RegisterMarks::Matcher {
 RegisterMarks::RegisterMarks(MarkDatabase& db, QString registerId, RecordList fileOrder)
     : m_db(db), m_registerId(std::move(registerId)), m_fileOrder(std::move(fileOrder)),
       m_byOrdinal(m_fileOrder.size(), nullptr) {
-    m_byLine.resize(m_fileOrder.size());
-    for (std::uint32_t i = 0; i < m_byLine.size(); ++i)
-        m_byLine[i] = i;
-    std::stable_sort(m_byLine.begin(), m_byLine.end(), [this](std::uint32_t a, std::uint32_t b) {
-        return lineOf(*m_fileOrder[a]) < lineOf(*m_fileOrder[b]);
-    });
+    m_byLine.reserve(m_fileOrder.size());
+    for (std::uint32_t o = 0; o < m_fileOrder.size(); ++o) {
+        const TDeathRecord& r = *m_fileOrder[o];
+        m_byLine.push_back({lineHash(r.Book(), r.Page(), r.Line()), o});
+    }
+    std::sort(m_byLine.begin(), m_byLine.end());
     load();
 }
 
@@ -54,23 +62,16 @@ std::vector<std::uint32_t> RegisterMarks::ordinalsOf(const MarkKey& key) const {
                given = cp1252::EncodeExact(key.givenNames);
     if (!book || !page || !line || !surname || !given)
         return {};
-    const auto wanted =
-        std::make_tuple(std::string_view(*book), std::string_view(*page), std::string_view(*line));
-    const auto [first, last] =
-        std::equal_range(m_byLine.begin(), m_byLine.end(), wanted, [this](const auto& a, const auto& b) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(a)>, std::uint32_t>)
-                return lineOf(*m_fileOrder[a]) < b;
-            else
-                return a < lineOf(*m_fileOrder[b]);
-        });
+    const std::uint64_t hash = lineHash(*book, *page, *line);
     std::vector<std::uint32_t> ordinals;
-    for (auto it = first; it != last; ++it) {
-        const TDeathRecord& r = *m_fileOrder[*it];
-        if (r.Surname() == *surname && r.GivenNames() == *given)
-            ordinals.push_back(*it);
+    for (auto it = std::lower_bound(m_byLine.begin(), m_byLine.end(), std::make_pair(hash, std::uint32_t(0)));
+         it != m_byLine.end() && it->first == hash; ++it) {
+        const TDeathRecord& r = *m_fileOrder[it->second];
+        if (r.Book() == *book && r.Page() == *page && r.Line() == *line && r.Surname() == *surname &&
+            r.GivenNames() == *given)
+            ordinals.push_back(it->second);
     }
-    std::sort(ordinals.begin(), ordinals.end());
-    return ordinals;
+    return ordinals; // in file order, as the index holds them
 }
 
 void RegisterMarks::load() {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // The marks of one register, as the window and mrv-tool use them: which record has which mark, the
@@ -99,7 +100,8 @@ private:
     MarkDatabase& m_db;
     QString m_registerId;
     RecordList m_fileOrder;
-    std::vector<std::uint32_t> m_byLine; // ordinals ordered by book, page, line bytes
+    // (hash of book, page and line; ordinal) of every record, in order: the records at a line.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> m_byLine;
     std::unordered_map<MarkKey, Stored, MarkKeyHash> m_marks;
     std::vector<const Stored*> m_byOrdinal;
     QString m_loadError;
