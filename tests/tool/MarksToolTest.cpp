@@ -31,6 +31,14 @@ QByteArray bytesOf(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
 }
 
+struct Step {
+    const char* name;
+    std::vector<std::string> args;
+    int exitCode;
+    const char* out;
+    const char* err = "";
+};
+
 class MarksTool : public testing::Test {
 protected:
     void SetUp() override {
@@ -54,19 +62,23 @@ protected:
         return runTool(args);
     }
 
+    // Runs each step in turn on the same register and database.
+    void runSteps(const std::vector<Step>& steps) {
+        for (const Step& s : steps) {
+            SCOPED_TRACE(s.name);
+            const ToolRun r = marks(s.args);
+            EXPECT_EQ(r.exitCode, s.exitCode);
+            EXPECT_EQ(r.out.toStdString(), s.out);
+            // A usage error adds the usage; its first line is the message.
+            EXPECT_EQ(r.err.left(r.err.indexOf('\n') + 1).toStdString(), s.err);
+        }
+    }
+
     QTemporaryDir m_dir;
 };
 
-struct Step {
-    const char* name;
-    std::vector<std::string> args;
-    int exitCode;
-    const char* out;
-    const char* err = "";
-};
-
 TEST_F(MarksTool, ASessionOfMarking) {
-    const Step steps[] = {
+    const std::vector<Step> steps = {
         {"set by position",
          {"set", "--position", "3", "--star", "yes", "--note", "Peña\tfamily"},
          0,
@@ -120,18 +132,11 @@ TEST_F(MarksTool, ASessionOfMarking) {
          "\"Book\",\"Page\",\"Line\",\"Surname\",\"Given Names\",\"Star\",\"Status\",\"Note\"\r\n"
          "\"1\",\"002\",\"3\",\"Smith\",\"Ann\",\"\",\"confirmed\",\"\"\r\n"},
     };
-    for (const Step& s : steps) {
-        SCOPED_TRACE(s.name);
-        const ToolRun r = marks(s.args);
-        EXPECT_EQ(r.exitCode, s.exitCode);
-        EXPECT_EQ(r.out.toStdString(), s.out);
-        // A usage error adds the usage; its first line is the message.
-        EXPECT_EQ(r.err.left(r.err.indexOf('\n') + 1).toStdString(), s.err);
-    }
+    runSteps(steps);
 }
 
 TEST_F(MarksTool, UsageErrors) {
-    const Step steps[] = {
+    const std::vector<Step> steps = {
         {"no action", {}, 2, "", "mrv-tool: marks needs one of: list, set, clear, export, import\n"},
         {"unknown action",
          {"frob"},
@@ -186,13 +191,7 @@ TEST_F(MarksTool, UsageErrors) {
          "",
          "mrv-tool: unknown option --position for marks list\n"},
     };
-    for (const Step& s : steps) {
-        SCOPED_TRACE(s.name);
-        const ToolRun r = marks(s.args);
-        EXPECT_EQ(r.exitCode, s.exitCode);
-        EXPECT_EQ(r.out.toStdString(), s.out);
-        EXPECT_EQ(r.err.left(r.err.indexOf('\n') + 1).toStdString(), s.err);
-    }
+    runSteps(steps);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path("marks.sqlite"))))
         << "no usage error touches the database";
     const ToolRun other = runTool({"records", "extra", "--file", registerPath().toStdString()});
