@@ -2,6 +2,7 @@
 
 #include "CsvFile.h"
 #include "RecordRows.h"
+#include "RecordSetChoice.h"
 
 #include <QAction>
 #include <QFile>
@@ -9,26 +10,11 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
-#include <QMenuBar>
 
 namespace {
 
 const QString RegisterFilter = QStringLiteral("Registers (*.mrv);;All files (*)");
 const QString CsvFilter = QStringLiteral("CSV files (*.csv);;All files (*)");
-
-// The answers to "which records", in the order the question offers them.
-enum ExportChoice { ExportRegister, ExportPrintList, ExportFindResults };
-const QStringList ExportChoices = {QStringLiteral("Whole Register"), QStringLiteral("Print List"),
-                                   QStringLiteral("Find Results")};
-enum PreviewChoice { PreviewShownRecord, PreviewPrintList };
-const QStringList PreviewChoices = {QStringLiteral("Record on View"), QStringLiteral("Print List")};
-
-QAction* addAction(QMenu* menu, const char* name, const char* text, const QKeySequence& shortcut = {}) {
-    QAction* action = menu->addAction(QString::fromLatin1(text));
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(shortcut);
-    return action;
-}
 
 std::string bytesOf(const QString& path) {
     const QByteArray encoded = QFile::encodeName(path);
@@ -41,32 +27,17 @@ QString nameOf(const std::string& path) {
 
 } // namespace
 
-FileCommands::FileCommands(QMainWindow& window, RegisterView& view, RegisterBrowser& browser,
+FileCommands::FileCommands(QMainWindow& window, MainMenu& menu, RegisterView& view, RegisterBrowser& browser,
                            DialogSeam& seam)
-    : m_window(window), m_view(view), m_browser(browser), m_seam(seam) {
-    auto* file = new QMenu(QStringLiteral("&File"), &window);
-    file->setObjectName(QStringLiteral("mnuFile"));
-    QMenuBar* bar = window.menuBar();
-    bar->insertMenu(bar->actions().value(0), file);
-
-    connect(addAction(file, "mnuOpen", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O)), &QAction::triggered,
-            this, &FileCommands::open);
-    m_recentMenu = file->addMenu(QStringLiteral("&Recent Registers"));
-    m_recentMenu->setObjectName(QStringLiteral("mnuRecent"));
+    : m_window(window), m_view(view), m_browser(browser), m_seam(seam), m_recentMenu(menu.recentRegisters) {
+    connect(&menu.open, &QAction::triggered, this, &FileCommands::open);
     // Files come and go while the program runs, so which entries can open is looked at each time.
     connect(m_recentMenu, &QMenu::aboutToShow, this, &FileCommands::updateRecentMenu);
-    file->addSeparator();
-    connect(addAction(file, "mnuExportCsv", "&Export as CSV..."), &QAction::triggered, this,
-            &FileCommands::exportCsv);
-    connect(addAction(file, "mnuPrintPreview", "Print Pre&view..."), &QAction::triggered, this,
-            &FileCommands::printPreview);
-    file->addSeparator();
-    connect(addAction(file, "mnuExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered,
-            &window, &QWidget::close);
+    connect(&menu.exportCsv, &QAction::triggered, this, &FileCommands::exportCsv);
+    connect(&menu.printPreview, &QAction::triggered, this, &FileCommands::printPreview);
+    connect(&menu.exit, &QAction::triggered, &window, &QWidget::close);
     updateRecentMenu();
 }
-
-void FileCommands::setResultsProvider(ResultsProvider provider) { m_results = std::move(provider); }
 
 // ---- opening -------------------------------------------------------------------------------------
 
@@ -129,28 +100,12 @@ QString FileCommands::suggestedCsvName() const {
 void FileCommands::exportCsv() {
     if (!m_browser.hasRecords())
         return;
-    // The Find window's results are offered while that window exists.
-    std::optional<RecordList> results = m_results ? m_results() : std::nullopt;
-    const std::vector<bool> enabled = {true, !m_browser.printList().empty(), results.has_value()};
-    int choice = ExportRegister;
-    // With nothing else to offer, there is nothing to ask.
-    if (enabled[ExportPrintList] || enabled[ExportFindResults]) {
-        const std::optional<int> answer =
-            m_seam.askChoice(&m_window, QStringLiteral("Export as CSV"),
-                             QStringLiteral("Which records do you want to export?"), ExportChoices, enabled);
-        if (!answer || *answer < 0 || *answer >= static_cast<int>(enabled.size()) ||
-            !enabled[static_cast<std::size_t>(*answer)])
-            return;
-        choice = *answer;
-    }
-    RecordList records;
-    if (choice == ExportRegister) {
-        records = m_browser.records();
-    } else if (choice == ExportPrintList) {
-        records = m_browser.printList();
-    } else {
-        records = std::move(*results);
-    }
+    const std::optional<RecordSet> chosen = chooseRecordSet(
+        m_seam, &m_window, m_browser.recordSetSources(), RecordSetSources::Export,
+        QStringLiteral("Export as CSV"), QStringLiteral("Which records do you want to export?"));
+    if (!chosen)
+        return;
+    const RecordList records = m_browser.recordsOf(*chosen);
 
     const std::optional<QString> path =
         m_seam.askSaveFileName(&m_window, QStringLiteral("Export as CSV"), suggestedCsvName(), CsvFilter);
@@ -188,17 +143,12 @@ void FileCommands::paintSheets(const std::vector<SheetTexts>& sheets) {
 void FileCommands::printPreview() {
     if (!m_browser.hasRecords())
         return;
-    auto source = RegisterBrowser::SheetSource::ShownRecord;
-    if (!m_browser.printList().empty()) {
-        const std::optional<int> answer = m_seam.askChoice(
-            &m_window, QStringLiteral("Print Preview"),
-            QStringLiteral("Which records do you want to preview?"), PreviewChoices, {true, true});
-        if (!answer)
-            return;
-        if (*answer == PreviewPrintList)
-            source = RegisterBrowser::SheetSource::PrintList;
-    }
-    const std::vector<SheetTexts> sheets = m_browser.sheetsToPrint(source);
+    const std::optional<RecordSet> chosen = chooseRecordSet(
+        m_seam, &m_window, m_browser.recordSetSources(), RecordSetSources::Print,
+        QStringLiteral("Print Preview"), QStringLiteral("Which records do you want to preview?"));
+    if (!chosen)
+        return;
+    const std::vector<SheetTexts> sheets = m_browser.sheetsOf(*chosen);
     m_previewError.clear();
     m_seam.execPrintPreview(&m_window, m_preview.printer(),
                             [this, &sheets](QPrinter&) { paintSheets(sheets); });

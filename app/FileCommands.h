@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DialogSeam.h"
+#include "MainMenu.h"
 #include "PrintSurface.h"
 #include "RecentRegisters.h"
 #include "RegisterBrowser.h"
@@ -8,12 +9,10 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-class QAction;
 class QMainWindow;
 class QMenu;
 
@@ -24,11 +23,9 @@ class FileCommands : public QObject {
     Q_OBJECT
 
 public:
-    // The Find window's results when it has any to give; nothing otherwise.
-    using ResultsProvider = std::function<std::optional<RecordList>()>;
-
-    // Builds the File menu in front of the window's first menu. view is the window's own RegisterView.
-    FileCommands(QMainWindow& window, RegisterView& view, RegisterBrowser& browser, DialogSeam& seam);
+    // Carries out the File menu's actions of menu. view is the window's own RegisterView.
+    FileCommands(QMainWindow& window, MainMenu& menu, RegisterView& view, RegisterBrowser& browser,
+                 DialogSeam& seam);
 
     // The outcome of the start-up load: a register that opened joins the recent list; when none did,
     // the window offers the Open dialog as soon as it is shown.
@@ -45,9 +42,6 @@ public:
     // File > Print Preview...: the sheets Print or Print List would print, on screen.
     void printPreview();
 
-    // Offers the Find window's results for export (an empty provider offers none).
-    void setResultsProvider(ResultsProvider provider);
-
     QMenu* recentMenu() const { return m_recentMenu; }
 
 private:
@@ -62,7 +56,6 @@ private:
     RegisterBrowser& m_browser;
     DialogSeam& m_seam;
     RecentRegisters m_recent;
-    ResultsProvider m_results;
     PrintSurface m_preview;
     QString m_previewError;
     QMenu* m_recentMenu = nullptr;

@@ -1,31 +1,35 @@
 #include "FindCommands.h"
 
 #include "FindWindow.h"
+#include "MainMenu.h"
 #include "RegisterBrowser.h"
 
 #include <QAction>
 #include <QMainWindow>
 
-FindCommands::FindCommands(QMainWindow& form, RegisterBrowser& browser)
-    : m_form(form), m_browser(browser), m_finder(browser) {
-    const std::pair<const char*, void (FindCommands::*)()> commands[] = {
-        {"mnuFindPerson", &FindCommands::findPerson},
-        {"mnuFindNext", &FindCommands::findNext},
-        {"mnuFindPrevious", &FindCommands::findPrevious}};
-    for (const auto& [name, command] : commands) {
-        auto* action = form.findChild<QAction*>(QString::fromLatin1(name));
-        if (!action)
-            qFatal("FindCommands: no action named %s", name);
-        connect(action, &QAction::triggered, this, [this, command = command] { (this->*command)(); });
-    }
-    m_browser.setOrderObserver([this] {
+FindCommands::FindCommands(QMainWindow& form, MainMenu& menu, RegisterBrowser& browser)
+    : m_form(form), m_menu(menu), m_browser(browser), m_finder(browser) {
+    connect(&menu.findPerson, &QAction::triggered, this, &FindCommands::findPerson);
+    connect(&menu.findNext, &QAction::triggered, this, &FindCommands::findNext);
+    connect(&menu.findPrevious, &QAction::triggered, this, &FindCommands::findPrevious);
+    m_following = m_browser.follow({.orderChanged = [this] {
         if (m_window)
             m_window->refresh();
-    });
+    }});
+    m_results = m_browser.recordSetSources().add(
+        QStringLiteral("Find Results"), RecordSetSources::Export, [this]() -> std::optional<RecordSet> {
+            // The last search of the register on view, once the window that shows it has been opened.
+            if (!m_window || !m_finder.hasSearched())
+                return std::nullopt;
+            std::vector<std::uint32_t> ordinals;
+            for (const PersonFinder::Match& match : m_finder.matches())
+                ordinals.push_back(match.ordinal);
+            return m_browser.recordSet(std::move(ordinals));
+        });
 }
 
 FindCommands::~FindCommands() {
-    m_browser.setOrderObserver({});
+    m_following.cancel();
     delete m_window;
 }
 
@@ -33,8 +37,7 @@ FindWindow& FindCommands::window() {
     if (!m_window) {
         m_window = new FindWindow(m_finder, &m_form);
         // The menu's keys work in the Find window too.
-        for (const char* name : {"mnuFindPerson", "mnuFindNext", "mnuFindPrevious"})
-            m_window->addAction(m_form.findChild<QAction*>(QString::fromLatin1(name)));
+        m_window->addActions({&m_menu.findPerson, &m_menu.findNext, &m_menu.findPrevious});
     }
     return *m_window;
 }
@@ -53,13 +56,4 @@ void FindCommands::stepped(PersonFinder::Step step) {
     }
     if (m_window && m_window->isVisible())
         m_window->markPosition(m_browser.curIndex());
-}
-
-std::optional<RecordList> FindCommands::results() const {
-    if (!m_window)
-        return std::nullopt;
-    RecordList records;
-    for (const PersonFinder::Match& match : m_finder.matches())
-        records.push_back(m_finder.record(match));
-    return records;
 }

@@ -1,37 +1,39 @@
 #pragma once
 
 #include "PersonFinder.h"
+#include "Subscribers.h"
 
 #include <QObject>
 
-#include <optional>
-
 class FindWindow;
+struct MainMenu;
 class QMainWindow;
 class RegisterBrowser;
 
 // The Search menu at work: Find Person opens the Find window (one, made on first use, raised when
 // opened again), Find Next and Find Previous step through the last search's matches whether the
 // window is open or not, and open it when there is nothing to step through yet. The matches follow
-// the main window's order as it is sorted.
+// the main window's order as it is sorted; once the window has been opened they are offered to the
+// export as "Find Results".
 class FindCommands : public QObject {
 public:
-    // The form holds the Search menu's actions (buildSearchMenu).
-    FindCommands(QMainWindow& form, RegisterBrowser& browser);
+    // Carries out the Search menu's actions of menu; the Find window is a child of form.
+    FindCommands(QMainWindow& form, MainMenu& menu, RegisterBrowser& browser);
     ~FindCommands() override;
 
     void findPerson();
     void findNext();
     void findPrevious();
-    // The Find window's matches in the current order, while that window exists (for the export).
-    std::optional<RecordList> results() const;
 
 private:
     void stepped(PersonFinder::Step step);
     FindWindow& window();
 
     QMainWindow& m_form;
+    MainMenu& m_menu;
     RegisterBrowser& m_browser;
     PersonFinder m_finder;
     FindWindow* m_window = nullptr; // a child of the form
+    Subscription m_following;       // the window follows the main window's order
+    Subscription m_results;         // the matches as a record set, "Find Results"
 };

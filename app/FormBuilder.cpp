@@ -7,10 +7,8 @@
 #include "PageControl.h"
 #include "PrinterIcon.h"
 #include "RecordRows.h"
-#include "SearchMenu.h"
 #include "ValueLabel.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QCompleter>
 #include <QFrame>
@@ -18,8 +16,6 @@
 #include <QLabel>
 #include <QListView>
 #include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -257,24 +253,6 @@ void buildTabs(QWidget* client, FormControls& c) {
     }
 }
 
-void buildMenu(QMainWindow& form, FormControls& c) {
-    auto* edit = new QMenu(QStringLiteral("&Edit"), &form);
-    edit->setObjectName(QStringLiteral("mnuEdit"));
-    form.menuBar()->addMenu(edit);
-    c.mnuCopy2CB = new QAction(QStringLiteral("&Copy to clipboard"), &form);
-    c.mnuCopy2CB->setObjectName(QStringLiteral("mnuCopy2CB"));
-    c.mnuCopy2CB->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    edit->addAction(c.mnuCopy2CB);
-    c.mnuCopyCitation = new QAction(QStringLiteral("Copy Ci&tation"), &form);
-    c.mnuCopyCitation->setObjectName(QStringLiteral("mnuCopyCitation"));
-    c.mnuCopyCitation->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
-    edit->addAction(c.mnuCopyCitation);
-    form.menuBar()->addMenu(buildSearchMenu(form));
-    c.mnuAbout = new QAction(QStringLiteral("&About"), &form);
-    c.mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
-    form.menuBar()->addAction(c.mnuAbout);
-}
-
 } // namespace
 
 FormControls BuildForm(QMainWindow& form) {
@@ -282,7 +260,6 @@ FormControls BuildForm(QMainWindow& form) {
     c.client = new ClientArea(&form);
     c.client->setObjectName(QStringLiteral("ClientArea"));
     form.setCentralWidget(c.client);
-    buildMenu(form, c);
     buildRecordView(c.client);
 
     bevel(c.client, "Bevel7", {20, 367, 559, 172}, QFrame::Panel | QFrame::Raised);

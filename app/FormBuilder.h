@@ -4,7 +4,6 @@
 
 class ClientArea;
 class PageControl;
-class QAction;
 class QFrame;
 class QMainWindow;
 class QPushButton;
@@ -21,9 +20,6 @@ struct FormControls {
     PageControl* pageControl = nullptr;
     std::array<QToolButton*, 26> letterButtons{};
     std::array<QRadioButton*, 2> bookButtons{};
-    QAction* mnuCopy2CB = nullptr;
-    QAction* mnuCopyCitation = nullptr;
-    QAction* mnuAbout = nullptr;
 };
 
 // Creates every control of the main window at its designed place, size, caption, hint and font, named

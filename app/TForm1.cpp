@@ -58,9 +58,10 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     font.setPixelSize(15);
     setFont(font);
 
+    m_menu = std::make_unique<MainMenu>(*this);
     m_controls = BuildForm(*this);
     mapControls();
-    m_files = std::make_unique<FileCommands>(*this, *this, m_browser, *m_seam);
+    m_files = std::make_unique<FileCommands>(*this, *m_menu, *this, m_browser, *m_seam);
     // The menu bar lies above the client area, outside its 601 x 544.
     setFixedSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -69,8 +70,7 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     m_files->started(m_browser.FormCreate());
     PlacePrintGroupButtons(m_controls);
     connectControls();
-    m_find = std::make_unique<FindCommands>(*this, m_browser);
-    m_files->setResultsProvider([this] { return m_find->results(); });
+    m_find = std::make_unique<FindCommands>(*this, *m_menu, m_browser);
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
 }
@@ -131,10 +131,9 @@ void TForm1::connectControls() {
         connect(box->lineEdit(), &QLineEdit::textEdited, this, [this] { m_browser.cbMonthChange(); });
     }
 
-    connect(m_controls.mnuCopy2CB, &QAction::triggered, this, [this] { m_browser.mnuCopy2CBClick(); });
-    connect(m_controls.mnuCopyCitation, &QAction::triggered, this,
-            [this] { m_browser.mnuCopyCitationClick(); });
-    connect(m_controls.mnuAbout, &QAction::triggered, this, [this] { m_browser.mnuAboutClick(); });
+    connect(&m_menu->copyToClipboard, &QAction::triggered, this, [this] { m_browser.mnuCopy2CBClick(); });
+    connect(&m_menu->copyCitation, &QAction::triggered, this, [this] { m_browser.mnuCopyCitationClick(); });
+    connect(&m_menu->about, &QAction::triggered, this, [this] { m_browser.mnuAboutClick(); });
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

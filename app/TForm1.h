@@ -3,6 +3,7 @@
 #include "DialogSeam.h"
 #include "FindCommands.h"
 #include "FormBuilder.h"
+#include "MainMenu.h"
 #include "PrintSurface.h"
 #include "RegisterBrowser.h"
 #include "RegisterView.h"
@@ -29,7 +30,7 @@ public:
     ~TForm1() override;
 
     const RegisterBrowser& browser() const { return m_browser; }
-    // The File menu's commands; the Find window offers its results to the CSV export through them.
+    // The File menu's commands.
     FileCommands& fileCommands() { return *m_files; }
 
     void setCaption(const QString& caption) override;
@@ -77,6 +78,7 @@ private:
 
     std::unique_ptr<DialogSeam> m_seam;
     FormControls m_controls;
+    std::unique_ptr<MainMenu> m_menu;
     PrintSurface m_print;
     RegisterBrowser m_browser;
     std::unique_ptr<FileCommands> m_files;

@@ -122,9 +122,17 @@ BENCHMARK(BM_ListInFileOrder)->Unit(benchmark::kMillisecond);
 void BM_ListInNameOrder(benchmark::State& state) {
     Setup& s = setup();
     for (auto _ : state)
-        benchmark::DoNotOptimize(s.marks->ordinals(s.nameOrder));
+        benchmark::DoNotOptimize(s.marks->list(s.nameOrder));
 }
 BENCHMARK(BM_ListInNameOrder)->Unit(benchmark::kMillisecond);
+
+// The marked records as a record set: ordinals, which the browser puts in its order when it uses them.
+void BM_MarkedRecordSet(benchmark::State& state) {
+    Setup& s = setup();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(s.marks->ordinals());
+}
+BENCHMARK(BM_MarkedRecordSet)->Unit(benchmark::kMillisecond);
 
 void BM_FindByStatus(benchmark::State& state) {
     Setup& s = setup();

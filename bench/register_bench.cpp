@@ -4,6 +4,7 @@
 #include "ClipboardText.h"
 #include "Collation.h"
 #include "DateSearch.h"
+#include "Figures.h"
 #include "Import.h"
 #include "PersonIndex.h"
 #include "RecordingView.h"
@@ -262,6 +263,17 @@ void BM_TabChangeRecordingView(benchmark::State& state) {
     setRecordsPerSecond(state, browser.records().size());
 }
 
+// One kind of figure over the whole register (the statistics window's and mrv-tool stats' count).
+void BM_Figures(benchmark::State& state) {
+    const LoadedRegister& reg = loaded(static_cast<int>(state.range(0)));
+    const auto kind = static_cast<figures::Kind>(state.range(1));
+    for (auto _ : state) {
+        const figures::Table table = figures::count(kind, reg.fileOrder);
+        benchmark::DoNotOptimize(table.total);
+    }
+    setRecordsPerSecond(state, reg.fileOrder.size());
+}
+
 constexpr long Sizes[] = {3000, 65535, 200000};
 
 void sizes(benchmark::internal::Benchmark* b) {
@@ -285,6 +297,14 @@ void sizesAndCriteria(benchmark::internal::Benchmark* b) {
             b->Args({n, c});
 }
 
+void sizesAndFigures(benchmark::internal::Benchmark* b) {
+    // kind: 0 year, 1 month, 2 year-month, 3 age, 4 cause, 5 cause group, 6 place
+    b->ArgNames({"records", "kind"});
+    for (long n : Sizes)
+        for (int kind = 0; kind <= static_cast<int>(figures::Kind::Place); ++kind)
+            b->Args({n, kind});
+}
+
 } // namespace
 
 BENCHMARK(BM_ReadLines)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMillisecond);
@@ -297,3 +317,4 @@ BENCHMARK(BM_PersonSearch)->Apply(sizesAndCriteria)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_ShowAndCopyEach)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupRecordingView)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TabChangeRecordingView)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Figures)->Apply(sizesAndFigures)->Unit(benchmark::kMillisecond);

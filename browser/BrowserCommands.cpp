@@ -180,17 +180,4 @@ void RegisterBrowser::mnuCopyCitationClick() {
     m_view.setClipboardText(CitationText(m_curRecord->fields()));
 }
 
-std::vector<SheetTexts> RegisterBrowser::sheetsToPrint(SheetSource source) const {
-    std::vector<SheetTexts> sheets;
-    if (source == SheetSource::ShownRecord) {
-        if (hasRecords())
-            sheets.push_back(shownTexts());
-        return sheets;
-    }
-    sheets.reserve(m_printList.size());
-    for (PDeathRecord rec : m_printList)
-        sheets.push_back(SheetTexts::withFixedCaptions(m_caption, ValueTexts(*rec)));
-    return sheets;
-}
-
 void RegisterBrowser::mnuAboutClick() { m_view.showAboutWindow(); }

@@ -34,6 +34,7 @@ RegisterBrowser::RegisterBrowser(RegisterView& view, Options options)
       m_collation(std::make_unique<Collation>(m_options.localeName)),
       m_register(std::make_shared<LoadedRegister>()) {
     m_letterTargets.fill(-1);
+    addOwnRecordSetSources();
 }
 
 // ---- life cycle ----------------------------------------------------------------------------------
@@ -83,6 +84,7 @@ RegisterBrowser::LoadResult RegisterBrowser::FormCreate() {
     install(loaded ? std::move(loaded) : std::make_shared<LoadedRegister>());
     m_fileName = m_options.fileName;
     m_filePath = path;
+    tell(&BrowserEvents::registerSwapped);
     return result;
 }
 
@@ -152,6 +154,7 @@ void RegisterBrowser::showFirstInNameOrder() {
     m_curIndex = 0;
     m_curRecord = m_records[0];
     ShowRecord(m_curRecord);
+    tell(&BrowserEvents::recordShown);
 }
 
 RegisterBrowser::LoadResult RegisterBrowser::OpenRegister(const std::string& path, const QString& name) {
@@ -170,6 +173,7 @@ RegisterBrowser::LoadResult RegisterBrowser::OpenRegister(const std::string& pat
     m_view.setBookIndex(0);
     showFirstInNameOrder();
     btnNewSearchClick();
+    tell(&BrowserEvents::registerSwapped);
     return result;
 }
 
@@ -180,6 +184,7 @@ void RegisterBrowser::FormClose() {
     m_register = std::make_shared<LoadedRegister>();
     ++m_registerGeneration;
     orderChanged();
+    tell(&BrowserEvents::registerSwapped);
 }
 
 QString RegisterBrowser::SexText(std::string_view sex) {
@@ -252,8 +257,14 @@ void RegisterBrowser::SortBy(int tab) {
 void RegisterBrowser::orderChanged() {
     m_positionOf.clear();
     ++m_orderGeneration;
-    if (m_orderObserver)
-        m_orderObserver();
+    tell(&BrowserEvents::orderChanged);
+}
+
+void RegisterBrowser::tell(std::function<void()> BrowserEvents::*event) {
+    m_followers.forEach([event](const BrowserEvents& follower) {
+        if (follower.*event)
+            (follower.*event)();
+    });
 }
 
 int RegisterBrowser::positionOf(std::uint32_t ordinal) const {
@@ -301,6 +312,7 @@ void RegisterBrowser::PageControl1Change() {
     m_curIndex = 0;
     m_curRecord = m_records[0];
     ShowRecord(m_curRecord);
+    tell(&BrowserEvents::recordShown);
     HighlightKeyField(tab);
     if (tab == TabPage)
         m_view.setBookIndex(0);
@@ -328,6 +340,7 @@ void RegisterBrowser::showAt(int index) {
     m_curIndex = index;
     m_curRecord = m_records[static_cast<std::size_t>(index)];
     ShowRecord(m_curRecord);
+    tell(&BrowserEvents::recordShown);
 }
 
 void RegisterBrowser::moveTo(int index) {

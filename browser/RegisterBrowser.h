@@ -1,10 +1,13 @@
 #pragma once
 
+#include "BrowserEvents.h"
 #include "Collation.h"
 #include "DateSearch.h"
 #include "Finds.h"
 #include "LoadedRegister.h"
 #include "RecordRows.h"
+#include "RecordSet.h"
+#include "RecordSetSources.h"
 #include "RegisterFile.h"
 #include "RegisterTitle.h"
 #include "RegisterView.h"
@@ -18,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -102,10 +106,23 @@ public:
     void mnuCopyCitationClick();
     void mnuAboutClick();
 
-    // The sheets a print would draw, worked out without showing anything: the record on view (as
-    // Print prints it) or every print list entry in turn (as Print List prints them, two to a page).
-    enum class SheetSource { ShownRecord, PrintList };
-    std::vector<SheetTexts> sheetsToPrint(SheetSource source) const;
+    // Record sets of the register on view (RecordSet), and the sources the commands offer them from:
+    // the browser's own ("Whole Register", "Record on View", "Print List") and those windows add.
+    RecordSet recordSet(std::vector<std::uint32_t> ordinals,
+                        RecordSet::Order order = RecordSet::Order::InCurrentOrder) const;
+    RecordSet wholeRegister() const;
+    // Nothing while no record is on view.
+    std::optional<RecordSet> recordOnView() const;
+    RecordSet printListSet() const;
+    // Where the set's records stand in the current order (ascending, or as listed); none for a set of
+    // another register.
+    std::vector<int> positionsOf(const RecordSet& set) const;
+    RecordList recordsOf(const RecordSet& set) const;
+    // The sheets a print of the set would draw, worked out without showing anything: as Print prints
+    // the record on view, as Print List prints its entries.
+    std::vector<SheetTexts> sheetsOf(const RecordSet& set) const;
+    RecordSetSources& recordSetSources() { return m_recordSetSources; }
+    const RecordSetSources& recordSetSources() const { return m_recordSetSources; }
 
     // State, for the window, tests and mrv-tool.
     const RecordList& records() const { return m_records; }
@@ -136,8 +153,9 @@ public:
     // put in another order (a sort, another register), so that searches made earlier can tell.
     std::uint64_t registerGeneration() const { return m_registerGeneration; }
     std::uint64_t orderGeneration() const { return m_orderGeneration; }
-    // Called after every change of orderGeneration(), once the new order is complete.
-    void setOrderObserver(std::function<void()> observer) { m_orderObserver = std::move(observer); }
+    // Tells a window that follows the browser what happens (BrowserEvents) until the subscription
+    // goes; every window subscribed is told, in the order they came.
+    [[nodiscard]] Subscription follow(BrowserEvents events) { return m_followers.add(std::move(events)); }
 
     static QString SexText(std::string_view sex);
     // The twenty value texts of a record, in row order, as the record view shows them.
@@ -153,6 +171,8 @@ private:
     void setValue(int row, const QString& text);
     void reportPrinterFailure();
     void orderChanged();
+    void tell(std::function<void()> BrowserEvents::*event);
+    void addOwnRecordSetSources();
     int pageItemFor(std::string_view page);
 
     RegisterView& m_view;
@@ -177,5 +197,7 @@ private:
     mutable std::vector<int> m_positionOf; // by Ordinal; empty until asked for after a sort
     std::uint64_t m_registerGeneration = 0;
     std::uint64_t m_orderGeneration = 0;
-    std::function<void()> m_orderObserver;
+    Subscribers<BrowserEvents> m_followers;
+    RecordSetSources m_recordSetSources;
+    std::vector<Subscription> m_ownSources;
 };

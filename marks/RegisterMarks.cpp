@@ -188,11 +188,13 @@ std::vector<RegisterMarks::Entry> RegisterMarks::list(const PositionOf& position
     return entries;
 }
 
-std::vector<std::uint32_t> RegisterMarks::ordinals(const PositionOf& positionOf,
-                                                   const MarkFilter& filter) const {
+std::vector<std::uint32_t> RegisterMarks::ordinals(const MarkFilter& filter) const {
+    const Matcher matches(filter);
     std::vector<std::uint32_t> out;
-    for (const Entry& e : list(positionOf, filter))
-        out.push_back(e.ordinal);
+    for (const auto& [key, stored] : m_marks)
+        if (matches(stored))
+            out.insert(out.end(), stored.ordinals.begin(), stored.ordinals.end());
+    std::sort(out.begin(), out.end());
     return out;
 }
 

@@ -66,8 +66,9 @@ public:
     // The marked records that meet the filter, in the order positionOf gives (records without a
     // position are left out). A mark that several records share lists each of them.
     std::vector<Entry> list(const PositionOf& positionOf, const MarkFilter& filter = {}) const;
-    // The same as ordinals, for a record set.
-    std::vector<std::uint32_t> ordinals(const PositionOf& positionOf, const MarkFilter& filter = {}) const;
+    // The marked records that meet the filter, by Ordinal in file order: the records of a record set
+    // (RegisterBrowser::recordSet), which stands in whatever order the browser is in when it is used.
+    std::vector<std::uint32_t> ordinals(const MarkFilter& filter = {}) const;
     // The marks that fit no record of the register (its line holds other names now, or is gone), by key.
     std::vector<const Mark*> movedOrChanged(const MarkFilter& filter = {}) const;
     // Every mark once, the records' in the order positionOf gives, then the moved or changed ones.

@@ -5,6 +5,7 @@
 #include "Controls.h"
 #include "Criteria.h"
 #include "CsvWriter.h"
+#include "Figures.h"
 #include "PersonFinder.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
@@ -12,6 +13,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -203,4 +205,42 @@ void exportCsv(ToolContext& c) {
 void cite(ToolContext& c) {
     const int p = position(c);
     c.out.write(EscapeField(CitationText(c.browser.records()[static_cast<std::size_t>(p)]->fields())) + "\n");
+}
+
+namespace {
+
+figures::Kind statsKind(const Arguments& a) {
+    const std::string name = a.require("by");
+    if (const std::optional<figures::Kind> kind = figures::parseKind(name))
+        return *kind;
+    throw UsageError{"--by must be year, month, year-month, age, cause, cause-group or place, not '" + name +
+                     "'"};
+}
+
+} // namespace
+
+void checkStats(const Arguments& a) {
+    statsKind(a);
+    checkOptionalCriteria(a);
+}
+
+void printStats(ToolContext& c) {
+    const figures::Kind kind = statsKind(c.args);
+    RecordList records;
+    if (!hasCriteria(c.args)) {
+        records = c.browser.loadedRegister().fileOrder;
+    } else {
+        for (int p : matchingPositions(c))
+            records.push_back(c.browser.records()[static_cast<std::size_t>(p)]);
+        // Groups are labelled by the form met first in the file.
+        std::sort(records.begin(), records.end(),
+                  [](PDeathRecord a, PDeathRecord b) { return a->Ordinal < b->Ordinal; });
+    }
+    const figures::Table table = figures::count(kind, records);
+    for (const figures::Row& row : table.rows) {
+        std::string line = EscapeBytes(row.label) + "\t" + std::to_string(row.count);
+        if (kind == figures::Kind::YearMonth)
+            line += row.flagged ? "\t*" : "\t";
+        c.out.write(line + "\n");
+    }
 }

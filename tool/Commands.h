@@ -35,3 +35,5 @@ void checkOptionalCriteria(const Arguments& a);
 void search(ToolContext& c);
 void exportCsv(ToolContext& c);
 void cite(ToolContext& c);
+void checkStats(const Arguments& a);
+void printStats(ToolContext& c);

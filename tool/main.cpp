@@ -34,6 +34,12 @@ struct Subcommand {
     void (*run)(ToolContext&);
 };
 
+std::vector<std::string> withCriteria(std::vector<std::string> options) {
+    for (const std::string& option : criteriaOptions())
+        options.push_back(option);
+    return options;
+}
+
 const std::vector<Subcommand>& subcommands() {
     static const std::vector<Subcommand> table = {
         {"records",
@@ -107,6 +113,14 @@ const std::vector<Subcommand>& subcommands() {
          true,
          &checkPosition,
          &cite},
+        {"stats",
+         "stats --by KIND [CRITERIA]   deaths counted by year, month, year-month, age, cause, cause-group or "
+         "place",
+         withCriteria({"by"}),
+         {"by"},
+         false,
+         &checkStats,
+         &printStats},
         {"marks list",
          "marks list [MARKS]           the marked records, then the marks moved or changed",
          marksOptions({"star", "status", "note"}),

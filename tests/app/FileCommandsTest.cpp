@@ -337,25 +337,26 @@ void FileCommandsTest::exportToAPlaceThatCannotBeWritten() {
 void FileCommandsTest::exportWritesWhatMrvToolExports_data() {
     QTest::addColumn<int>("tab");              // -1: stay on the Name tab
     QTest::addColumn<QList<int>>("printList"); // positions in the order of the tab
-    QTest::addColumn<QList<int>>("results");   // positions the Find window offers; empty: no Find window
+    QTest::addColumn<QString>("surname");      // searched in the Find window; empty: no Find window
     QTest::addColumn<int>("choice");           // the answer to "which records", -1: not asked
     QTest::addColumn<QString>("order");        // mrv-tool's --order for the same records
     QTest::addColumn<QList<int>>(
         "toolLines"); // the lines of mrv-tool's export expected, header 0; empty: all
     QTest::newRow("whole register in name order, nothing to ask")
-        << -1 << QList<int>{} << QList<int>{} << -1 << "name" << QList<int>{};
+        << -1 << QList<int>{} << "" << -1 << "name" << QList<int>{};
     QTest::newRow("whole register in father order")
-        << 3 << QList<int>{4} << QList<int>{} << 0 << "name,father" << QList<int>{};
+        << 3 << QList<int>{4} << "" << 0 << "name,father" << QList<int>{};
     QTest::newRow("print list in its own order")
-        << 1 << QList<int>{5, 0, 5} << QList<int>{} << 1 << "name,death" << QList<int>{0, 6, 1, 6};
-    QTest::newRow("the Find window's results")
-        << -1 << QList<int>{} << QList<int>{7, 2} << 2 << "name" << QList<int>{0, 8, 3};
+        << 1 << QList<int>{5, 0, 5} << "" << 1 << "name,death" << QList<int>{0, 6, 1, 6};
+    // Abbott and Adler, by date of death the second and the ninth.
+    QTest::newRow("the Find window's matches in the current order")
+        << 1 << QList<int>{} << "a" << 2 << "name,death" << QList<int>{0, 2, 9};
 }
 
 void FileCommandsTest::exportWritesWhatMrvToolExports() {
     QFETCH(int, tab);
     QFETCH(QList<int>, printList);
-    QFETCH(QList<int>, results);
+    QFETCH(QString, surname);
     QFETCH(int, choice);
     QFETCH(QString, order);
     QFETCH(QList<int>, toolLines);
@@ -371,13 +372,11 @@ void FileCommandsTest::exportWritesWhatMrvToolExports() {
             click("btnNext");
         click("btnAddToPL");
     }
-    if (!results.isEmpty())
-        m_form->fileCommands().setResultsProvider([this, results]() -> std::optional<RecordList> {
-            RecordList found;
-            for (int position : results)
-                found.push_back(m_form->browser().records()[static_cast<std::size_t>(position)]);
-            return found;
-        });
+    if (!surname.isEmpty()) {
+        trigger("mnuFindPerson");
+        find<QLineEdit>("edSurname")->setText(surname);
+        click("btnFind");
+    }
     if (choice >= 0)
         m_seam->choiceAnswer = choice;
     const QString csv = m_dir->filePath(QStringLiteral("export.csv"));
@@ -388,9 +387,9 @@ void FileCommandsTest::exportWritesWhatMrvToolExports() {
     if (choice >= 0) {
         QCOMPARE(m_seam->choiceQuestions[0].choices,
                  (QStringList{"Whole Register", "Print List", "Find Results"}));
-        // The print list and the Find window's results only when there are any to offer.
+        // The print list and the Find window's matches only when there are any to offer.
         QCOMPARE(m_seam->choiceQuestions[0].enabled,
-                 (std::vector<bool>{true, !printList.isEmpty(), !results.isEmpty()}));
+                 (std::vector<bool>{true, !printList.isEmpty(), !surname.isEmpty()}));
     }
     QVERIFY(m_seam->messages.empty());
     QByteArray expected =

@@ -355,6 +355,20 @@ void FindWindowTest::exportTakesTheMatches() {
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), expected);
+
+    // The matches belong to their register: once another is open they are no longer offered.
+    const QString second = m_dir->filePath(QStringLiteral("second.mrv"));
+    QVERIFY(QFile::copy(QStringLiteral(TEST_DATA_DIR "/browser_second.mrv"), second));
+    m_seam->openAnswer = second;
+    m_form->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
+    QCOMPARE(numbers(), QStringList());
+    m_form->findChild<QPushButton*>(QStringLiteral("btnAddToPL"))->click();
+    m_seam->choiceAnswer = 2;
+    m_seam->saveAnswer = m_dir->filePath(QStringLiteral("stale.csv"));
+    m_form->findChild<QAction*>(QStringLiteral("mnuExportCsv"))->trigger();
+    QCOMPARE(m_seam->choiceQuestions.size(), std::size_t(2));
+    QCOMPARE(m_seam->choiceQuestions[1].enabled, (std::vector<bool>{true, true, false}));
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("stale.csv"))));
 }
 
 QTEST_MAIN(FindWindowTest)

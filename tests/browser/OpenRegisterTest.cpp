@@ -274,8 +274,9 @@ TEST(SheetsToPrint, AreThoseThePrintCommandsDrawAndShowNothing) {
     w.chooseTab(TabDeath);
     w.browser.btnNextClick();
     const Shown before = shown(w.view);
-    const std::vector<SheetTexts> record = w.browser.sheetsToPrint(RegisterBrowser::SheetSource::ShownRecord);
-    const std::vector<SheetTexts> list = w.browser.sheetsToPrint(RegisterBrowser::SheetSource::PrintList);
+    ASSERT_TRUE(w.browser.recordOnView());
+    const std::vector<SheetTexts> record = w.browser.sheetsOf(*w.browser.recordOnView());
+    const std::vector<SheetTexts> list = w.browser.sheetsOf(w.browser.printListSet());
     EXPECT_EQ(shown(w.view), before);
     EXPECT_EQ(w.view.label("lblPLCount"), "3");
     EXPECT_TRUE(w.view.printed().empty());
@@ -298,8 +299,9 @@ TEST(SheetsToPrint, AreThoseThePrintCommandsDrawAndShowNothing) {
 
 TEST(SheetsToPrint, NoneWithoutRecords) {
     Window empty(fixture("browser_empty.mrv"));
-    EXPECT_TRUE(empty.browser.sheetsToPrint(RegisterBrowser::SheetSource::ShownRecord).empty());
-    EXPECT_TRUE(empty.browser.sheetsToPrint(RegisterBrowser::SheetSource::PrintList).empty());
+    EXPECT_FALSE(empty.browser.recordOnView());
+    EXPECT_TRUE(empty.browser.sheetsOf(empty.browser.printListSet()).empty());
+    EXPECT_TRUE(empty.browser.sheetsOf(empty.browser.wholeRegister()).empty());
 }
 
 } // namespace

@@ -56,7 +56,7 @@ TEST(PersonFinder, ATabChangeKeepsTheRecordsWithTheirNewPositions) {
     Window w(fixture("browser_register.mrv"));
     PersonFinder finder(w.browser);
     int observed = 0;
-    w.browser.setOrderObserver([&] { ++observed; });
+    const Subscription following = w.browser.follow({.orderChanged = [&] { ++observed; }});
     ASSERT_FALSE(finder.search(parent("smith")));
     // Date of death order: Klein 1892-01-20, Brown 1893-01-05, [Carter 1893-07-04, smith 1893-11-11,
     // Zoe 1895-05-01, Evans 1898, ...

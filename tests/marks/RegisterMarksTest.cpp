@@ -4,7 +4,10 @@
 #include "MarkDatabase.h"
 #include "MarksCsvFile.h"
 #include "MarksFixture.h"
+#include "RecordingView.h"
+#include "RegisterBrowser.h"
 #include "RegisterIdentity.h"
+#include "Tabs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,6 +29,13 @@ namespace {
 // (both 1/002/2), 6 and 7 Smith Ann (both 1/002/3), 8 Zimmer.
 constexpr std::uint32_t Lehmann = 0, Jung = 1, Clark = 2, Pena = 3, Adams = 4, Baker = 5, SmithA = 6,
                         SmithB = 7, Zimmer = 8;
+
+std::vector<std::uint32_t> ordinalsOf(const std::vector<RegisterMarks::Entry>& entries) {
+    std::vector<std::uint32_t> o;
+    for (const RegisterMarks::Entry& e : entries)
+        o.push_back(e.ordinal);
+    return o;
+}
 
 std::vector<int> positionsOf(const std::vector<RegisterMarks::Entry>& entries) {
     std::vector<int> p;
@@ -65,7 +75,7 @@ protected:
     RegisterMarks& marks() { return *m_marks; }
     const RecordList& fileOrder() const { return m_register->fileOrder; }
     RegisterMarks::PositionOf inFileOrder() const { return RegisterMarks::positionsIn(fileOrder()); }
-    std::vector<std::uint32_t> markedOrdinals() { return marks().ordinals(inFileOrder()); }
+    std::vector<std::uint32_t> markedOrdinals() { return marks().ordinals(); }
 
     QTemporaryDir m_dir;
     std::shared_ptr<LoadedRegister> m_register;
@@ -82,7 +92,7 @@ TEST_F(Marked, MarksFollowTheirRecordsThroughAnyOrderAndReopening) {
     RecordList reversed(fileOrder().rbegin(), fileOrder().rend());
     const auto inReverse = RegisterMarks::positionsIn(reversed);
     EXPECT_EQ(positionsOf(marks().list(inReverse)), (std::vector<int>{0, 5, 8}));
-    EXPECT_EQ(marks().ordinals(inReverse), (std::vector<std::uint32_t>{Zimmer, Pena, Lehmann}));
+    EXPECT_EQ(ordinalsOf(marks().list(inReverse)), (std::vector<std::uint32_t>{Zimmer, Pena, Lehmann}));
 
     open();
     EXPECT_EQ(markedOrdinals(), (std::vector<std::uint32_t>{Lehmann, Pena, Zimmer}));
@@ -92,7 +102,7 @@ TEST_F(Marked, MarksFollowTheirRecordsThroughAnyOrderAndReopening) {
 
     // A record left out of the order (a subset) is left out of the list.
     const RecordList someRecords = {fileOrder()[Zimmer], fileOrder()[Jung]};
-    EXPECT_EQ(marks().ordinals(RegisterMarks::positionsIn(someRecords)),
+    EXPECT_EQ(ordinalsOf(marks().list(RegisterMarks::positionsIn(someRecords))),
               (std::vector<std::uint32_t>{Zimmer}));
 }
 
@@ -130,7 +140,7 @@ TEST_P(MarkSearch, FindsByStarStatusAndNoteText) {
             .written());
     ASSERT_TRUE(marks().change(Zimmer, {true, MarkStatus::NotMine, {}, {}}).written());
     ASSERT_TRUE(marks().change(Jung, {true, {}, {}, {}}).written());
-    EXPECT_EQ(marks().ordinals(inFileOrder(), GetParam().filter), GetParam().ordinals);
+    EXPECT_EQ(marks().ordinals(GetParam().filter), GetParam().ordinals);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -342,6 +352,36 @@ TEST_F(Marked, TheRegisterIsNeverWritten) {
     EXPECT_EQ(sha256Of(registerPath()), sum);
     EXPECT_EQ(QFileInfo(registerPath()).lastModified(), modified);
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), listing);
+}
+
+// How the window will use them: the browser's register, its order, and the marks as one of its record sets.
+TEST(MarksInTheBrowser, TheMarkedRecordsAreARecordSetThatFollowsEverySort) {
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("marks.sqlite"));
+    RecordingView view;
+    RegisterBrowser::Options options;
+    options.fileName = MarksRegister;
+    options.localeName = QStringLiteral("en_US");
+    RegisterBrowser browser(view, options);
+    ASSERT_TRUE(browser.FormCreate().ok());
+    MarkDatabase database(db);
+    const std::optional<QString> id = registerContentIdOfFile(browser.filePath());
+    ASSERT_TRUE(id);
+    RegisterMarks marks(database, database.registerFor(*id, QFileInfo(MarksRegister).canonicalFilePath()),
+                        browser.loadedRegister().fileOrder);
+    const RegisterMarks::PositionOf positionOf = [&browser](std::uint32_t o) {
+        return browser.positionOf(o);
+    };
+    for (std::uint32_t o : {Zimmer, Lehmann, Jung})
+        ASSERT_TRUE(marks.setStar(o, true).written());
+
+    const RecordSet marked = browser.recordSet(marks.ordinals());
+    EXPECT_EQ(browser.positionsOf(marked), (std::vector<int>{0, 1, 8}));
+    browser.SortBy(TabName); // Adams, Baker, Clark, Jung, Lehmann, Peña, Smith, Smith, Zimmer
+    EXPECT_EQ(browser.positionsOf(marked), (std::vector<int>{3, 4, 8}));
+    EXPECT_EQ(positionsOf(marks.list(positionOf)), browser.positionsOf(marked));
+    EXPECT_EQ(browser.positionsOf(browser.recordSet(marks.ordinals({{}, {}, QStringLiteral("nothing")}))),
+              std::vector<int>());
 }
 
 TEST(RegisterIdentity, IsTheContentAsTheViewerReadsIt) {

@@ -342,6 +342,45 @@ INSTANTIATE_TEST_SUITE_P(
             "Interment\",\"Date of Record\",\"Notes\"\r\n"}),
     [](const testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.name); });
 
+// tool_stats.mrv, 28 records made to count: 1893 (4), 1900 (11, one without month or day), 1901 (10), a
+// year 0, 999 and "18??" (key year 18); every age band; causes and places written several ways.
+const char* const Stats = "tool_stats.mrv";
+
+INSTANTIATE_TEST_SUITE_P(
+    Stats, ToolOutput,
+    testing::Values(
+        ToolCase{"ByYearZeroLast", Stats, {"stats", "--by", "year"}, "stats_year.txt"},
+        ToolCase{"ByMonthInCalendarOrder", Stats, {"stats", "--by", "month"}, "stats_month.txt"},
+        // Counts 1 1 3 4 6 9: the median is 3.5, so 9 is flagged and 6 is not.
+        ToolCase{
+            "ByYearMonthFlagsUnusualMonths", Stats, {"stats", "--by", "year-month"}, "stats_year_month.txt"},
+        ToolCase{"ByAgeEveryBand", Stats, {"stats", "--by", "age"}, "stats_age.txt"},
+        ToolCase{"ByCauseFoldedAndFirstMet", Stats, {"stats", "--by", "cause"}, "stats_cause.txt"},
+        ToolCase{"ByCauseGroupOtherAndNotGivenLast",
+                 Stats,
+                 {"stats", "--by", "cause-group"},
+                 "stats_cause_group.txt"},
+        ToolCase{"ByPlaceVariantsMerged", Stats, {"stats", "--by", "place"}, "stats_place.txt"},
+        // The order of the records does not change which form is met first.
+        ToolCase{
+            "ByCauseInAnyOrder", Stats, {"stats", "--by", "cause", "--order", "name"}, "stats_cause.txt"},
+        ToolCase{"ByCauseOfAYear",
+                 Stats,
+                 {"stats", "--by", "cause", "--from", "1900", "--to", "1900", "--order", "death"},
+                 nullptr,
+                 "Croup\t2\nnot given\t1\nLung fever\t1\nMembranous croup\t1\nHeart failure\t1\nKicked by "
+                 "horse\t1\nFits\t1\nCholera infantum\t1\nStillborn\t1\nCholera\t1\n"},
+        ToolCase{
+            "NoMatchCountsNothing", Stats, {"stats", "--by", "year", "--surname", "nobody"}, nullptr, ""},
+        ToolCase{"EmptyRegisterAgesAllZero",
+                 Empty,
+                 {"stats", "--by", "age"},
+                 nullptr,
+                 "stillborn\t0\nunder 1\t0\n1-4\t0\n5-14\t0\n15-24\t0\n25-44\t0\n45-64\t0\n65-84\t0\n85 and "
+                 "over\t0\nnot given\t0\nnot readable\t0\n"},
+        ToolCase{"EmptyRegisterNoPlaces", Empty, {"stats", "--by", "place"}, nullptr, ""}),
+    [](const testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.name); });
+
 struct FailureCase {
     const char* name;
     std::vector<std::string> args;
@@ -397,7 +436,11 @@ INSTANTIATE_TEST_SUITE_P(
             "CheckedBeforeReading", {"search", "--surname", "", "--file", dataFile("tool_missing.mrv")}, 2},
         FailureCase{"ExportBadYear", {"export", "--from", "0", "--file", dataFile(Search)}, 2},
         FailureCase{
-            "ExportMatchWithoutSurname", {"export", "--match", "sounds", "--file", dataFile(Search)}, 2}),
+            "ExportMatchWithoutSurname", {"export", "--match", "sounds", "--file", dataFile(Search)}, 2},
+        FailureCase{"StatsWithoutKind", {"stats", "--file", dataFile(Stats)}, 2},
+        FailureCase{"StatsUnknownKind", {"stats", "--by", "weekday", "--file", dataFile(Stats)}, 2},
+        FailureCase{
+            "StatsBadCriteria", {"stats", "--by", "year", "--from", "0", "--file", dataFile(Stats)}, 2}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST(ToolFailure, UnreadableRegisterNamesTheFileAsGiven) {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QAction>
+
+class QMainWindow;
+class QMenu;
+
+// The main window's menus: every action held here by value, placed by the table in MainMenu.cpp
+// (File, Edit, Search, and About on the bar itself). The commands that carry the actions out connect
+// to them where they live (FileCommands, FindCommands, the window itself); nothing looks an action up
+// by its name.
+//
+// To add a menu item: add its action below, its row to the table in MainMenu.cpp (name, text with its
+// mnemonic, key), and connect it in the class that carries it out, e.g.
+//     connect(&menu.exportGedcom, &QAction::triggered, this, &FileCommands::exportGedcom);
+// A window of its own that should take the item's key too adds the action to itself (addAction).
+struct MainMenu {
+    // Builds the menu bar of the window; the actions become children of the window.
+    explicit MainMenu(QMainWindow& window);
+    MainMenu(const MainMenu&) = delete;
+    MainMenu& operator=(const MainMenu&) = delete;
+
+    // File
+    QAction open;
+    QMenu* recentRegisters = nullptr; // filled by FileCommands each time it opens
+    QAction exportCsv;
+    QAction printPreview;
+    QAction exit;
+    // Edit
+    QAction copyToClipboard;
+    QAction copyCitation;
+    // Search
+    QAction findPerson;
+    QAction findNext;
+    QAction findPrevious;
+    // On the menu bar itself
+    QAction about;
+};

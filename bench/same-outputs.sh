@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Prints a checksum of what every mrv-tool subcommand prints (stdout, stderr and exit code) for a set
+# of calls on each register given, one line per call. Run it with the mrv-tool built before a change
+# and with the one built after, and compare the two listings: a change that must not alter any result
+# gives identical listings.
+#
+#   bench/same-outputs.sh MRV_TOOL REGISTER... > listing.txt
+#   diff before.txt after.txt
+set -uo pipefail
+
+if [ $# -lt 2 ]; then
+  echo "usage: $0 MRV_TOOL REGISTER..." >&2
+  exit 2
+fi
+tool=$1
+shift
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+# Calls without --file and --locale; every call runs once per register.
+calls=(
+  "records"
+  "records --order name"
+  "records --order name,father"
+  "records --order death"
+  "records --order page"
+  "records --order name,mother"
+  "records --order place"
+  "records --order interment"
+  "lists"
+  "caption"
+  "letters"
+  "letters --order father"
+  "find-date --month Any --day Any --year Any --presses 4"
+  "find-date --month March --day Any --year 1900 --presses 3"
+  "find-date --month June --day 5 --year Any --presses 3 --order name,death"
+  "find-date --month Jnue --day 5 --year 1900"
+  "find-date --month Any --day 32 --year 1900"
+  "find-date --month Any --day Any --year 1700"
+  "go --book 1 --page 7"
+  "go --book 2 --page 12 --order name,page"
+  "go --book 1 --page 9999"
+  "go --book 2 --page -5"
+  "find --box father --text Smith"
+  "find --box mother --text Unknown"
+  "find --box place --text Brenholm --order place"
+  "find --box interment --text Nowhere"
+  "copy --position 0"
+  "copy --position 1 --order name,father"
+  "cite --position 0"
+  "cite --position 2 --order death"
+  "search --surname s --order name"
+  "search --surname smith --match sounds --from 1890 --to 1900"
+  "search --surname m*r --match pattern --order name,death"
+  "search --surname miller --match exact"
+  "search --given ann --place creek"
+  "search --parent john --order father"
+  "search --interment cem --cause fever"
+  "search --anywhere 18"
+  "search --from 1900"
+  "export"
+  "export --order name,place"
+  "export --surname b --order name"
+)
+
+for register in "$@"; do
+  for call in "${calls[@]}"; do
+    # shellcheck disable=SC2086
+    "$tool" $call --file "$register" --locale en_US >"$tmp/out" 2>"$tmp/err"
+    rc=$?
+    printf '%s %s %s\t%s %s\n' "$(sha256sum <"$tmp/out" | cut -c1-16)" \
+      "$(sed "s|$tool|mrv-tool|g" "$tmp/err" | sha256sum | cut -c1-16)" "$rc" "$(basename "$register")" "$call"
+  done
+done

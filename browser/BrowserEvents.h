@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+// What a window that follows the main window (Find, Related Records, Statistics, Marks) hears of the
+// browser; an event left empty is not listened to. A window subscribes while it exists:
+//
+//     m_following = browser.follow({.orderChanged = [this] { renumber(); },
+//                                   .registerSwapped = [this] { startAfresh(); },
+//                                   .recordShown = [this] { showRelatedOf(m_browser.curRecord()); }});
+//
+// and the Subscription member ends it when the window goes.
+struct BrowserEvents {
+    // The records stand in another order (a sort, or another register put in place), now complete:
+    // positions taken earlier mean other records. Record sets stay right (RecordSet).
+    std::function<void()> orderChanged = {};
+    // Another register is in place, its first record on view (or none: the window is closing).
+    // Whatever was found in the one before is gone.
+    std::function<void()> registerSwapped = {};
+    // Another record is on view: a navigation step, a find, a date search hit, a tab change. The
+    // sheets Print List draws one after another are not shown records.
+    std::function<void()> recordShown = {};
+};

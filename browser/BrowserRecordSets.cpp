@@ -1,0 +1,79 @@
+// The register browser's record sets: the sets of its own state, where a set's records stand in the
+// current order, and the sources the window's commands offer.
+#include "RegisterBrowser.h"
+
+#include <algorithm>
+
+void RegisterBrowser::addOwnRecordSetSources() {
+    constexpr unsigned Export = RecordSetSources::Export;
+    constexpr unsigned Print = RecordSetSources::Print;
+    const auto add = [this](const char* name, unsigned uses, RecordSetSources::Provider provider) {
+        m_ownSources.push_back(m_recordSetSources.add(QString::fromLatin1(name), uses, std::move(provider)));
+    };
+    add("Whole Register", Export, [this]() -> std::optional<RecordSet> {
+        if (!hasRecords())
+            return std::nullopt;
+        return wholeRegister();
+    });
+    add("Record on View", Print, [this] { return recordOnView(); });
+    add("Print List", Export | Print, [this]() -> std::optional<RecordSet> {
+        if (m_printList.empty())
+            return std::nullopt;
+        return printListSet();
+    });
+}
+
+RecordSet RegisterBrowser::recordSet(std::vector<std::uint32_t> ordinals, RecordSet::Order order) const {
+    return RecordSet(m_registerGeneration, std::move(ordinals), order);
+}
+
+RecordSet RegisterBrowser::wholeRegister() const {
+    std::vector<std::uint32_t> ordinals;
+    ordinals.reserve(m_records.size());
+    for (PDeathRecord rec : m_records)
+        ordinals.push_back(rec->Ordinal);
+    return recordSet(std::move(ordinals));
+}
+
+std::optional<RecordSet> RegisterBrowser::recordOnView() const {
+    if (!hasRecords() || !m_curRecord)
+        return std::nullopt;
+    return recordSet({m_curRecord->Ordinal});
+}
+
+RecordSet RegisterBrowser::printListSet() const {
+    std::vector<std::uint32_t> ordinals;
+    ordinals.reserve(m_printList.size());
+    for (PDeathRecord rec : m_printList)
+        ordinals.push_back(rec->Ordinal);
+    return recordSet(std::move(ordinals), RecordSet::Order::AsListed);
+}
+
+std::vector<int> RegisterBrowser::positionsOf(const RecordSet& set) const {
+    std::vector<int> positions;
+    if (set.registerGeneration() != m_registerGeneration)
+        return positions;
+    positions.reserve(set.size());
+    for (const std::uint32_t ordinal : set.ordinals())
+        if (const int p = positionOf(ordinal); p >= 0)
+            positions.push_back(p);
+    if (set.order() == RecordSet::Order::InCurrentOrder)
+        std::sort(positions.begin(), positions.end());
+    return positions;
+}
+
+RecordList RegisterBrowser::recordsOf(const RecordSet& set) const {
+    const std::vector<int> positions = positionsOf(set);
+    RecordList records;
+    records.reserve(positions.size());
+    for (const int p : positions)
+        records.push_back(m_records[static_cast<std::size_t>(p)]);
+    return records;
+}
+
+std::vector<SheetTexts> RegisterBrowser::sheetsOf(const RecordSet& set) const {
+    std::vector<SheetTexts> sheets;
+    for (PDeathRecord rec : recordsOf(set))
+        sheets.push_back(SheetTexts::withFixedCaptions(m_caption, ValueTexts(*rec)));
+    return sheets;
+}

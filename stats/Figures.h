@@ -1,0 +1,46 @@
+#pragma once
+
+#include "TDeathRecord.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The register's figures: how many of a set of records died in each year, month or month of a year, at
+// each age, of each cause or group of causes, in each place. One pass over the records for each kind.
+namespace figures {
+
+enum class Kind { Year, Month, YearMonth, Age, Cause, CauseGroup, Place };
+
+// "year", "month", "year-month", "age", "cause", "cause-group", "place".
+std::optional<Kind> parseKind(std::string_view name);
+std::string_view kindName(Kind kind);
+inline constexpr std::string_view NotGiven = "not given";
+
+struct Row {
+    std::string label;                   // register bytes (Windows-1252); the fixed labels are plain ASCII
+    std::size_t count = 0;               // ordinals.size()
+    bool flagged = false;                // year-month only: an unusual month
+    std::vector<std::uint32_t> ordinals; // the records counted here, in file order
+};
+
+struct Table {
+    Kind kind = Kind::Year;
+    std::vector<Row> rows;
+    std::size_t total = 0; // every record counted; each record counts in exactly one row
+};
+
+// The records are given in file order (ascending Ordinal): where groups are labelled by the form met
+// first, first means first in the file.
+Table count(Kind kind, std::span<const PDeathRecord> recordsInFileOrder);
+
+// The age bands, youngest first, and the band an Age field falls in.
+inline constexpr std::size_t AgeBandCount = 11;
+extern const std::string_view AgeBands[AgeBandCount];
+std::size_t ageBandOf(std::string_view ageBytes);
+
+} // namespace figures
