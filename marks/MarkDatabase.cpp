@@ -67,7 +67,9 @@ QString MarkDatabase::registerFor(const QString& contentId, const QString& locat
         return contentId;
     const QSqlDatabase db = m_connection.db();
     // Remembering is bookkeeping: when the lock cannot be had, the answer is still given.
-    WriteTransaction t(db);
+    std::optional<WriteTransaction> t;
+    if (writable())
+        t.emplace(db);
     QSqlQuery q(db);
     QString registerId;
     bool known = false;
@@ -82,7 +84,7 @@ QString MarkDatabase::registerFor(const QString& contentId, const QString& locat
         registerId = contentId;
     }
     q.finish();
-    if (writable() && t.begun()) {
+    if (t && t->begun()) {
         const bool written = known
                                  ? run(q, "UPDATE register_versions SET path = ?, seen = ? WHERE content = ?",
                                        {location, now(), contentId})
@@ -91,7 +93,7 @@ QString MarkDatabase::registerFor(const QString& contentId, const QString& locat
                                        "VALUES (?, ?, ?, ?)",
                                        {contentId, registerId, location, now()});
         if (written)
-            t.commit();
+            t->commit();
     }
     return registerId;
 }
