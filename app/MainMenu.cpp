@@ -54,7 +54,10 @@ std::vector<Menu> menus() {
                  QKeySequence(Qt::CTRL | Qt::Key_F)),
           action(&MainMenu::findNext, "mnuFindNext", "Find &Next", QKeySequence(Qt::Key_F3)),
           action(&MainMenu::findPrevious, "mnuFindPrevious", "Find &Previous",
-                 QKeySequence(Qt::SHIFT | Qt::Key_F3))}},
+                 QKeySequence(Qt::SHIFT | Qt::Key_F3)),
+          separator(),
+          action(&MainMenu::statistics, "mnuStatistics", "&Statistics...",
+                 QKeySequence(Qt::CTRL | Qt::Key_I))}},
         {nullptr, nullptr, {action(&MainMenu::about, "mnuAbout", "&About")}},
     };
 }

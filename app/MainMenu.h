@@ -33,6 +33,7 @@ struct MainMenu {
     QAction findPerson;
     QAction findNext;
     QAction findPrevious;
+    QAction statistics;
     // On the menu bar itself
     QAction about;
 };

@@ -7,6 +7,7 @@
 #include "Keys.h"
 #include "PageControl.h"
 #include "RecordRows.h"
+#include "StatsCommands.h"
 #include "TForm2.h"
 #include "ValueLabel.h"
 
@@ -71,6 +72,7 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     PlacePrintGroupButtons(m_controls);
     connectControls();
     m_find = std::make_unique<FindCommands>(*this, *m_menu, m_browser);
+    m_stats = std::make_unique<StatsCommands>(*this, *m_menu, m_browser, *m_seam);
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
 }

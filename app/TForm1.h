@@ -17,6 +17,7 @@
 #include <unordered_map>
 
 class FileCommands;
+class StatsCommands;
 
 // The main window. It builds the controls, shows what the browser tells it to, and hands every user
 // action to the browser's handler of the same name; it decides nothing itself.
@@ -90,4 +91,5 @@ private:
     QElapsedTimer m_loadTimer;
     std::unique_ptr<QProgressDialog> m_loadProgress;
     std::unique_ptr<FindCommands> m_find; // the Search menu and its window
+    std::unique_ptr<StatsCommands> m_stats;
 };

@@ -1,4 +1,5 @@
 #include "TForm2.h"
+#include "ProjectVersion.h"
 
 #include <QGuiApplication>
 #include <QIcon>

@@ -1,4 +1,5 @@
 #include "FontSetup.h"
+#include "ProjectVersion.h"
 #include "TForm1.h"
 
 #include <QApplication>

@@ -141,6 +141,14 @@ mem_million=$(peak_kb "$tool" letters --file "$million" --locale "$locale")
 search_max=$(awk -F, 'NR > 1 && $1 ~ /BM_PersonSearch/ { ms = $3 + 0; if (ms > max) max = ms } END { print max + 0 }' \
   "$out/person-search.csv")
 
+# ---- related records (Google Benchmark, in-process; memory of the first use at 1,000,000) -----
+"$build/bench/register-bench" --benchmark_filter='BM_Related.*/records:200000' --benchmark_format=csv \
+  >"$out/related.csv" 2>/dev/null
+related_us=$(awk -F, 'NR > 1 && $1 ~ /BM_RelatedPerRecord/ { print $3 + 0 }' "$out/related.csv")
+related_build_ms=$(awk -F, 'NR > 1 && $1 ~ /BM_RelatedIndexBuild/ { print $3 + 0 }' "$out/related.csv")
+mem_related_million=$(peak_kb "$tool" related --position 0 --file "$million" --locale "$locale")
+mem_caption_million=$(peak_kb "$tool" caption --file "$million" --locale "$locale")
+
 # ---- the table ------------------------------------------------------------------------------
 ms() { awk -v s="$1" 'BEGIN { printf "%.1f", s * 1000 }'; }
 one() { awk -v v="$1" 'BEGIN { printf "%.1f", v }'; }
@@ -194,6 +202,11 @@ b=$(median "$out/letters-65535.csv" 1)
 echo "| mrv-tool letters / sqlite3 import + ORDER BY | 65535 | $(ratio "$a" "$b") | <= 0.3 |" \
   "$(awk -v r="$(ratio "$a" "$b")" 'BEGIN { print (r <= 0.3) ? "yes" : "no" }') |"
 echo "| person search, slowest of 7 kinds of criteria (ms) | 200000 | $(one "$search_max") | < 50 | $(verdict "$search_max" 50) |"
+related_ms=$(awk -v us="$related_us" 'BEGIN { printf "%.3f", us / 1000 }')
+echo "| related records of one record, mean (ms) | 200000 | $related_ms | < 1 | $(verdict "$related_ms" 1) |"
+echo "| related records' index, built on first use (ms) | 200000 | $(one "$related_build_ms") | | |"
+echo "| mrv-tool related peak RSS above mrv-tool caption (MB) | 1000000 |" \
+  "$(mb "$((mem_related_million - mem_caption_million))") | | |"
 echo "| mrv-tool records --order name,father peak RSS (MB) | 200000 | $(mb "$mem_tool") | < 300 |" \
   "$(verdict "$(mb "$mem_tool")" 300) |"
 echo "| sqlite3 import + two ORDER BYs peak RSS (MB) | 200000 | $(mb "$mem_sqlite") | | |"

@@ -1,6 +1,6 @@
 // Throughput of the viewer's rules on generated registers of 3,000, 65,535 and 200,000 records:
 // reading and importing, each tab's sort (first and returning), the date search walk, the person
-// search and the clipboard text. Every benchmark reports records per second.
+// search, the related records and the clipboard text. Every benchmark reports records per second.
 #include "ClipboardText.h"
 #include "Collation.h"
 #include "DateSearch.h"
@@ -10,6 +10,7 @@
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
 #include "RegisterFile.h"
+#include "RelatedIndex.h"
 #include "SortKeys.h"
 
 #include <benchmark/benchmark.h>
@@ -196,6 +197,44 @@ void BM_PersonSearch(benchmark::State& state) {
     setRecordsPerSecond(state, list.size());
 }
 
+// ---- related records ------------------------------------------------------------------------
+
+// Building the related records' index, as the first question about a register does.
+void BM_RelatedIndexBuild(benchmark::State& state) {
+    const LoadedRegister& reg = loaded(static_cast<int>(state.range(0)));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const RelatedIndex index = RelatedIndex::build(reg.fileOrder);
+        bytes = index.memoryBytes();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["index_MB"] = static_cast<double>(bytes) / 1e6;
+    setRecordsPerSecond(state, reg.fileOrder.size());
+}
+
+// The related records of one record: each iteration asks about another record, spread over the whole
+// register, so the time per iteration is the mean time per record.
+void BM_RelatedPerRecord(benchmark::State& state) {
+    const LoadedRegister& reg = loaded(static_cast<int>(state.range(0)));
+    static std::map<int, RelatedIndex> indexes;
+    auto it = indexes.find(static_cast<int>(state.range(0)));
+    if (it == indexes.end())
+        it = indexes.emplace(static_cast<int>(state.range(0)), RelatedIndex::build(reg.fileOrder)).first;
+    const std::uint64_t count = reg.fileOrder.size();
+    std::uint64_t asked = 0;
+    std::uint64_t found = 0;
+    for (auto _ : state) {
+        // A stride prime to every register size here visits the records in a scattered order.
+        const auto ordinal = static_cast<std::uint32_t>(asked++ * 7919 % count);
+        const RelatedRecords related = it->second.find(ordinal);
+        for (const std::vector<std::uint32_t>& group : related.groups)
+            found += group.size();
+        benchmark::DoNotOptimize(related.groups.data());
+    }
+    state.counters["related_per_record"] = static_cast<double>(found) / static_cast<double>(asked);
+    state.counters["records"] = static_cast<double>(count);
+}
+
 // ---- the record view and the clipboard ------------------------------------------------------
 
 RegisterBrowser::Options browserOptions(int records) {
@@ -314,6 +353,8 @@ BENCHMARK(BM_SortTabAgain)->Apply(sizesAndTabs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DateWalkWholeRegister)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PersonIndexBuild)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PersonSearch)->Apply(sizesAndCriteria)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RelatedIndexBuild)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RelatedPerRecord)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShowAndCopyEach)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupRecordingView)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TabChangeRecordingView)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMillisecond);

@@ -126,12 +126,14 @@ void RegisterBrowser::btnAddToPLClick() {
         return;
     m_printList.push_back(m_records[static_cast<std::size_t>(m_curIndex)]);
     m_view.setLabelText(ctl::PrintListCount, QString::number(m_printList.size()));
+    recordSetsChanged();
 }
 
 void RegisterBrowser::btnClearPLClick() {
     while (!m_printList.empty())
         m_printList.pop_back();
     m_view.setLabelText(ctl::PrintListCount, QStringLiteral("0"));
+    recordSetsChanged();
 }
 
 void RegisterBrowser::btnPrintPLClick() {

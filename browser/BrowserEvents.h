@@ -20,4 +20,8 @@ struct BrowserEvents {
     // Another record is on view: a navigation step, a find, a date search hit, a tab change. The
     // sheets Print List draws one after another are not shown records.
     std::function<void()> recordShown = {};
+    // The records a source of record sets offers are others now (RecordSetSources): a new search, an
+    // entry added to the print list or the list cleared, a mark set. A window that shows such a set
+    // takes it again.
+    std::function<void()> recordSetsChanged = {};
 };

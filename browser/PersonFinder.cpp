@@ -46,6 +46,7 @@ std::optional<CriteriaProblem> PersonFinder::search(const PersonCriteria& criter
         m_matches.push_back({p, ordinals[static_cast<std::size_t>(p)]});
     m_criteria = criteria;
     m_searched = true;
+    m_browser.recordSetsChanged();
     return std::nullopt;
 }
 

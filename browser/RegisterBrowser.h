@@ -122,6 +122,8 @@ public:
     // the record on view, as Print List prints its entries.
     std::vector<SheetTexts> sheetsOf(const RecordSet& set) const;
     RecordSetSources& recordSetSources() { return m_recordSetSources; }
+    // Tells the followers that a source offers other records now (BrowserEvents::recordSetsChanged).
+    void recordSetsChanged() { tell(&BrowserEvents::recordSetsChanged); }
     const RecordSetSources& recordSetSources() const { return m_recordSetSources; }
 
     // State, for the window, tests and mrv-tool.

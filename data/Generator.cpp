@@ -8,6 +8,7 @@
 #include "Vitals.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace mrvgen {
@@ -38,13 +39,28 @@ void Generator::makeEntry(long index, long total, Columns& col) {
         c.clear();
 
     const std::int64_t day = placeInBook(index, total, col);
+    if (writeDueRelative(index, col))
+        return;
     const Person p = drawPerson();
+    const Written written = writeEntry(p, day, nullptr, col);
+    startRelatives(index, p, written, col);
+}
+
+Generator::Written Generator::writeEntry(const Person& p, std::int64_t day, const Family* family,
+                                         Columns& col) {
+    Written w;
     col[3] = surnameAsWritten(m_rng, p.surname);
-    col[4] = givenColumn(p);
+    col[4] = givenColumn(p, w.plainGiven);
     col[5] = colourAsWritten(m_rng, *p.colour);
     col[6] = sexText(m_rng, p.male);
     col[7] = p.age;
-    const bool illegitimate = writeParents(p, col);
+    if (family) {
+        col[8] = family->father;
+        col[9] = family->mother;
+        w.parents = {false, true, true};
+    } else {
+        w.parents = writeParents(p, col);
+    }
     col[10] = p.maritalWord;
     const std::string birthplace = placeOfBirth(m_rng, *p.origin, p.group);
     col[11] = birthplace;
@@ -54,9 +70,12 @@ void Generator::makeEntry(long index, long total, Columns& col) {
     col[13] = death.month;
     col[14] = death.day;
     col[15] = death.year;
-    col[16] = placeOfDeath(m_rng);
+    w.died = death.dayNumber;
+    col[16] = family ? family->place : placeOfDeath(m_rng);
 
-    const Cause cause = causeOfDeath(m_rng, p);
+    Cause cause = causeOfDeath(m_rng, p);
+    if (family && !family->cause.empty())
+        cause = {family->cause, Illness::Acute};
     col[17] = causeAsWritten(m_rng, cause.text);
     col[18] = duration(m_rng, cause.kind);
     col[19] = placeOfInterment(m_rng, *p.origin, p.coloured, homelandOf(*p.origin, birthplace));
@@ -68,8 +87,9 @@ void Generator::makeEntry(long index, long total, Columns& col) {
     MarginNote note = marginNote(m_rng, m_at.book, m_at.page);
     col[22] = std::move(note.text);
     col[23] = std::move(note.overflow);
-    if (illegitimate && col[22].empty())
+    if (w.parents.illegitimate && col[22].empty())
         col[22] = "Illegitimate";
+    return w;
 }
 
 // Book, page and line of the entry; returns its day of death before any oddity.
@@ -83,6 +103,7 @@ std::int64_t Generator::placeInBook(long index, long total, Columns& col) {
     if (book != m_at.book || index == 0) {
         m_at = Layout{};
         m_at.book = book;
+        m_pending.clear(); // a family's entries stay in its book
     }
     if (m_at.line >= m_at.linesOnPage) {
         ++m_at.page;
@@ -98,6 +119,10 @@ std::int64_t Generator::placeInBook(long index, long total, Columns& col) {
     const std::int64_t first = daysFromCivil(book == 1 ? 1892 : 1904, 1, 1);
     const std::int64_t last = daysFromCivil(book == 1 ? 1903 : 1915, 12, 31);
     const std::int64_t span = last - first + 1;
+    m_bookEnd = book == 1 ? inBook1 : total;
+    m_bookFirst = first;
+    m_bookLast = last;
+    m_entriesPerYear = std::max<std::int64_t>(1, static_cast<std::int64_t>(bookSize) * 365 / span);
     std::int64_t day = first + (2 * static_cast<std::int64_t>(k) + 1) * span / (2 * bookSize);
     day += m_rng.range(-24, 24);
     return std::clamp(day, first, last);
@@ -131,34 +156,144 @@ void Generator::drawFamilyNames(Person& p) {
     p.maiden = p.mothers->surnames.pickCommon(m_rng);
 }
 
-std::string Generator::givenColumn(const Person& p) {
+std::string Generator::givenColumn(const Person& p, std::string& plain) {
     if (p.group == AgeGroup::Stillborn || (p.group == AgeGroup::Days && m_rng.below(100) < 45))
         return infantName(m_rng, p.male);
-    std::string given = givenNames(m_rng, *p.origin, p.male);
-    return givenAsWritten(m_rng, p, std::move(given));
+    plain = givenNames(m_rng, *p.origin, p.male);
+    return givenAsWritten(m_rng, p, plain);
 }
 
-// Columns 8 and 9; returns whether the entry marks the child illegitimate.
-bool Generator::writeParents(const Person& p, Columns& col) {
+// Columns 8 and 9.
+Generator::ParentsWritten Generator::writeParents(const Person& p, Columns& col) {
     const ParentChances unknown = unknownParentChances(p.group);
-    bool illegitimate = false;
+    ParentsWritten written;
     if (m_rng.odds(40)) {
         col[8] = pageReference(m_rng, m_at.page);
     } else if (p.group <= AgeGroup::Months && m_rng.odds(120)) {
         col[8] = m_rng.odds(5000) ? "---" : "";
-        illegitimate = true;
+        written.illegitimate = true;
     } else if (m_rng.below(100) < unknown.father) {
         col[8] = unknownParent(m_rng);
     } else {
         col[8] = fatherName(m_rng, *p.origin, p.fatherSurname);
+        written.fatherNamed = true;
     }
-    if (m_rng.odds(30))
+    if (m_rng.odds(30)) {
         col[9] = pageReference(m_rng, m_at.page);
-    else if (m_rng.below(100) < unknown.mother)
+    } else if (m_rng.below(100) < unknown.mother) {
         col[9] = unknownParent(m_rng);
-    else
+    } else {
         col[9] = motherName(m_rng, *p.mothers, p.maiden, p.fatherSurname);
-    return illegitimate;
+        written.motherNamed = true;
+    }
+    return written;
+}
+
+// ---- families ----------------------------------------------------------------------------------
+
+namespace {
+
+std::string firstWord(const std::string& s) { return s.substr(0, s.find(' ')); }
+
+// Windows-1252 capitals, as a clerk copying a name in capitals wrote it.
+std::string upperCase(std::string s) {
+    for (char& ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
+            ch = static_cast<char>(c - 0x20);
+    }
+    return s;
+}
+
+} // namespace
+
+void Generator::startRelatives(long index, const Person& p, const Written& written, Columns& col) {
+    const bool child = p.group >= AgeGroup::Months && p.group <= AgeGroup::Child;
+    if (child && written.parents.fatherNamed && written.parents.motherNamed && m_rng.below(100) < 10) {
+        // An epidemic in the house: brothers and sisters follow within weeks, of the same illness.
+        const std::string& epidemic = kEpidemicCauses.pickCommon(m_rng);
+        col[17] = causeAsWritten(m_rng, epidemic);
+        col[18] = duration(m_rng, Illness::Acute);
+        const Family family{p, col[8], col[9], m_rng.below(100) < 85 ? col[16] : placeOfDeath(m_rng),
+                            epidemic};
+        const unsigned roll = m_rng.below(100);
+        const int more = roll < 60 ? 1 : roll < 88 ? 2 : 3;
+        std::int64_t day = written.died;
+        for (int i = 0; i < more; ++i) {
+            day += m_rng.range(1, 20);
+            addRelative(index + 1 + (day - written.died) * m_entriesPerYear / 365,
+                        Relative{Relative::Kind::Sibling, day, family, {}});
+        }
+    } else if (!p.male && p.marital == 1 && p.years >= 17 && p.years <= 44 && !written.plainGiven.empty() &&
+               m_rng.below(100) < 14) {
+        // A mother dead of childbirth, and her baby within days of her, under her husband's name.
+        col[17] = causeAsWritten(m_rng, kChildbirthCauses.pick(m_rng));
+        col[18] = duration(m_rng, Illness::Acute);
+        const std::string husband = fatherName(m_rng, *p.origin, p.surname);
+        const Family family{p, husband, cat(firstWord(written.plainGiven), " ", p.fatherSurname), col[16],
+                            ""};
+        const int after = m_rng.range(-2, 6);
+        addRelative(index + 1 + std::max(0, after) * m_entriesPerYear / 365,
+                    Relative{Relative::Kind::Newborn, written.died + after, family, {}});
+    }
+    // Now and then a death was entered a second time, some pages on.
+    if (m_rng.odds(50))
+        addRelative(index + m_rng.range(25, 160), Relative{Relative::Kind::Double, written.died, {}, col});
+}
+
+void Generator::addRelative(long due, Relative relative) {
+    // A family's entries stay in its book and its years.
+    if (due < m_bookEnd && relative.day >= m_bookFirst && relative.day <= m_bookLast)
+        m_pending.emplace(due, std::move(relative));
+}
+
+Person Generator::drawChild(const Person& family, bool newborn) {
+    Person c;
+    c.origin = family.origin;
+    c.mothers = family.mothers;
+    c.colour = family.colour;
+    c.coloured = family.coloured;
+    c.male = m_rng.below(100) < 52;
+    const unsigned roll = m_rng.below(100);
+    if (newborn)
+        c.group = roll < 30 ? AgeGroup::Stillborn : AgeGroup::Days;
+    else
+        c.group = roll < 30 ? AgeGroup::Months : roll < 70 ? AgeGroup::Toddler : AgeGroup::Child;
+    c.age = ageText(m_rng, c.group, c.years);
+    c.maritalWord = maritalText(m_rng, c.group, c.years, c.male, c.marital);
+    c.surname = family.surname;
+    c.fatherSurname = family.surname;
+    c.maiden = family.maiden;
+    return c;
+}
+
+bool Generator::writeDueRelative(long index, Columns& col) {
+    if (m_pending.empty() || m_pending.begin()->first > index)
+        return false;
+    Relative r = std::move(m_pending.begin()->second);
+    m_pending.erase(m_pending.begin());
+    if (r.kind != Relative::Kind::Double) {
+        const Person child = drawChild(r.family.parents, r.kind == Relative::Kind::Newborn);
+        writeEntry(child, r.day, &r.family, col);
+        return true;
+    }
+    // The same name and death as the first entry; the clerk may have written the name in capitals, had
+    // another place or no parents, and pointed back to the first entry.
+    for (std::size_t i = 3; i < col.size(); ++i)
+        col[i] = std::move(r.entry[i]);
+    if (m_rng.below(100) < 25)
+        col[3] = upperCase(col[3]);
+    if (m_rng.below(100) < 30)
+        col[16] = placeOfDeath(m_rng);
+    if (m_rng.below(100) < 30) {
+        col[8] = unknownParent(m_rng);
+        col[9] = unknownParent(m_rng);
+    }
+    if (m_rng.below(100) < 35) {
+        col[22] = cat("See page ", num(std::stoi(r.entry[1])));
+        col[23].clear();
+    }
+    return true;
 }
 
 } // namespace mrvgen

@@ -60,6 +60,8 @@ const Table kChildCauses{"diphtheria",  "scarlet fever", "membranous croup",
                          "brain fever", "pneumonia",     "diphtheria and croup",
                          "meningitis",  "worms",         "inflammation of bowels",
                          "scrofula",    "la grippe"};
+const Table kEpidemicCauses{"diphtheria", "scarlet fever",  "membranous croup",
+                            "measles",    "whooping cough", "diphtheria and croup"};
 const Table kAdultCauses{"consumption",
                          "consumption",
                          "typhoid fever",

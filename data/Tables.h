@@ -69,6 +69,8 @@ extern const Table kOldMenWork;
 // Causes of death, by the kind of illness they were
 extern const Table kInfantCauses;
 extern const Table kChildCauses;
+// The epidemics that took several children of one house within weeks
+extern const Table kEpidemicCauses;
 extern const Table kAdultCauses;
 extern const Table kChronicCauses;
 extern const Table kChildbirthCauses;

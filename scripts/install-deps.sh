@@ -5,7 +5,8 @@
 #   scripts/install-deps.sh run-headless  the same, plus what run.sh uses without a display: Xvfb to
 #                                         run the viewer in, xdotool to wait for its window, ImageMagick
 #                                         to take the screenshot
-#   scripts/install-deps.sh [test]        all that, plus every test tool (test.sh, bench/compare.sh)
+#   scripts/install-deps.sh [test]        all that, plus every test tool (test.sh, bench/compare.sh) and
+#                                         what making and checking the Debian package needs
 #
 # As root it runs apt-get itself, otherwise through sudo when sudo works without a password prompt.
 # Failing both, it prints the missing packages and the command that installs them, and exits 1.
@@ -13,7 +14,7 @@ set -euo pipefail
 
 run_packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev libicu-dev
+  qt6-base-dev qt6-qpa-plugins qt6-svg-dev libgl-dev libicu-dev
   # The research marks: Qt's SQLite driver (Qt SQL itself comes with qt6-base-dev) and xxHash, which
   # names a register by its content.
   libqt6sql6-sqlite libxxhash-dev
@@ -25,6 +26,8 @@ test_packages=(
   xauth xclip poppler-utils clang-format
   # The install tests: the validators, and the MIME database that must learn the register's type.
   desktop-file-utils appstream libxml2-utils shared-mime-info
+  # The package and its checks: cpack's dependency scan, lintian, and man for the manual-page test.
+  dpkg-dev lintian man-db
 )
 
 case ${1:-test} in

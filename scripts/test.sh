@@ -1,27 +1,28 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: once in a normal build and once
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds, and runs every test: once in a normal build and once under
+# AddressSanitizer and UndefinedBehaviorSanitizer; runs the fuzzers for a bounded time; builds the Debian
+# package from an optimised build and checks it. Every build treats warnings as errors.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
 "$root/scripts/install-deps.sh" test
 jobs=$(nproc)
 
 # Every C++ file is formatted as .clang-format says.
-(cd "$root" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror)
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build "$root/build" -j "$jobs"
-ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
+# The builds are those of CMakePresets.json (build/, build-asan/, build-fuzz/, build-release/).
+cmake --preset debug -DMRV_WERROR=ON >/dev/null
+cmake --build --preset debug -j "$jobs"
+ctest --preset debug -j "$jobs"
 
-cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMRV_SANITIZE=ON >/dev/null
-cmake --build "$root/build-asan" -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
+cmake --preset asan -DMRV_WERROR=ON >/dev/null
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"
 
 # The fuzzers: the file reader with the import, and the name and date rules, each for a bounded time.
-CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DMRV_FUZZ=ON -DMRV_BUILD_GUI=OFF -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$root/build-fuzz" -j "$jobs"
+cmake --preset fuzz -DMRV_WERROR=ON >/dev/null
+cmake --build --preset fuzz -j "$jobs"
 fuzz_seconds=${MRV_FUZZ_SECONDS:-30}
 for target in import names; do
   corpus=$(mktemp -d)
@@ -32,3 +33,9 @@ for target in import names; do
   tail -1 "$corpus/log"
   rm -rf "$corpus"
 done
+
+# The Debian package, from the optimised build users get: lintian's verdict, the control fields, the
+# hardening, and the files where the desktop looks for them.
+cmake --preset release -DMRV_WERROR=ON >/dev/null
+cmake --build --preset release -j "$jobs"
+bash "$root/tests/install/check-package.sh" "$root/build-release"

@@ -99,19 +99,35 @@ bool isWordCodePoint(char32_t c) {
     return c == U'\'' || u_isalpha(static_cast<UChar32>(c)) || u_isdigit(static_cast<UChar32>(c));
 }
 
-std::string foldedKey(std::string_view bytes) { return person::collapseBlanks(folding::foldRegister(bytes)); }
+std::string foldedKey(std::string_view bytes) {
+    std::string key;
+    appendFoldedKey(key, bytes);
+    return key;
+}
+
+void appendFoldedKey(std::string& out, std::string_view bytes) {
+    thread_local std::string folded;
+    folded.clear();
+    folding::appendFoldedRegister(folded, bytes);
+    person::appendCollapsedBlanks(out, folded);
+}
 
 bool foldEqual(std::string_view a, std::string_view b) { return foldedKey(a) == foldedKey(b); }
 
 bool isKnownParent(std::string_view bytes) {
     const std::string folded = folding::foldRegister(bytes);
+    return mayBeKnownParentKey(folded) && folded.find("see page") == std::string::npos;
+}
+
+bool mayBeKnownParentKey(std::string_view folded) {
+    // Letters, these texts and words are the same in a folded text and in its key.
     bool letter = false;
     for (char c : folded)
         letter = letter || isAsciiLetter(c);
     if (!letter)
         return false;
-    for (std::string_view unwanted : {"unknown", "see page", "illegible", "?"})
-        if (folded.find(unwanted) != std::string::npos)
+    for (std::string_view unwanted : {"unknown", "illegible", "?"})
+        if (folded.find(unwanted) != std::string_view::npos)
             return false;
     bool given = false;
     forEachWord(folded, [&given](std::string_view word) { given = given || word == "given"; });

@@ -15,6 +15,8 @@ namespace readings {
 // The folded text (search folding) with blanks trimmed at both ends and every run of blanks made one
 // space: two texts are fold-equal when their keys are equal.
 std::string foldedKey(std::string_view bytes);
+// Appends foldedKey(bytes) to out: for keying many texts through one buffer.
+void appendFoldedKey(std::string& out, std::string_view bytes);
 bool foldEqual(std::string_view a, std::string_view b);
 
 // The words of a folded text: its maximal runs of letters, digits and apostrophes.
@@ -24,6 +26,10 @@ bool isWordCodePoint(char32_t c);
 // A parent worth linking: the folded text holds a letter a to z, contains none of "unknown",
 // "see page", "illegible", "?", and has no word "given" (the import stores "Not given" as "given, Not").
 bool isKnownParent(std::string_view bytes);
+// Whether a folded key may be the key of a known parent: true for the key of every text isKnownParent
+// accepts. (It asks all the same but "see page", which a run of blanks in the text hides and its key
+// shows.)
+bool mayBeKnownParentKey(std::string_view key);
 
 struct Date {
     int year = 0;

@@ -199,12 +199,8 @@ std::vector<Row> countCauseGroups(std::span<const PDeathRecord> records) {
         const std::string_view written = rec->CauseOfDeath();
         Row* row = groups.seen(written);
         if (!row) {
-            if (notGiven(trimmed(written))) {
-                row = &groups.at(written, none, NotGiven);
-            } else {
-                const std::string group(causeGroupOf(folding::foldRegister(written)));
-                row = &groups.at(written, group, group);
-            }
+            const std::string group(causeGroupLabel(written));
+            row = &groups.at(written, group, group);
         }
         add(*row, rec);
     }
@@ -247,6 +243,22 @@ std::optional<Kind> parseKind(std::string_view name) {
 }
 
 std::string_view kindName(Kind kind) { return KindNames[static_cast<std::size_t>(kind)]; }
+
+std::string_view causeGroupLabel(std::string_view causeBytes) {
+    if (notGiven(trimmed(causeBytes)))
+        return NotGiven;
+    return causeGroupOf(folding::foldRegister(causeBytes));
+}
+
+std::vector<std::string_view> causeGroupLabels() {
+    std::vector<std::string_view> labels;
+    for (const CauseRule& rule : causeRules())
+        if (std::find(labels.begin(), labels.end(), rule.group) == labels.end())
+            labels.push_back(rule.group);
+    labels.push_back(OtherCauses);
+    labels.push_back(NotGiven);
+    return labels;
+}
 
 std::size_t ageBandOf(std::string_view ageBytes) {
     using AgeKind = readings::AgeReading::Kind;

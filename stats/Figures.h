@@ -38,6 +38,11 @@ struct Table {
 // first, first means first in the file.
 Table count(Kind kind, std::span<const PDeathRecord> recordsInFileOrder);
 
+// The cause group a cause of death (register bytes) is counted under: a group of the table, "Other" or
+// "not given"; and every label the cause-group figures can have, in the table's order.
+std::string_view causeGroupLabel(std::string_view causeBytes);
+std::vector<std::string_view> causeGroupLabels();
+
 // The age bands, youngest first, and the band an Age field falls in.
 inline constexpr std::size_t AgeBandCount = 11;
 extern const std::string_view AgeBands[AgeBandCount];

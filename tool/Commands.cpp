@@ -9,6 +9,7 @@
 #include "PersonFinder.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
+#include "RelatedFinder.h"
 #include "ToolOutput.h"
 
 #include <QString>
@@ -205,6 +206,22 @@ void exportCsv(ToolContext& c) {
 void cite(ToolContext& c) {
     const int p = position(c);
     c.out.write(EscapeField(CitationText(c.browser.records()[static_cast<std::size_t>(p)]->fields())) + "\n");
+}
+
+void related(ToolContext& c) {
+    const int p = position(c);
+    const RelatedFinder::Related found = RelatedFinder(c.browser).relatedAt(p);
+    std::string born = "-";
+    if (found.born)
+        born = found.born->first == found.born->last
+                   ? std::to_string(found.born->first)
+                   : std::to_string(found.born->first) + "-" + std::to_string(found.born->last);
+    c.out.write("born\t" + born + "\n");
+    const RecordList& records = c.browser.records();
+    for (RelatedKind kind : RelatedKinds)
+        for (int at : found.group(kind))
+            c.out.write(std::string(relatedKindName(kind)) + "\t" +
+                        recordLine(static_cast<std::size_t>(at), *records[static_cast<std::size_t>(at)]));
 }
 
 namespace {

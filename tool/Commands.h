@@ -35,5 +35,6 @@ void checkOptionalCriteria(const Arguments& a);
 void search(ToolContext& c);
 void exportCsv(ToolContext& c);
 void cite(ToolContext& c);
+void related(ToolContext& c);
 void checkStats(const Arguments& a);
 void printStats(ToolContext& c);

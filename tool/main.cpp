@@ -6,6 +6,7 @@
 #include "Criteria.h"
 #include "MarksCommands.h"
 #include "Output.h"
+#include "ProjectVersion.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
 
@@ -113,6 +114,13 @@ const std::vector<Subcommand>& subcommands() {
          true,
          &checkPosition,
          &cite},
+        {"related",
+         "related --position P         a record's birth years and its related records, by kind",
+         {"position"},
+         {"position"},
+         true,
+         &checkPosition,
+         &related},
         {"stats",
          "stats --by KIND [CRITERIA]   deaths counted by year, month, year-month, age, cause, cause-group or "
          "place",

@@ -3,6 +3,7 @@
 #include "FileCommands.h"
 #include "FontSetup.h"
 #include "FormFixture.h"
+#include "ProjectVersion.h"
 #include "TForm1.h"
 #include "TestSeam.h"
 
@@ -515,8 +516,7 @@ void FileCommandsTest::aboutWindowNamesTheVersion() {
         imageLeft = d.findChild<QLabel*>(QStringLiteral("Image1"))->x();
     };
     trigger("mnuAbout");
-    QCOMPARE(credit,
-             QStringLiteral("Program 2026 by the Register Viewer team, version " MRV_PROJECT_VERSION));
+    QCOMPARE(credit, QStringLiteral("Program 2026 by the Register Viewer team, version " MRV_VERSION));
     // The longer line still ends before the picture beside it.
     QVERIFY2(creditRight < imageLeft, qPrintable(QStringLiteral("%1 >= %2").arg(creditRight).arg(imageLeft)));
 }

@@ -2,13 +2,15 @@
 # The launcher, the software-centre entry, the file type and the SVG icon, each checked by the tool
 # desktops and software centres go by. Warnings fail too: they are tomorrow's rejections.
 #
-# usage: validate-desktop-files.sh DESKTOP_DIR SVG_ICON
+# usage: validate-desktop-files.sh DESKTOP_DIR METAINFO SVG_ICON
+#   METAINFO is the metainfo as the build fills it in.
 set -euo pipefail
 # shellcheck source=tests/install/require-tools.sh
 . "$(dirname "$0")/require-tools.sh"
 require_tools desktop-file-validate appstreamcli xmllint
 dir=$1
-svg=$2
+metainfo=$2
+svg=$3
 status=0
 
 # desktop-file-validate exits 0 on warnings and hints, so any message at all counts as a failure.
@@ -23,7 +25,7 @@ fi
 # change together or not at all. Those two notes are accepted; any other issue, down to an info, fails.
 if ! appstreamcli validate --no-net --strict \
   --override=cid-desktopapp-is-not-rdns=pedantic,cid-contains-hyphen=pedantic \
-  "$dir/mrv-viewer.metainfo.xml"; then
+  "$metainfo"; then
   echo "FAIL: appstreamcli validate mrv-viewer.metainfo.xml" >&2
   status=1
 fi

@@ -132,6 +132,20 @@ class KnownParentTest : public testing::TestWithParam<ParentCase> {};
 
 TEST_P(KnownParentTest, TellsKnownParents) {
     EXPECT_EQ(readings::isKnownParent(GetParam().text), GetParam().known);
+    // An index of parents by key keeps every key a known parent can have.
+    if (GetParam().known) {
+        EXPECT_TRUE(readings::mayBeKnownParentKey(readings::foldedKey(GetParam().text)));
+    }
+}
+
+TEST(KnownParentKeyTest, AsksAllButSeePage) {
+    // A run of blanks hides "see page" from the text but not from its key, so the key may still be a
+    // known parent's.
+    EXPECT_TRUE(readings::mayBeKnownParentKey(readings::foldedKey("See  page 12")));
+    EXPECT_FALSE(readings::mayBeKnownParentKey("unknown"));
+    EXPECT_FALSE(readings::mayBeKnownParentKey("given, not"));
+    EXPECT_FALSE(readings::mayBeKnownParentKey("smith, j?"));
+    EXPECT_FALSE(readings::mayBeKnownParentKey(""));
 }
 
 INSTANTIATE_TEST_SUITE_P(Parents, KnownParentTest,
@@ -158,6 +172,9 @@ TEST(FoldEqualTest, IgnoresCaseAccentsAndBlankRuns) {
                                     "pena"));
     EXPECT_FALSE(readings::foldEqual("Smith, John", "Smith,John"));
     EXPECT_EQ(readings::foldedKey("\tKettle  Creek\r"), "kettle creek");
+    std::string keys = "oak grove|";
+    readings::appendFoldedKey(keys, " M\xDCLLER  Hans ");
+    EXPECT_EQ(keys, "oak grove|muller hans");
 }
 
 TEST(WordsTest, AreRunsOfLettersDigitsAndApostrophes) {

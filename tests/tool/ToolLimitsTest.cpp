@@ -1,6 +1,8 @@
 // mrv-tool at the edges: too little memory, a million presses, a full disk, file names that are no
 // UTF-8, an empty name, an unknown locale. Every run ends with one of the contract's exit codes and says
 // what went wrong; none ends by a signal.
+#include "ProjectVersion.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>

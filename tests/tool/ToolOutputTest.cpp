@@ -342,6 +342,34 @@ INSTANTIATE_TEST_SUITE_P(
             "Interment\",\"Date of Record\",\"Notes\"\r\n"}),
     [](const testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.name); });
 
+// related.mrv (its records are listed in tests/search/RelatedTest.cpp): record 0, Smith Anna, 4, died
+// Jan 10 1893, has a brother (1), two half-siblings by the father (2, 14), one by the mother (3), two
+// deaths of the household within 60 days (4, 19) and a double entry (8). In death order record 0 stands
+// at 3, and 1, 2, 14, 3, 19, 4, 8 at 5, 11, 13, 14, 8, 9, 4 (no two of these share a death key).
+const char* const Related = "related.mrv";
+
+INSTANTIATE_TEST_SUITE_P(
+    Related, ToolOutput,
+    testing::Values(
+        ToolCase{"GroupsInFileOrder", Related, {"related", "--position", "0"}, "related_file_order.txt"},
+        ToolCase{"GroupsInDeathOrder",
+                 Related,
+                 {"related", "--order", "death", "--position", "3"},
+                 "related_death_order.txt"},
+        // "See page 3" relates no parents; the other Peña entry of 1900 is a double entry.
+        ToolCase{"SeePageParentsAndADoubleEntry",
+                 Related,
+                 {"related", "--position", "9"},
+                 nullptr,
+                 "born\t1847-1848\nduplicate\t10\t2\t020\t1\tPENA\tJose\tW\tM\t52\tSee page 3\tSee page "
+                 "3\tM\tSpain\tBaker\t19001022\tOct 22 1900\tBrenholm\tTyphoid\t\t\t\t\t\n"},
+        ToolCase{"NoAgeNoEstimate", Related, {"related", "--position", "12"}, nullptr, "born\t-\n"},
+        ToolCase{"StillbornOneYear", Related, {"related", "--position", "15"}, nullptr, "born\t1895\n"},
+        // 10 days before Jan 4: born in the year before or in this one.
+        ToolCase{
+            "InfantAcrossNewYear", Related, {"related", "--position", "16"}, nullptr, "born\t1893-1894\n"}),
+    [](const testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.name); });
+
 // tool_stats.mrv, 28 records made to count: 1893 (4), 1900 (11, one without month or day), 1901 (10), a
 // year 0, 999 and "18??" (key year 18); every age band; causes and places written several ways.
 const char* const Stats = "tool_stats.mrv";
@@ -407,6 +435,16 @@ INSTANTIATE_TEST_SUITE_P(
             "MissingMonth", {"find-date", "--day", "1", "--year", "1900", "--file", dataFile(Records)}, 2},
         FailureCase{"UnknownBox", {"find", "--box", "aunt", "--text", "x", "--file", dataFile(Records)}, 2},
         FailureCase{"MissingFile", {"records", "--file", dataFile("tool_missing.mrv")}, 1}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+// A record outside the register is a mistake in the call, even in an empty register.
+INSTANTIATE_TEST_SUITE_P(
+    RelatedUsage, ToolFailure,
+    testing::Values(
+        FailureCase{"PositionBeyondTheLast", {"related", "--position", "21", "--file", dataFile(Related)}, 2},
+        FailureCase{"NegativePosition", {"related", "--position", "-1", "--file", dataFile(Related)}, 2},
+        FailureCase{"NoPosition", {"related", "--file", dataFile(Related)}, 2},
+        FailureCase{"EmptyRegister", {"related", "--position", "0", "--file", dataFile(Empty)}, 2}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 // Bad criteria are found before the register is read: a missing register still gives exit code 2.

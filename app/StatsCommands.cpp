@@ -1,0 +1,19 @@
+#include "StatsCommands.h"
+
+#include "MainMenu.h"
+#include "StatsWindow.h"
+
+#include <QMainWindow>
+
+StatsCommands::StatsCommands(QMainWindow& form, MainMenu& menu, RegisterBrowser& browser, DialogSeam& seam)
+    : m_form(form), m_browser(browser), m_seam(seam) {
+    connect(&menu.statistics, &QAction::triggered, this, [this] { window().present(); });
+}
+
+StatsCommands::~StatsCommands() { delete m_window; }
+
+StatsWindow& StatsCommands::window() {
+    if (!m_window)
+        m_window = new StatsWindow(m_browser, m_seam, &m_form);
+    return *m_window;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+
+class DialogSeam;
+struct MainMenu;
+class QMainWindow;
+class RegisterBrowser;
+class StatsWindow;
+
+// Search > Statistics... at work: opens the Statistics window (one, made on first use, raised when opened
+// again).
+class StatsCommands : public QObject {
+public:
+    StatsCommands(QMainWindow& form, MainMenu& menu, RegisterBrowser& browser, DialogSeam& seam);
+    ~StatsCommands() override;
+
+    StatsWindow& window();
+
+private:
+    QMainWindow& m_form;
+    RegisterBrowser& m_browser;
+    DialogSeam& m_seam;
+    StatsWindow* m_window = nullptr; // a child of the form
+};

@@ -1,0 +1,120 @@
+# CHANGELOG.md is the one history of releases. From it come the software centre's release list (the
+# metainfo) and the Debian changelog of the package, so neither is written by hand.
+#
+# mrv_read_changelog(FILE MAINTAINER) sets, in the caller's scope:
+#   MRV_RELEASES            the versions, newest first
+#   MRV_RELEASE_DATE        the newest release's date, YYYY-MM-DD (today's for an unreleased one)
+#   MRV_METAINFO_RELEASES   <release> elements for the metainfo
+#   MRV_DEBIAN_CHANGELOG    the Debian changelog text, entries signed by MAINTAINER ("Name <address>")
+# The newest release must be the project's version, or the configuration stops.
+#
+# What it reads: "## [1.1.0] - 2027-01-15" (or "- Unreleased") opens a release, "### Added" a kind of
+# change, "- text" an item and two-space-indented lines continue it. Anything else (the preamble, links)
+# is left out.
+
+# The weekday of a date, by Sakamoto's method: Sun, Mon, ...
+function(mrv_weekday year month day out)
+  set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
+  math(EXPR index "${month} - 1")
+  list(GET offsets ${index} offset)
+  if(month LESS 3)
+    math(EXPR year "${year} - 1")
+  endif()
+  math(EXPR weekday "(${year} + ${year} / 4 - ${year} / 100 + ${year} / 400 + ${offset} + ${day}) % 7")
+  set(names Sun Mon Tue Wed Thu Fri Sat)
+  list(GET names ${weekday} name)
+  set(${out} ${name} PARENT_SCOPE)
+endfunction()
+
+# "2026-12-16" as a Debian changelog date: "Wed, 16 Dec 2026 00:00:00 +0000".
+function(mrv_debian_date date out)
+  string(REGEX MATCH "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$" matched "${date}")
+  if(NOT matched)
+    message(FATAL_ERROR "CHANGELOG.md: '${date}' is no date of the form YYYY-MM-DD")
+  endif()
+  set(year ${CMAKE_MATCH_1})
+  set(day_text ${CMAKE_MATCH_3})
+  # Without leading zeros, which math() would not take.
+  math(EXPR month "1${CMAKE_MATCH_2} - 100")
+  math(EXPR day "1${CMAKE_MATCH_3} - 100")
+  mrv_weekday(${year} ${month} ${day} weekday)
+  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  math(EXPR index "${month} - 1")
+  list(GET months ${index} month_name)
+  set(${out} "${weekday}, ${day_text} ${month_name} ${year} 00:00:00 +0000" PARENT_SCOPE)
+endfunction()
+
+function(mrv_read_changelog file maintainer)
+  file(READ "${file}" text)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
+  string(TIMESTAMP today "%Y-%m-%d" UTC) # follows SOURCE_DATE_EPOCH when it is set
+
+  set(releases "")
+  set(metainfo "")
+  set(debian "")
+  set(version "")
+  set(entry "")
+  # Line by line without CMake lists, which would split items at semicolons and brackets.
+  string(APPEND text "\n## [end]\n")
+  while(NOT text STREQUAL "")
+    string(FIND "${text}" "\n" cut)
+    string(SUBSTRING "${text}" 0 ${cut} line)
+    math(EXPR cut "${cut} + 1")
+    string(SUBSTRING "${text}" ${cut} -1 text)
+
+    if(line MATCHES "^## \\[([^]]*)\\]( - (.*))?$")
+      set(next_version "${CMAKE_MATCH_1}")
+      set(next_date "${CMAKE_MATCH_3}")
+      if(NOT version STREQUAL "")
+        string(APPEND debian "${entry}\n -- ${maintainer}  ${debian_date}\n\n")
+      endif()
+      if(next_version STREQUAL "end")
+        break()
+      endif()
+      set(version "${next_version}")
+      if(NOT version MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+$")
+        message(FATAL_ERROR "CHANGELOG.md: '${version}' is no version of the form 1.2.3")
+      endif()
+      set(distribution stable)
+      if(next_date STREQUAL "Unreleased")
+        set(next_date ${today})
+        set(distribution UNRELEASED)
+      endif()
+      mrv_debian_date("${next_date}" debian_date)
+      if(releases STREQUAL "")
+        set(newest_date ${next_date})
+      endif()
+      list(APPEND releases ${version})
+      string(APPEND metainfo "    <release version=\"${version}\" date=\"${next_date}\"/>\n")
+      set(entry "mrv-viewer (${version}) ${distribution}; urgency=medium\n\n")
+      set(first_kind TRUE)
+    elseif(version STREQUAL "")
+      # the preamble
+    elseif(line MATCHES "^### (.+)$")
+      if(NOT first_kind)
+        string(APPEND entry "\n")
+      endif()
+      set(first_kind FALSE)
+      string(APPEND entry "  ${CMAKE_MATCH_1}:\n")
+    elseif(line MATCHES "^- (.+)$")
+      string(APPEND entry "  * ${CMAKE_MATCH_1}\n")
+    elseif(line MATCHES "^  +(.+)$")
+      string(APPEND entry "    ${CMAKE_MATCH_1}\n")
+    endif()
+  endwhile()
+
+  if(releases STREQUAL "")
+    message(FATAL_ERROR "CHANGELOG.md lists no release")
+  endif()
+  list(GET releases 0 newest)
+  if(NOT newest STREQUAL PROJECT_VERSION)
+    message(FATAL_ERROR "project() says version ${PROJECT_VERSION}, but the newest release in "
+                        "CHANGELOG.md is ${newest}: give ${PROJECT_VERSION} its section there")
+  endif()
+  set(MRV_RELEASES "${releases}" PARENT_SCOPE)
+  set(MRV_RELEASE_DATE "${newest_date}" PARENT_SCOPE)
+  string(REGEX REPLACE "\n$" "" metainfo "${metainfo}")
+  set(MRV_METAINFO_RELEASES "${metainfo}" PARENT_SCOPE)
+  string(REGEX REPLACE "\n$" "" debian "${debian}")
+  set(MRV_DEBIAN_CHANGELOG "${debian}" PARENT_SCOPE)
+endfunction()

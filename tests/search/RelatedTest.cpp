@@ -1,0 +1,140 @@
+// The related records of each record of a small register, worked out by hand from its lines.
+#include "Collation.h"
+#include "Import.h"
+#include "RegisterFile.h"
+#include "RelatedIndex.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+using Ordinals = std::vector<std::uint32_t>;
+using YR = readings::YearRange;
+
+// related.mrv in file order (ordinal: surname given, age, father / mother as written, death, place):
+//  0 Smith Anna 4, John Smith / Mary Ann Brown, Jan 10 1893, Oak Grove
+//  1 Smith Carl 6, JOHN SMITH / MARY  ANN BROWN (two blanks), Jan 20 1893, oak grove
+//  2 Smith Infant 2 mos, John Smith / Ellen White, Dec 15 1893, Kettle Creek
+//  3 Jones Lucy 30, Peter Jones / Mary Ann Brown, Feb 2 1894, Brenholm
+//  4 Smith Walter 40, Unknown / ---, Mar 11 1893 (60 days after Jan 10), Oak Grove
+//  5 Smith Hans 50, (empty) / Unknown, Mar 12 1893 (61 days after Jan 10), OAK  GROVE (two blanks)
+//  6 Smith Rose 20, Unknown / Unknown, Feb 1893 without a day, Oak Grove
+//  7 Smith Otto 22, Not given / Not given, Feb 1? 1893, Oak Grove
+//  8 SMITH Anna 5, Unknown / Unknown, Jan 11 1893, Brenholm (book 2)
+//  9 Peña José 52, See page 3 / See page 3, Oct 20 1900, Santa Fe
+// 10 PENA Jose 52, See page 3 / See page 3, Oct 22 1900, Brenholm (book 2)
+// 11 Pena Jose 53, (empty) / (empty), Jan 3 1901, Santa Fe (75 days after Oct 20 1900)
+// 12, 13 Pena Jose, no age, no date
+// 14 Smith Baby 3 days, John Smith / Ellen White, Jan 5 1894, Kettle Creek
+// 15 White (no given name) stillborn, Tom White / Ellen Smith, Jun 1 1895, Brenholm
+// 16 Green Baby 10 days, Tom Green / Ida Green, Jan 4 1894, Brenholm
+// 17 Hart Lily 3, Adam Hart / Zoë Lane, Aug 1 1896, Brenholm
+// 18 Hart Ben 1 yr 6 mos, ADAM HART / Zoe Lane, Aug 2 1897, Brenholm
+// 19 Smith Walter 40, Unknown / Unknown, March 10 1893, Oak Grove (book 2)
+// 20 Smith Rose 20, Unknown / Unknown, 1893 alone, Brenholm (book 2)
+struct RelatedCase {
+    const char* name;
+    std::uint32_t ordinal;
+    std::optional<YR> born;
+    Ordinals parents, father, mother, household, duplicate;
+};
+
+void PrintTo(const RelatedCase& c, std::ostream* os) { *os << c.name; }
+
+const LoadedRegister& fixture() {
+    static const Collation collation(QStringLiteral("en_US"));
+    static const std::unique_ptr<LoadedRegister> reg = [] {
+        RegisterReadResult read = ReadRegisterFile(QStringLiteral(TEST_DATA_DIR "/related.mrv"));
+        return read.text ? LoadRecords(read.text->view(), collation) : nullptr;
+    }();
+    return *reg;
+}
+
+const RelatedIndex& index() {
+    static const RelatedIndex built = RelatedIndex::build(fixture().fileOrder);
+    return built;
+}
+
+class RelatedTest : public testing::TestWithParam<RelatedCase> {};
+
+TEST_P(RelatedTest, GroupsAndBirthYears) {
+    const RelatedCase& c = GetParam();
+    ASSERT_EQ(fixture().fileOrder.size(), 21u);
+    const RelatedRecords r = index().find(c.ordinal);
+    EXPECT_EQ(r.born, c.born);
+    const Ordinals* expected[] = {&c.parents, &c.father, &c.mother, &c.household, &c.duplicate};
+    for (RelatedKind kind : RelatedKinds)
+        EXPECT_EQ(r.group(kind), *expected[static_cast<std::size_t>(kind)]) << relatedKindName(kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, RelatedTest,
+    testing::Values(
+        // Parents in another letter case and with a double blank are the same parents; 1 is a brother
+        // (and of the household too, but the first group keeps him); 4 is the household's at exactly
+        // 60 days, 5 at 61 days is not; 6 (no day) and 7 ("1?") have no full date; 8 is the same name
+        // in the same year.
+        RelatedCase{
+            "SiblingsHalfSiblingsHouseholdAndDouble", 0, YR{1888, 1889}, {1}, {2, 14}, {3}, {4, 19}, {8}},
+        RelatedCase{"BrotherSeesTheSameFamily", 1, YR{1886, 1887}, {0}, {2, 14}, {3}, {4, 5, 19}, {}},
+        // 14 has the same father and mother: only in parents, neither in mother nor in household.
+        RelatedCase{"InfantBornLateInTheYear", 2, YR{1893, 1893}, {14}, {0, 1}, {}, {}, {}},
+        RelatedCase{"SameMotherOnly", 3, YR{1863, 1864}, {}, {}, {0, 1}, {}, {}},
+        // Unknown and "---" parents relate nobody; the household reaches back exactly 60 days.
+        RelatedCase{"UnknownParentsHouseholdAtSixtyDays", 4, YR{1852, 1853}, {}, {}, {}, {0, 1, 5, 19}, {}},
+        RelatedCase{"HouseholdNotAtSixtyOneDays", 5, YR{1842, 1843}, {}, {}, {}, {1, 4, 19}, {}},
+        // A date without a day is no full date, but its year still finds the double entry.
+        RelatedCase{"DateWithoutDay", 6, YR{1872, 1873}, {}, {}, {}, {}, {20}},
+        RelatedCase{"QuestionedDayAndNotGivenParents", 7, YR{1870, 1871}, {}, {}, {}, {}, {}},
+        RelatedCase{"DoubleEntryInCapitals", 8, YR{1887, 1888}, {}, {}, {}, {}, {0}},
+        // "See page" parents are not known: 10 is found as a double entry, not by its parents.
+        RelatedCase{"SeePageAndAccents", 9, YR{1847, 1848}, {}, {}, {}, {}, {10}},
+        RelatedCase{"AccentsTheOtherWay", 10, YR{1847, 1848}, {}, {}, {}, {}, {9}},
+        RelatedCase{"SameNameNextYearAndAfterSeventyFiveDays", 11, YR{1847, 1848}, {}, {}, {}, {}, {}},
+        RelatedCase{"NoYearNoDouble", 12, std::nullopt, {}, {}, {}, {}, {}},
+        RelatedCase{"InfantJustAfterNewYear", 14, YR{1894, 1894}, {2}, {0, 1}, {}, {}, {}},
+        RelatedCase{"StillbornWithoutGivenNames", 15, YR{1895, 1895}, {}, {}, {}, {}, {}},
+        RelatedCase{"InfantAcrossNewYear", 16, YR{1893, 1894}, {}, {}, {}, {}, {}},
+        RelatedCase{"MotherWithAndWithoutAccent", 17, YR{1892, 1893}, {18}, {}, {}, {}, {}},
+        RelatedCase{"MonthsAddNoYear", 18, YR{1895, 1896}, {17}, {}, {}, {}, {}},
+        // 4 is the same name and year, but the household takes it first.
+        RelatedCase{"HouseholdBeforeDouble", 19, YR{1852, 1853}, {}, {}, {}, {0, 1, 4, 5}, {}},
+        RelatedCase{"YearAloneFindsTheDouble", 20, YR{1872, 1873}, {}, {}, {}, {}, {6}}),
+    [](const testing::TestParamInfo<RelatedCase>& info) { return std::string(info.param.name); });
+
+TEST(RelatedIndex, OrdinalOutsideTheRegisterHasNothing) {
+    const RelatedRecords r = index().find(21);
+    EXPECT_FALSE(r.born);
+    for (const Ordinals& g : r.groups)
+        EXPECT_TRUE(g.empty());
+}
+
+TEST(RelatedIndex, EveryRelationGoesBothWays) {
+    // Each kind's rule is symmetric, so whenever A lists B, B lists A (maybe under another kind).
+    const std::uint32_t n = static_cast<std::uint32_t>(fixture().fileOrder.size());
+    for (std::uint32_t a = 0; a < n; ++a)
+        for (const Ordinals& g : index().find(a).groups)
+            for (std::uint32_t b : g) {
+                bool back = false;
+                for (const Ordinals& h : index().find(b).groups)
+                    back = back || std::find(h.begin(), h.end(), a) != h.end();
+                EXPECT_TRUE(back) << a << " lists " << b;
+            }
+}
+
+TEST(RelatedIndex, AnEmptyRegisterHasNothing) {
+    const RecordList none;
+    const RelatedIndex empty = RelatedIndex::build(none);
+    EXPECT_EQ(empty.size(), 0u);
+    EXPECT_FALSE(empty.find(0).born);
+}
+
+} // namespace
