@@ -29,6 +29,8 @@ struct MainMenu {
     // Edit
     QAction copyToClipboard;
     QAction copyCitation;
+    QAction mark;  // toggles the star of the record on view
+    QAction marks; // the Marks window
     // Search
     QAction findPerson;
     QAction findNext;

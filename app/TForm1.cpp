@@ -5,6 +5,8 @@
 #include "Controls.h"
 #include "FileCommands.h"
 #include "Keys.h"
+#include "MarkCommands.h"
+#include "MarkDatabase.h"
 #include "PageControl.h"
 #include "RecordRows.h"
 #include "StatsCommands.h"
@@ -73,11 +75,17 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     connectControls();
     m_find = std::make_unique<FindCommands>(*this, *m_menu, m_browser);
     m_stats = std::make_unique<StatsCommands>(*this, *m_menu, m_browser, *m_seam);
+    m_marks = std::make_unique<MarkCommands>(*this, *m_menu, *this, m_browser, *m_seam,
+                                             MarkDatabase::defaultPath());
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
 }
 
-TForm1::~TForm1() { qApp->removeEventFilter(this); }
+TForm1::~TForm1() {
+    qApp->removeEventFilter(this);
+    // The marks follow the browser: they go before it.
+    m_marks.reset();
+}
 
 void TForm1::mapControls() {
     for (QWidget* w : findChildren<QWidget*>())

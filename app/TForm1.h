@@ -17,6 +17,7 @@
 #include <unordered_map>
 
 class FileCommands;
+class MarkCommands;
 class StatsCommands;
 
 // The main window. It builds the controls, shows what the browser tells it to, and hands every user
@@ -33,6 +34,8 @@ public:
     const RegisterBrowser& browser() const { return m_browser; }
     // The File menu's commands.
     FileCommands& fileCommands() { return *m_files; }
+    // Edit > Mark and Edit > Marks...
+    MarkCommands& markCommands() { return *m_marks; }
 
     void setCaption(const QString& caption) override;
     void setLabelText(const char* label, const QString& text) override;
@@ -92,4 +95,5 @@ private:
     std::unique_ptr<QProgressDialog> m_loadProgress;
     std::unique_ptr<FindCommands> m_find; // the Search menu and its window
     std::unique_ptr<StatsCommands> m_stats;
+    std::unique_ptr<MarkCommands> m_marks;
 };

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string_view>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Every file of marks is saved through here: the lines go to a temporary file beside the target, which
@@ -32,7 +34,17 @@ saveWhole(const QString& path,
 
 } // namespace
 
-std::optional<QString> saveMarksCsv(const QString& path, const std::vector<Mark>& marks) {
+bool sameFile(const QString& path, const std::string& other) {
+    struct stat a {
+    }, b{};
+    return !other.empty() && stat(QFile::encodeName(path).constData(), &a) == 0 &&
+           stat(other.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+std::optional<QString> saveMarksCsv(const QString& path, const std::vector<Mark>& marks,
+                                    const std::string& registerPath) {
+    if (sameFile(path, registerPath))
+        return QStringLiteral("that file is the register, which is never written");
     return saveWhole(path, [&marks](const std::function<bool(std::string_view)>& write) {
         bool ok = write(marksCsvHeader());
         for (std::size_t i = 0; ok && i < marks.size(); ++i)

@@ -228,7 +228,7 @@ void exportMarks(ToolContext& c) {
     const Session s = openMarks(c, false);
     const std::vector<Mark> marks = s.marks->allMarks(s.positionOf);
     if (const std::optional<std::string> out = c.args.get("out")) {
-        if (const std::optional<QString> error = saveMarksCsv(pathFrom(*out), marks))
+        if (const std::optional<QString> error = saveMarksCsv(pathFrom(*out), marks, c.browser.filePath()))
             throw std::runtime_error("cannot write " + *out + ": " + error->toStdString());
         return;
     }

@@ -179,7 +179,8 @@ void FileCommandsTest::fileMenuStandsBeforeEdit() {
              (QStringList{"Open...", "Recent Registers", "Export as CSV...", "Print Preview...", "Exit"}));
     QCOMPARE(find<QAction>("mnuOpen")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     QCOMPARE(find<QAction>("mnuExit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    QCOMPARE(actionTexts(find<QMenu>("mnuEdit")), (QStringList{"Copy to clipboard", "Copy Citation"}));
+    QCOMPARE(actionTexts(find<QMenu>("mnuEdit")),
+             (QStringList{"Copy to clipboard", "Copy Citation", "Mark", "Marks..."}));
     QCOMPARE(find<QAction>("mnuCopy2CB")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     QCOMPARE(find<QAction>("mnuCopyCitation")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
 

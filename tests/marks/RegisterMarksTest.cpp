@@ -294,7 +294,7 @@ TEST_F(Marked, AMarkFileCarriesTheMarksToAnotherDatabase) {
     ASSERT_TRUE(marks().setStar(SmithA, true).written());
     const std::vector<Mark> sent = marks().allMarks(inFileOrder());
     const QString file = dbPath("shared.csv");
-    ASSERT_EQ(saveMarksCsv(file, sent), std::nullopt);
+    ASSERT_EQ(saveMarksCsv(file, sent, registerPath().toStdString()), std::nullopt);
 
     // Another researcher's database, with a mark of its own on Peña and on Zimmer.
     open({}, "theirs.sqlite");
@@ -343,7 +343,17 @@ TEST_F(Marked, TheRegisterIsNeverWritten) {
     open();
     ASSERT_TRUE(marks().change(Lehmann, {true, MarkStatus::ToDo, QStringLiteral("n"), {}}).written());
     ASSERT_TRUE(marks().setStar(SmithB, true).written());
-    ASSERT_EQ(saveMarksCsv(dbPath("out.csv"), marks().allMarks(inFileOrder())), std::nullopt);
+    const std::vector<Mark> all = marks().allMarks(inFileOrder());
+    ASSERT_EQ(saveMarksCsv(dbPath("out.csv"), all, registerPath().toStdString()), std::nullopt);
+    // A mark file saved onto the register, by its name or through a link, is refused (also for root,
+    // whom the register's mode would not stop).
+    const QString symlink = dbPath("symlink.csv"), hardLink = dbPath("hardlink.csv");
+    ASSERT_TRUE(QFile::link(registerPath(), symlink));
+    ASSERT_EQ(link(registerPath().toLocal8Bit().constData(), hardLink.toLocal8Bit().constData()), 0);
+    for (const QString& target : {registerPath(), symlink, hardLink})
+        EXPECT_EQ(saveMarksCsv(target, all, registerPath().toStdString()),
+                  QStringLiteral("that file is the register, which is never written"))
+            << target.toStdString();
     ASSERT_TRUE(marks().clear(Lehmann).written());
     ASSERT_TRUE(marks().importMarks(loadMarksCsv(dbPath("out.csv")).marks, MergePreference::Theirs).ok());
     m_marks.reset();

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class BrowserMarks;
+class DialogSeam;
+struct MainMenu;
+class MarksWindow;
+class QMainWindow;
+class RegisterBrowser;
+class RegisterView;
+
+// Edit > Mark and Edit > Marks... at work. The marks database is opened on first use (so a run that
+// never marks anything leaves no file behind); what is wrong with it is said once, then. Mark toggles
+// the star of the record on view; Marks... opens the Marks window (one, made on first use, raised when
+// opened again). From the first use on, the marked records are offered to export and print.
+class MarkCommands : public QObject {
+public:
+    // dbPath: the marks database (MarkDatabase::defaultPath() for the program).
+    MarkCommands(QMainWindow& form, MainMenu& menu, RegisterView& view, RegisterBrowser& browser,
+                 DialogSeam& seam, QString dbPath);
+    ~MarkCommands() override;
+
+    void toggleStar();
+    void showMarks();
+    // The marks, opened now if they were not yet.
+    BrowserMarks& marks();
+    MarksWindow& window();
+
+private:
+    QMainWindow& m_form;
+    MainMenu& m_menu;
+    RegisterView& m_view;
+    RegisterBrowser& m_browser;
+    DialogSeam& m_seam;
+    QString m_dbPath;
+    std::unique_ptr<BrowserMarks> m_marks;
+    MarksWindow* m_window = nullptr; // a child of the form
+};
