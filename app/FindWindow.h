@@ -1,10 +1,14 @@
 #pragma once
 
+#include "Mark.h"
 #include "PersonCriteria.h"
 
 #include <QDialog>
 
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 class FindResultsModel;
 class PersonFinder;
@@ -22,7 +26,11 @@ class FindWindow : public QDialog {
     Q_OBJECT
 
 public:
-    FindWindow(PersonFinder& finder, QWidget* mainWindow);
+    // The marked records of the register on view that meet a filter (by Ordinal).
+    using MarkedRecords = std::function<std::vector<std::uint32_t>(const MarkFilter&)>;
+
+    // marked: where the Marks criterion finds its records; without it the criterion is not offered.
+    FindWindow(PersonFinder& finder, QWidget* mainWindow, MarkedRecords marked = {});
 
     // Shows the window (beside the main window the first time), brings it to the front and puts the
     // cursor in the surname field.
@@ -41,6 +49,8 @@ private:
     void find();
     void choose(int row);
     PersonCriteria criteria() const;
+    // The records the Marks criterion keeps, nothing when it keeps any record.
+    std::optional<std::vector<std::uint32_t>> markedChoice() const;
     void showProblem(const CriteriaProblem& problem);
     void clearProblems();
     void showCount();
@@ -59,6 +69,8 @@ private:
     QLineEdit* m_parent = nullptr;
     QLineEdit* m_cause = nullptr;
     QLineEdit* m_anywhere = nullptr;
+    QComboBox* m_marks = nullptr; // any record, or which of the marked ones
+    MarkedRecords m_marked;
     QPushButton* m_findButton = nullptr;
     QPushButton* m_closeButton = nullptr;
     QLabel* m_count = nullptr;

@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "BoxModel.h"
+#include "BrowserMarks.h"
 #include "ClientArea.h"
 #include "Controls.h"
 #include "FileCommands.h"
@@ -73,10 +74,12 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     m_files->started(m_browser.FormCreate());
     PlacePrintGroupButtons(m_controls);
     connectControls();
-    m_find = std::make_unique<FindCommands>(*this, *m_menu, m_browser);
-    m_stats = std::make_unique<StatsCommands>(*this, *m_menu, m_browser, *m_seam);
     m_marks = std::make_unique<MarkCommands>(*this, *m_menu, *this, m_browser, *m_seam,
                                              MarkDatabase::defaultPath());
+    m_find = std::make_unique<FindCommands>(*this, *m_menu, m_browser, [this](const MarkFilter& filter) {
+        return m_marks->marks().markedOrdinals(filter);
+    });
+    m_stats = std::make_unique<StatsCommands>(*this, *m_menu, m_browser, *m_seam);
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
 }

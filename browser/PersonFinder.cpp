@@ -26,9 +26,12 @@ void PersonFinder::follow() const {
               [](const Match& a, const Match& b) { return a.position < b.position; });
 }
 
-std::optional<CriteriaProblem> PersonFinder::search(const PersonCriteria& criteria) {
+std::optional<CriteriaProblem> PersonFinder::search(const PersonCriteria& criteria,
+                                                    const std::optional<std::vector<std::uint32_t>>& among) {
     follow();
-    if (std::optional<CriteriaProblem> problem = validateCriteria(criteria))
+    // Without any other criterion, the index matches every record and among alone chooses.
+    if (std::optional<CriteriaProblem> problem = validateCriteria(criteria);
+        problem && !(among && problem->criterion == Criterion::None))
         return problem;
     const LoadedRegister& reg = m_browser.loadedRegister();
     if (!m_index)
@@ -40,10 +43,20 @@ std::optional<CriteriaProblem> PersonFinder::search(const PersonCriteria& criter
     for (PDeathRecord rec : records)
         ordinals.push_back(rec->Ordinal);
     const std::vector<int> positions = m_index->search(PersonIndex::prepare(criteria), ordinals);
+    std::vector<bool> kept;
+    if (among) {
+        kept.assign(ordinals.size(), false);
+        for (std::uint32_t o : *among)
+            if (o < kept.size())
+                kept[o] = true;
+    }
     m_matches.clear();
     m_matches.reserve(positions.size());
-    for (int p : positions)
-        m_matches.push_back({p, ordinals[static_cast<std::size_t>(p)]});
+    for (int p : positions) {
+        const std::uint32_t ordinal = ordinals[static_cast<std::size_t>(p)];
+        if (!among || kept[ordinal])
+            m_matches.push_back({p, ordinal});
+    }
     m_criteria = criteria;
     m_searched = true;
     m_browser.recordSetsChanged();

@@ -27,8 +27,12 @@ public:
     explicit PersonFinder(RegisterBrowser& browser);
 
     // Searches every record in the current order. Criteria that cannot be searched give their
-    // problem and change nothing; otherwise the matches replace the last ones.
-    std::optional<CriteriaProblem> search(const PersonCriteria& criteria);
+    // problem and change nothing; otherwise the matches replace the last ones. among, when given,
+    // keeps only those records (by Ordinal; the marked ones, say): a criterion of its own, so the
+    // others may then all be empty.
+    std::optional<CriteriaProblem>
+    search(const PersonCriteria& criteria,
+           const std::optional<std::vector<std::uint32_t>>& among = std::nullopt);
 
     // False before the first search and again once another register is in place.
     bool hasSearched() const;

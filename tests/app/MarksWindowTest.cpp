@@ -12,12 +12,14 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +42,7 @@ private slots:
     void windowEditsTheMarkOfTheRecordOnView();
     void listFollowsTheOrderAndShowsItsRecords();
     void markedRecordsAreExported();
+    void findPersonKeepsTheMarkedRecords();
 
 private:
     MarksWindow* openMarks();
@@ -257,6 +260,41 @@ void MarksWindowTest::markedRecordsAreExported() {
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), abbott + zimmer.mid(headerEnd));
+}
+
+void MarksWindowTest::findPersonKeepsTheMarkedRecords() {
+    pressOnMain(Qt::Key_D, Qt::ControlModifier); // Abbott
+    pressOnMain(Qt::Key_Right);
+    pressOnMain(Qt::Key_Right);
+    pressOnMain(Qt::Key_D, Qt::ControlModifier); // Baxter
+    pressOnMain(Qt::Key_End);
+    pressOnMain(Qt::Key_D, Qt::ControlModifier); // Zimmer
+
+    // Ctrl+F, the surname "b", Tab to the Marks box and "s" for "starred", Enter.
+    pressOnMain(Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitFor([] {
+        return QApplication::activeWindow() && QApplication::activeWindow()->objectName() == "FindWindow";
+    }));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("b"));
+    auto* marks = part<QComboBox>("cbMarks");
+    marks->setFocus();
+    QTest::keyClick(marks, Qt::Key_S);
+    QCOMPARE(marks->currentText(), QStringLiteral("starred"));
+    QTest::mouseClick(part<QPushButton>("btnFind"), Qt::LeftButton);
+    const QAbstractItemModel* found = part<QTableView>("tblFindResults")->model();
+    QCOMPARE(found->rowCount(), 1); // Baxter; Abbott and Zimmer do not begin with b
+    QVERIFY(found->index(0, 1).data().toString().contains(QStringLiteral("Baxter")) ||
+            found->index(0, 2).data().toString().contains(QStringLiteral("Baxter")));
+
+    // The surname cleared, every starred record.
+    part<QLineEdit>("edSurname")->clear();
+    QTest::mouseClick(part<QPushButton>("btnFind"), Qt::LeftButton);
+    QCOMPARE(found->rowCount(), 3);
+    // Back to any record, no criterion is turned down as before.
+    marks->setCurrentIndex(0);
+    QTest::mouseClick(part<QPushButton>("btnFind"), Qt::LeftButton);
+    QCOMPARE(part<QLabel>("errCriteria")->text(),
+             QStringLiteral("Give at least one criterion to search for."));
 }
 
 QTEST_MAIN(MarksWindowTest)

@@ -3,6 +3,7 @@
 // to export and print, and a database that cannot be written.
 #include "BrowserMarks.h"
 #include "MarksFixture.h"
+#include "PersonFinder.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
 #include "Tabs.h"
@@ -144,6 +145,51 @@ TEST_F(WindowMarks, TheListFollowsTheOrderAndShowsItsRecordsInTheMainWindow) {
     ASSERT_TRUE(m_marks->setStatusOnView(MarkStatus::NotMine).written());
     EXPECT_EQ(m_browser->positionsOf(m_marks->markedRecords({std::nullopt, MarkStatus::NotMine, {}})),
               std::vector<int>{8});
+}
+
+// Find Person's Marks criterion: the marked records alone, or with other criteria.
+TEST_F(WindowMarks, FindKeepsOnlyTheMarkedRecordsAskedFor) {
+    for (std::uint32_t o : {Zimmer, Lehmann, Jung})
+        star(o);
+    showOrdinal(Lehmann);
+    ASSERT_TRUE(m_marks->setStatusOnView(MarkStatus::ToDo).written());
+    showOrdinal(Adams);
+    ASSERT_TRUE(m_marks->setStatusOnView(MarkStatus::ToDo).written());
+    const auto positions = [](const PersonFinder& f) {
+        std::vector<int> p;
+        for (const PersonFinder::Match& m : f.matches())
+            p.push_back(m.position);
+        return p;
+    };
+    struct Case {
+        const char* name;
+        PersonCriteria criteria;
+        MarkFilter filter;
+        std::vector<int> found; // in name order
+    };
+    PersonCriteria surnameL;
+    surnameL.surname = QStringLiteral("l");
+    PersonCriteria from1900;
+    from1900.fromYear = 1900;
+    const Case cases[] = {
+        {"every mark", {}, {}, {0, 3, 4, 8}},
+        {"starred", {}, {true, std::nullopt, {}}, {3, 4, 8}},
+        {"to do", {}, {std::nullopt, MarkStatus::ToDo, {}}, {0, 4}},
+        {"to do, surname l", surnameL, {std::nullopt, MarkStatus::ToDo, {}}, {4}},
+        {"starred, died from 1900", from1900, {true, std::nullopt, {}}, {8}},
+        {"confirmed", {}, {std::nullopt, MarkStatus::Confirmed, {}}, {}},
+    };
+    PersonFinder finder(*m_browser);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(finder.search(c.criteria, m_marks->markedOrdinals(c.filter)), std::nullopt);
+        EXPECT_EQ(positions(finder), c.found);
+    }
+    // Without the marks, no criterion at all is still turned down, and a bad one is with them.
+    EXPECT_TRUE(finder.search({}).has_value());
+    PersonCriteria emptySurname;
+    emptySurname.surname = QString();
+    EXPECT_TRUE(finder.search(emptySurname, m_marks->markedOrdinals({})).has_value());
 }
 
 TEST_F(WindowMarks, AnotherRegisterBringsItsOwnMarksAndTheFirstItsBack) {
