@@ -40,6 +40,7 @@ std::vector<Menu> menus() {
          {action(&MainMenu::open, "mnuOpen", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O)),
           submenu(&MainMenu::recentRegisters, "mnuRecent", "&Recent Registers"), separator(),
           action(&MainMenu::exportCsv, "mnuExportCsv", "&Export as CSV..."),
+          action(&MainMenu::exportCsvWithMarks, "mnuExportCsvMarks", "Export with &Marks as CSV..."),
           action(&MainMenu::printPreview, "mnuPrintPreview", "Print Pre&view..."), separator(),
           action(&MainMenu::exit, "mnuExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q))}},
         {"mnuEdit",

@@ -24,6 +24,7 @@ struct MainMenu {
     QAction open;
     QMenu* recentRegisters = nullptr; // filled by FileCommands each time it opens
     QAction exportCsv;
+    QAction exportCsvWithMarks; // the record export with the mark columns
     QAction printPreview;
     QAction exit;
     // Edit

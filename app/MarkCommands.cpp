@@ -3,7 +3,11 @@
 #include "BrowserMarks.h"
 #include "MainMenu.h"
 #include "MarksWindow.h"
+#include "RecordSetChoice.h"
 #include "RegisterBrowser.h"
+#include "UserMessage.h"
+
+#include <QFileInfo>
 
 #include <QMainWindow>
 
@@ -13,6 +17,7 @@ MarkCommands::MarkCommands(QMainWindow& form, MainMenu& menu, RegisterView& view
       m_dbPath(std::move(dbPath)) {
     connect(&menu.mark, &QAction::triggered, this, &MarkCommands::toggleStar);
     connect(&menu.marks, &QAction::triggered, this, &MarkCommands::showMarks);
+    connect(&menu.exportCsvWithMarks, &QAction::triggered, this, &MarkCommands::exportWithMarks);
 }
 
 MarkCommands::~MarkCommands() {
@@ -52,3 +57,27 @@ void MarkCommands::toggleStar() {
 }
 
 void MarkCommands::showMarks() { window().present(); }
+
+void MarkCommands::exportWithMarks() {
+    if (!m_browser.hasRecords())
+        return;
+    const QString title = QStringLiteral("Export with Marks as CSV");
+    BrowserMarks& marks = this->marks();
+    const std::optional<RecordSet> chosen =
+        chooseRecordSet(m_seam, &m_form, m_browser.recordSetSources(), RecordSetSources::Export, title,
+                        QStringLiteral("Which records do you want to export?"));
+    if (!chosen)
+        return;
+    const QFileInfo info(m_browser.fileName());
+    const QString name = info.completeBaseName() + QStringLiteral("-marks.csv");
+    const std::optional<QString> path = m_seam.askSaveFileName(
+        &m_form, title, info.path() == QStringLiteral(".") ? name : info.path() + QLatin1Char('/') + name,
+        QStringLiteral("CSV files (*.csv);;All files (*)"));
+    if (!path)
+        return;
+    if (const std::optional<QString> error = marks.saveCsvWithMarks(*path, *chosen))
+        m_view.showMessage(RegisterView::MessageKind::Error, UserMessage()
+                                                                 .fixed(QStringLiteral("Cannot write "))
+                                                                 .inserted(*path)
+                                                                 .fixed(QStringLiteral(": ") + *error));
+}

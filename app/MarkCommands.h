@@ -26,6 +26,8 @@ public:
 
     void toggleStar();
     void showMarks();
+    // File > Export with Marks as CSV...: which records, where, then the file.
+    void exportWithMarks();
     // The marks, opened now if they were not yet.
     BrowserMarks& marks();
     MarksWindow& window();

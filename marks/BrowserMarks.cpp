@@ -1,5 +1,6 @@
 #include "BrowserMarks.h"
 
+#include "MarksCsvFile.h"
 #include "RegisterBrowser.h"
 #include "RegisterIdentity.h"
 
@@ -107,6 +108,13 @@ RecordSet BrowserMarks::markedRecords(const MarkFilter& filter) const {
 
 std::vector<std::uint32_t> BrowserMarks::markedOrdinals(const MarkFilter& filter) const {
     return m_marks ? m_marks->ordinals(filter) : std::vector<std::uint32_t>();
+}
+
+std::optional<QString> BrowserMarks::saveCsvWithMarks(const QString& path, const RecordSet& set) const {
+    return saveRecordsWithMarksCsv(
+        path, m_browser.recordsOf(set),
+        [this](std::uint32_t ordinal) { return m_marks ? m_marks->markOf(ordinal) : nullptr; },
+        m_browser.filePath());
 }
 
 bool BrowserMarks::show(const Row& row) {

@@ -115,6 +115,36 @@ std::string marksCsvLine(const Mark& m) {
                     m.star ? QStringLiteral("yes") : QString(), statusName(m.status), m.note});
 }
 
+std::string withMarkColumns(std::string csvLine, const Mark* mark) {
+    const bool crlf = csvLine.ends_with("\r\n");
+    if (crlf)
+        csvLine.resize(csvLine.size() - 2);
+    const std::array<QString, 3> fields =
+        mark ? std::array<QString, 3>{mark->star ? QStringLiteral("yes") : QString(),
+                                      statusName(mark->status), mark->note}
+             : std::array<QString, 3>{};
+    for (const QString& f : fields) {
+        csvLine.push_back(',');
+        appendQuoted(csvLine, f);
+    }
+    if (crlf)
+        csvLine.append("\r\n");
+    return csvLine;
+}
+
+std::string markColumnTitles(std::string csvHeader) {
+    const bool crlf = csvHeader.ends_with("\r\n");
+    if (crlf)
+        csvHeader.resize(csvHeader.size() - 2);
+    for (int c = Star; c <= Note; ++c) {
+        csvHeader.push_back(',');
+        appendQuoted(csvHeader, QLatin1String(Titles[c]));
+    }
+    if (crlf)
+        csvHeader.append("\r\n");
+    return csvHeader;
+}
+
 MarksCsvRead readMarksCsv(QByteArrayView bytes) {
     MarksCsvRead read;
     if (bytes.startsWith("\xEF\xBB\xBF"))

@@ -16,6 +16,12 @@
 std::string marksCsvHeader();
 std::string marksCsvLine(const Mark& mark);
 
+// The record export's line with the mark's columns after its own: the titles ,"Star","Status","Note"
+// and for a record its mark's fields as above (all empty for a record without a mark), the line's CRLF
+// kept at its end.
+std::string withMarkColumns(std::string csvLine, const Mark* mark);
+std::string markColumnTitles(std::string csvHeader);
+
 struct MarksCsvRead {
     std::vector<Mark> marks;
     QStringList errors; // one for each line that cannot be taken, with its line number

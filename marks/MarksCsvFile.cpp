@@ -1,5 +1,7 @@
 #include "MarksCsvFile.h"
 
+#include "CsvWriter.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -49,6 +51,25 @@ std::optional<QString> saveMarksCsv(const QString& path, const std::vector<Mark>
         bool ok = write(marksCsvHeader());
         for (std::size_t i = 0; ok && i < marks.size(); ++i)
             ok = write(marksCsvLine(marks[i]));
+        return ok;
+    });
+}
+
+std::optional<QString> saveRecordsWithMarksCsv(const QString& path, const RecordList& records,
+                                               const std::function<const Mark*(std::uint32_t)>& markOf,
+                                               const std::string& registerPath) {
+    if (sameFile(path, registerPath))
+        return QStringLiteral("that file is the register, which is never written");
+    return saveWhole(path, [&](const std::function<bool(std::string_view)>& write) {
+        std::string header;
+        CsvWriter titles([&header](std::string_view line) {
+            header = line;
+            return true;
+        });
+        titles.header();
+        bool ok = write(markColumnTitles(header));
+        for (std::size_t i = 0; ok && i < records.size(); ++i)
+            ok = write(withMarkColumns(CsvLine(records[i]->fields()), markOf(records[i]->Ordinal)));
         return ok;
     });
 }

@@ -2,9 +2,12 @@
 
 #include "Mark.h"
 #include "MarksCsv.h"
+#include "TDeathRecord.h"
 
 #include <QString>
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +18,12 @@
 // failed, or nothing when it worked.
 std::optional<QString> saveMarksCsv(const QString& path, const std::vector<Mark>& marks,
                                     const std::string& registerPath);
+
+// The record export (CsvWriter) of records with three more columns, their marks' star, status and
+// note (markOf gives a record's mark by Ordinal, or null), saved as saveMarksCsv saves.
+std::optional<QString> saveRecordsWithMarksCsv(const QString& path, const RecordList& records,
+                                               const std::function<const Mark*(std::uint32_t)>& markOf,
+                                               const std::string& registerPath);
 
 // True when the two paths name one file (the same device and inode, links followed).
 bool sameFile(const QString& path, const std::string& other);

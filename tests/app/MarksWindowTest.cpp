@@ -260,6 +260,36 @@ void MarksWindowTest::markedRecordsAreExported() {
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), abbott + zimmer.mid(headerEnd));
+    file.close();
+
+    // File > Export with Marks as CSV: the same lines with the star, status and note after them.
+    const QString withMarks = m_dir->filePath(QStringLiteral("with-marks.csv"));
+    m_seam->saveAnswer = withMarks;
+    part<QAction>("mnuExportCsvMarks")->trigger();
+    QCOMPARE(m_seam->choiceQuestions.size(), std::size_t(3));
+    QCOMPARE(m_seam->saveQuestions.back().start, m_dir->filePath(QStringLiteral("Obitra-marks.csv")));
+    const auto ends = [](QByteArray line, const QByteArray& more) { return line.chopped(2) + more + "\r\n"; };
+    const qsizetype abbottEnd = abbott.indexOf("\r\n") + 2;
+    const QByteArray expected = ends(abbott.left(abbottEnd), R"(,"Star","Status","Note")") +
+                                ends(abbott.mid(abbottEnd), R"(,"yes","","")") +
+                                ends(zimmer.mid(headerEnd), R"(,"yes","","")");
+    QFile marked2(withMarks);
+    QVERIFY(marked2.open(QIODevice::ReadOnly));
+    QCOMPARE(marked2.readAll(), expected);
+
+    // Never onto the register: refused with a message, the register as it was.
+    const QByteArray before = [this] {
+        QFile r(m_dir->filePath("Obitra.mrv"));
+        return r.open(QIODevice::ReadOnly) ? r.readAll() : QByteArray();
+    }();
+    m_seam->saveAnswer = m_dir->filePath("Obitra.mrv");
+    part<QAction>("mnuExportCsvMarks")->trigger();
+    QCOMPARE(m_seam->messages.size(), std::size_t(1));
+    QVERIFY(m_seam->messages[0].text.contains(
+        QStringLiteral("that file is the register, which is never written")));
+    QFile again(m_dir->filePath("Obitra.mrv"));
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    QCOMPARE(again.readAll(), before);
 }
 
 void MarksWindowTest::findPersonKeepsTheMarkedRecords() {

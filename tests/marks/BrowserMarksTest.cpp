@@ -192,6 +192,37 @@ TEST_F(WindowMarks, FindKeepsOnlyTheMarkedRecordsAskedFor) {
     EXPECT_TRUE(finder.search(emptySurname, m_marks->markedOrdinals({})).has_value());
 }
 
+TEST_F(WindowMarks, TheRecordExportTakesTheMarkColumnsWhenAskedAndNeverGoesOntoTheRegister) {
+    star(Jung);
+    ASSERT_TRUE(m_marks->setStatusOnView(MarkStatus::ToDo).written());
+    ASSERT_TRUE(m_marks->setNoteOnView(QStringLiteral("two \"lines\"\nhere"), QString()).written());
+    m_browser->SortBy(TabPage); // file order: Lehmann, Jung, ...
+    const QString csv = m_dir.filePath(QStringLiteral("out.csv"));
+    const RecordSet firstTwo = m_browser->recordSet({Lehmann, Jung});
+    ASSERT_EQ(m_marks->saveCsvWithMarks(csv, firstTwo), std::nullopt);
+    const QByteArray bytes = fileBytes(csv);
+    const QList<QByteArray> lines = bytes.split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith(R"("Book","Page","Line","Surname")"));
+    EXPECT_TRUE(lines[0].endsWith(R"("Notes","Star","Status","Note")"
+                                  "\r"))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(R"("1","001","1","Lehmann")"));
+    EXPECT_TRUE(lines[1].endsWith(R"(,"","","")"
+                                  "\r"))
+        << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(R"("1","001","2","Jung")"));
+    // The note's line break stays inside its quotes, as the export keeps a field's.
+    EXPECT_TRUE(bytes.endsWith(R"(,"yes","to do","two ""lines""
+here")"
+                               "\r\n"));
+
+    const QByteArray sum = sha256Of(registerPath());
+    EXPECT_EQ(m_marks->saveCsvWithMarks(registerPath(), firstTwo),
+              QStringLiteral("that file is the register, which is never written"));
+    EXPECT_EQ(sha256Of(registerPath()), sum);
+}
+
 TEST_F(WindowMarks, AnotherRegisterBringsItsOwnMarksAndTheFirstItsBack) {
     star(Zimmer);
     const int before = m_changes;
