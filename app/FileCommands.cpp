@@ -1,6 +1,7 @@
 #include "FileCommands.h"
 
 #include "CsvFile.h"
+#include "MemoryGuard.h"
 #include "RecordRows.h"
 #include "RecordSetChoice.h"
 
@@ -33,7 +34,10 @@ FileCommands::FileCommands(QMainWindow& window, MainMenu& menu, RegisterView& vi
     connect(&menu.open, &QAction::triggered, this, &FileCommands::open);
     // Files come and go while the program runs, so which entries can open is looked at each time.
     connect(m_recentMenu, &QMenu::aboutToShow, this, &FileCommands::updateRecentMenu);
-    connect(&menu.exportCsv, &QAction::triggered, this, &FileCommands::exportCsv);
+    // The records to export are listed and written out in full: a register of millions may not fit.
+    connect(&menu.exportCsv, &QAction::triggered, this, [this] {
+        runWithinMemory(m_view, QStringLiteral("export the records"), [this] { exportCsv(); });
+    });
     connect(&menu.printPreview, &QAction::triggered, this, &FileCommands::printPreview);
     connect(&menu.exit, &QAction::triggered, &window, &QWidget::close);
     updateRecentMenu();

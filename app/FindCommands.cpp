@@ -2,6 +2,7 @@
 
 #include "FindWindow.h"
 #include "MainMenu.h"
+#include "MemoryGuard.h"
 #include "RegisterBrowser.h"
 
 #include <QAction>
@@ -45,9 +46,22 @@ FindWindow& FindCommands::window() {
 
 void FindCommands::findPerson() { window().present(); }
 
-void FindCommands::findNext() { stepped(m_finder.findNext()); }
+void FindCommands::findNext() { step(&PersonFinder::findNext, QStringLiteral("find the next match")); }
 
-void FindCommands::findPrevious() { stepped(m_finder.findPrevious()); }
+void FindCommands::findPrevious() {
+    step(&PersonFinder::findPrevious, QStringLiteral("find the previous match"));
+}
+
+void FindCommands::step(PersonFinder::Step (PersonFinder::*how)(), const QString& task) {
+    // After a sort the matches are renumbered first, which takes a table of every record's position.
+    PersonFinder::Step step = PersonFinder::Step::NoSearch;
+    if (runWithinMemory([&] { step = (m_finder.*how)(); })) {
+        stepped(step);
+        return;
+    }
+    findPerson();
+    m_window->showOutOfMemory(task);
+}
 
 void FindCommands::stepped(PersonFinder::Step step) {
     if (step != PersonFinder::Step::Shown) {

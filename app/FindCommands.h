@@ -33,6 +33,7 @@ public:
     void findPrevious();
 
 private:
+    void step(PersonFinder::Step (PersonFinder::*how)(), const QString& task);
     void stepped(PersonFinder::Step step);
     FindWindow& window();
 

@@ -1,13 +1,22 @@
 #include "FindResultsModel.h"
 
 #include "Cp1252.h"
+#include "MemoryGuard.h"
 
 FindResultsModel::FindResultsModel(const PersonFinder& finder, QObject* parent)
     : QAbstractTableModel(parent), m_finder(finder) {}
 
 void FindResultsModel::reload() {
+    // The copy first: when it cannot be made, the model stays as it was.
+    std::vector<PersonFinder::Match> matches = m_finder.matches();
     beginResetModel();
-    m_matches = m_finder.matches();
+    m_matches.swap(matches);
+    endResetModel();
+}
+
+void FindResultsModel::clear() {
+    beginResetModel();
+    m_matches = {};
     endResetModel();
 }
 
@@ -33,6 +42,14 @@ int FindResultsModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant FindResultsModel::data(const QModelIndex& index, int role) const {
+    // The view asks from inside the toolkit, which must not see an exception: a text that cannot be
+    // made is shown empty.
+    QVariant value;
+    runWithinMemory([&] { value = cell(index, role); });
+    return value;
+}
+
+QVariant FindResultsModel::cell(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     if (role == Qt::TextAlignmentRole)

@@ -18,8 +18,11 @@ public:
 
     FindResultsModel(const PersonFinder& finder, QObject* parent);
 
-    // Takes the finder's matches as they stand now.
+    // Takes the finder's matches as they stand now; when memory runs out (std::bad_alloc) the model
+    // stays as it was.
     void reload();
+    // Lists nothing.
+    void clear();
     // The record (its Ordinal) of a row, and the row of a record.
     std::optional<std::uint32_t> ordinalAt(int row) const;
     int rowOf(std::uint32_t ordinal) const;
@@ -30,6 +33,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    QVariant cell(const QModelIndex& index, int role) const;
+
     const PersonFinder& m_finder;
     std::vector<PersonFinder::Match> m_matches;
 };

@@ -1,6 +1,7 @@
 #include "FindWindow.h"
 
 #include "FindResultsModel.h"
+#include "MemoryGuard.h"
 #include "PersonFinder.h"
 
 #include <QApplication>
@@ -276,11 +277,14 @@ std::optional<std::vector<std::uint32_t>> FindWindow::markedChoice() const {
 void FindWindow::find() {
     clearProblems();
     std::optional<CriteriaProblem> problem;
-    {
+    const bool searched = runWithinMemory([&] {
         // The first search of a register builds its index.
         const WaitCursor wait;
         problem = m_finder.search(criteria(), markedChoice());
-    }
+    });
+    // The last search's matches stay listed, as they do when the criteria have a problem.
+    if (!searched)
+        problem = CriteriaProblem{Criterion::None, outOfMemoryMessage(QStringLiteral("search")).plain()};
     if (problem) {
         showProblem(*problem);
         return;
@@ -297,7 +301,13 @@ void FindWindow::find() {
 void FindWindow::refresh() {
     // The record the user stood on stays current, at whatever row it lands.
     const std::optional<std::uint32_t> current = m_model->ordinalAt(m_table->currentIndex().row());
-    m_model->reload();
+    if (!runWithinMemory([this] { m_model->reload(); })) {
+        // Matches under the numbers they had before a sort would be wrong: the list goes instead.
+        m_model->clear();
+        m_count->clear();
+        showOutOfMemory(QStringLiteral("list the matches"));
+        return;
+    }
     fitColumns();
     showCount();
     if (const int row = current ? m_model->rowOf(*current) : -1; row >= 0)
@@ -349,6 +359,12 @@ void FindWindow::showProblem(const CriteriaProblem& problem) {
     case Criterion::ToYear: field = m_toYear; break;
     }
     field->setFocus(Qt::OtherFocusReason);
+}
+
+void FindWindow::showOutOfMemory(const QString& task) {
+    QLabel* label = m_problems[static_cast<std::size_t>(slot(Criterion::None))];
+    label->setText(outOfMemoryMessage(task).plain());
+    label->show();
 }
 
 void FindWindow::clearProblems() {

@@ -40,6 +40,8 @@ public:
     void refresh();
     // Makes the match at this position of the current order the table's current row, if it is one.
     void markPosition(int position);
+    // Says by the buttons that there is not enough memory to do the task.
+    void showOutOfMemory(const QString& task);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

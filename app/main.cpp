@@ -1,6 +1,7 @@
 #include "FontSetup.h"
 #include "ProjectVersion.h"
 #include "TForm1.h"
+#include "TerminalText.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -9,8 +10,10 @@
 #include <QLocale>
 #include <QMessageBox>
 
+#include <csignal>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -36,9 +39,36 @@ void describeArguments(QCommandLineParser& parser) {
         QStringLiteral("[FILE]"));
 }
 
+// Prints on stdout; false when the text could not be written whole (a full disk, a closed pipe).
+bool writeOut(const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::signal(SIGPIPE, SIG_IGN); // a closed pipe is a failed write, not a silent death
+    return std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) ==
+               static_cast<std::size_t>(bytes.size()) &&
+           std::fflush(stdout) == 0 && !std::ferror(stdout);
+}
+
+// Ends the program after the usage or the version is printed, with 1 and a message when it could not be.
+[[noreturn]] void answerAndExit(const QString& text) {
+    if (writeOut(text))
+        std::exit(0);
+    std::fputs("mrv-viewer: cannot write the output\n", stderr);
+    std::exit(1);
+}
+
+// What the program and Qt print on stderr, with the control characters of file names and other texts
+// quoted in it escaped; a message of several lines keeps its line breaks.
+void printMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    std::string text;
+    for (const QString& line : qFormatLogMessage(type, context, message).split(QLatin1Char('\n')))
+        text += terminalText(line) + "\n";
+    std::fputs(text.c_str(), stderr);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    qInstallMessageHandler(&printMessage);
     QCoreApplication::setOrganizationName(QStringLiteral("mrv-viewer"));
     QCoreApplication::setApplicationName(QStringLiteral("mrv-viewer"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MRV_VERSION));
@@ -50,8 +80,8 @@ int main(int argc, char* argv[]) {
         if (early.isSet(QStringLiteral("version")) || early.isSet(QStringLiteral("help"))) {
             const QCoreApplication core(argc, argv); // the usage names the program as it was started
             if (early.isSet(QStringLiteral("version")))
-                early.showVersion();
-            early.showHelp();
+                answerAndExit(QStringLiteral("mrv-viewer %1\n").arg(QCoreApplication::applicationVersion()));
+            answerAndExit(early.helpText());
         }
     }
 
@@ -63,7 +93,11 @@ int main(int argc, char* argv[]) {
     // QApplication has taken its own options out of argv by now.
     QCommandLineParser parser;
     describeArguments(parser);
-    parser.process(bytewiseArguments(argc, argv));
+    if (!parser.parse(bytewiseArguments(argc, argv))) {
+        // What was given is quoted in the message, and may hold anything.
+        std::fprintf(stderr, "mrv-viewer: %s\n", terminalText(parser.errorText()).c_str());
+        return 1;
+    }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         std::fputs("mrv-viewer: only one FILE can be opened\n", stderr);
@@ -89,7 +123,7 @@ int main(int argc, char* argv[]) {
         // No collation rules at all (a broken ICU installation): nothing can be ordered or looked up.
         const QString text =
             QStringLiteral("The viewer cannot start: %1.").arg(QString::fromLocal8Bit(e.what()));
-        std::fprintf(stderr, "mrv-viewer: %s\n", qPrintable(text));
+        std::fprintf(stderr, "mrv-viewer: %s\n", terminalText(text).c_str());
         QMessageBox::critical(nullptr, QStringLiteral("Tolvane County Death Records"), text);
         return 1;
     }

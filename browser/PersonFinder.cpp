@@ -19,11 +19,13 @@ void PersonFinder::follow() const {
     }
     if (m_orderGeneration == m_browser.orderGeneration())
         return;
-    m_orderGeneration = m_browser.orderGeneration();
+    // Only the first positionOf() can run out of memory (it builds its table), before any match has
+    // changed; the new order counts as followed once all are renumbered.
     for (Match& m : m_matches)
         m.position = m_browser.positionOf(m.ordinal);
     std::sort(m_matches.begin(), m_matches.end(),
               [](const Match& a, const Match& b) { return a.position < b.position; });
+    m_orderGeneration = m_browser.orderGeneration();
 }
 
 std::optional<CriteriaProblem> PersonFinder::search(const PersonCriteria& criteria,
@@ -33,6 +35,8 @@ std::optional<CriteriaProblem> PersonFinder::search(const PersonCriteria& criter
     if (std::optional<CriteriaProblem> problem = validateCriteria(criteria);
         problem && !(among && problem->criterion == Criterion::None))
         return problem;
+    // Everything is made aside and put in place at the end without allocating, so a search that runs
+    // out of memory leaves the last one as it was (an index once built stays: it is whole).
     const LoadedRegister& reg = m_browser.loadedRegister();
     if (!m_index)
         m_index = PersonIndex::build(
@@ -50,14 +54,15 @@ std::optional<CriteriaProblem> PersonFinder::search(const PersonCriteria& criter
             if (o < kept.size())
                 kept[o] = true;
     }
-    m_matches.clear();
-    m_matches.reserve(positions.size());
+    std::vector<Match> matches;
+    matches.reserve(positions.size());
     for (int p : positions) {
         const std::uint32_t ordinal = ordinals[static_cast<std::size_t>(p)];
         if (!among || kept[ordinal])
-            m_matches.push_back({p, ordinal});
+            matches.push_back({p, ordinal});
     }
-    m_criteria = criteria;
+    m_matches.swap(matches);
+    m_criteria = criteria; // copies of texts share them: nothing to allocate
     m_searched = true;
     m_browser.recordSetsChanged();
     return std::nullopt;

@@ -43,14 +43,21 @@ RegisterBrowser::LoadResult RegisterBrowser::load(const std::string& path, const
                                                   std::shared_ptr<LoadedRegister>& loaded) {
     LoadResult result;
     try {
-        RegisterReadResult read = ReadRegisterFile(path, name, m_options.maxRegisterBytes);
+        RegisterReadResult read = ReadRegisterFile(path, name, m_options.reading);
         if (!read.text) {
             result.failure = read.failure;
         } else {
             const auto progress = [&](std::size_t done, std::size_t total) {
                 m_view.loadProgress(name, done, total);
             };
-            loaded = LoadRecords(std::move(*read.text), *m_collation, progress);
+            loaded = LoadRecords(*read.text, *m_collation, progress);
+            // Records made from a file that another program cut short or rewrote meanwhile are not
+            // the register's.
+            if (!read.text->intact()) {
+                loaded.reset();
+                result.failure = RegisterReadResult::Failure::Changed;
+            }
+            read.text.reset();
         }
     } catch (const std::bad_alloc&) {
         loaded.reset();

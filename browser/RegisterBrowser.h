@@ -36,7 +36,8 @@ public:
         QString localeName;                              // collation locale; empty: the user's locale
         QStringList monthNames;                          // the twelve long month names, January first
         std::string filePath; // the register's path as the file system's bytes; empty: fileName's
-        std::uint64_t maxRegisterBytes = MaxRegisterBytes;
+        // The window's way: never wait without end for a pipe or a device (mrv-tool waits).
+        RegisterReadOptions reading{.interactive = true};
     };
 
     // How reading and importing a register went.

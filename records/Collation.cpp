@@ -3,6 +3,7 @@
 #include "Cp1252.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <unicode/ucol.h>
 #include <unicode/uloc.h>
@@ -49,6 +50,19 @@ Collation::~Collation() { ucol_close(m_collator); }
 QString Collation::systemLocaleName() { return QLocale::system().name(); }
 
 bool Collation::isKnownLocale(const QString& name) {
+    // Only the shape of a locale name: language[_Script][_REGION][_VARIANT][.codeset][@modifier], or C
+    // or POSIX with a codeset. Anything else (a path, a name that is all codeset or modifier) would
+    // reach the rules of the root locale unnoticed.
+    static const QRegularExpression shape(
+        QRegularExpression::anchoredPattern(QStringLiteral("(?:C|POSIX"
+                                                           "|[A-Za-z]{2,3}"                    // language
+                                                           "(?:[_-][A-Za-z]{4})?"              // script
+                                                           "(?:[_-](?:[A-Za-z]{2}|[0-9]{3}))?" // region
+                                                           "(?:[_-][A-Za-z0-9]{5,8})?)"        // variant
+                                                           "(?:\\.[A-Za-z0-9_-]+)?"            // codeset
+                                                           "(?:@[A-Za-z0-9_=-]+)?")));         // modifier
+    if (!shape.match(name).hasMatch())
+        return false;
     const std::string icu = icuNameFor(name);
     if (icu.empty())
         return true;

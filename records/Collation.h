@@ -24,8 +24,9 @@ public:
 
     // The user's locale, as the window sees it.
     static QString systemLocaleName();
-    // False for a name that names no language (and country) ICU knows; "C", "POSIX" and the empty
-    // name are known: they mean the root rules.
+    // False for a name that names no language (and country) ICU knows, and for anything not shaped
+    // as a locale name (the empty name, a path, ".UTF-8", "@euro"); "C" and "POSIX" are known: they
+    // mean the root rules.
     static bool isKnownLocale(const QString& name);
 
     // -1, 0 or 1.

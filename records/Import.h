@@ -55,6 +55,7 @@ struct ImportOptions {
 };
 std::unique_ptr<LoadedRegister> LoadRecords(std::string_view text, const Collation& collation,
                                             const ImportOptions& options = {});
-// The same for a text read from a file, whose memory is given back as its lines are read.
-std::unique_ptr<LoadedRegister> LoadRecords(RegisterText&& text, const Collation& collation,
+// The same for a text read from a file, whose memory is given back as its lines are read. Once it
+// returns, the text is done with; whether it was the file's own says text.intact().
+std::unique_ptr<LoadedRegister> LoadRecords(const RegisterText& text, const Collation& collation,
                                             const ImportProgress& progress = {});

@@ -392,11 +392,10 @@ std::unique_ptr<LoadedRegister> LoadRecords(std::string_view text, const Collati
     return reg;
 }
 
-std::unique_ptr<LoadedRegister> LoadRecords(RegisterText&& text, const Collation& collation,
+std::unique_ptr<LoadedRegister> LoadRecords(const RegisterText& text, const Collation& collation,
                                             const ImportProgress& progress) {
-    const RegisterText owned = std::move(text);
     ImportOptions options;
     options.progress = progress;
-    options.doneWith = [&owned](std::size_t from, std::size_t to) { owned.discard(from, to); };
-    return LoadRecords(owned.view(), collation, options);
+    options.doneWith = [&text](std::size_t from, std::size_t to) { text.discard(from, to); };
+    return LoadRecords(text.view(), collation, options);
 }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,11 +32,28 @@ void RegisterText::discard(std::size_t from, std::size_t to) const {
         madvise(static_cast<char*>(m_map) + first, end - first, MADV_DONTNEED);
 }
 
+bool RegisterText::intact() const {
+    if (!m_map)
+        return true; // read in full before it was handed over
+    if (m_guard.tripped())
+        return false;
+    // A file cut short inside its last page reads as zeros there rather than failing, and one written
+    // to in place gives a mix of old and new: both show in its size or time of change.
+    struct stat st {};
+    return fstat(m_fd, &st) == 0 && static_cast<std::uint64_t>(st.st_size) >= m_mapSize &&
+           st.st_mtim.tv_sec == m_modified.tv_sec && st.st_mtim.tv_nsec == m_modified.tv_nsec;
+}
+
 void RegisterText::release() {
+    // The guard goes before the mapping, so that it never stands over memory mapped anew.
+    m_guard = TruncationGuard();
     if (m_map)
         munmap(m_map, m_mapSize);
+    if (m_fd >= 0)
+        ::close(m_fd);
     std::free(m_buffer);
     m_map = nullptr;
+    m_fd = -1;
     m_buffer = nullptr;
 }
 
@@ -51,6 +69,9 @@ RegisterText& RegisterText::operator=(RegisterText&& other) noexcept {
     m_size = other.m_size;
     m_map = std::exchange(other.m_map, nullptr);
     m_mapSize = std::exchange(other.m_mapSize, 0);
+    m_fd = std::exchange(other.m_fd, -1);
+    m_modified = other.m_modified;
+    m_guard = std::move(other.m_guard);
     m_buffer = std::exchange(other.m_buffer, nullptr);
     other.m_data = "";
     other.m_size = 0;
@@ -59,11 +80,15 @@ RegisterText& RegisterText::operator=(RegisterText&& other) noexcept {
 
 // Fills in a text from what was mapped or read.
 struct RegisterTextAccess {
-    static void setMapped(RegisterText& t, void* map, std::size_t mapSize, std::size_t textSize) {
+    static void setMapped(RegisterText& t, void* map, std::size_t mapSize, std::size_t textSize, int fd,
+                          const struct stat& st, TruncationGuard guard) {
         t.m_map = map;
         t.m_mapSize = mapSize;
         t.m_data = static_cast<const char*>(map);
         t.m_size = textSize;
+        t.m_fd = fd;
+        t.m_modified = st.st_mtim;
+        t.m_guard = std::move(guard);
     }
     static void setBuffer(RegisterText& t, char* buffer, std::size_t textSize) {
         t.m_buffer = buffer;
@@ -82,6 +107,9 @@ QString ReadFailureReason(RegisterReadResult::Failure failure) {
         return QStringLiteral("The file is larger than any register can be (2 GiB).");
     case RegisterReadResult::Failure::OutOfMemory:
         return QStringLiteral("There is not enough memory to load it.");
+    case RegisterReadResult::Failure::Changed: return QStringLiteral("The file changed while it was read.");
+    case RegisterReadResult::Failure::NotAFile: return QStringLiteral("It is neither a file nor a pipe.");
+    case RegisterReadResult::Failure::NoData: return QStringLiteral("Nothing came through the pipe.");
     case RegisterReadResult::Failure::None:
     case RegisterReadResult::Failure::CannotOpen: break;
     }
@@ -111,36 +139,16 @@ public:
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
 
 private:
     int m_fd;
 };
 
-// A regular file: mapped, up to the size it had when it was opened, and cut at its first NUL.
-RegisterReadResult mapFile(int fd, std::uint64_t fileSize, const QString& name, std::uint64_t maxBytes) {
-    RegisterReadResult r;
-    r.text.emplace();
-    if (fileSize == 0)
-        return r;
-    const auto size = static_cast<std::size_t>(fileSize);
-    void* map = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-    if (map == MAP_FAILED)
-        return failed(errno == ENOMEM ? Failure::OutOfMemory : Failure::CannotOpen, name);
-    madvise(map, size, MADV_SEQUENTIAL);
-    const std::size_t scan = static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, maxBytes + 1));
-    const void* nul = std::memchr(map, '\0', scan);
-    const std::size_t textSize =
-        nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - static_cast<char*>(map)) : scan;
-    if (textSize > maxBytes) {
-        munmap(map, size);
-        return failed(Failure::TooLarge, name);
-    }
-    RegisterTextAccess::setMapped(*r.text, map, size, textSize);
-    return r;
-}
-
-// Anything else: read in pieces until the end, the first NUL, or one byte past the limit.
-RegisterReadResult readStream(int fd, const QString& name, std::uint64_t maxBytes) {
+// Read in pieces until the end, the first NUL, or one byte past the limit. With a wait, the source is
+// a pipe opened without blocking, and one that delivers nothing for that long is given up.
+RegisterReadResult readStream(int fd, const QString& name, std::uint64_t maxBytes,
+                              std::optional<std::chrono::milliseconds> wait) {
     char* buffer = nullptr;
     std::size_t size = 0;
     std::size_t capacity = 0;
@@ -158,6 +166,17 @@ RegisterReadResult readStream(int fd, const QString& name, std::uint64_t maxByte
             capacity = wanted;
         }
         const ssize_t n = ::read(fd, buffer + size, capacity - size);
+        if (n < 0 && errno == EAGAIN && wait) {
+            // A writer is there but has nothing to give yet. (A named pipe without any writer reads as
+            // ended at once.)
+            pollfd ready{fd, POLLIN, 0};
+            const int polled = ::poll(&ready, 1, static_cast<int>(wait->count()));
+            if (polled == 0)
+                return fail(Failure::NoData);
+            if (polled < 0 && errno != EINTR)
+                return fail(Failure::CannotOpen);
+            continue;
+        }
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -176,24 +195,76 @@ RegisterReadResult readStream(int fd, const QString& name, std::uint64_t maxByte
     }
     if (size > maxBytes)
         return fail(Failure::TooLarge);
+    if (wait && size == 0)
+        return fail(Failure::NoData);
     RegisterReadResult r;
     r.text.emplace();
     RegisterTextAccess::setBuffer(*r.text, buffer, size);
     return r;
 }
 
+bool sameFile(int fd, const struct stat& before) {
+    struct stat now {};
+    return fstat(fd, &now) == 0 && now.st_size == before.st_size &&
+           now.st_mtim.tv_sec == before.st_mtim.tv_sec && now.st_mtim.tv_nsec == before.st_mtim.tv_nsec;
+}
+
+// A regular file: mapped, up to the size it had when it was opened, and cut at its first NUL. The
+// mapping is read under a truncation guard; without one to be had, the file is read into memory.
+RegisterReadResult mapFile(Descriptor& fd, const struct stat& st, const QString& name,
+                           std::uint64_t maxBytes) {
+    RegisterReadResult r;
+    r.text.emplace();
+    const auto fileSize = static_cast<std::uint64_t>(st.st_size);
+    if (fileSize == 0)
+        return r;
+    const auto size = static_cast<std::size_t>(fileSize);
+    void* map = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd.get(), 0);
+    if (map == MAP_FAILED)
+        return failed(errno == ENOMEM ? Failure::OutOfMemory : Failure::CannotOpen, name);
+    TruncationGuard guard(map, size);
+    if (!guard.active()) {
+        munmap(map, size);
+        RegisterReadResult read = readStream(fd.get(), name, maxBytes, std::nullopt);
+        return !read.text || sameFile(fd.get(), st) ? std::move(read) : failed(Failure::Changed, name);
+    }
+    madvise(map, size, MADV_SEQUENTIAL);
+    const std::size_t scan = static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, maxBytes + 1));
+    const void* nul = std::memchr(map, '\0', scan);
+    const std::size_t textSize =
+        nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - static_cast<char*>(map)) : scan;
+    const Failure failure =
+        guard.tripped() ? Failure::Changed : (textSize > maxBytes ? Failure::TooLarge : Failure::None);
+    if (failure != Failure::None) {
+        guard = TruncationGuard();
+        munmap(map, size);
+        return failed(failure, name);
+    }
+    RegisterTextAccess::setMapped(*r.text, map, size, textSize, fd.release(), st, std::move(guard));
+    return r;
+}
+
 } // namespace
 
-RegisterReadResult ReadRegisterFile(const std::string& path, const QString& name, std::uint64_t maxBytes) {
+RegisterReadResult ReadRegisterFile(const std::string& path, const QString& name,
+                                    const RegisterReadOptions& options) {
     if (path.empty() || path.find('\0') != std::string::npos)
         return failed(Failure::CannotOpen, name);
-    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    // A window does not wait for a named pipe's writer: such a pipe opens at once, and the wait for
+    // its data is bounded below.
+    Descriptor fd(
+        ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | (options.interactive ? O_NONBLOCK : 0)));
     struct stat st {};
     if (fd.get() < 0 || fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode))
         return failed(Failure::CannotOpen, name);
     if (S_ISREG(st.st_mode))
-        return mapFile(fd.get(), static_cast<std::uint64_t>(st.st_size), name, maxBytes);
-    return readStream(fd.get(), name, maxBytes);
+        return mapFile(fd, st, name, options.maxBytes);
+    if (!options.interactive)
+        return readStream(fd.get(), name, options.maxBytes, std::nullopt);
+    // A terminal, a device or a socket could keep a window waiting without end.
+    if (!S_ISFIFO(st.st_mode))
+        return failed(Failure::NotAFile, name);
+    return readStream(fd.get(), name, options.maxBytes, options.pipeWait);
 }
 
 RegisterReadResult ReadRegisterFile(const QString& path) {

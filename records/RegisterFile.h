@@ -1,9 +1,13 @@
 #pragma once
 
+#include "TruncationGuard.h"
+
 #include <QString>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +15,9 @@
 
 // The register's text: the file's bytes up to the first NUL, which ends the text. A regular file is
 // mapped into memory, anything else (a pipe, a device) read into a buffer of its own.
+//
+// Another program may cut a mapped file short while its text is read: the reads go on (over line
+// breaks where the file has gone), and intact() says afterwards whether the text was the file's.
 class RegisterText {
 public:
     RegisterText() = default;
@@ -25,6 +32,10 @@ public:
     // The bytes [from, to) will not be read again: a mapped file's whole pages among them go back to
     // the system. Safe from several threads at once.
     void discard(std::size_t from, std::size_t to) const;
+    // False when the file changed while its text was read (it was cut short, or written to): then the
+    // text is not what the file held, and whatever was made of it must be dropped. Ask once the text
+    // has been read through.
+    bool intact() const;
 
 private:
     friend struct RegisterTextAccess;
@@ -34,6 +45,9 @@ private:
     std::size_t m_size = 0;
     void* m_map = nullptr; // the mapping of a regular file
     std::size_t m_mapSize = 0;
+    int m_fd = -1; // the mapped file, to see whether it changed
+    struct timespec m_modified {};
+    TruncationGuard m_guard;
     char* m_buffer = nullptr; // what was read from anything else (malloc'd)
     std::string m_owned;      // a text given in memory
 };
@@ -42,8 +56,18 @@ private:
 // reading without a bound would let a device or a pipe fill the memory.
 inline constexpr std::uint64_t MaxRegisterBytes = std::uint64_t(2) << 30;
 
+// How a register is read.
+struct RegisterReadOptions {
+    std::uint64_t maxBytes = MaxRegisterBytes; // a longer text is refused
+    // For a window, which must never hang: only a regular file or a pipe is read, a named pipe is
+    // opened without waiting for a writer, and a pipe that stays silent for pipeWait (or ends before
+    // any data) is given up. Otherwise any source is read, as long as it takes.
+    bool interactive = false;
+    std::chrono::milliseconds pipeWait{3000};
+};
+
 struct RegisterReadResult {
-    enum class Failure { None, CannotOpen, TooLarge, OutOfMemory };
+    enum class Failure { None, CannotOpen, TooLarge, OutOfMemory, Changed, NotAFile, NoData };
     Failure failure = Failure::None;
     QString error; // for the user: "Cannot open file NAME." and, where it helps, a line saying why
     std::optional<RegisterText> text;
@@ -51,9 +75,9 @@ struct RegisterReadResult {
 
 // Reads the register at path (its bytes as given, whatever their encoding); name is how messages
 // call it. Never writes the file. A regular file is read up to the size it had when it was opened,
-// and reading stops at the first NUL; a text longer than maxBytes is refused.
+// and reading stops at the first NUL; a text longer than options.maxBytes is refused.
 RegisterReadResult ReadRegisterFile(const std::string& path, const QString& name,
-                                    std::uint64_t maxBytes = MaxRegisterBytes);
+                                    const RegisterReadOptions& options = {});
 // The same for a path given as text (the viewer's default name, tests).
 RegisterReadResult ReadRegisterFile(const QString& path);
 

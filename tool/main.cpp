@@ -9,6 +9,7 @@
 #include "ProjectVersion.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
+#include "TerminalText.h"
 
 #include <QString>
 
@@ -247,8 +248,10 @@ int run(int argc, char** argv, Output& out) {
         throw UsageError{"unknown locale '" + locale + "'"};
 
     RegisterBrowser::Options options;
-    // The path is used as the bytes given, whatever their encoding.
+    // The path is used as the bytes given, whatever their encoding; a pipe or a device is read as long
+    // as it takes, as other command-line tools do.
     options.filePath = a.get("file").value_or("Obitra.mrv");
+    options.reading.interactive = false;
     options.fileName = QString::fromStdString(options.filePath);
     options.localeName = QString::fromStdString(locale);
     options.monthNames = EnglishMonths;
@@ -256,13 +259,14 @@ int run(int argc, char** argv, Output& out) {
     RegisterBrowser browser(view, options);
     const RegisterBrowser::LoadResult loaded = browser.FormCreate();
     if (!loaded.ok()) {
-        const std::string name = options.filePath;
-        if (loaded.failure == RegisterReadResult::Failure::OutOfMemory)
+        const std::string name = terminalText(options.filePath);
+        if (loaded.failure == RegisterReadResult::Failure::OutOfMemory) {
             std::cerr << "mrv-tool: not enough memory to load " << name << "\n";
-        else
-            std::cerr << "Cannot open file " << name << ".\n"
-                      << ReadFailureReason(loaded.failure).toStdString()
-                      << (loaded.failure == RegisterReadResult::Failure::TooLarge ? "\n" : "");
+        } else {
+            std::cerr << "Cannot open file " << name << ".\n";
+            if (const QString reason = ReadFailureReason(loaded.failure); !reason.isEmpty())
+                std::cerr << reason.toStdString() << "\n";
+        }
         return 1;
     }
     view.messages().clear();
@@ -286,7 +290,8 @@ int main(int argc, char** argv) {
         rc = run(argc, argv, out);
         out.flush();
     } catch (const UsageError& e) {
-        std::cerr << "mrv-tool: " << e.message << "\n" << usage();
+        // The message quotes what was given, which may hold anything.
+        std::cerr << "mrv-tool: " << terminalText(e.message) << "\n" << usage();
         return 2;
     } catch (const WriteError&) {
         std::cerr << "mrv-tool: cannot write the output\n";
@@ -295,7 +300,7 @@ int main(int argc, char** argv) {
         std::cerr << "mrv-tool: not enough memory\n";
         return 1;
     } catch (const std::runtime_error& e) {
-        std::cerr << "mrv-tool: " << e.what() << "\n";
+        std::cerr << "mrv-tool: " << terminalText(std::string_view(e.what())) << "\n";
         return 1;
     }
     // Everything is printed; ending here spares freeing a large register piece by piece.

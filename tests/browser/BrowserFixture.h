@@ -27,7 +27,7 @@ inline const std::vector<std::string> KeyLabels = {
 // The recording window, plus what it cannot see by itself: how often the print dialog opened, the
 // label colours at the moment each sheet was drawn, and the cursor while pending events ran; and the
 // answers a test gives in advance: the print dialog cancelled, a printer failing at its n-th call, a
-// clipboard that fails.
+// clipboard that fails; and what happens while a register loads.
 class ProbeView : public RecordingView {
 public:
     bool execPrintDialog() override {
@@ -55,6 +55,10 @@ public:
             onClipboard();
         RecordingView::setClipboardText(text);
     }
+    void loadProgress(const QString&, std::size_t, std::size_t) override {
+        if (onLoadProgress)
+            onLoadProgress();
+    }
 
     int dialogs = 0;
     std::vector<std::map<std::string, std::uint32_t>> sheetColours;
@@ -63,6 +67,7 @@ public:
     bool printDialogAnswer = true;
     int failAt = -1; // the printer fails at this document call (0-based: begin, sheets, new pages, end)
     std::function<void()> onClipboard;
+    std::function<void()> onLoadProgress; // while a register loads: what another program does meanwhile
 
 private:
     bool printerCall() { return printerCalls++ != failAt; }

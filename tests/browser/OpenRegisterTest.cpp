@@ -1,7 +1,14 @@
 // Opening another register while the window runs, the citation copy and the sheets of a print preview.
 #include "BrowserFixture.h"
+#include "GeneratedRegister.h"
 
 #include <QFile>
+#include <QTemporaryDir>
+
+#include <utility>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -152,6 +159,10 @@ struct FailedOpenCase {
     const char* name;
     QString path;
     QString shownName;
+    QString reason = {}; // the line under "Cannot open file NAME.", when there is one to check
+    // Made by the test: a named pipe without a writer, or a large register another program cuts short
+    // while it loads.
+    enum Source { Path, NamedPipe, CutWhileLoading } source = Path;
 };
 
 void PrintTo(const FailedOpenCase& c, std::ostream* os) { *os << c.name; }
@@ -168,12 +179,34 @@ TEST_P(FailedOpen, SaysSoAndKeepsEverything) {
     const int position = w.browser.curIndex();
     const int searchStart = w.browser.searchStart();
 
-    const RegisterBrowser::LoadResult result = w.browser.OpenRegister(bytesOf(c.path), c.shownName);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QString path = c.path;
+    if (c.source == FailedOpenCase::NamedPipe) {
+        path = dir.filePath(QStringLiteral("pipe.mrv"));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (c.source == FailedOpenCase::CutWhileLoading) {
+        path = dir.filePath(QStringLiteral("large.mrv"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(generatedRegister(40000)));
+        file.close();
+        w.view.onLoadProgress = [&path, cut = false]() mutable {
+            if (!std::exchange(cut, true)) {
+                ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), 1000), 0);
+            }
+        };
+    }
+
+    const RegisterBrowser::LoadResult result = w.browser.OpenRegister(bytesOf(path), c.shownName);
     EXPECT_FALSE(result.ok());
     ASSERT_EQ(w.view.messages().size(), 1u);
     EXPECT_EQ(w.view.messages()[0].kind, RegisterView::MessageKind::Error);
     EXPECT_TRUE(w.view.messages()[0].text.startsWith("Cannot open file " + c.shownName + "."))
         << w.view.messages()[0].text.toStdString();
+    if (!c.reason.isEmpty()) {
+        EXPECT_EQ(w.view.messages()[0].text, "Cannot open file " + c.shownName + ".\n" + c.reason);
+    }
     EXPECT_EQ(shown(w.view), before);
     EXPECT_EQ(w.view.label("lblPLCount"), "2");
     EXPECT_EQ(w.browser.records(), records);
@@ -193,7 +226,18 @@ INSTANTIATE_TEST_SUITE_P(
     Failures, FailedOpen,
     testing::Values(FailedOpenCase{"Missing", fixture("no such register.mrv"), "no such register.mrv"},
                     FailedOpenCase{"AFolder", QStringLiteral(TEST_DATA_DIR), "data"},
-                    FailedOpenCase{"EmptyPath", QString(), "(none)"}),
+                    FailedOpenCase{"EmptyPath", QString(), "(none)"},
+                    FailedOpenCase{"ADevice", "/dev/zero", "zero", "It is neither a file nor a pipe."},
+                    FailedOpenCase{"ANamedPipeWithoutWriter",
+                                   {},
+                                   "pipe.mrv",
+                                   "Nothing came through the pipe.",
+                                   FailedOpenCase::NamedPipe},
+                    FailedOpenCase{"CutShortWhileItLoads",
+                                   {},
+                                   "large.mrv",
+                                   "The file changed while it was read.",
+                                   FailedOpenCase::CutWhileLoading}),
     [](const testing::TestParamInfo<FailedOpenCase>& info) { return std::string(info.param.name); });
 
 // ---- Copy Citation -------------------------------------------------------------------------------

@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
+#include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -178,7 +182,7 @@ TEST(ReadRegisterFile, ReadsEverySourceWithinItsBound) {
         SCOPED_TRACE(c.name);
         int fds[2] = {-1, -1};
         const std::string path = c.source(fds);
-        const RegisterReadResult r = ReadRegisterFile(path, QStringLiteral("X"), c.limit);
+        const RegisterReadResult r = ReadRegisterFile(path, QStringLiteral("X"), {.maxBytes = c.limit});
         EXPECT_EQ(r.failure, c.failure);
         if (c.failure == F::None) {
             ASSERT_TRUE(r.text);
@@ -193,6 +197,63 @@ TEST(ReadRegisterFile, ReadsEverySourceWithinItsBound) {
     }
     for (const std::string& path : written)
         std::remove(path.c_str());
+}
+
+// The window never waits without end: a named pipe opens at once, and one without a writer, or whose
+// writer sends nothing, is given up; a device is no register. A pipe that delivers is read as a file is.
+TEST(ReadRegisterFile, AWindowNeverWaitsWithoutEnd) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string fifo = QFile::encodeName(dir.filePath("pipe.mrv")).toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string text = "1,001\r\n2,002\r\n";
+    using F = RegisterReadResult::Failure;
+    // What another program does with the named pipe meanwhile.
+    enum Writer { Nobody, HoldsItOpenSilently, WritesAndCloses };
+    struct Case {
+        const char* name;
+        std::string path;
+        Writer writer;
+        F failure;
+    };
+    const Case cases[] = {
+        {"NamedPipeWithoutWriter", fifo, Nobody, F::NoData},
+        {"NamedPipeWhoseWriterIsSilent", fifo, HoldsItOpenSilently, F::NoData},
+        {"NamedPipeThatDelivers", fifo, WritesAndCloses, F::None},
+        {"Device", "/dev/zero", Nobody, F::NotAFile},
+        {"EmptyDevice", "/dev/null", Nobody, F::NotAFile},
+    };
+    const RegisterReadOptions window{.interactive = true, .pipeWait = std::chrono::milliseconds(1000)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A writer that is there before the reader comes (opened for reading and writing, so that the
+        // open does not wait); the one that delivers closes a moment after the reader has come.
+        const int writer = c.writer == Nobody ? -1 : ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+        std::thread closer;
+        if (c.writer == WritesAndCloses) {
+            ASSERT_EQ(::write(writer, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+            closer = std::thread([writer] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                ::close(writer);
+            });
+        }
+        const RegisterReadResult r = ReadRegisterFile(c.path, QStringLiteral("X"), window);
+        if (closer.joinable())
+            closer.join();
+        else if (writer >= 0)
+            ::close(writer);
+        EXPECT_EQ(r.failure, c.failure);
+        if (c.failure == F::None) {
+            ASSERT_TRUE(r.text);
+            EXPECT_EQ(std::string(r.text->view()), text);
+        } else {
+            EXPECT_EQ(r.error, "Cannot open file X.\n" + ReadFailureReason(c.failure));
+        }
+    }
+    // Without the window's caution the empty device is an empty register.
+    const RegisterReadResult tool = ReadRegisterFile("/dev/null", QStringLiteral("X"));
+    ASSERT_TRUE(tool.text);
+    EXPECT_TRUE(tool.text->view().empty());
 }
 
 // Only the first 24 columns are read, each cut to the 255 bytes the rules look at, however long the

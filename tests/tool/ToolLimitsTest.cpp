@@ -1,19 +1,26 @@
 // mrv-tool at the edges: too little memory, a million presses, a full disk, file names that are no
-// UTF-8, an empty name, an unknown locale. Every run ends with one of the contract's exit codes and says
+// UTF-8 or hold control bytes, an empty name, names that are no locale, a register cut short while it
+// is read, a named pipe. Every run ends with one of the contract's exit codes and says
 // what went wrong; none ends by a signal.
+#include "GeneratedRegister.h"
 #include "ProjectVersion.h"
+#include "Sanitizers.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,24 +87,12 @@ const std::string Register = std::string(TEST_DATA_DIR) + "/tool_records.mrv";
 
 // A generated register of n records in a file of the test's own.
 std::string bigRegister(const std::string& path, int n) {
-    std::ofstream f(path, std::ios::binary);
-    for (int i = 0; i < n; ++i)
-        f << "1," << i % 999 << "," << i % 30 << ",Name" << i << ",Given" << i % 977 << ",w,m,40,\"John Doe"
-          << i << "\",\"Mary Roe" << i % 5000 << "\",m,here,cook,Jan," << i % 28 << "," << 1892 + i % 24
-          << ",Brenholm,fever,\"2 d\",Hill,x,y,a,b\r\n";
+    std::ofstream(path, std::ios::binary) << generatedRegister(n);
     return path;
 }
 
-bool sanitized() {
-#ifdef MRV_SANITIZED
-    return true;
-#else
-    return false;
-#endif
-}
-
 TEST(ToolLimits, TooLittleMemoryIsAMessageAndExitOne) {
-    if (sanitized())
+    if (underAddressSanitizer())
         GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
     const std::string path = bigRegister(::testing::TempDir() + "mrv-big.mrv", 400000);
     const ToolRun r = run({"prlimit", "--as=" + std::to_string(120 * 1024 * 1024), Tool, "letters", "--file",
@@ -111,7 +106,7 @@ TEST(ToolLimits, TooLittleMemoryIsAMessageAndExitOne) {
 // Each press's line is written as it comes and nothing of it is kept (not even the message of a
 // rejected date, made anew for every press), so a million presses run in the memory of one.
 TEST(ToolLimits, AMillionPressesRunInFlatMemory) {
-    if (sanitized())
+    if (underAddressSanitizer())
         GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
     const ToolRun r = run({"prlimit", "--as=" + std::to_string(160 * 1024 * 1024), Tool, "find-date",
                            "--month", "Any", "--day", "32", "--year", "Any", "--presses", "1000000", "--file",
@@ -146,6 +141,13 @@ TEST(ToolLimits, EdgesOfTheCommandLine) {
          "/dev/full",
          1,
          "mrv-tool: cannot write the output\n"},
+        {"HelpToAFullDisk", {Tool, "--help"}, "/dev/full", 1, "mrv-tool: cannot write the output\n"},
+        // What is quoted from the command line cannot drive the terminal.
+        {"ControlBytesInAName",
+         {Tool, "caption", "--file", dir + "a\x1b[31mb\x07\x9b\\.mrv"},
+         nullptr,
+         1,
+         "Cannot open file " + dir + "a\\x1b[31mb\\x07\\x9b\\\\.mrv.\n"},
         {"NameThatIsNotUtf8", {Tool, "caption", "--file", oddName, "--locale", "en_US"}, nullptr, 0, ""},
         {"EmptyName", {Tool, "caption", "--file", ""}, nullptr, 1, "Cannot open file .\n"},
         {"UnknownLocale", {Tool, "caption", "--file", Register, "--locale", "xx_INVALID"}, nullptr, 2, ""},
@@ -167,9 +169,106 @@ TEST(ToolLimits, EdgesOfTheCommandLine) {
     EXPECT_EQ(run({Tool, "caption", "--file", oddName, "--locale", "en_US"}).out,
               "Tolvane County Death Records - Brenholm (1893 - 1900)\n");
     EXPECT_EQ(run({Tool, "--version"}).out, "mrv-tool " MRV_VERSION "\n");
+    const ToolRun escaped = run({Tool, "\x1b]0;title\x07"});
+    EXPECT_EQ(escaped.exitCode, 2);
+    EXPECT_EQ(escaped.err.rfind("mrv-tool: unknown subcommand \\x1b]0;title\\x07\n", 0), 0u) << escaped.err;
     const ToolRun help = run({Tool, "records", "--help"});
     EXPECT_EQ(help.out.rfind("usage: mrv-tool", 0), 0u);
     std::remove(oddName.c_str());
+}
+
+// A locale is named as the system names them; a path or a name that is all codeset or modifier names
+// none, whatever collation rules it would have fallen back on.
+TEST(ToolLimits, OnlyLocaleNamesAreLocales) {
+    const char* const unknown[] = {"zz",
+                                   ".UTF-8",
+                                   "@euro",
+                                   ".",
+                                   "../../etc/passwd",
+                                   "/usr/share/i18n/locales/en_US",
+                                   "en_US/../../x",
+                                   "",
+                                   "en_US\n",
+                                   "en_US.UTF-8/x",
+                                   "xx_INVALID"};
+    for (const char* name : unknown) {
+        SCOPED_TRACE(name);
+        const ToolRun r = run({Tool, "caption", "--file", Register, "--locale", name});
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind("mrv-tool: unknown locale '", 0), 0u) << r.err;
+    }
+    const char* const known[] = {"en_US",      "en_US.UTF-8", "de_DE@euro", "de_DE.ISO-8859-15@euro",
+                                 "C",          "C.UTF-8",     "POSIX",      "sr_RS@latin",
+                                 "zh_Hant_TW", "en"};
+    for (const char* name : known) {
+        SCOPED_TRACE(name);
+        const ToolRun r = run({Tool, "caption", "--file", Register, "--locale", name});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out, "Tolvane County Death Records - Brenholm (1893 - 1900)\n");
+    }
+}
+
+// A register another program cuts short while mrv-tool reads it, at a moment of its own, many times
+// over: every run ends with its records or with the message, never by a signal.
+TEST(ToolLimits, ARegisterCutShortIsAMessageNeverASignal) {
+    const std::string path = ::testing::TempDir() + "mrv-cut.mrv";
+    const std::string copy = ::testing::TempDir() + "mrv-cut-source.mrv";
+    bigRegister(copy, 30000);
+    const auto restore = [&] {
+        std::ifstream in(copy, std::ios::binary);
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << in.rdbuf();
+    };
+    const std::vector<std::string> args = {Tool, "letters", "--file", path, "--locale", "en_US"};
+    restore();
+    const auto start = std::chrono::steady_clock::now();
+    const ToolRun whole = run(args);
+    const auto runTime =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    ASSERT_EQ(whole.exitCode, 0) << whole.err;
+
+    std::mt19937 random(1893);
+    int changed = 0;
+    for (int i = 0; i < 10; ++i) {
+        restore();
+        const auto delay = std::chrono::microseconds(random() % (runTime.count() + 1));
+        std::thread cutter([&] {
+            std::this_thread::sleep_for(delay);
+            ::truncate(path.c_str(), static_cast<off_t>(random() % 1000000));
+        });
+        const ToolRun r = run(args);
+        cutter.join();
+        SCOPED_TRACE(i);
+        ASSERT_NE(r.exitCode, -1) << "ended by a signal";
+        if (r.exitCode == 1) {
+            EXPECT_EQ(r.err, "Cannot open file " + path + ".\nThe file changed while it was read.\n");
+            EXPECT_EQ(r.out, "");
+            ++changed;
+        } else {
+            EXPECT_EQ(r.exitCode, 0) << r.err;
+        }
+    }
+    EXPECT_GT(changed, 0);
+    std::remove(path.c_str());
+    std::remove(copy.c_str());
+}
+
+// mrv-tool reads a named pipe as it comes, as other tools do.
+TEST(ToolLimits, ReadsANamedPipe) {
+    const std::string fifo = ::testing::TempDir() + "mrv-pipe.mrv";
+    std::remove(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] {
+        std::ifstream in(Register, std::ios::binary);
+        std::ofstream out(fifo, std::ios::binary);
+        out << in.rdbuf();
+    });
+    const ToolRun r = run({Tool, "caption", "--file", fifo, "--locale", "en_US"});
+    writer.join();
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "Tolvane County Death Records - Brenholm (1893 - 1900)\n");
+    std::remove(fifo.c_str());
 }
 
 } // namespace
