@@ -115,34 +115,34 @@ std::string marksCsvLine(const Mark& m) {
                     m.star ? QStringLiteral("yes") : QString(), statusName(m.status), m.note});
 }
 
-std::string withMarkColumns(std::string csvLine, const Mark* mark) {
-    const bool crlf = csvLine.ends_with("\r\n");
+namespace {
+
+// The line with three more quoted fields before its CRLF.
+std::string appendedFields(std::string line, const std::array<QString, 3>& fields) {
+    const bool crlf = line.ends_with("\r\n");
     if (crlf)
-        csvLine.resize(csvLine.size() - 2);
-    const std::array<QString, 3> fields =
-        mark ? std::array<QString, 3>{mark->star ? QStringLiteral("yes") : QString(),
-                                      statusName(mark->status), mark->note}
-             : std::array<QString, 3>{};
+        line.resize(line.size() - 2);
     for (const QString& f : fields) {
-        csvLine.push_back(',');
-        appendQuoted(csvLine, f);
+        line.push_back(',');
+        appendQuoted(line, f);
     }
     if (crlf)
-        csvLine.append("\r\n");
-    return csvLine;
+        line.append("\r\n");
+    return line;
+}
+
+} // namespace
+
+std::string withMarkColumns(std::string csvLine, const Mark* mark) {
+    if (!mark)
+        return appendedFields(std::move(csvLine), {});
+    return appendedFields(std::move(csvLine), {mark->star ? QStringLiteral("yes") : QString(),
+                                               statusName(mark->status), mark->note});
 }
 
 std::string markColumnTitles(std::string csvHeader) {
-    const bool crlf = csvHeader.ends_with("\r\n");
-    if (crlf)
-        csvHeader.resize(csvHeader.size() - 2);
-    for (int c = Star; c <= Note; ++c) {
-        csvHeader.push_back(',');
-        appendQuoted(csvHeader, QLatin1String(Titles[c]));
-    }
-    if (crlf)
-        csvHeader.append("\r\n");
-    return csvHeader;
+    return appendedFields(std::move(csvHeader), {QLatin1String(Titles[Star]), QLatin1String(Titles[Status]),
+                                                 QLatin1String(Titles[Note])});
 }
 
 MarksCsvRead readMarksCsv(QByteArrayView bytes) {
