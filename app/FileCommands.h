@@ -2,6 +2,7 @@
 
 #include "DialogSeam.h"
 #include "MainMenu.h"
+#include "OutputGuard.h"
 #include "PrintSurface.h"
 #include "RecentRegisters.h"
 #include "RegisterBrowser.h"
@@ -23,14 +24,18 @@ class FileCommands : public QObject {
     Q_OBJECT
 
 public:
-    // Carries out the File menu's actions of menu. view is the window's own RegisterView.
+    // Carries out the File menu's actions of menu. view is the window's own RegisterView; print is the
+    // window's printer, which the preview shows and its print button prints on.
     FileCommands(QMainWindow& window, MainMenu& menu, RegisterView& view, RegisterBrowser& browser,
-                 DialogSeam& seam);
+                 DialogSeam& seam, PrintSurface& print);
 
     // The outcome of the start-up load: a register that opened joins the recent list; when none did,
     // the window offers the Open dialog as soon as it is shown.
     void started(const RegisterBrowser::LoadResult& result);
     void windowShown();
+    // Where the Open dialog starts until a register is opened from the File menu; then, and without a
+    // start folder, it starts in the folder of the register on view.
+    void setStartFolder(const QString& folder) { m_startFolder = folder; }
 
     // File > Open...: asks for a register and opens it.
     void open();
@@ -42,22 +47,27 @@ public:
     // File > Print Preview...: the sheets Print or Print List would print, on screen.
     void printPreview();
 
+    // What every writer of the program's windows checks and saves with: the register on view and the
+    // recent registers are never written.
+    const OutputGuard& outputGuard() const { return m_guard; }
+
     QMenu* recentMenu() const { return m_recentMenu; }
 
 private:
+    // The files no writer may write: the register on view and the recent registers.
+    ProtectedFiles protectedFiles() const;
     void updateRecentMenu();
     QString suggestedCsvName() const;
-    // Pages as Print and Print List lay them out: one sheet on the top half, the next on the bottom.
-    void paintSheets(const std::vector<SheetTexts>& sheets);
-    PrintSurface::LabelLook sheetLook(const char* label) const;
 
     QMainWindow& m_window;
     RegisterView& m_view;
     RegisterBrowser& m_browser;
     DialogSeam& m_seam;
+    PrintSurface& m_print;
     RecentRegisters m_recent;
-    PrintSurface m_preview;
+    OutputGuard m_guard;
     QString m_previewError;
     QMenu* m_recentMenu = nullptr;
     bool m_offerOpen = false;
+    QString m_startFolder;
 };

@@ -1,23 +1,28 @@
 #include "MarkCommands.h"
 
 #include "BrowserMarks.h"
+#include "DialogSeam.h"
 #include "MainMenu.h"
 #include "MarksWindow.h"
+#include "MemoryGuard.h"
+#include "OutputGuard.h"
 #include "RecordSetChoice.h"
 #include "RegisterBrowser.h"
-#include "UserMessage.h"
 
 #include <QFileInfo>
 
 #include <QMainWindow>
 
 MarkCommands::MarkCommands(QMainWindow& form, MainMenu& menu, RegisterView& view, RegisterBrowser& browser,
-                           DialogSeam& seam, QString dbPath)
-    : m_form(form), m_menu(menu), m_view(view), m_browser(browser), m_seam(seam),
+                           DialogSeam& seam, const OutputGuard& guard, QString dbPath)
+    : m_form(form), m_menu(menu), m_view(view), m_browser(browser), m_seam(seam), m_guard(guard),
       m_dbPath(std::move(dbPath)) {
     connect(&menu.mark, &QAction::triggered, this, &MarkCommands::toggleStar);
     connect(&menu.marks, &QAction::triggered, this, &MarkCommands::showMarks);
-    connect(&menu.exportCsvWithMarks, &QAction::triggered, this, &MarkCommands::exportWithMarks);
+    // As the record export: the records are listed and written out in full.
+    connect(&menu.exportCsvWithMarks, &QAction::triggered, this, [this] {
+        runWithinMemory(m_view, QStringLiteral("export the records"), [this] { exportWithMarks(); });
+    });
 }
 
 MarkCommands::~MarkCommands() {
@@ -68,16 +73,17 @@ void MarkCommands::exportWithMarks() {
                         QStringLiteral("Which records do you want to export?"));
     if (!chosen)
         return;
+    const RecordList records = m_browser.recordsOf(*chosen);
     const QFileInfo info(m_browser.fileName());
     const QString name = info.completeBaseName() + QStringLiteral("-marks.csv");
+    DialogSeam::CheckOption protect{QStringLiteral("Protect formulas for spreadsheets"), true};
     const std::optional<QString> path = m_seam.askSaveFileName(
-        &m_form, title, info.path() == QStringLiteral(".") ? name : info.path() + QLatin1Char('/') + name,
-        QStringLiteral("CSV files (*.csv);;All files (*)"));
+        &m_form, title,
+        m_guard.suggestion(info.path() == QStringLiteral(".") ? name : info.path() + QLatin1Char('/') + name),
+        QStringLiteral("CSV files (*.csv);;All files (*)"), &protect, m_guard.check(&m_form));
     if (!path)
         return;
-    if (const std::optional<QString> error = marks.saveCsvWithMarks(*path, *chosen))
-        m_view.showMessage(RegisterView::MessageKind::Error, UserMessage()
-                                                                 .fixed(QStringLiteral("Cannot write "))
-                                                                 .inserted(*path)
-                                                                 .fixed(QStringLiteral(": ") + *error));
+    m_guard.save(&m_form, *path,
+                 marks.csvWithMarksWriter(records, protect.checked ? CsvWriter::Formulas::Protected
+                                                                   : CsvWriter::Formulas::AsTheyAre));
 }

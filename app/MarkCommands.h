@@ -9,6 +9,7 @@ class BrowserMarks;
 class DialogSeam;
 struct MainMenu;
 class MarksWindow;
+class OutputGuard;
 class QMainWindow;
 class RegisterBrowser;
 class RegisterView;
@@ -19,9 +20,10 @@ class RegisterView;
 // opened again). From the first use on, the marked records are offered to export and print.
 class MarkCommands : public QObject {
 public:
-    // dbPath: the marks database (MarkDatabase::defaultPath() for the program).
+    // guard: the main window's, through which the export saves; dbPath: the marks database
+    // (MarkDatabase::defaultPath() for the program).
     MarkCommands(QMainWindow& form, MainMenu& menu, RegisterView& view, RegisterBrowser& browser,
-                 DialogSeam& seam, QString dbPath);
+                 DialogSeam& seam, const OutputGuard& guard, QString dbPath);
     ~MarkCommands() override;
 
     void toggleStar();
@@ -38,6 +40,7 @@ private:
     RegisterView& m_view;
     RegisterBrowser& m_browser;
     DialogSeam& m_seam;
+    const OutputGuard& m_guard;
     QString m_dbPath;
     std::unique_ptr<BrowserMarks> m_marks;
     MarksWindow* m_window = nullptr; // a child of the form

@@ -5,6 +5,8 @@
 #include "DialogSeam.h"
 #include "FigureChart.h"
 #include "FigureChartView.h"
+#include "OutputGuard.h"
+#include "PrintJob.h"
 #include "RecordSetModel.h"
 #include "RegisterBrowser.h"
 #include "WindowPlacement.h"
@@ -20,7 +22,6 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -67,8 +68,9 @@ QString csvField(const QString& text) {
 
 } // namespace
 
-StatsWindow::StatsWindow(RegisterBrowser& browser, DialogSeam& seam, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Window), m_browser(browser), m_seam(seam) {
+StatsWindow::StatsWindow(RegisterBrowser& browser, DialogSeam& seam, const OutputGuard& guard,
+                         QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Window), m_browser(browser), m_seam(seam), m_guard(guard) {
     setObjectName(QStringLiteral("StatsWindow"));
     setWindowTitle(QStringLiteral("Statistics - Tolvane County Death Records"));
     buildControls();
@@ -369,30 +371,28 @@ void StatsWindow::showError(const QString& text) {
 
 namespace {
 
-// Writes bytes under path, the whole file or nothing; the reason when it failed.
-std::optional<QString> writeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString();
-    return std::nullopt;
+// The writer of bytes made beforehand.
+SaveWriter bytesWriter(const QByteArray& bytes) {
+    return [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); };
 }
 
 } // namespace
 
 void StatsWindow::saveChart() {
-    std::optional<QString> path =
-        m_seam.askSaveFileName(this, QStringLiteral("Save Chart"), suggestedName(QStringLiteral(".png")),
-                               QStringLiteral("PNG images (*.png);;SVG images (*.svg)"));
+    std::optional<QString> path = m_seam.askSaveFileName(
+        this, QStringLiteral("Save Chart"), m_guard.suggestion(suggestedName(QStringLiteral(".png"))),
+        QStringLiteral("PNG images (*.png);;SVG images (*.svg)"), nullptr, m_guard.check(this));
     if (!path)
         return;
     const QString suffix = QFileInfo(*path).suffix().toLower();
-    if (suffix != QStringLiteral("svg") && suffix != QStringLiteral("png"))
+    // A new name without a picture's extension is a PNG image; a file that exists (one the user agreed
+    // to replace, or a device) is written as chosen.
+    if (suffix != QStringLiteral("svg") && suffix != QStringLiteral("png") && !QFileInfo::exists(*path))
         *path += QStringLiteral(".png");
     const bool svg = suffix == QStringLiteral("svg");
     const QByteArray bytes = svg ? chartimages::svg(m_table, chartTitle(), font())
                                  : chartimages::png(m_table, chartTitle(), font());
-    if (const std::optional<QString> error = writeFile(*path, bytes))
-        showError(QStringLiteral("Cannot write %1: %2").arg(*path, *error));
+    m_guard.save(this, *path, bytesWriter(bytes));
 }
 
 void StatsWindow::copyChart() {
@@ -401,16 +401,23 @@ void StatsWindow::copyChart() {
 
 void StatsWindow::printChart() {
     QPrinter printer(QPrinter::HighResolution);
+    m_guard.offerFreeFileName(printer);
     if (!m_seam.execPrintDialog(this, printer))
         return;
-    if (!chartimages::print(printer, m_table, chartTitle(), font()))
+    PrintJob job(printer, m_guard.files());
+    QPrinter* page = job.begin();
+    if (!page)
+        showError(job.error());
+    else if (!chartimages::print(*page, m_table, chartTitle(), font()))
         showError(QStringLiteral("The chart could not be printed."));
+    else if (!job.finish())
+        showError(job.error());
 }
 
 void StatsWindow::exportTable() {
-    const std::optional<QString> path =
-        m_seam.askSaveFileName(this, QStringLiteral("Export Table"), suggestedName(QStringLiteral(".csv")),
-                               QStringLiteral("CSV files (*.csv);;All files (*)"));
+    const std::optional<QString> path = m_seam.askSaveFileName(
+        this, QStringLiteral("Export Table"), m_guard.suggestion(suggestedName(QStringLiteral(".csv"))),
+        QStringLiteral("CSV files (*.csv);;All files (*)"), nullptr, m_guard.check(this));
     if (!path)
         return;
     const bool months = m_table.kind == figures::Kind::YearMonth;
@@ -424,6 +431,6 @@ void StatsWindow::exportTable() {
                (months ? QLatin1Char(',') + csvField(row.flagged ? QStringLiteral("yes") : QString())
                        : QString()) +
                QStringLiteral("\r\n");
-    if (const std::optional<QString> error = writeFile(*path, csv.toUtf8()))
-        showError(QStringLiteral("Cannot write %1: %2").arg(*path, *error));
+    const QByteArray bytes = csv.toUtf8();
+    m_guard.save(this, *path, bytesWriter(bytes));
 }

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +50,13 @@ int virtualKeyFor(int qtKey) {
 
 constexpr QSize ClientSize(601, 544);
 
+// Enter in a box of a tab presses the tab's button, as a click does.
+constexpr std::pair<const char*, const char*> EnterPresses[] = {
+    {ctl::cbMonth, ctl::btnDeathDate}, {ctl::cbDay, ctl::btnDeathDate},   {ctl::cbYear, ctl::btnDeathDate},
+    {ctl::cbPage, ctl::btnGo},         {ctl::cbFather, ctl::btnFather},   {ctl::cbMother, ctl::btnMother},
+    {ctl::cbPOD, ctl::btnFindPOD},     {ctl::cbInter, ctl::btnFindInter},
+};
+
 } // namespace
 
 TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> seam, QWidget* parent)
@@ -65,7 +73,8 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     m_menu = std::make_unique<MainMenu>(*this);
     m_controls = BuildForm(*this);
     mapControls();
-    m_files = std::make_unique<FileCommands>(*this, *m_menu, *this, m_browser, *m_seam);
+    m_files = std::make_unique<FileCommands>(*this, *m_menu, *this, m_browser, *m_seam, m_print);
+    m_print.setProtectedFiles([this] { return m_files->outputGuard().files(); });
     // The menu bar lies above the client area, outside its 601 x 544.
     setFixedSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -75,11 +84,11 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     PlacePrintGroupButtons(m_controls);
     connectControls();
     m_marks = std::make_unique<MarkCommands>(*this, *m_menu, *this, m_browser, *m_seam,
-                                             MarkDatabase::defaultPath());
+                                             m_files->outputGuard(), MarkDatabase::defaultPath());
     m_find = std::make_unique<FindCommands>(*this, *m_menu, m_browser, [this](const MarkFilter& filter) {
         return m_marks->marks().markedOrdinals(filter);
     });
-    m_stats = std::make_unique<StatsCommands>(*this, *m_menu, m_browser, *m_seam);
+    m_stats = std::make_unique<StatsCommands>(*this, *m_menu, m_browser, *m_seam, m_files->outputGuard());
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
 }
@@ -152,13 +161,35 @@ void TForm1::connectControls() {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        return pressButtonOfBox(static_cast<QWidget*>(watched));
     if (static_cast<QWidget*>(watched)->window() != this || !isActiveWindow())
         return false;
     // A key the browser leaves alone may come by again as it travels up to the parents; the browser
     // does nothing with such keys, so seeing them twice is harmless.
-    const auto* key = static_cast<QKeyEvent*>(event);
     const int code = virtualKeyFor(key->key());
     return code != 0 && m_browser.FormKeyDown(code, key->modifiers().testFlag(Qt::ControlModifier));
+}
+
+bool TForm1::pressButtonOfBox(QWidget* widget) {
+    const auto within = [widget](const QWidget* w) { return w && (w == widget || w->isAncestorOf(widget)); };
+    for (const auto& [name, button] : EnterPresses) {
+        auto* box = control<QComboBox>(name);
+        if (within(box) && widget->window() == this && isActiveWindow()) {
+            control<QAbstractButton>(button)->click();
+            return true;
+        }
+        // The list of completions open under the box: Enter takes the completion first, as the box
+        // does it, and then presses the button.
+        const QWidget* completions = box->completer() ? box->completer()->popup() : nullptr;
+        if (within(completions) && completions->isVisible()) {
+            QMetaObject::invokeMethod(control<QAbstractButton>(button), &QAbstractButton::click,
+                                      Qt::QueuedConnection);
+            return false;
+        }
+    }
+    return false;
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -168,6 +199,16 @@ void TForm1::showEvent(QShowEvent* event) {
     m_shown = true;
     m_browser.FormShow();
     m_files->windowShown();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // A theme of another brightness.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::PaletteChange || type == QEvent::ApplicationPaletteChange ||
+         type == QEvent::StyleChange) &&
+        m_controls.panel1)
+        ShowButtonPictures(m_controls, palette());
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -298,10 +339,14 @@ void TForm1::loadFinished() {
 
 // ---- printing, clipboard, About ----------------------------------------------------------
 
-bool TForm1::execPrintDialog() { return m_seam->execPrintDialog(this, m_print.printer()); }
+bool TForm1::execPrintDialog() {
+    m_print.offerFreeFileName();
+    return m_seam->execPrintDialog(this, m_print.printer());
+}
 
 bool TForm1::beginDocument() { return m_print.beginDocument(); }
 
+// Print, Print List and the print preview all draw their sheets here.
 bool TForm1::drawRecordSheet(const SheetTexts& texts, bool topHalf) {
     const auto look = [this](const char* name) {
         const QLabel* l = control<QLabel>(name);

@@ -71,6 +71,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
     // The title of the program's message boxes.
     static constexpr const char* DisplayName = "Tolvane County Death Records";
@@ -78,6 +79,8 @@ protected:
 private:
     void connectControls();
     void mapControls();
+    // Enter in a box of a tab: presses that tab's button. False when the widget is in no such box.
+    bool pressButtonOfBox(QWidget* widget);
     template <class Widget> Widget* control(const char* name) const;
 
     std::unique_ptr<DialogSeam> m_seam;

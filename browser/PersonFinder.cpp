@@ -28,6 +28,16 @@ void PersonFinder::follow() const {
     m_orderGeneration = m_browser.orderGeneration();
 }
 
+void PersonFinder::clear() {
+    follow();
+    const bool had = m_searched;
+    m_searched = false;
+    m_matches.clear();
+    m_criteria = {};
+    if (had)
+        m_browser.recordSetsChanged();
+}
+
 std::optional<CriteriaProblem> PersonFinder::search(const PersonCriteria& criteria,
                                                     const std::optional<std::vector<std::uint32_t>>& among) {
     follow();
@@ -39,8 +49,7 @@ std::optional<CriteriaProblem> PersonFinder::search(const PersonCriteria& criter
     // out of memory leaves the last one as it was (an index once built stays: it is whole).
     const LoadedRegister& reg = m_browser.loadedRegister();
     if (!m_index)
-        m_index = PersonIndex::build(
-            reg.fileOrder.size(), [&reg](std::size_t ordinal) { return reg.fileOrder[ordinal]->fields(); });
+        m_index.emplace(reg.fileOrder);
     const RecordList& records = m_browser.records();
     std::vector<std::uint32_t> ordinals;
     ordinals.reserve(records.size());

@@ -40,12 +40,15 @@ RegisterBrowser::RegisterBrowser(RegisterView& view, Options options)
 // ---- life cycle ----------------------------------------------------------------------------------
 
 RegisterBrowser::LoadResult RegisterBrowser::load(const std::string& path, const QString& name,
-                                                  std::shared_ptr<LoadedRegister>& loaded) {
+                                                  std::shared_ptr<LoadedRegister>& loaded,
+                                                  const AcceptText& accept) {
     LoadResult result;
     try {
         RegisterReadResult read = ReadRegisterFile(path, name, m_options.reading);
         if (!read.text) {
             result.failure = read.failure;
+        } else if (accept && !accept(read.text->view())) {
+            result.declined = true;
         } else {
             const auto progress = [&](std::size_t done, std::size_t total) {
                 m_view.loadProgress(name, done, total);
@@ -64,7 +67,7 @@ RegisterBrowser::LoadResult RegisterBrowser::load(const std::string& path, const
         result.failure = RegisterReadResult::Failure::OutOfMemory;
     }
     m_view.loadFinished();
-    if (!result.ok()) {
+    if (result.failure != RegisterReadResult::Failure::None) {
         UserMessage message = UserMessage()
                                   .fixed(QStringLiteral("Cannot open file "))
                                   .inserted(name)
@@ -164,9 +167,10 @@ void RegisterBrowser::showFirstInNameOrder() {
     tell(&BrowserEvents::recordShown);
 }
 
-RegisterBrowser::LoadResult RegisterBrowser::OpenRegister(const std::string& path, const QString& name) {
+RegisterBrowser::LoadResult RegisterBrowser::OpenRegister(const std::string& path, const QString& name,
+                                                          const AcceptText& accept) {
     std::shared_ptr<LoadedRegister> loaded;
-    const LoadResult result = load(path, name, loaded);
+    const LoadResult result = load(path, name, loaded, accept);
     if (!result.ok())
         return result;
     btnClearPLClick();

@@ -110,11 +110,10 @@ std::vector<std::uint32_t> BrowserMarks::markedOrdinals(const MarkFilter& filter
     return m_marks ? m_marks->ordinals(filter) : std::vector<std::uint32_t>();
 }
 
-std::optional<QString> BrowserMarks::saveCsvWithMarks(const QString& path, const RecordSet& set) const {
-    return saveRecordsWithMarksCsv(
-        path, m_browser.recordsOf(set),
-        [this](std::uint32_t ordinal) { return m_marks ? m_marks->markOf(ordinal) : nullptr; },
-        m_browser.filePath());
+SaveWriter BrowserMarks::csvWithMarksWriter(const RecordList& records, CsvWriter::Formulas formulas) const {
+    return recordsWithMarksCsvWriter(
+        records, [this](std::uint32_t ordinal) { return m_marks ? m_marks->markOf(ordinal) : nullptr; },
+        formulas);
 }
 
 bool BrowserMarks::show(const Row& row) {

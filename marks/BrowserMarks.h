@@ -1,9 +1,11 @@
 #pragma once
 
+#include "CsvWriter.h"
 #include "Mark.h"
 #include "MarkDatabase.h"
 #include "RecordSet.h"
 #include "RegisterMarks.h"
+#include "SafeSave.h"
 #include "Subscribers.h"
 
 #include <QString>
@@ -63,9 +65,9 @@ public:
     RecordSet markedRecords(const MarkFilter& filter = {}) const;
     // The Ordinals of the marked records meeting the filter, for a search; nothing when no marks are read.
     std::vector<std::uint32_t> markedOrdinals(const MarkFilter& filter) const;
-    // Saves the set's records as the record export does, with each one's star, status and note in
-    // three more columns; why it failed, or nothing. Never onto the register.
-    std::optional<QString> saveCsvWithMarks(const QString& path, const RecordSet& set) const;
+    // The record export of records (held by reference: they must outlive the writer) with each one's
+    // star, status and note in three more columns, as a writer for saveFile (SafeSave.h).
+    SaveWriter csvWithMarksWriter(const RecordList& records, CsvWriter::Formulas formulas) const;
     // Shows the record of a row in the main window, as a find does; false for a moved or changed mark.
     bool show(const Row& row);
 

@@ -133,11 +133,14 @@ std::string appendedFields(std::string line, const std::array<QString, 3>& field
 
 } // namespace
 
-std::string withMarkColumns(std::string csvLine, const Mark* mark) {
+std::string withMarkColumns(std::string csvLine, const Mark* mark, CsvWriter::Formulas formulas) {
     if (!mark)
         return appendedFields(std::move(csvLine), {});
-    return appendedFields(std::move(csvLine), {mark->star ? QStringLiteral("yes") : QString(),
-                                               statusName(mark->status), mark->note});
+    const bool protect =
+        formulas == CsvWriter::Formulas::Protected && CsvWriter::looksLikeFormula(mark->note.toStdString());
+    return appendedFields(std::move(csvLine),
+                          {mark->star ? QStringLiteral("yes") : QString(), statusName(mark->status),
+                           protect ? QLatin1Char('\'') + mark->note : mark->note});
 }
 
 std::string markColumnTitles(std::string csvHeader) {

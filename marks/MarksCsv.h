@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CsvWriter.h"
 #include "Mark.h"
 
 #include <QByteArrayView>
@@ -18,8 +19,10 @@ std::string marksCsvLine(const Mark& mark);
 
 // The record export's line with the mark's columns after its own: the titles ,"Star","Status","Note"
 // and for a record its mark's fields as above (all empty for a record without a mark), the line's CRLF
-// kept at its end.
-std::string withMarkColumns(std::string csvLine, const Mark* mark);
+// kept at its end. With Formulas::Protected a note a spreadsheet would run as a formula gets an
+// apostrophe in front, as the record's own fields do (see CsvWriter).
+std::string withMarkColumns(std::string csvLine, const Mark* mark,
+                            CsvWriter::Formulas formulas = CsvWriter::Formulas::AsTheyAre);
 std::string markColumnTitles(std::string csvHeader);
 
 struct MarksCsvRead {

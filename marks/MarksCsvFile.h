@@ -1,32 +1,27 @@
 #pragma once
 
+#include "CsvWriter.h"
 #include "Mark.h"
 #include "MarksCsv.h"
+#include "SafeSave.h"
 #include "TDeathRecord.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <functional>
-#include <optional>
-#include <string>
 #include <vector>
 
-// Writes a mark file (see MarksCsv.h) under path, whole or not at all: a failed save leaves neither a
-// partial file nor a damaged older one. A path that names the register (registerPath, as the file
-// system's bytes; also through a link) is refused: the register is never written. Returns why it
-// failed, or nothing when it worked.
-std::optional<QString> saveMarksCsv(const QString& path, const std::vector<Mark>& marks,
-                                    const std::string& registerPath);
+// A mark file (see MarksCsv.h) as a writer for saveFile (SafeSave.h), which writes it whole or not at
+// all and never over a protected file. The writer holds the marks by reference: they must outlive it.
+SaveWriter marksCsvWriter(const std::vector<Mark>& marks);
 
-// The record export (CsvWriter) of records with three more columns, their marks' star, status and
-// note (markOf gives a record's mark by Ordinal, or null), saved as saveMarksCsv saves.
-std::optional<QString> saveRecordsWithMarksCsv(const QString& path, const RecordList& records,
-                                               const std::function<const Mark*(std::uint32_t)>& markOf,
-                                               const std::string& registerPath);
-
-// True when the two paths name one file (the same device and inode, links followed).
-bool sameFile(const QString& path, const std::string& other);
+// The record export (CsvWriter, with formulas protected or not) of records with three more columns, their
+// marks' star, status and note (markOf gives a record's mark by Ordinal, or null), as a writer for
+// saveFile. The writer holds the list by reference.
+SaveWriter recordsWithMarksCsvWriter(const RecordList& records,
+                                     std::function<const Mark*(std::uint32_t)> markOf,
+                                     CsvWriter::Formulas formulas);
 
 // A mark file bigger than this is refused rather than read.
 inline constexpr qint64 MaxMarksFileBytes = qint64(256) << 20;

@@ -3,6 +3,8 @@
 #include "Cp1252.h"
 #include "RegisterTitle.h"
 
+#include <vector>
+
 namespace {
 
 enum Field : std::size_t { Book = 0, Page = 1, Line = 2, Surname = 3, GivenNames = 4, DateOfDeath = 14 };
@@ -20,11 +22,40 @@ QString trimmed(std::string_view bytes) {
     return cp1252::Decode(bytes);
 }
 
+// The blank-separated words of the bytes.
+std::vector<std::string_view> blankSeparated(std::string_view bytes) {
+    std::vector<std::string_view> words;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= bytes.size(); ++i) {
+        if (i < bytes.size() && !isBlank(bytes[i]))
+            continue;
+        if (i > start)
+            words.push_back(bytes.substr(start, i - start));
+        start = i + 1;
+    }
+    return words;
+}
+
+// The words joined by single spaces, decoded.
+QString joined(const std::vector<std::string_view>& words) {
+    QString text;
+    for (const std::string_view word : words) {
+        if (!text.isEmpty())
+            text += QLatin1Char(' ');
+        text += cp1252::Decode(word);
+    }
+    return text;
+}
+
+// A date part that says only that it is not known: dashes and question marks.
+bool onlyUnknown(std::string_view word) { return word.find_first_not_of("-?") == std::string_view::npos; }
+
 } // namespace
 
 QString CitationText(const RecordFields& fields) {
-    const QString surname = trimmed(fields[Surname]);
-    const QString givenNames = trimmed(fields[GivenNames]);
+    // Names and date as words: the runs of blanks between them count as one space.
+    const QString surname = joined(blankSeparated(fields[Surname]));
+    const QString givenNames = joined(blankSeparated(fields[GivenNames]));
     QString name;
     if (!surname.isEmpty() && !givenNames.isEmpty())
         name = surname + QLatin1String(", ") + givenNames;
@@ -38,8 +69,11 @@ QString CitationText(const RecordFields& fields) {
     QString text = QLatin1String(RegisterTitle) + QLatin1String(", Book ") + trimmed(fields[Book]) +
                    QLatin1String(", Page ") + trimmed(fields[Page]) + QLatin1String(", Line ") +
                    trimmed(fields[Line]) + QLatin1String(": ") + name;
-    const QString died = trimmed(fields[DateOfDeath]);
-    if (!died.isEmpty())
-        text += QLatin1String(", died ") + died;
+    std::vector<std::string_view> dateParts = blankSeparated(fields[DateOfDeath]);
+    std::erase_if(dateParts, onlyUnknown);
+    if (!dateParts.empty())
+        text += QLatin1String(", died ") + joined(dateParts);
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
     return text;
 }

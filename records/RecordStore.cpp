@@ -11,7 +11,10 @@
 void RecordStore::FreeBlock::operator()(char* p) const { std::free(p); }
 
 PDeathRecord RecordStore::add(const RecordDraft& draft, std::uint32_t ordinal) {
-    const RecordFields fields = draft.fields();
+    return add(draft.fields(), ordinal);
+}
+
+PDeathRecord RecordStore::add(const RecordFields& fields, std::uint32_t ordinal) {
     std::size_t size = sizeof(TDeathRecord);
     for (std::string_view f : fields)
         size += f.size();

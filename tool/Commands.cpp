@@ -188,10 +188,12 @@ void search(ToolContext& c) {
 }
 
 void exportCsv(ToolContext& c) {
-    CsvWriter csv([&c](std::string_view line) {
-        c.out.write(line);
-        return true;
-    });
+    CsvWriter csv(
+        [&c](std::string_view line) {
+            c.out.write(line);
+            return true;
+        },
+        c.args.has("protect-formulas") ? CsvWriter::Formulas::Protected : CsvWriter::Formulas::AsTheyAre);
     csv.header();
     const RecordList& records = c.browser.records();
     if (!hasCriteria(c.args)) {

@@ -228,8 +228,13 @@ void exportMarks(ToolContext& c) {
     const Session s = openMarks(c, false);
     const std::vector<Mark> marks = s.marks->allMarks(s.positionOf);
     if (const std::optional<std::string> out = c.args.get("out")) {
-        if (const std::optional<QString> error = saveMarksCsv(pathFrom(*out), marks, c.browser.filePath()))
-            throw std::runtime_error("cannot write " + *out + ": " + error->toStdString());
+        const SaveResult saved =
+            saveFile(pathFrom(*out), ProtectedFiles({c.browser.filePath()}), marksCsvWriter(marks));
+        if (saved.status == SaveResult::Status::Protected)
+            throw std::runtime_error("cannot write " + *out +
+                                     ": that file is the register, which is never written");
+        if (!saved.ok())
+            throw std::runtime_error("cannot write " + *out + ": " + saved.reason.toStdString());
         return;
     }
     c.out.write(marksCsvHeader());

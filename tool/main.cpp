@@ -102,8 +102,9 @@ const std::vector<Subcommand>& subcommands() {
          &checkCriteria,
          &search},
         {"export",
-         "export [CRITERIA]            the records (all, or those that meet the criteria) as CSV",
-         criteriaOptions(),
+         "export [CRITERIA] [--protect-formulas]\n"
+         "                               the records (all, or those that meet the criteria) as CSV",
+         withCriteria({"protect-formulas"}),
          {},
          true,
          &checkOptionalCriteria,
@@ -178,14 +179,19 @@ std::string usage() {
         "subcommands:\n";
     for (const Subcommand& s : subcommands())
         u += std::string("  ") + s.synopsis + "\n";
-    u += "criteria: [--surname TEXT [--match begins|exact|sounds|pattern]] [--given TEXT] [--parent TEXT]\n"
-         "          [--place TEXT] [--interment TEXT] [--cause TEXT] [--anywhere TEXT] [--from YEAR] [--to "
-         "YEAR]\n"
+    u += "criteria: [--surname TEXT [--match begins|exact|sounds|dm|pattern]] [--given TEXT [--variants]]\n"
+         "          [--parent TEXT] [--place TEXT] [--interment TEXT] [--cause TEXT] [--anywhere TEXT]\n"
+         "          [--from YEAR] [--to YEAR]\n"
+         "          texts are trimmed; case and accents do not count; sounds: Soundex, dm: Daitch-Mokotoff;\n"
+         "          --variants: also abbreviations and nicknames (william finds Wm., Bill); --parent: its\n"
+         "          words in any order too; a year such as 18?? counts as 1800-1899\n"
          "order keys: name death page father mother place interment\n"
          "marks: [--db PATH] (default: the viewer's marks.sqlite in the user's data folder); RECORD: "
          "--position P\n"
          "       or --book B --page P --line L; S: none to-do confirmed not-mine; MARKS: [--star yes|no]\n"
          "       [--status S] [--note TEXT] (a part of the note)\n"
+         "--protect-formulas: an apostrophe before every field a spreadsheet would run as a formula (one\n"
+         "          beginning with =, +, @, TAB, CR, or - followed by anything but - or a blank)\n"
          "--file: the register (default Obitra.mrv); --locale: the collation locale (default: the user's)\n";
     return u;
 }

@@ -1,6 +1,7 @@
 // The File menu, Copy Citation and the version in the real window, offscreen, every dialog answered in
 // advance through the seam.
 #include "FileCommands.h"
+#include "DesktopStart.h"
 #include "FontSetup.h"
 #include "FormFixture.h"
 #include "ProjectVersion.h"
@@ -18,17 +19,20 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -91,6 +95,16 @@ private slots:
     void failedOpenKeepsTheWindow();
     void missingStartRegisterOffersTheOpenDialog();
     void recentRegisters();
+    void recentListFromSettingsItDidNotWrite_data();
+    void recentListFromSettingsItDidNotWrite();
+    void clearRecent();
+    void openingWhatIsNoRegisterAsks_data();
+    void openingWhatIsNoRegisterAsks();
+    void startUpOpensWhatIsNoRegisterWithoutAsking();
+    void theQuestionDefaultsToCancel();
+    void desktopStartChoosesARegister_data();
+    void desktopStartChoosesARegister();
+    void openDialogStartsInTheDesktopStartFolder();
     void exportToAPlaceThatCannotBeWritten_data();
     void exportToAPlaceThatCannotBeWritten();
     void exportWritesWhatMrvToolExports_data();
@@ -127,14 +141,14 @@ private:
 void FileCommandsTest::initTestCase() {
     // The recent list lives in settings of the test's own, in a folder of its own.
     QVERIFY(m_settings.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings.path()));
     QApplication::setOrganizationName(QStringLiteral("mrv-viewer-test"));
     QApplication::setApplicationName(QStringLiteral("mrv-viewer"));
     SetUpFonts();
 }
 
 void FileCommandsTest::init() {
-    QSettings().clear();
+    QFile::remove(RecentRegisters::settingsFile());
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
@@ -160,12 +174,18 @@ void FileCommandsTest::openForm() {
 QStringList FileCommandsTest::recentEntries(std::vector<bool>* enabled) {
     QMenu* menu = m_form->fileCommands().recentMenu();
     emit menu->aboutToShow();
-    if (enabled) {
+    QStringList texts;
+    if (enabled)
         enabled->clear();
-        for (const QAction* a : menu->actions())
+    // The registers, without the Clear Recent command below them.
+    for (const QAction* a : menu->actions()) {
+        if (a->isSeparator() || a->objectName() == QStringLiteral("mnuClearRecent"))
+            continue;
+        texts << visibleText(a);
+        if (enabled)
             enabled->push_back(a->isEnabled());
     }
-    return actionTexts(menu);
+    return texts;
 }
 
 void FileCommandsTest::fileMenuStandsBeforeEdit() {
@@ -310,6 +330,295 @@ void FileCommandsTest::recentRegisters() {
     QCOMPARE(m_seam->messages.size(), std::size_t(0));
 }
 
+void FileCommandsTest::recentListFromSettingsItDidNotWrite_data() {
+    QTest::addColumn<QString>("settings"); // what the settings file is
+    QTest::addColumn<QStringList>("kept"); // the recent entries read from it, after the start register
+    QTest::addColumn<bool>("keptAsAFile"); // the settings are written again
+    QTest::newRow("entries written by hand, some of them no path")
+        << "garbage" << QStringList{"one.mrv", "two.mrv", "three.mrv", "four.mrv"} << true;
+    QTest::newRow("a file too large to be the program's") << "large" << QStringList{} << true;
+    QTest::newRow("a link to a FIFO") << "fifo" << QStringList{} << false;
+    QTest::newRow("a link to /dev/zero") << "device" << QStringList{} << false;
+}
+
+void FileCommandsTest::recentListFromSettingsItDidNotWrite() {
+    QFETCH(QString, settings);
+    QFETCH(QStringList, kept);
+    QFETCH(bool, keptAsAFile);
+    const QString start = copyRegister(obitra(), QStringLiteral("Obitra.mrv"));
+    const QString file = RecentRegisters::settingsFile();
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    const QString fifo = m_dir->filePath(QStringLiteral("settings-fifo"));
+    if (settings == QStringLiteral("garbage")) {
+        // Only absolute paths count; a name too long for any file does not; five at most, each once.
+        const QString dir = m_dir->path() + QLatin1Char('/');
+        QFile ini(file);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[General]\nrecentRegisters=relative.mrv, @ByteArray(), @Invalid(), 42, " +
+                  QFile::encodeName(dir) + "one.mrv, @ByteArray(" + QFile::encodeName(dir) + "two.mrv), " +
+                  QFile::encodeName(dir) + "one.mrv, " + QFile::encodeName(dir) + "three.mrv, /x/" +
+                  QByteArray(300, 'n') + ", " + QFile::encodeName(dir) + "four.mrv, " +
+                  QFile::encodeName(dir) + "five.mrv, " + QFile::encodeName(dir) + "six.mrv\n");
+    } else if (settings == QStringLiteral("large")) {
+        QFile ini(file);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[General]\nrecentRegisters=");
+        for (int i = 0; i < 20000; ++i)
+            ini.write("/a/register/of/no/use.mrv, ");
+        ini.write("/last.mrv\n");
+    } else if (settings == QStringLiteral("device")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QFile::link(fifo, file));
+    }
+    openForm();
+    QStringList expected{start};
+    for (const QString& name : kept)
+        expected << m_dir->filePath(name);
+    QCOMPARE(recentEntries(), expected);
+
+    // Opening another register keeps the list, in the settings or, where they cannot be written, for the
+    // run; a link to something other than a file stays as it was.
+    const QString other = copyRegister(second(), QStringLiteral("other.mrv"));
+    m_seam->openAnswer = other;
+    trigger("mnuOpen");
+    QCOMPARE(recentEntries(), (QStringList{other} + expected).mid(0, 5));
+    QCOMPARE(QFileInfo(file).isSymLink(), !keptAsAFile);
+    if (keptAsAFile) {
+        QVERIFY(QFileInfo(file).size() < 4096);
+        QVERIFY(readAll(file).contains(QFile::encodeName(other)));
+    } else {
+        const QString linked = QFileInfo(file).symLinkTarget();
+        QCOMPARE(linked, settings == QStringLiteral("device") ? QStringLiteral("/dev/zero") : fifo);
+        QCOMPARE(QFileInfo(linked).isFile(), false);
+        QVERIFY(QFileInfo(linked).exists());
+    }
+    QVERIFY(m_seam->messages.empty());
+}
+
+void FileCommandsTest::clearRecent() {
+    const QString start = copyRegister(obitra(), QStringLiteral("Obitra.mrv"));
+    const QString a = copyRegister(second(), QStringLiteral("a.mrv"));
+    openForm();
+    m_seam->openAnswer = a;
+    trigger("mnuOpen");
+    QCOMPARE(recentEntries(), (QStringList{a, start}));
+    QMenu* menu = m_form->fileCommands().recentMenu();
+    QCOMPARE(actionTexts(menu).last(), QStringLiteral("Clear Recent"));
+    QVERIFY(menu->menuAction()->isEnabled());
+
+    trigger("mnuClearRecent");
+    QCOMPARE(recentEntries(), QStringList());
+    QVERIFY(!menu->menuAction()->isEnabled());
+    // The register on view stays on view; the list stays empty in the next window too.
+    QCOMPARE(m_form->windowTitle(), SecondCaption);
+    m_form.reset();
+    QFile::remove(start);
+    openForm();
+    QCOMPARE(recentEntries(), QStringList());
+    m_seam->openAnswer = a;
+    trigger("mnuOpen");
+    QCOMPARE(recentEntries(), QStringList{a});
+}
+
+void FileCommandsTest::openingWhatIsNoRegisterAsks_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason"); // worked out by hand from the file's lines
+    QTest::addColumn<QString>("captionOpened");
+    QTest::addColumn<bool>("openAnyway");
+    const QByteArray letter =
+        "Dear cousin,\nthe register you asked for\n\nis at the courthouse in Brenholm.\n";
+    QByteArray formFeed = readAll(second());
+    formFeed.insert(formFeed.indexOf("2,040,2"), '\f');
+    // A picture: its NUL after eight bytes ends the text, leaving one line and the end-of-file mark.
+    const QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20);
+    const QString shortLines = QStringLiteral("3 of 3 lines have fewer than 24 columns");
+    const QString controls =
+        QStringLiteral("1 of 3 lines holds a control byte no transcription has (the first is byte 12)");
+    for (bool anyway : {false, true}) {
+        const char* how = anyway ? "opened anyway" : "not opened";
+        QTest::addRow("a letter, %s", how) << letter << shortLines << Title << anyway;
+        QTest::addRow("a register with a form feed, %s", how)
+            << formFeed << controls << SecondCaption << anyway;
+        QTest::addRow("a picture, %s", how)
+            << png << QStringLiteral("1 of 1 line has fewer than 24 columns") << Title << anyway;
+    }
+}
+
+void FileCommandsTest::openingWhatIsNoRegisterAsks() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    QFETCH(QString, captionOpened);
+    QFETCH(bool, openAnyway);
+    const QString start = copyRegister(obitra(), QStringLiteral("Obitra.mrv"));
+    openForm();
+    click("btnNext");
+    const QString path = m_dir->filePath(QStringLiteral("some folder/odd & file.txt"));
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    file.close();
+
+    m_seam->openAnswer = path;
+    m_seam->confirmAnswer = openAnyway;
+    trigger("mnuOpen");
+    QCOMPARE(m_seam->confirmQuestions.size(), std::size_t(1));
+    QCOMPARE(m_seam->confirmQuestions[0].text, isolated(QStringLiteral("odd & file.txt")) +
+                                                   QStringLiteral(" does not look like a register: ") +
+                                                   reason + QStringLiteral(".\n\nOpen it anyway?"));
+    QCOMPARE(m_seam->confirmQuestions[0].confirm, QStringLiteral("Open Anyway"));
+    QVERIFY(m_seam->messages.empty());
+    if (!openAnyway) {
+        // Everything as it was, and the file is not among the recent registers.
+        QCOMPARE(m_form->windowTitle(), ObitraCaption);
+        QCOMPARE(text("Label35"), QStringLiteral("2"));
+        QCOMPARE(text("lblName"), QStringLiteral("Adler, Rosa"));
+        QCOMPARE(recentEntries(), QStringList{start});
+        return;
+    }
+    QCOMPARE(m_form->windowTitle(), captionOpened);
+    QCOMPARE(recentEntries(), (QStringList{path, start}));
+    // Chosen again from the recent list, it is looked at again; declined, the window keeps it.
+    m_seam->confirmAnswer = false;
+    m_form->fileCommands().recentMenu()->actions().at(0)->trigger();
+    QCOMPARE(m_seam->confirmQuestions.size(), std::size_t(2));
+    QCOMPARE(m_form->windowTitle(), captionOpened);
+    // A register chosen from the list opens without a question.
+    m_form->fileCommands().recentMenu()->actions().at(1)->trigger();
+    QCOMPARE(m_seam->confirmQuestions.size(), std::size_t(2));
+    QCOMPARE(m_form->windowTitle(), ObitraCaption);
+}
+
+void FileCommandsTest::startUpOpensWhatIsNoRegisterWithoutAsking() {
+    // A FILE given at start, or Obitra.mrv in the folder, opens as it always has: no question.
+    const QString path = m_dir->filePath(QStringLiteral("Obitra.mrv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("just a line of text\nand another\n") > 0);
+    file.close();
+    openForm();
+    QCOMPARE(m_form->windowTitle(), Title);
+    QCOMPARE(m_form->browser().records().size(), std::size_t(2));
+    QVERIFY(m_seam->confirmQuestions.empty());
+    QVERIFY(m_seam->messages.empty());
+}
+
+void FileCommandsTest::theQuestionDefaultsToCancel() {
+    // Qt's own box: a warning with Open Anyway and Cancel, where Return (the default) cancels.
+    QtDialogSeam seam;
+    for (const bool pressOpen : {false, true}) {
+        QStringList buttons;
+        // Answers the box as soon as it is up.
+        std::function<void()> answer = [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                QTimer::singleShot(10, answer);
+                return;
+            }
+            for (QAbstractButton* b : box->buttons())
+                buttons << b->text().remove(QLatin1Char('&'));
+            QCOMPARE(box->icon(), QMessageBox::Warning);
+            QCOMPARE(box->text(), QStringLiteral("X does not look like a register."));
+            if (pressOpen) {
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == QStringLiteral("Open Anyway"))
+                        b->click();
+            } else {
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        };
+        QTimer::singleShot(0, answer);
+        const bool confirmed = seam.askConfirm(nullptr, QStringLiteral("Open Register"),
+                                               QStringLiteral("X does not look like a register."),
+                                               QStringLiteral("Open Anyway"));
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{"Cancel", "Open Anyway"}));
+        QCOMPARE(confirmed, pressOpen);
+    }
+}
+
+void FileCommandsTest::desktopStartChoosesARegister_data() {
+    // Names of files under the test's folder; "-" for none.
+    QTest::addColumn<QStringList>("recent");   // latest first
+    QTest::addColumn<QStringList>("existing"); // the files that are there
+    QTest::addColumn<QString>("sample");
+    QTest::addColumn<QString>("opens");
+    QTest::addColumn<QString>("folder");
+    const QStringList none;
+    QTest::newRow("the register opened last")
+        << QStringList{"a/last.mrv", "b/before.mrv"}
+        << QStringList{"a/last.mrv", "b/before.mrv", "share/s.mrv"} << "share/s.mrv"
+        << "a/last.mrv"
+        << "a";
+    QTest::newRow("the last one has gone: the one before")
+        << QStringList{"a/last.mrv", "b/before.mrv"} << QStringList{"b/before.mrv", "share/s.mrv"}
+        << "share/s.mrv"
+        << "b/before.mrv"
+        << "b";
+    QTest::newRow("none opened yet: the sample") << none << QStringList{"share/s.mrv"} << "share/s.mrv"
+                                                 << "share/s.mrv"
+                                                 << "share";
+    QTest::newRow("all gone: the sample, the dialog where the last one was")
+        << QStringList{"a/last.mrv"} << QStringList{"a/other.mrv", "share/s.mrv"} << "share/s.mrv"
+        << "share/s.mrv"
+        << "a";
+    QTest::newRow("no sample installed") << none << none << "-"
+                                         << "-"
+                                         << "-";
+    QTest::newRow("the sample is missing") << none << none << "share/s.mrv"
+                                           << "-"
+                                           << "-";
+}
+
+void FileCommandsTest::desktopStartChoosesARegister() {
+    QFETCH(QStringList, recent);
+    QFETCH(QStringList, existing);
+    QFETCH(QString, sample);
+    QFETCH(QString, opens);
+    QFETCH(QString, folder);
+    const auto under = [this](const QString& name) {
+        return name == QStringLiteral("-") ? QString() : m_dir->filePath(name);
+    };
+    for (const QString& name : existing)
+        copyRegister(second(), name);
+    std::vector<std::string> paths;
+    for (const QString& name : recent)
+        paths.push_back(QFile::encodeName(under(name)).toStdString());
+    const DesktopStart start(paths, under(sample));
+    QCOMPARE(QString::fromStdString(start.registerPath()), under(opens));
+    QCOMPARE(start.registerName(), under(opens));
+    QCOMPARE(start.openFolder(), under(folder));
+}
+
+void FileCommandsTest::openDialogStartsInTheDesktopStartFolder() {
+    // The sample found through the system's data folders (the test program has no share/ beside it).
+    const QString share = m_dir->filePath(QStringLiteral("data dirs"));
+    const QString sample = copyRegister(second(), QStringLiteral("data dirs/mrv-viewer/Obitra.mrv"));
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("data home"))));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(share));
+    const QString found = DesktopStart::installedSample();
+    qputenv("XDG_DATA_HOME", dataHome);
+    qputenv("XDG_DATA_DIRS", dataDirs);
+    QCOMPARE(found, sample);
+
+    // A start that opened nothing: the Open dialog starts in the folder given, not the working folder
+    // (so does it while the sample is on view after a start whose last register has gone).
+    openForm();
+    QTRY_COMPARE(m_seam->openQuestions.size(), std::size_t(1));
+    const QString folder = QFileInfo(sample).absolutePath();
+    m_form->fileCommands().setStartFolder(folder);
+    trigger("mnuOpen");
+    QCOMPARE(m_seam->openQuestions.back().start, folder);
+    // Once a register is on view, the dialog starts in its folder.
+    m_seam->openAnswer = copyRegister(second(), QStringLiteral("elsewhere/second.mrv"));
+    trigger("mnuOpen");
+    m_seam->openAnswer.reset();
+    trigger("mnuOpen");
+    QCOMPARE(m_seam->openQuestions.back().start, m_dir->filePath(QStringLiteral("elsewhere")));
+}
+
 void FileCommandsTest::exportToAPlaceThatCannotBeWritten_data() {
     QTest::addColumn<QString>("target"); // under the test's folder
     QTest::newRow("a folder that does not exist") << "no such folder/records.csv";
@@ -417,10 +726,10 @@ void FileCommandsTest::copyCitation_data() {
     QTest::addColumn<QString>("focus"); // the control with the keyboard focus, empty: the window
     QTest::addColumn<QString>("citation");
     QTest::newRow("first record, the window focused")
-        << 0 << 0 << "" << Title + ", Book 1, Page 001, Line 2: Abbott, Mary Ann, died Mar 14 1893";
+        << 0 << 0 << "" << Title + ", Book 1, Page 001, Line 2: Abbott, Mary Ann, died Mar 14 1893.";
     // Father order: Abbott, Walter, then Adler, Isaak.
     QTest::newRow("second by father, in an editable box")
-        << 3 << 1 << "cbFather" << Title + ", Book 2, Page 002, Line 1: Adler, Rosa, died Jun 17 1910";
+        << 3 << 1 << "cbFather" << Title + ", Book 2, Page 002, Line 1: Adler, Rosa, died Jun 17 1910.";
 }
 
 void FileCommandsTest::copyCitation() {
@@ -486,24 +795,44 @@ void FileCommandsTest::previewShowsThePrintedPagesAndChangesNothing() {
     trigger("mnuPrintPreview");
     QCOMPARE(pdfPages(recordPdf), 1);
 
-    // The same pages as Print List and Print put on paper, word for word.
+    // The same pages as Print List and Print put on paper, word for word and font for font.
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        return;
-    const auto words = [&pdftotext](const QString& pdf) {
+    const QString pdffonts = QStandardPaths::findExecutable(QStringLiteral("pdffonts"));
+    if (pdftotext.isEmpty() || pdffonts.isEmpty())
+        QSKIP("poppler-utils (pdftotext, pdffonts) is not installed");
+    const auto output = [](const QString& program, const QStringList& arguments) {
         QProcess process;
-        process.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        process.start(program, arguments);
         process.waitForFinished();
         return process.readAllStandardOutput();
     };
+    const auto words = [&](const QString& pdf) {
+        return output(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    };
+    // Each font's name and kind, without the numbers of the objects that hold them.
+    const auto fonts = [&](const QString& pdf) {
+        QStringList list;
+        for (const QByteArray& line : output(pdffonts, {pdf}).split('\n').mid(2))
+            if (!line.trimmed().isEmpty())
+                list << QString::fromUtf8(
+                            line.left(line.indexOf(" yes ") < 0 ? line.size() : line.indexOf(" yes ")))
+                            .simplified();
+        list.sort();
+        return list;
+    };
     m_seam->pdfFile = m_dir->filePath(QStringLiteral("printed-list.pdf"));
     click("btnPrintPL");
-    QCOMPARE(words(m_dir->filePath(QStringLiteral("preview.pdf"))), words(m_seam->pdfFile));
+    const QString listPreview = m_dir->filePath(QStringLiteral("preview.pdf"));
+    QCOMPARE(words(listPreview), words(m_seam->pdfFile));
     QVERIFY(words(m_seam->pdfFile).contains("Adler, Rosa"));
+    QCOMPARE(fonts(listPreview), fonts(m_seam->pdfFile));
+    QCOMPARE(fonts(m_seam->pdfFile).size(), 2); // captions and values
     m_seam->pdfFile = m_dir->filePath(QStringLiteral("printed-record.pdf"));
     click("btnPrint");
     QCOMPARE(words(recordPdf), words(m_seam->pdfFile));
     QVERIFY(words(recordPdf).contains("Baxter, Edith"));
+    QCOMPARE(fonts(recordPdf), fonts(m_seam->pdfFile));
+    QCOMPARE(fonts(recordPdf).size(), 2);
 }
 
 void FileCommandsTest::aboutWindowNamesTheVersion() {

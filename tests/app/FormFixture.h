@@ -22,12 +22,13 @@ inline RegisterBrowser::Options testOptions() {
 
 // Starts the main window as the program does, in `folder` (its working folder while it is created, so
 // it reads that folder's Obitra.mrv unless the options name another register), with a seam that
-// answers every question in advance; shows it and waits until it is the active window.
-inline std::unique_ptr<TForm1> startWindow(const QString& folder, TestSeam*& seam,
-                                           RegisterBrowser::Options options = testOptions()) {
+// answers every question in advance (or another Seam); shows it and waits until it is the active window.
+template <class Seam = TestSeam>
+std::unique_ptr<TForm1> startWindow(const QString& folder, Seam*& seam,
+                                    RegisterBrowser::Options options = testOptions()) {
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder);
-    auto owned = std::make_unique<TestSeam>();
+    auto owned = std::make_unique<Seam>();
     seam = owned.get();
     auto form = std::make_unique<TForm1>(std::move(options), std::move(owned));
     QDir::setCurrent(previous);

@@ -268,6 +268,10 @@ void MarksWindowTest::markedRecordsAreExported() {
     part<QAction>("mnuExportCsvMarks")->trigger();
     QCOMPARE(m_seam->choiceQuestions.size(), std::size_t(3));
     QCOMPARE(m_seam->saveQuestions.back().start, m_dir->filePath(QStringLiteral("Obitra-marks.csv")));
+    // As the record export, the same choice to protect formulas, on as it opens.
+    QVERIFY(m_seam->saveQuestions.back().option.has_value());
+    QCOMPARE(m_seam->saveQuestions.back().option->text, QStringLiteral("Protect formulas for spreadsheets"));
+    QVERIFY(m_seam->saveQuestions.back().option->checked);
     const auto ends = [](QByteArray line, const QByteArray& more) { return line.chopped(2) + more + "\r\n"; };
     const qsizetype abbottEnd = abbott.indexOf("\r\n") + 2;
     const QByteArray expected = ends(abbott.left(abbottEnd), R"(,"Star","Status","Note")") +
@@ -285,8 +289,8 @@ void MarksWindowTest::markedRecordsAreExported() {
     m_seam->saveAnswer = m_dir->filePath("Obitra.mrv");
     part<QAction>("mnuExportCsvMarks")->trigger();
     QCOMPARE(m_seam->messages.size(), std::size_t(1));
-    QVERIFY(m_seam->messages[0].text.contains(
-        QStringLiteral("that file is the register, which is never written")));
+    // The dialog's check refuses it, with the message every writer gives.
+    QVERIFY(m_seam->messages[0].text.contains(QStringLiteral("which is never overwritten")));
     QFile again(m_dir->filePath("Obitra.mrv"));
     QVERIFY(again.open(QIODevice::ReadOnly));
     QCOMPARE(again.readAll(), before);

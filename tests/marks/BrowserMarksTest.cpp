@@ -6,6 +6,7 @@
 #include "PersonFinder.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
+#include "SafeSave.h"
 #include "Tabs.h"
 
 #include <QDir>
@@ -198,8 +199,12 @@ TEST_F(WindowMarks, TheRecordExportTakesTheMarkColumnsWhenAskedAndNeverGoesOntoT
     ASSERT_TRUE(m_marks->setNoteOnView(QStringLiteral("two \"lines\"\nhere"), QString()).written());
     m_browser->SortBy(TabPage); // file order: Lehmann, Jung, ...
     const QString csv = m_dir.filePath(QStringLiteral("out.csv"));
-    const RecordSet firstTwo = m_browser->recordSet({Lehmann, Jung});
-    ASSERT_EQ(m_marks->saveCsvWithMarks(csv, firstTwo), std::nullopt);
+    const RecordList firstTwo = m_browser->recordsOf(m_browser->recordSet({Lehmann, Jung}));
+    const ProtectedFiles theRegister({registerPath().toStdString()});
+    const auto save = [&](const QString& path, CsvWriter::Formulas formulas) {
+        return saveFile(path, theRegister, m_marks->csvWithMarksWriter(firstTwo, formulas)).status;
+    };
+    ASSERT_EQ(save(csv, CsvWriter::Formulas::AsTheyAre), SaveResult::Status::Saved);
     const QByteArray bytes = fileBytes(csv);
     const QList<QByteArray> lines = bytes.split('\n');
     ASSERT_GE(lines.size(), 3);
@@ -217,9 +222,19 @@ TEST_F(WindowMarks, TheRecordExportTakesTheMarkColumnsWhenAskedAndNeverGoesOntoT
 here")"
                                "\r\n"));
 
+    // A note a spreadsheet would run is protected as the record's fields are, when the user asks.
+    ASSERT_TRUE(
+        m_marks->setNoteOnView(QStringLiteral("=HYPERLINK(\"x\")"), QStringLiteral("two \"lines\"\nhere"))
+            .written());
+    ASSERT_EQ(save(csv, CsvWriter::Formulas::Protected), SaveResult::Status::Saved);
+    EXPECT_TRUE(fileBytes(csv).endsWith(R"csv(,"yes","to do","'=HYPERLINK(""x"")")csv"
+                                        "\r\n"));
+    ASSERT_EQ(save(csv, CsvWriter::Formulas::AsTheyAre), SaveResult::Status::Saved);
+    EXPECT_TRUE(fileBytes(csv).endsWith(R"csv(,"yes","to do","=HYPERLINK(""x"")")csv"
+                                        "\r\n"));
+
     const QByteArray sum = sha256Of(registerPath());
-    EXPECT_EQ(m_marks->saveCsvWithMarks(registerPath(), firstTwo),
-              QStringLiteral("that file is the register, which is never written"));
+    EXPECT_EQ(save(registerPath(), CsvWriter::Formulas::AsTheyAre), SaveResult::Status::Protected);
     EXPECT_EQ(sha256Of(registerPath()), sum);
 }
 

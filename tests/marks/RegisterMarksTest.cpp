@@ -45,6 +45,11 @@ std::vector<int> positionsOf(const std::vector<RegisterMarks::Entry>& entries) {
 }
 
 // A register file of the test's own, its database, and its marks as a viewer opens them.
+// A mark file saved as the program saves one: whole, and never over the register.
+SaveResult saveMarks(const QString& path, const std::vector<Mark>& marks, const QString& registerFile) {
+    return saveFile(path, ProtectedFiles({registerFile.toStdString()}), marksCsvWriter(marks));
+}
+
 class Marked : public testing::Test {
 protected:
     void SetUp() override {
@@ -294,7 +299,7 @@ TEST_F(Marked, AMarkFileCarriesTheMarksToAnotherDatabase) {
     ASSERT_TRUE(marks().setStar(SmithA, true).written());
     const std::vector<Mark> sent = marks().allMarks(inFileOrder());
     const QString file = dbPath("shared.csv");
-    ASSERT_EQ(saveMarksCsv(file, sent, registerPath().toStdString()), std::nullopt);
+    ASSERT_TRUE(saveMarks(file, sent, registerPath()).ok());
 
     // Another researcher's database, with a mark of its own on Peña and on Zimmer.
     open({}, "theirs.sqlite");
@@ -344,15 +349,14 @@ TEST_F(Marked, TheRegisterIsNeverWritten) {
     ASSERT_TRUE(marks().change(Lehmann, {true, MarkStatus::ToDo, QStringLiteral("n"), {}}).written());
     ASSERT_TRUE(marks().setStar(SmithB, true).written());
     const std::vector<Mark> all = marks().allMarks(inFileOrder());
-    ASSERT_EQ(saveMarksCsv(dbPath("out.csv"), all, registerPath().toStdString()), std::nullopt);
+    ASSERT_TRUE(saveMarks(dbPath("out.csv"), all, registerPath()).ok());
     // A mark file saved onto the register, by its name or through a link, is refused (also for root,
     // whom the register's mode would not stop).
     const QString symlink = dbPath("symlink.csv"), hardLink = dbPath("hardlink.csv");
     ASSERT_TRUE(QFile::link(registerPath(), symlink));
     ASSERT_EQ(link(registerPath().toLocal8Bit().constData(), hardLink.toLocal8Bit().constData()), 0);
     for (const QString& target : {registerPath(), symlink, hardLink})
-        EXPECT_EQ(saveMarksCsv(target, all, registerPath().toStdString()),
-                  QStringLiteral("that file is the register, which is never written"))
+        EXPECT_EQ(saveMarks(target, all, registerPath()).status, SaveResult::Status::Protected)
             << target.toStdString();
     ASSERT_TRUE(marks().clear(Lehmann).written());
     ASSERT_TRUE(marks().importMarks(loadMarksCsv(dbPath("out.csv")).marks, MergePreference::Theirs).ok());
