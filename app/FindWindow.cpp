@@ -61,6 +61,20 @@ QLabel* problemLabel(QWidget* parent, const char* name) {
 }
 
 // Restores the normal cursor however the search ends.
+// The Marks criterion's choices: any record first, then which marked records.
+struct MarksChoice {
+    const char* text;
+    MarkFilter filter;
+};
+const MarksChoice MarksChoices[] = {
+    {"any record", {}},
+    {"marked", {}},
+    {"starred", {true, std::nullopt, {}}},
+    {"to do", {std::nullopt, MarkStatus::ToDo, {}}},
+    {"confirmed", {std::nullopt, MarkStatus::Confirmed, {}}},
+    {"not mine", {std::nullopt, MarkStatus::NotMine, {}}},
+};
+
 struct WaitCursor {
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
@@ -75,8 +89,9 @@ bool keepsSettings() { return !QCoreApplication::organizationName().isEmpty(); }
 
 } // namespace
 
-FindWindow::FindWindow(PersonFinder& finder, RegisterBrowser& browser, QWidget* mainWindow)
-    : QDialog(mainWindow), m_finder(finder), m_browser(browser) {
+FindWindow::FindWindow(PersonFinder& finder, RegisterBrowser& browser, QWidget* mainWindow,
+                       MarkedRecords marked)
+    : QDialog(mainWindow), m_finder(finder), m_browser(browser), m_marked(std::move(marked)) {
     setObjectName(QStringLiteral("FindWindow"));
     setWindowTitle(QStringLiteral("Find Person"));
     setModal(false);
@@ -138,6 +153,12 @@ void FindWindow::buildFields() {
     m_anywhere = textField(this, "edAnywhere");
     m_parent->setToolTip(QStringLiteral("Part of the father's or the mother's name"));
     m_anywhere->setToolTip(QStringLiteral("Text to find in any one field of the record"));
+    m_marks = new QComboBox(this);
+    m_marks->setObjectName(QStringLiteral("cbMarks"));
+    for (const MarksChoice& choice : MarksChoices)
+        m_marks->addItem(QString::fromLatin1(choice.text));
+    m_marks->setToolTip(QStringLiteral("Only the records with research marks (Edit > Marks...)"));
+    m_marks->setVisible(static_cast<bool>(m_marked));
     // Room for a year and a little more, in the window's own font whatever the scale.
     const int yearWidth = m_fromYear->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16;
     for (QLineEdit* field : {m_fromYear, m_toYear}) {
@@ -193,6 +214,13 @@ void FindWindow::buildFields() {
     addRow("P&arent:", m_parent, nullptr, Criterion::Parent);
     addRow("&Cause of death:", m_cause, nullptr, Criterion::Cause);
     addRow("Any&where:", m_anywhere, nullptr, Criterion::Anywhere);
+    if (m_marked) {
+        auto* marksRow = new QHBoxLayout;
+        marksRow->addWidget(m_marks);
+        marksRow->addStretch(1);
+        grid->addWidget(caption(this, "Mar&ks:", m_marks), row, 0);
+        grid->addLayout(marksRow, row++, 1);
+    }
 
     grid->addWidget(problem(Criterion::None), row++, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
@@ -250,7 +278,8 @@ void FindWindow::buildFields() {
     setTabOrder(m_interment, m_parent);
     setTabOrder(m_parent, m_cause);
     setTabOrder(m_cause, m_anywhere);
-    setTabOrder(m_anywhere, m_findButton);
+    setTabOrder(m_anywhere, m_marks);
+    setTabOrder(m_marks, m_findButton);
     setTabOrder(m_findButton, m_closeButton);
     setTabOrder(m_closeButton, m_table);
     setTabOrder(m_table, m_addSelected);
@@ -312,13 +341,20 @@ PersonCriteria FindWindow::criteria() const {
     return c;
 }
 
+std::optional<std::vector<std::uint32_t>> FindWindow::markedChoice() const {
+    const int index = m_marks->currentIndex();
+    if (!m_marked || index <= 0 || index >= static_cast<int>(std::size(MarksChoices)))
+        return std::nullopt;
+    return m_marked(MarksChoices[index].filter);
+}
+
 void FindWindow::find() {
     clearProblems();
     std::optional<CriteriaProblem> problem;
     const bool searched = runWithinMemory([&] {
         // The first search of a register builds its index.
         const WaitCursor wait;
-        problem = m_finder.search(criteria());
+        problem = m_finder.search(criteria(), markedChoice());
     });
     // Out of memory, the last search's matches stay listed.
     if (!searched) {

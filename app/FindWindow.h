@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Mark.h"
 #include "PersonCriteria.h"
 
 #include <QDialog>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class FindResultsModel;
@@ -29,7 +31,12 @@ class FindWindow : public QDialog {
     Q_OBJECT
 
 public:
-    FindWindow(PersonFinder& finder, RegisterBrowser& browser, QWidget* mainWindow);
+    // The marked records of the register on view that meet a filter (by Ordinal).
+    using MarkedRecords = std::function<std::vector<std::uint32_t>(const MarkFilter&)>;
+
+    // marked: where the Marks criterion finds its records; without it the criterion is not offered.
+    FindWindow(PersonFinder& finder, RegisterBrowser& browser, QWidget* mainWindow,
+               MarkedRecords marked = {});
     ~FindWindow() override;
 
     // Shows the window (the first time where it stood last, or beside the main window), brings it to
@@ -61,6 +68,8 @@ private:
     // Makes a row current (none for -1) without showing its record.
     void setCurrentRow(int row);
     PersonCriteria criteria() const;
+    // The records the Marks criterion keeps, nothing when it keeps any record.
+    std::optional<std::vector<std::uint32_t>> markedChoice() const;
     void showProblem(const CriteriaProblem& problem);
     void clearProblems();
     void colourProblems();
@@ -90,6 +99,8 @@ private:
     QLineEdit* m_parent = nullptr;
     QLineEdit* m_cause = nullptr;
     QLineEdit* m_anywhere = nullptr;
+    QComboBox* m_marks = nullptr; // any record, or which of the marked ones
+    MarkedRecords m_marked;
     QPushButton* m_findButton = nullptr;
     QPushButton* m_closeButton = nullptr;
     QPushButton* m_addSelected = nullptr;

@@ -1,10 +1,13 @@
 #include "TForm1.h"
 
 #include "BoxModel.h"
+#include "BrowserMarks.h"
 #include "ClientArea.h"
 #include "Controls.h"
 #include "FileCommands.h"
 #include "Keys.h"
+#include "MarkCommands.h"
+#include "MarkDatabase.h"
 #include "PageControl.h"
 #include "RecordRows.h"
 #include "RelatedCommands.h"
@@ -81,14 +84,22 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     m_files->started(m_browser.FormCreate());
     PlacePrintGroupButtons(m_controls);
     connectControls();
-    m_find = std::make_unique<FindCommands>(*this, *m_menu, m_browser);
+    m_marks = std::make_unique<MarkCommands>(*this, *m_menu, *this, m_browser, *m_seam,
+                                             m_files->outputGuard(), MarkDatabase::defaultPath());
+    m_find = std::make_unique<FindCommands>(*this, *m_menu, m_browser, [this](const MarkFilter& filter) {
+        return m_marks->marks().markedOrdinals(filter);
+    });
     m_stats = std::make_unique<StatsCommands>(*this, *m_menu, m_browser, *m_seam, m_files->outputGuard());
     m_related = std::make_unique<RelatedCommands>(*this, *m_menu, m_browser);
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
 }
 
-TForm1::~TForm1() { qApp->removeEventFilter(this); }
+TForm1::~TForm1() {
+    qApp->removeEventFilter(this);
+    // The marks follow the browser: they go before it.
+    m_marks.reset();
+}
 
 void TForm1::mapControls() {
     for (QWidget* w : findChildren<QWidget*>())

@@ -18,6 +18,7 @@
 
 class FileCommands;
 class RelatedCommands;
+class MarkCommands;
 class StatsCommands;
 
 // The main window. It builds the controls, shows what the browser tells it to, and hands every user
@@ -34,6 +35,8 @@ public:
     const RegisterBrowser& browser() const { return m_browser; }
     // The File menu's commands.
     FileCommands& fileCommands() { return *m_files; }
+    // Edit > Mark and Edit > Marks...
+    MarkCommands& markCommands() { return *m_marks; }
 
     void setCaption(const QString& caption) override;
     void setLabelText(const char* label, const QString& text) override;
@@ -97,4 +100,5 @@ private:
     std::unique_ptr<FindCommands> m_find; // the Search menu and its window
     std::unique_ptr<StatsCommands> m_stats;
     std::unique_ptr<RelatedCommands> m_related;
+    std::unique_ptr<MarkCommands> m_marks;
 };

@@ -38,9 +38,12 @@ void PersonFinder::clear() {
         m_browser.recordSetsChanged();
 }
 
-std::optional<CriteriaProblem> PersonFinder::search(const PersonCriteria& criteria) {
+std::optional<CriteriaProblem> PersonFinder::search(const PersonCriteria& criteria,
+                                                    const std::optional<std::vector<std::uint32_t>>& among) {
     follow();
-    if (std::optional<CriteriaProblem> problem = validateCriteria(criteria))
+    // Without any other criterion, the index matches every record and among alone chooses.
+    if (std::optional<CriteriaProblem> problem = validateCriteria(criteria);
+        problem && !(among && problem->criterion == Criterion::None))
         return problem;
     // Everything is made aside and put in place at the end without allocating, so a search that runs
     // out of memory leaves the last one as it was (an index once built stays: it is whole).
@@ -53,10 +56,20 @@ std::optional<CriteriaProblem> PersonFinder::search(const PersonCriteria& criter
     for (PDeathRecord rec : records)
         ordinals.push_back(rec->Ordinal);
     const std::vector<int> positions = m_index->search(PersonIndex::prepare(criteria), ordinals);
+    std::vector<bool> kept;
+    if (among) {
+        kept.assign(ordinals.size(), false);
+        for (std::uint32_t o : *among)
+            if (o < kept.size())
+                kept[o] = true;
+    }
     std::vector<Match> matches;
     matches.reserve(positions.size());
-    for (int p : positions)
-        matches.push_back({p, ordinals[static_cast<std::size_t>(p)]});
+    for (int p : positions) {
+        const std::uint32_t ordinal = ordinals[static_cast<std::size_t>(p)];
+        if (!among || kept[ordinal])
+            matches.push_back({p, ordinal});
+    }
     m_matches.swap(matches);
     m_criteria = criteria; // copies of texts share them: nothing to allocate
     m_searched = true;

@@ -54,6 +54,8 @@ Arguments ParseArguments(int argc, char** argv) {
             args.options[name] = value;
         } else if (args.command.empty()) {
             args.command = a;
+        } else if (args.action.empty()) {
+            args.action = a;
         } else {
             throw UsageError{"unexpected argument " + a};
         }

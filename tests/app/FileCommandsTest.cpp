@@ -244,10 +244,11 @@ void FileCommandsTest::fileMenuStandsBeforeEdit() {
     QCOMPARE(bar, (QStringList{"File", "Edit", "Search", "About"}));
     QCOMPARE(actionTexts(find<QMenu>("mnuFile")),
              (QStringList{"Open...", "Recent Registers", "Export as CSV...", "Export as GEDCOM...",
-                          "Print Preview...", "Exit"}));
+                          "Export with Marks as CSV...", "Print Preview...", "Exit"}));
     QCOMPARE(find<QAction>("mnuOpen")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     QCOMPARE(find<QAction>("mnuExit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    QCOMPARE(actionTexts(find<QMenu>("mnuEdit")), (QStringList{"Copy to clipboard", "Copy Citation"}));
+    QCOMPARE(actionTexts(find<QMenu>("mnuEdit")),
+             (QStringList{"Copy to clipboard", "Copy Citation", "Mark", "Marks..."}));
     QCOMPARE(find<QAction>("mnuCopy2CB")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     QCOMPARE(find<QAction>("mnuCopyCitation")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
 

@@ -1,9 +1,10 @@
 // mrv-tool run as a user runs it: each subcommand on a small register, its output compared byte for
 // byte with an expected output worked out from the register's lines.
+#include "ToolRun.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -14,29 +15,6 @@
 #include <vector>
 
 namespace {
-
-struct ToolRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-ToolRun runTool(const std::vector<std::string>& args, const QString& workingDirectory = QString()) {
-    QStringList arguments;
-    for (const std::string& a : args)
-        arguments << QString::fromStdString(a);
-    QProcess p;
-    if (!workingDirectory.isEmpty())
-        p.setWorkingDirectory(workingDirectory);
-    p.start(QStringLiteral(MRV_TOOL_PATH), arguments);
-    ToolRun r;
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.exitCode = p.exitCode();
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
 
 std::string dataFile(const char* name) { return std::string(TEST_DATA_DIR "/") + name; }
 
