@@ -1,5 +1,6 @@
 // The Find Person window on the real main window, driven with keys and clicks (offscreen).
 #include "FindWindow.h"
+#include "FindResultsModel.h"
 #include "FontSetup.h"
 #include "FormFixture.h"
 #include "TForm1.h"
@@ -513,8 +514,14 @@ void FindWindowTest::variantsAndSoundsLike() {
     QTest::mouseClick(part<QPushButton>("btnFind"), Qt::LeftButton);
     QCOMPARE(part<QLabel>("lblFindCount")->text(), count);
     QCOMPARE(part<QTableView>("tblFindResults")->model()->rowCount(), rows.size());
-    for (int r = 0; r < rows.size(); ++r)
-        QCOMPARE(row(r), rows[r]);
+    // Which records were found: their number, name, death, place and book/page/line.
+    for (int r = 0; r < rows.size(); ++r) {
+        const QStringList cells = row(r);
+        QCOMPARE((QStringList{cells[FindResultsModel::RecordNumber], cells[FindResultsModel::Name],
+                              cells[FindResultsModel::DateOfDeath], cells[FindResultsModel::PlaceOfDeath],
+                              cells[FindResultsModel::BookPageLine]}),
+                 rows[r]);
+    }
     QVERIFY(m_seam->messages.empty());
 }
 
