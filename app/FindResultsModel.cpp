@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <numeric>
 
 namespace {
@@ -39,6 +41,18 @@ std::string ageKey(std::string_view age, const Collation& collation) {
     return "1" + digits(hours, 12);
 }
 
+// The views of the list keep a few words a row of their own (the header's sections, the selection), made
+// inside the toolkit while the model resets, where memory running out cannot be caught. The room for them
+// is asked for here first, while std::bad_alloc can still leave the list as it was.
+void makeRoomForTheViews(std::size_t rows) {
+    constexpr std::size_t BytesPerRow = 64;
+    void* room = std::malloc(BytesPerRow * (rows + 1));
+    if (!room)
+        throw std::bad_alloc();
+    asm volatile("" : : "r"(room) : "memory"); // taken and given back, not optimised away
+    std::free(room);
+}
+
 } // namespace
 
 FindResultsModel::FindResultsModel(const PersonFinder& finder, const Collation& collation, QObject* parent)
@@ -48,6 +62,7 @@ void FindResultsModel::reload() {
     // The copy and its order first: when they cannot be made, the model stays as it was.
     std::vector<PersonFinder::Match> matches = m_finder.matches();
     std::vector<int> rows = ordered(matches);
+    makeRoomForTheViews(matches.size());
     beginResetModel();
     m_matches.swap(matches);
     m_rows.swap(rows);
