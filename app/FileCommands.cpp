@@ -169,9 +169,14 @@ void FileCommands::exportGedcom() {
                                m_guard.check(&m_window));
     if (!path)
         return;
-    // Named and dated as mrv-tool gedcom names and dates it, so the two give the same file.
-    m_guard.save(&m_window, *path,
-                 gedcom::gedcomFileWriter(*records, gedcom::exportInfo(nameOf(m_browser.filePath()))));
+    // Named and dated as mrv-tool gedcom names and dates it, so the two give the same file (research
+    // marks aside, which only the window knows).
+    gedcom::ExportInfo info = gedcom::exportInfo(nameOf(m_browser.filePath()));
+    if (m_researchNotes) {
+        const RecordList& chosen = *records;
+        info.researchNote = [this, &chosen](std::size_t i) { return m_researchNotes(*chosen[i]); };
+    }
+    m_guard.save(&m_window, *path, gedcom::gedcomFileWriter(*records, std::move(info)));
 }
 
 // ---- print preview -------------------------------------------------------------------------------

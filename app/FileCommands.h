@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,6 +56,11 @@ public:
 
     QMenu* recentMenu() const { return m_recentMenu; }
 
+    // The researcher's note on a record (UTF-8, empty for none), which the GEDCOM export writes as the
+    // person's last NOTE.
+    using ResearchNotes = std::function<std::string(const TDeathRecord&)>;
+    void setResearchNotes(ResearchNotes notes) { m_researchNotes = std::move(notes); }
+
 private:
     // The files no writer may write: the register on view and the recent registers.
     ProtectedFiles protectedFiles() const;
@@ -78,4 +84,5 @@ private:
     QMenu* m_recentMenu = nullptr;
     bool m_offerOpen = false;
     QString m_startFolder;
+    ResearchNotes m_researchNotes;
 };

@@ -41,6 +41,12 @@ BrowserMarks& MarkCommands::marks() {
     return *m_marks;
 }
 
+std::string MarkCommands::researchNote(const TDeathRecord& record) {
+    if (!m_marks && !QFileInfo::exists(m_dbPath))
+        return {};
+    return marks().researchNote(record.Ordinal);
+}
+
 MarksWindow& MarkCommands::window() {
     if (!m_window) {
         m_window = new MarksWindow(m_browser, marks(), m_seam, &m_form);

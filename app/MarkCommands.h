@@ -4,8 +4,10 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 
 class BrowserMarks;
+class TDeathRecord;
 class DialogSeam;
 struct MainMenu;
 class MarksWindow;
@@ -32,6 +34,9 @@ public:
     void exportWithMarks();
     // The marks, opened now if they were not yet.
     BrowserMarks& marks();
+    // A record's mark as a family-tree note (see BrowserMarks::researchNote); empty, and no database
+    // made, when no marks database exists yet.
+    std::string researchNote(const TDeathRecord& record);
     MarksWindow& window();
 
 private:

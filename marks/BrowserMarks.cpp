@@ -116,6 +116,26 @@ SaveWriter BrowserMarks::csvWithMarksWriter(const RecordList& records, CsvWriter
         formulas);
 }
 
+std::string BrowserMarks::researchNote(std::uint32_t ordinal) const {
+    const Mark* mark = m_marks ? m_marks->markOf(ordinal) : nullptr;
+    if (!mark || mark->isEmpty())
+        return {};
+    QStringList parts;
+    if (mark->star)
+        parts << QStringLiteral("starred");
+    if (mark->status != MarkStatus::None)
+        parts << QStringLiteral("status: ") + statusName(mark->status);
+    if (!mark->note.isEmpty()) {
+        QString note = mark->note;
+        note.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        for (QChar& c : note)
+            if ((c.unicode() < 32 && c != QLatin1Char('\n')) || c.unicode() == 127)
+                c = QLatin1Char(' ');
+        parts << QStringLiteral("note: ") + note;
+    }
+    return (QStringLiteral("Research mark: ") + parts.join(QStringLiteral("; "))).toStdString();
+}
+
 bool BrowserMarks::show(const Row& row) {
     // Where the record stands now: the order may have changed since the row was made.
     const int position = row.position < 0 ? -1 : m_browser.positionOf(row.ordinal);

@@ -68,6 +68,10 @@ public:
     // The record export of records (held by reference: they must outlive the writer) with each one's
     // star, status and note in three more columns, as a writer for saveFile (SafeSave.h).
     SaveWriter csvWithMarksWriter(const RecordList& records, CsvWriter::Formulas formulas) const;
+    // A record's mark as a note for a family tree (UTF-8): "Research mark: starred; status: to do; note:
+    // ..." with what the mark holds; empty when the record has no mark. Control characters in the note
+    // become blanks, its line breaks stay.
+    std::string researchNote(std::uint32_t ordinal) const;
     // Shows the record of a row in the main window, as a find does; false for a moved or changed mark.
     bool show(const Row& row);
 

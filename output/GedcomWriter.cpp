@@ -60,6 +60,9 @@ bool writeGedcom(std::size_t count, const FieldsAt& fieldsAt, const ExportInfo& 
             parents.mother = families[family].motherFrom != None;
         }
         person.write(Xref('I', i + 1).view(), fieldsAt(i), parents);
+        if (info.researchNote)
+            if (const std::string note = info.researchNote(i); !note.empty())
+                out.line(1, "NOTE", note);
     }
 
     // Parents are numbered on from the records' persons: person p of the plan is @I<count+p+1>@.

@@ -5,6 +5,7 @@
 #include "Readings.h"
 #include "TDeathRecord.h"
 
+#include <functional>
 #include <string>
 
 namespace gedcom {
@@ -15,6 +16,9 @@ struct ExportInfo {
     std::string registerName;
     // The date of the export, in the header.
     readings::Date date;
+    // The researcher's own note on record i (UTF-8), written as the person's last NOTE; empty, or no
+    // function, for none.
+    std::function<std::string(std::size_t)> researchNote = {};
 };
 
 // Writes records as a GEDCOM 5.5.1 file, lineage-linked, in UTF-8 without a byte-order mark, CR LF after

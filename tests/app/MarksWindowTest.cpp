@@ -43,6 +43,7 @@ private slots:
     void listFollowsTheOrderAndShowsItsRecords();
     void markedRecordsAreExported();
     void findPersonKeepsTheMarkedRecords();
+    void marksGoToTheFamilyTreeAsNotes();
 
 private:
     MarksWindow* openMarks();
@@ -329,6 +330,47 @@ void MarksWindowTest::findPersonKeepsTheMarkedRecords() {
     QTest::mouseClick(part<QPushButton>("btnFind"), Qt::LeftButton);
     QCOMPARE(part<QLabel>("errCriteria")->text(),
              QStringLiteral("Give at least one criterion to search for."));
+}
+
+void MarksWindowTest::marksGoToTheFamilyTreeAsNotes() {
+    qputenv("SOURCE_DATE_EPOCH", "1700000000"); // both files dated alike
+    const auto exportTree = [this](const QString& name) {
+        const QString path = m_dir->filePath(name);
+        m_seam->saveAnswer = path;
+        m_seam->choiceAnswer = 0; // the whole register, should the question come
+        part<QAction>("mnuExportGedcom")->trigger();
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(not written)");
+    };
+    // Without marks: no note, and no database made for the asking.
+    const QByteArray plain = exportTree(QStringLiteral("plain.ged"));
+    QVERIFY(plain.startsWith("0 HEAD\r\n"));
+    QVERIFY(!plain.contains("Research mark"));
+    QVERIFY(!QFile::exists(MarkDatabase::defaultPath()));
+
+    // Abbott (first in name order, so @I1@) starred, to do, with a note of two lines, a TAB and an "@".
+    QProcess tool;
+    tool.start(QStringLiteral(MRV_TOOL_PATH),
+               {QStringLiteral("marks"), QStringLiteral("set"), QStringLiteral("--position"),
+                QStringLiteral("0"), QStringLiteral("--star"), QStringLiteral("yes"),
+                QStringLiteral("--status"), QStringLiteral("to-do"), QStringLiteral("--note"),
+                QStringLiteral("order the certificate\tfrom\nclerk@brenholm"), QStringLiteral("--db"),
+                MarkDatabase::defaultPath(), QStringLiteral("--order"), QStringLiteral("name"),
+                QStringLiteral("--locale"), QStringLiteral("en_US"), QStringLiteral("--file"),
+                m_dir->filePath("Obitra.mrv")});
+    QVERIFY(tool.waitForFinished());
+    QCOMPARE(tool.exitCode(), 0);
+
+    // The same file with the note as Abbott's last line: the "@" doubled, the TAB a blank, the line
+    // break a CONT line.
+    const QByteArray marked = exportTree(QStringLiteral("marked.ged"));
+    const QByteArray note =
+        "1 NOTE Research mark: starred; status: to do; note: order the certificate from\r\n"
+        "2 CONT clerk@@brenholm\r\n";
+    const qsizetype second = plain.indexOf("0 @I2@ INDI\r\n");
+    QVERIFY(second > 0);
+    QCOMPARE(marked, plain.left(second) + note + plain.mid(second));
+    qunsetenv("SOURCE_DATE_EPOCH");
 }
 
 QTEST_MAIN(MarksWindowTest)
