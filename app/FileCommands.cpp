@@ -172,9 +172,11 @@ void FileCommands::exportGedcom() {
     // Named and dated as mrv-tool gedcom names and dates it, so the two give the same file (research
     // marks aside, which only the window knows).
     gedcom::ExportInfo info = gedcom::exportInfo(nameOf(m_browser.filePath()));
-    if (m_researchNotes) {
+    if (NoteOf noteOf = m_researchNotes ? m_researchNotes() : NoteOf()) {
         const RecordList& chosen = *records;
-        info.researchNote = [this, &chosen](std::size_t i) { return m_researchNotes(*chosen[i]); };
+        info.researchNote = [noteOf = std::move(noteOf), &chosen](std::size_t i) {
+            return noteOf(*chosen[i]);
+        };
     }
     m_guard.save(&m_window, *path, gedcom::gedcomFileWriter(*records, std::move(info)));
 }

@@ -56,9 +56,10 @@ public:
 
     QMenu* recentMenu() const { return m_recentMenu; }
 
-    // The researcher's note on a record (UTF-8, empty for none), which the GEDCOM export writes as the
-    // person's last NOTE.
-    using ResearchNotes = std::function<std::string(const TDeathRecord&)>;
+    // The researcher's notes for one export: a record's note (UTF-8, empty for none), which the GEDCOM
+    // export writes as the person's last NOTE; no function when there are no notes to ask for.
+    using NoteOf = std::function<std::string(const TDeathRecord&)>;
+    using ResearchNotes = std::function<NoteOf()>;
     void setResearchNotes(ResearchNotes notes) { m_researchNotes = std::move(notes); }
 
 private:

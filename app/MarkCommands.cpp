@@ -41,10 +41,11 @@ BrowserMarks& MarkCommands::marks() {
     return *m_marks;
 }
 
-std::string MarkCommands::researchNote(const TDeathRecord& record) {
+std::function<std::string(const TDeathRecord&)> MarkCommands::researchNotes() {
     if (!m_marks && !QFileInfo::exists(m_dbPath))
         return {};
-    return marks().researchNote(record.Ordinal);
+    BrowserMarks& opened = marks();
+    return [&opened](const TDeathRecord& record) { return opened.researchNote(record.Ordinal); };
 }
 
 MarksWindow& MarkCommands::window() {

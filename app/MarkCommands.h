@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,9 +35,9 @@ public:
     void exportWithMarks();
     // The marks, opened now if they were not yet.
     BrowserMarks& marks();
-    // A record's mark as a family-tree note (see BrowserMarks::researchNote); empty, and no database
-    // made, when no marks database exists yet.
-    std::string researchNote(const TDeathRecord& record);
+    // Each record's mark as a family-tree note (see BrowserMarks::researchNote), for one export; no
+    // function, and no database made, when no marks database exists yet.
+    std::function<std::string(const TDeathRecord&)> researchNotes();
     MarksWindow& window();
 
 private:
