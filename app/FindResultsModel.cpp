@@ -4,6 +4,7 @@
 #include "Cp1252.h"
 #include "MemoryGuard.h"
 #include "Readings.h"
+#include "RecordTable.h"
 #include "TextRoutines.h"
 
 #include <algorithm>
@@ -134,9 +135,7 @@ QVariant FindResultsModel::cell(const QModelIndex& index, int role) const {
     case PlaceOfDeath: return d(rec->PlaceOfDeath());
     case Father: return d(rec->Father());
     case Mother: return d(rec->Mother());
-    case BookPageLine:
-        return d(rec->Book()) + QStringLiteral(" / ") + d(rec->Page()) + QStringLiteral(" / ") +
-               d(rec->Line());
+    case BookPageLine: return bookPageLineText(*rec);
     default: return {};
     }
 }

@@ -1,6 +1,7 @@
 #include "RecordSetModel.h"
 
 #include "Cp1252.h"
+#include "RecordTable.h"
 #include "RegisterBrowser.h"
 
 #include <QFont>
@@ -121,9 +122,7 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
     case Age: return d(rec->Age());
     case DateOfDeath: return d(rec->DateOfDeath());
     case PlaceOfDeath: return d(rec->PlaceOfDeath());
-    case BookPageLine:
-        return d(rec->Book()) + QStringLiteral(" / ") + d(rec->Page()) + QStringLiteral(" / ") +
-               d(rec->Line());
+    case BookPageLine: return bookPageLineText(*rec);
     default: return {};
     }
 }

@@ -1,7 +1,12 @@
 #include "RecordTable.h"
 
+#include "Cp1252.h"
+#include "TDeathRecord.h"
+
 #include <QHeaderView>
 #include <QTableView>
+
+#include <string_view>
 
 void setUpRecordTable(QTableView& table) {
     table.setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -14,4 +19,10 @@ void setUpRecordTable(QTableView& table) {
     table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + 8);
     table.horizontalHeader()->setHighlightSections(false);
     table.horizontalHeader()->setStretchLastSection(true);
+}
+
+QString bookPageLineText(const TDeathRecord& record) {
+    const auto d = [](std::string_view s) { return cp1252::Decode(s); };
+    return d(record.Book()) + QStringLiteral(" / ") + d(record.Page()) + QStringLiteral(" / ") +
+           d(record.Line());
 }
