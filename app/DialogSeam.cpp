@@ -1,8 +1,12 @@
 #include "DialogSeam.h"
 
+#include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -54,10 +58,57 @@ std::optional<QString> QtDialogSeam::askOpenFileName(QWidget* parent, const QStr
     return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
 }
 
+namespace {
+
+// Qt's file dialog, which lets the check see a choice before the dialog takes it (and before it asks
+// whether to replace an older file).
+class CheckedFileDialog : public QFileDialog {
+public:
+    CheckedFileDialog(QWidget* parent, const QString& title, const QString& filter,
+                      const DialogSeam::FileCheck& check)
+        : QFileDialog(parent, title, QString(), filter), m_check(check) {}
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (m_check && !files.isEmpty() && !QFileInfo(files.front()).isDir() && !m_check(files.front()))
+            return;
+        QFileDialog::accept();
+    }
+
+private:
+    const DialogSeam::FileCheck& m_check;
+};
+
+} // namespace
+
 std::optional<QString> QtDialogSeam::askSaveFileName(QWidget* parent, const QString& title,
-                                                     const QString& suggested, const QString& filter) {
-    const QString path = QFileDialog::getSaveFileName(parent, title, suggested, filter);
-    return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+                                                     const QString& suggested, const QString& filter,
+                                                     CheckOption* option, const FileCheck& check) {
+    if (!option && !check) {
+        const QString path = QFileDialog::getSaveFileName(parent, title, suggested, filter);
+        return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+    }
+    // A desktop's own file dialog takes no widgets and no checks of ours, so such a dialog is Qt's.
+    CheckedFileDialog dialog(parent, title, filter, check);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(suggested);
+    QCheckBox* box = nullptr;
+    if (option) {
+        box = new QCheckBox(option->text, &dialog);
+        box->setObjectName(QStringLiteral("saveOption"));
+        box->setChecked(option->checked);
+        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+            grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
+        else
+            dialog.layout()->addWidget(box);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().value(0).isEmpty())
+        return std::nullopt;
+    if (box)
+        option->checked = box->isChecked();
+    return dialog.selectedFiles().value(0);
 }
 
 std::optional<int> QtDialogSeam::askChoice(QWidget* parent, const QString& title, const QString& question,
@@ -80,10 +131,35 @@ std::optional<int> QtDialogSeam::askChoice(QWidget* parent, const QString& title
     return std::nullopt;
 }
 
+bool QtDialogSeam::askConfirm(QWidget* parent, const QString& title, const QString& text,
+                              const QString& confirm) {
+    const std::unique_ptr<QMessageBox> box =
+        messageBox(parent, RegisterView::MessageKind::Error, title, text);
+    box->setIcon(QMessageBox::Warning);
+    box->setStandardButtons(QMessageBox::Cancel);
+    QPushButton* yes = box->addButton(confirm, QMessageBox::AcceptRole);
+    box->setDefaultButton(QMessageBox::Cancel);
+    box->exec();
+    return box->clickedButton() == yes;
+}
+
 void QtDialogSeam::execPrintPreview(QWidget* parent, QPrinter& printer,
-                                    const std::function<void(QPrinter&)>& paint) {
+                                    const std::function<void(QPrinter&)>& paint,
+                                    const std::function<bool()>& print) {
     QPrintPreviewDialog dialog(&printer, parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&paint](QPrinter* p) { paint(*p); });
+    // The preview's print button would print the preview's drawing straight to whatever the printer
+    // names, a register included; it prints the window's way instead.
+    const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* action : dialog.findChildren<QAction*>()) {
+        if (action->text() != printText)
+            continue;
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(action, &QAction::triggered, &dialog, [&dialog, &print] {
+            if (print())
+                dialog.accept();
+        });
+    }
     dialog.exec();
 }

@@ -39,10 +39,22 @@ public:
         (void)parent, (void)title, (void)folder, (void)filter;
         return std::nullopt;
     }
+    // A check box a file dialog offers below the file name; it starts as checked says, and holds the
+    // user's choice once the dialog is closed.
+    struct CheckOption {
+        QString text;
+        bool checked = false;
+    };
+    // Looks at the file a save dialog is about to take: true when it may be taken; false when it was
+    // refused and the user told why, and the dialog stays open for another choice.
+    using FileCheck = std::function<bool(const QString& path)>;
     // The file chosen to write, starting from suggested, or nothing when the dialog was cancelled.
+    // option, when given, is offered in the dialog; check, when given, looks at the choice first.
     virtual std::optional<QString> askSaveFileName(QWidget* parent, const QString& title,
-                                                   const QString& suggested, const QString& filter) {
-        (void)parent, (void)title, (void)suggested, (void)filter;
+                                                   const QString& suggested, const QString& filter,
+                                                   CheckOption* option = nullptr,
+                                                   const FileCheck& check = {}) {
+        (void)parent, (void)title, (void)suggested, (void)filter, (void)option, (void)check;
         return std::nullopt;
     }
     // Which of the choices the user took (its index), or nothing when cancelled. A choice whose enabled
@@ -52,10 +64,20 @@ public:
         (void)parent, (void)title, (void)question, (void)choices, (void)enabled;
         return std::nullopt;
     }
+    // A warning that asks whether to go on: true when the user took confirm, false for Cancel (the
+    // default button).
+    virtual bool askConfirm(QWidget* parent, const QString& title, const QString& text,
+                            const QString& confirm) {
+        (void)parent, (void)title, (void)text, (void)confirm;
+        return false;
+    }
     // Shows a print preview; paint draws the document on the printer whenever the preview needs it.
+    // The preview's own print button runs print instead of printing by itself, so the document is
+    // printed as the window prints it; print returns true when it printed, which closes the preview.
     virtual void execPrintPreview(QWidget* parent, QPrinter& printer,
-                                  const std::function<void(QPrinter&)>& paint) {
-        (void)parent, (void)printer, (void)paint;
+                                  const std::function<void(QPrinter&)>& paint,
+                                  const std::function<bool()>& print) {
+        (void)parent, (void)printer, (void)paint, (void)print;
     }
 };
 
@@ -72,9 +94,12 @@ public:
     std::optional<QString> askOpenFileName(QWidget* parent, const QString& title, const QString& folder,
                                            const QString& filter) override;
     std::optional<QString> askSaveFileName(QWidget* parent, const QString& title, const QString& suggested,
-                                           const QString& filter) override;
+                                           const QString& filter, CheckOption* option = nullptr,
+                                           const FileCheck& check = {}) override;
     std::optional<int> askChoice(QWidget* parent, const QString& title, const QString& question,
                                  const QStringList& choices, const std::vector<bool>& enabled) override;
-    void execPrintPreview(QWidget* parent, QPrinter& printer,
-                          const std::function<void(QPrinter&)>& paint) override;
+    bool askConfirm(QWidget* parent, const QString& title, const QString& text,
+                    const QString& confirm) override;
+    void execPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint,
+                          const std::function<bool()>& print) override;
 };

@@ -1,15 +1,15 @@
 #include "FileCommands.h"
 
 #include "CsvFile.h"
+#include "GedcomFile.h"
 #include "MemoryGuard.h"
 #include "Messages.h"
-#include "RecordRows.h"
 #include "RecordSetChoice.h"
+#include "RegisterDoubt.h"
 
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 
@@ -17,6 +17,7 @@ namespace {
 
 const QString RegisterFilter = QStringLiteral("Registers (*.mrv);;All files (*)");
 const QString CsvFilter = QStringLiteral("CSV files (*.csv);;All files (*)");
+const QString GedcomFilter = QStringLiteral("GEDCOM files (*.ged);;All files (*)");
 
 std::string bytesOf(const QString& path) {
     const QByteArray encoded = QFile::encodeName(path);
@@ -30,14 +31,18 @@ QString nameOf(const std::string& path) {
 } // namespace
 
 FileCommands::FileCommands(QMainWindow& window, MainMenu& menu, RegisterView& view, RegisterBrowser& browser,
-                           DialogSeam& seam)
-    : m_window(window), m_view(view), m_browser(browser), m_seam(seam), m_recentMenu(menu.recentRegisters) {
+                           DialogSeam& seam, PrintSurface& print)
+    : m_window(window), m_view(view), m_browser(browser), m_seam(seam), m_print(print),
+      m_guard(seam, [this] { return protectedFiles(); }), m_recentMenu(menu.recentRegisters) {
     connect(&menu.open, &QAction::triggered, this, &FileCommands::open);
     // Files come and go while the program runs, so which entries can open is looked at each time.
     connect(m_recentMenu, &QMenu::aboutToShow, this, &FileCommands::updateRecentMenu);
     // The records to export are listed and written out in full: a register of millions may not fit.
     connect(&menu.exportCsv, &QAction::triggered, this, [this] {
         runWithinMemory(m_view, QStringLiteral("export the records"), [this] { exportCsv(); });
+    });
+    connect(&menu.exportGedcom, &QAction::triggered, this, [this] {
+        runWithinMemory(m_view, QStringLiteral("export the records"), [this] { exportGedcom(); });
     });
     connect(&menu.printPreview, &QAction::triggered, this, &FileCommands::printPreview);
     connect(&menu.exit, &QAction::triggered, &window, &QWidget::close);
@@ -64,7 +69,9 @@ void FileCommands::windowShown() {
 
 void FileCommands::open() {
     const QString current = m_browser.filePath().empty() ? QString() : nameOf(m_browser.filePath());
-    const QString folder = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
+    QString folder = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
+    if (!m_startFolder.isEmpty())
+        folder = m_startFolder;
     const std::optional<QString> path =
         m_seam.askOpenFileName(&m_window, QStringLiteral("Open Register"), folder, RegisterFilter);
     if (path)
@@ -72,9 +79,15 @@ void FileCommands::open() {
 }
 
 bool FileCommands::openRegister(const std::string& path, const QString& name) {
-    const bool opened = m_browser.OpenRegister(path, name).ok();
-    if (opened)
+    // Chosen by the user, the file may be anything: what does not read as a register opens only if asked.
+    const auto accept = [&](std::string_view text) {
+        return acceptAsRegister(m_seam, &m_window, name, text);
+    };
+    const bool opened = m_browser.OpenRegister(path, name, accept).ok();
+    if (opened) {
         m_recent.add(path);
+        m_startFolder.clear();
+    }
     updateRecentMenu();
     return opened;
 }
@@ -91,56 +104,85 @@ void FileCommands::updateRecentMenu() {
         entry->setEnabled(RecentRegisters::exists(path));
         connect(entry, &QAction::triggered, this, [this, path, name] { openRegister(path, name); });
     }
+    m_recentMenu->addSeparator();
+    QAction* clear = m_recentMenu->addAction(QStringLiteral("&Clear Recent"));
+    clear->setObjectName(QStringLiteral("mnuClearRecent"));
+    connect(clear, &QAction::triggered, this, [this] {
+        m_recent.clear();
+        updateRecentMenu();
+    });
     m_recentMenu->menuAction()->setEnabled(!paths.empty());
 }
 
-// ---- export --------------------------------------------------------------------------------------
+// ---- saving and export --------------------------------------------------------------------------
 
-QString FileCommands::suggestedCsvName() const {
+ProtectedFiles FileCommands::protectedFiles() const {
+    std::vector<std::string> paths = m_recent.paths();
+    if (!m_browser.filePath().empty())
+        paths.push_back(m_browser.filePath());
+    return ProtectedFiles(std::move(paths));
+}
+
+QString FileCommands::suggestedName(const QString& extension) const {
     const QFileInfo info(m_browser.fileName());
-    const QString name = info.completeBaseName() + QStringLiteral(".csv");
-    return info.path() == QStringLiteral(".") ? name : info.path() + QLatin1Char('/') + name;
+    const QString name = info.completeBaseName() + extension;
+    // A register may itself be named so: then a free name beside it.
+    return m_guard.suggestion(info.path() == QStringLiteral(".") ? name
+                                                                 : info.path() + QLatin1Char('/') + name);
+}
+
+std::optional<RecordList> FileCommands::chooseRecords(RecordSetSources::Use use, const QString& title,
+                                                      const QString& question) {
+    if (!m_browser.hasRecords())
+        return std::nullopt;
+    const std::optional<RecordSet> chosen =
+        chooseRecordSet(m_seam, &m_window, m_browser.recordSetSources(), use, title, question);
+    if (!chosen)
+        return std::nullopt;
+    return m_browser.recordsOf(*chosen);
 }
 
 void FileCommands::exportCsv() {
-    if (!m_browser.hasRecords())
+    const QString title = QStringLiteral("Export as CSV");
+    const std::optional<RecordList> records = chooseRecords(
+        RecordSetSources::Export, title, QStringLiteral("Which records do you want to export?"));
+    if (!records)
         return;
-    const std::optional<RecordSet> chosen = chooseRecordSet(
-        m_seam, &m_window, m_browser.recordSetSources(), RecordSetSources::Export,
-        QStringLiteral("Export as CSV"), QStringLiteral("Which records do you want to export?"));
-    if (!chosen)
-        return;
-    const RecordList records = m_browser.recordsOf(*chosen);
-
+    DialogSeam::CheckOption protect{QStringLiteral("Protect formulas for spreadsheets"), true};
     const std::optional<QString> path =
-        m_seam.askSaveFileName(&m_window, QStringLiteral("Export as CSV"), suggestedCsvName(), CsvFilter);
+        m_seam.askSaveFileName(&m_window, title, suggestedName(QStringLiteral(".csv")), CsvFilter, &protect,
+                               m_guard.check(&m_window));
     if (!path)
         return;
-    if (const std::optional<QString> error = saveCsvFile(*path, records))
-        m_view.showMessage(RegisterView::MessageKind::Error, messages::cannotWrite(*path, *error));
+    m_guard.save(&m_window, *path,
+                 csvFileWriter(*records, protect.checked ? CsvWriter::Formulas::Protected
+                                                         : CsvWriter::Formulas::AsTheyAre));
+}
+
+void FileCommands::exportGedcom() {
+    const QString title = QStringLiteral("Export as GEDCOM");
+    const std::optional<RecordList> records = chooseRecords(
+        RecordSetSources::Export, title, QStringLiteral("Which records do you want to export?"));
+    if (!records)
+        return;
+    const std::optional<QString> path =
+        m_seam.askSaveFileName(&m_window, title, suggestedName(QStringLiteral(".ged")), GedcomFilter, nullptr,
+                               m_guard.check(&m_window));
+    if (!path)
+        return;
+    // Named and dated as mrv-tool gedcom names and dates it, so the two give the same file (research
+    // marks aside, which only the window knows).
+    gedcom::ExportInfo info = gedcom::exportInfo(nameOf(m_browser.filePath()));
+    if (NoteOf noteOf = m_researchNotes ? m_researchNotes() : NoteOf()) {
+        const RecordList& chosen = *records;
+        info.researchNote = [noteOf = std::move(noteOf), &chosen](std::size_t i) {
+            return noteOf(*chosen[i]);
+        };
+    }
+    m_guard.save(&m_window, *path, gedcom::gedcomFileWriter(*records, std::move(info)));
 }
 
 // ---- print preview -------------------------------------------------------------------------------
-
-PrintSurface::LabelLook FileCommands::sheetLook(const char* label) const {
-    // The fonts of the labels Print takes them from, in black, as Print draws with the highlight off.
-    const auto* l = m_window.findChild<QLabel*>(QString::fromLatin1(label));
-    return {l ? l->font() : m_window.font(), QColor::fromRgb(RegisterBrowser::Black)};
-}
-
-void FileCommands::paintSheets(const std::vector<SheetTexts>& sheets) {
-    const PrintSurface::LabelLook caption = sheetLook(RecordRows[RowLine].captionLabel);
-    const PrintSurface::LabelLook value = sheetLook(RecordRows[RowPage].valueLabel);
-    const std::size_t n = sheets.size();
-    bool ok = m_preview.beginDocument();
-    for (std::size_t i = 0; ok && i < n; ++i)
-        ok = m_preview.drawRecordSheet(sheets[i], i % 2 == 0, caption, value) &&
-             (i % 2 == 0 || i == n - 1 || m_preview.newPage());
-    if (ok && m_preview.endDocument())
-        return;
-    m_previewError = m_preview.error();
-    m_preview.abortDocument();
-}
 
 void FileCommands::printPreview() {
     if (!m_browser.hasRecords())
@@ -150,10 +192,18 @@ void FileCommands::printPreview() {
         QStringLiteral("Print Preview"), QStringLiteral("Which records do you want to preview?"));
     if (!chosen)
         return;
-    const std::vector<SheetTexts> sheets = m_browser.sheetsOf(*chosen);
     m_previewError.clear();
-    m_seam.execPrintPreview(&m_window, m_preview.printer(),
-                            [this, &sheets](QPrinter&) { paintSheets(sheets); });
+    // The preview draws on the window's own printer, with its paper and orientation, by the very steps
+    // that print; only nothing is shown in the window and nothing goes to the printer.
+    const RecordSet set = *chosen;
+    const auto paint = [this, &set](QPrinter&) {
+        m_print.setPreviewing(true);
+        if (!m_browser.drawPreview(set))
+            m_previewError = m_view.printerError();
+        m_print.setPreviewing(false);
+    };
+    m_seam.execPrintPreview(&m_window, m_print.printer(), paint,
+                            [this, &set] { return m_browser.printSet(set); });
     if (!m_previewError.isEmpty())
         m_view.showMessage(RegisterView::MessageKind::Error, m_previewError);
 }

@@ -8,15 +8,22 @@
 #include <QAction>
 #include <QMainWindow>
 
-FindCommands::FindCommands(QMainWindow& form, MainMenu& menu, RegisterBrowser& browser)
-    : m_form(form), m_menu(menu), m_browser(browser), m_finder(browser) {
+FindCommands::FindCommands(QMainWindow& form, MainMenu& menu, RegisterBrowser& browser,
+                           std::function<std::vector<std::uint32_t>(const MarkFilter&)> marked)
+    : m_form(form), m_menu(menu), m_browser(browser), m_finder(browser), m_marked(std::move(marked)) {
     connect(&menu.findPerson, &QAction::triggered, this, &FindCommands::findPerson);
     connect(&menu.findNext, &QAction::triggered, this, &FindCommands::findNext);
     connect(&menu.findPrevious, &QAction::triggered, this, &FindCommands::findPrevious);
-    m_following = m_browser.follow({.orderChanged = [this] {
-        if (m_window)
-            m_window->refresh();
-    }});
+    m_following = m_browser.follow({.orderChanged =
+                                        [this] {
+                                            if (m_window)
+                                                m_window->reordered();
+                                        },
+                                    .recordShown =
+                                        [this] {
+                                            if (m_window)
+                                                m_window->recordShown();
+                                        }});
     m_results = m_browser.recordSetSources().add(
         QStringLiteral("Find Results"), RecordSetSources::Export, [this]() -> std::optional<RecordSet> {
             // The last search of the register on view, once the window that shows it has been opened.
@@ -36,9 +43,10 @@ FindCommands::~FindCommands() {
 
 FindWindow& FindCommands::window() {
     if (!m_window) {
-        m_window = new FindWindow(m_finder, &m_form);
-        // The menu's keys work in the Find window too.
-        m_window->addActions({&m_menu.findPerson, &m_menu.findNext, &m_menu.findPrevious});
+        m_window = new FindWindow(m_finder, m_browser, &m_form, m_marked);
+        // The menu's keys work in the Find window too; Copy Citation copies the record on view.
+        m_window->addActions(
+            {&m_menu.findPerson, &m_menu.findNext, &m_menu.findPrevious, &m_menu.copyCitation});
     }
     return *m_window;
 }

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "Mark.h"
 #include "PersonFinder.h"
 #include "Subscribers.h"
 
 #include <QObject>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 class FindWindow;
 struct MainMenu;
@@ -18,7 +23,9 @@ class RegisterBrowser;
 class FindCommands : public QObject {
 public:
     // Carries out the Search menu's actions of menu; the Find window is a child of form.
-    FindCommands(QMainWindow& form, MainMenu& menu, RegisterBrowser& browser);
+    // marked: the marked records for the Find window's Marks criterion.
+    FindCommands(QMainWindow& form, MainMenu& menu, RegisterBrowser& browser,
+                 std::function<std::vector<std::uint32_t>(const MarkFilter&)> marked = {});
     ~FindCommands() override;
 
     void findPerson();
@@ -34,6 +41,7 @@ private:
     MainMenu& m_menu;
     RegisterBrowser& m_browser;
     PersonFinder m_finder;
+    std::function<std::vector<std::uint32_t>(const MarkFilter&)> m_marked;
     FindWindow* m_window = nullptr; // a child of the form
     Subscription m_following;       // the window follows the main window's order
     Subscription m_results;         // the matches as a record set, "Find Results"

@@ -8,6 +8,7 @@
 #include "PageControl.h"
 #include "PrinterIcon.h"
 #include "RecordRows.h"
+#include "ThemeColours.h"
 #include "ValueLabel.h"
 
 #include <QComboBox>
@@ -136,31 +137,28 @@ void buildPrintListGroup(QWidget* client, FormControls& c) {
         ->setFont(arial13());
 }
 
+struct Nav {
+    const char* name;
+    const char* hint;
+    int left;
+    QStyle::StandardPixmap picture;
+    const char* accessibleName; // what a screen reader says for the picture
+};
+constexpr Nav NavButtons[] = {
+    {ctl::btnFirst, "Go to first death record (Key = HOME)", 6, QStyle::SP_MediaSkipBackward, "First record"},
+    {ctl::btnJumpLeft, "Jump back 10 death records (key = CTRL + LEFT ARROW)", 30,
+     QStyle::SP_MediaSeekBackward, "Ten records back"},
+    {ctl::btnPrev, "Previous death record (key = LEFT ARROW)", 54, QStyle::SP_ArrowLeft, "Previous record"},
+    {ctl::btnNext, "Next death record (key = RIGHT ARROW)", 79, QStyle::SP_ArrowRight, "Next record"},
+    {ctl::btnJumpRight, "Jump forward 10 death records (key = CTRL + RIGHT ARROW)", 103,
+     QStyle::SP_MediaSeekForward, "Ten records forward"},
+    {ctl::btnLast, "Go to last death record (key = END)", 127, QStyle::SP_MediaSkipForward, "Last record"},
+};
+
 void buildNavigationPanel(QWidget* client, FormControls& c) {
     c.panel1 = bevel(client, "Panel1", {327, 397, 157, 32}, QFrame::Panel | QFrame::Raised);
-    struct Nav {
-        const char* name;
-        const char* hint;
-        int left;
-        QStyle::StandardPixmap picture;
-        const char* accessibleName; // what a screen reader says for the picture
-    };
-    static constexpr Nav buttons[] = {
-        {ctl::btnFirst, "Go to first death record (Key = HOME)", 6, QStyle::SP_MediaSkipBackward,
-         "First record"},
-        {ctl::btnJumpLeft, "Jump back 10 death records (key = CTRL + LEFT ARROW)", 30,
-         QStyle::SP_MediaSeekBackward, "Ten records back"},
-        {ctl::btnPrev, "Previous death record (key = LEFT ARROW)", 54, QStyle::SP_ArrowLeft,
-         "Previous record"},
-        {ctl::btnNext, "Next death record (key = RIGHT ARROW)", 79, QStyle::SP_ArrowRight, "Next record"},
-        {ctl::btnJumpRight, "Jump forward 10 death records (key = CTRL + RIGHT ARROW)", 103,
-         QStyle::SP_MediaSeekForward, "Ten records forward"},
-        {ctl::btnLast, "Go to last death record (key = END)", 127, QStyle::SP_MediaSkipForward,
-         "Last record"},
-    };
-    for (const Nav& nav : buttons) {
+    for (const Nav& nav : NavButtons) {
         auto* b = button<QToolButton>(c.panel1, nav.name, "", nav.hint, {nav.left, 5, 23, 22});
-        b->setIcon(client->style()->standardIcon(nav.picture));
         b->setAccessibleName(QString::fromLatin1(nav.accessibleName));
     }
 }
@@ -267,8 +265,17 @@ FormControls buildForm(QMainWindow& form) {
     c.btnPrint->setIcon(printerIcon());
     c.btnClose =
         button<QPushButton>(c.client, ctl::btnClose, "Close", "Closes the program", {495, 403, 75, 28});
-    c.btnClose->setIcon(form.style()->standardIcon(QStyle::SP_DialogCloseButton));
+    showButtonPictures(c, form.palette());
     return c;
+}
+
+void showButtonPictures(const FormControls& c, const QPalette& palette) {
+    const auto show = [&palette](QAbstractButton* b, QStyle::StandardPixmap picture) {
+        b->setIcon(iconForPalette(b->style()->standardIcon(picture), palette));
+    };
+    for (const Nav& nav : NavButtons)
+        show(c.panel1->findChild<QAbstractButton*>(QString::fromLatin1(nav.name)), nav.picture);
+    show(c.btnClose, QStyle::SP_DialogCloseButton);
 }
 
 void placePrintGroupButtons(const FormControls& c) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPalette>
+
 #include <array>
 
 class ClientArea;
@@ -29,3 +31,7 @@ FormControls buildForm(QMainWindow& form);
 // Sets the print and close buttons level with the print list group, and centres the navigation panel
 // in the gap between them, from the sizes the controls have now.
 void placePrintGroupButtons(const FormControls& controls);
+
+// The pictures of the navigation buttons and the Close button, drawn to stand out from the buttons of
+// the window's palette (light or dark); again whenever the palette changes.
+void showButtonPictures(const FormControls& controls, const QPalette& palette);

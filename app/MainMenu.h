@@ -24,15 +24,20 @@ struct MainMenu {
     QAction open;
     QMenu* recentRegisters = nullptr; // filled by FileCommands each time it opens
     QAction exportCsv;
+    QAction exportGedcom;
+    QAction exportCsvWithMarks; // the record export with the mark columns
     QAction printPreview;
     QAction exit;
     // Edit
     QAction copyToClipboard;
     QAction copyCitation;
+    QAction mark;  // toggles the star of the record on view
+    QAction marks; // the Marks window
     // Search
     QAction findPerson;
     QAction findNext;
     QAction findPrevious;
+    QAction relatedRecords;
     QAction statistics;
     // On the menu bar itself
     QAction about;

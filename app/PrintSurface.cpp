@@ -19,6 +19,7 @@ double pointSizeOf(const QFont& font) {
 } // namespace
 
 PrintSurface::PrintSurface() = default;
+PrintSurface::~PrintSurface() { abortDocument(); }
 
 QFont PrintSurface::captionFont(const QFont& labelFont) {
     QFont font = labelFont;
@@ -36,33 +37,50 @@ QFont PrintSurface::valueFont(const QFont& labelFont) {
     return font;
 }
 
+ProtectedFiles PrintSurface::protectedFiles() const {
+    return m_protectedFiles ? m_protectedFiles() : ProtectedFiles();
+}
+
+void PrintSurface::offerFreeFileName() { PrintJob::offerFreeFileName(m_printer, protectedFiles()); }
+
 bool PrintSurface::fail(const QString& what) {
-    const QString target = m_printer.outputFileName().isEmpty()
-                               ? QStringLiteral("the printer \"%1\"").arg(m_printer.printerName())
-                               : QStringLiteral("the file \"%1\"").arg(m_printer.outputFileName());
-    m_error = QStringLiteral("Printing failed: %1 on %2.").arg(what, target);
+    m_error = PrintJob::failure(m_printer, what);
     return false;
 }
 
 bool PrintSurface::beginDocument() {
+    abortDocument();
     m_error.clear();
-    if (!m_painter.begin(&m_printer))
+    if (m_previewing) {
+        m_device = &m_printer;
+    } else {
+        m_job = std::make_unique<PrintJob>(m_printer, protectedFiles());
+        m_device = m_job->begin();
+        if (!m_device) {
+            m_error = m_job->error();
+            m_job.reset();
+            return false;
+        }
+    }
+    if (!m_painter.begin(m_device)) {
+        endJob();
         return fail(QStringLiteral("the document could not be started"));
+    }
     return true;
 }
 
 bool PrintSurface::drawRecordSheet(const SheetTexts& texts, bool topHalf, const LabelLook& caption,
                                    const LabelLook& value) {
-    if (!m_painter.isActive())
+    if (!m_painter.isActive() || !m_device)
         return fail(QStringLiteral("no document is open"));
-    const QPageLayout layout = m_printer.pageLayout();
-    const QRect paintRect = layout.paintRectPixels(m_printer.resolution());
+    const QPageLayout layout = m_device->pageLayout();
+    const QRect paintRect = layout.paintRectPixels(m_device->resolution());
     const SheetPage page{paintRect.width(), paintRect.height(),
                          layout.orientation() == QPageLayout::Landscape};
 
     const QFont fonts[] = {captionFont(caption.font), valueFont(value.font)};
     const QColor colors[] = {caption.color, value.color};
-    const QFontMetrics metrics[] = {QFontMetrics(fonts[0], &m_printer), QFontMetrics(fonts[1], &m_printer)};
+    const QFontMetrics metrics[] = {QFontMetrics(fonts[0], m_device), QFontMetrics(fonts[1], m_device)};
     SheetMeasures measures;
     measures.captionWidth = [&](const QString& s) { return metrics[0].horizontalAdvance(s); };
     // A text's height on the canvas is the font's full line height.
@@ -80,20 +98,32 @@ bool PrintSurface::drawRecordSheet(const SheetTexts& texts, bool topHalf, const 
 }
 
 bool PrintSurface::newPage() {
-    if (!m_printer.newPage())
+    if (!m_device || !m_device->newPage())
         return fail(QStringLiteral("a new page could not be started"));
     return true;
 }
 
 bool PrintSurface::endDocument() {
-    if (!m_painter.end())
+    if (!m_painter.end()) {
+        endJob();
         return fail(QStringLiteral("the document could not be finished"));
-    return true;
+    }
+    const bool saved = !m_job || m_job->finish();
+    if (!saved)
+        m_error = m_job->error();
+    endJob();
+    return saved;
 }
 
 void PrintSurface::abortDocument() {
-    if (!m_painter.isActive())
-        return;
-    m_printer.abort();
-    m_painter.end();
+    if (m_painter.isActive()) {
+        m_device->abort();
+        m_painter.end();
+    }
+    endJob();
+}
+
+void PrintSurface::endJob() {
+    m_device = nullptr;
+    m_job.reset();
 }

@@ -5,8 +5,9 @@
 
 #include <QMainWindow>
 
-StatsCommands::StatsCommands(QMainWindow& form, MainMenu& menu, RegisterBrowser& browser, DialogSeam& seam)
-    : m_form(form), m_browser(browser), m_seam(seam) {
+StatsCommands::StatsCommands(QMainWindow& form, MainMenu& menu, RegisterBrowser& browser, DialogSeam& seam,
+                             const OutputGuard& guard)
+    : m_form(form), m_browser(browser), m_seam(seam), m_guard(guard) {
     connect(&menu.statistics, &QAction::triggered, this, [this] { window().present(); });
 }
 
@@ -14,6 +15,6 @@ StatsCommands::~StatsCommands() { delete m_window; }
 
 StatsWindow& StatsCommands::window() {
     if (!m_window)
-        m_window = new StatsWindow(m_browser, m_seam, &m_form);
+        m_window = new StatsWindow(m_browser, m_seam, m_guard, &m_form);
     return *m_window;
 }

@@ -4,6 +4,7 @@
 
 class DialogSeam;
 struct MainMenu;
+class OutputGuard;
 class QMainWindow;
 class RegisterBrowser;
 class StatsWindow;
@@ -12,7 +13,9 @@ class StatsWindow;
 // again).
 class StatsCommands : public QObject {
 public:
-    StatsCommands(QMainWindow& form, MainMenu& menu, RegisterBrowser& browser, DialogSeam& seam);
+    // guard: what the window's chart and table files are saved with.
+    StatsCommands(QMainWindow& form, MainMenu& menu, RegisterBrowser& browser, DialogSeam& seam,
+                  const OutputGuard& guard);
     ~StatsCommands() override;
 
     StatsWindow& window();
@@ -21,5 +24,6 @@ private:
     QMainWindow& m_form;
     RegisterBrowser& m_browser;
     DialogSeam& m_seam;
+    const OutputGuard& m_guard;
     StatsWindow* m_window = nullptr; // a child of the form
 };

@@ -1,27 +1,23 @@
 #include "StatsWindow.h"
 
-#include "ChartImages.h"
 #include "Cp1252.h"
 #include "DialogSeam.h"
 #include "FigureChart.h"
 #include "FigureChartView.h"
 #include "Messages.h"
+#include "OutputGuard.h"
 #include "RecordSetModel.h"
 #include "RegisterBrowser.h"
 #include "WindowPlacement.h"
 
 #include <QBoxLayout>
-#include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -60,16 +56,11 @@ QPushButton* button(const char* name, const QString& text, QWidget* parent) {
     return b;
 }
 
-// A CSV field as the register's export writes them: in double quotes, inner quotes doubled.
-QString csvField(const QString& text) {
-    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-           QLatin1Char('"');
-}
-
 } // namespace
 
-StatsWindow::StatsWindow(RegisterBrowser& browser, DialogSeam& seam, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Window), m_browser(browser), m_seam(seam) {
+StatsWindow::StatsWindow(RegisterBrowser& browser, DialogSeam& seam, const OutputGuard& guard,
+                         QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Window), m_browser(browser), m_seam(seam), m_guard(guard) {
     setObjectName(QStringLiteral("StatsWindow"));
     setWindowTitle(QStringLiteral("Statistics - ") + QLatin1String(messages::ProgramName));
     buildControls();
@@ -366,65 +357,4 @@ QString StatsWindow::suggestedName(const QString& suffix) const {
 void StatsWindow::showError(const UserMessage& message) {
     m_seam.showMessage(this, RegisterView::MessageKind::Error, QString::fromLatin1(messages::ProgramName),
                        message.forDisplay());
-}
-
-namespace {
-
-// Writes bytes under path, the whole file or nothing; the reason when it failed.
-std::optional<QString> writeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString();
-    return std::nullopt;
-}
-
-} // namespace
-
-void StatsWindow::saveChart() {
-    std::optional<QString> path =
-        m_seam.askSaveFileName(this, QStringLiteral("Save Chart"), suggestedName(QStringLiteral(".png")),
-                               QStringLiteral("PNG images (*.png);;SVG images (*.svg)"));
-    if (!path)
-        return;
-    const QString suffix = QFileInfo(*path).suffix().toLower();
-    if (suffix != QStringLiteral("svg") && suffix != QStringLiteral("png"))
-        *path += QStringLiteral(".png");
-    const bool svg = suffix == QStringLiteral("svg");
-    const QByteArray bytes = svg ? chartimages::svg(m_table, chartTitle(), font())
-                                 : chartimages::png(m_table, chartTitle(), font());
-    if (const std::optional<QString> error = writeFile(*path, bytes))
-        showError(messages::cannotWrite(*path, *error));
-}
-
-void StatsWindow::copyChart() {
-    QGuiApplication::clipboard()->setImage(chartimages::image(m_table, chartTitle(), font()));
-}
-
-void StatsWindow::printChart() {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!m_seam.execPrintDialog(this, printer))
-        return;
-    if (!chartimages::print(printer, m_table, chartTitle(), font()))
-        showError(QStringLiteral("The chart could not be printed."));
-}
-
-void StatsWindow::exportTable() {
-    const std::optional<QString> path =
-        m_seam.askSaveFileName(this, QStringLiteral("Export Table"), suggestedName(QStringLiteral(".csv")),
-                               QStringLiteral("CSV files (*.csv);;All files (*)"));
-    if (!path)
-        return;
-    const bool months = m_table.kind == figures::Kind::YearMonth;
-    QString csv = csvField(m_figures->horizontalHeaderItem(0)->text()) + QLatin1Char(',') +
-                  csvField(QStringLiteral("Deaths")) +
-                  (months ? QLatin1Char(',') + csvField(QStringLiteral("Unusual")) : QString()) +
-                  QStringLiteral("\r\n");
-    for (const figures::Row& row : m_table.rows)
-        csv += csvField(FigureChart::labelText(row)) + QLatin1Char(',') +
-               csvField(QString::number(row.count)) +
-               (months ? QLatin1Char(',') + csvField(row.flagged ? QStringLiteral("yes") : QString())
-                       : QString()) +
-               QStringLiteral("\r\n");
-    if (const std::optional<QString> error = writeFile(*path, csv.toUtf8()))
-        showError(messages::cannotWrite(*path, *error));
 }

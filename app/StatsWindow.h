@@ -11,6 +11,7 @@
 
 class DialogSeam;
 class FigureChartView;
+class OutputGuard;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -29,7 +30,8 @@ class StatsWindow : public QDialog {
     Q_OBJECT
 
 public:
-    StatsWindow(RegisterBrowser& browser, DialogSeam& seam, QWidget* mainWindow);
+    // guard: what the chart and table files are saved with (never over a register).
+    StatsWindow(RegisterBrowser& browser, DialogSeam& seam, const OutputGuard& guard, QWidget* mainWindow);
     ~StatsWindow() override;
 
     // Shows the window (beside the main window the first time) and brings it to the front.
@@ -61,6 +63,7 @@ private:
 
     RegisterBrowser& m_browser;
     DialogSeam& m_seam;
+    const OutputGuard& m_guard;
     QComboBox* m_kind = nullptr;
     QComboBox* m_source = nullptr;
     QComboBox* m_causeGroup = nullptr;

@@ -1,14 +1,18 @@
 #include "TForm1.h"
 
 #include "BoxModel.h"
+#include "BrowserMarks.h"
 #include "ClientArea.h"
 #include "Controls.h"
 #include "FileCommands.h"
 #include "FontSetup.h"
 #include "Keys.h"
 #include "Messages.h"
+#include "MarkCommands.h"
+#include "MarkDatabase.h"
 #include "PageControl.h"
 #include "RecordRows.h"
+#include "RelatedCommands.h"
 #include "StatsCommands.h"
 #include "TForm2.h"
 #include "ValueLabel.h"
@@ -18,6 +22,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +53,13 @@ int virtualKeyFor(int qtKey) {
 
 constexpr QSize ClientSize(601, 544);
 
+// Enter in a box of a tab presses the tab's button, as a click does.
+constexpr std::pair<const char*, const char*> EnterPresses[] = {
+    {ctl::cbMonth, ctl::btnDeathDate}, {ctl::cbDay, ctl::btnDeathDate},   {ctl::cbYear, ctl::btnDeathDate},
+    {ctl::cbPage, ctl::btnGo},         {ctl::cbFather, ctl::btnFather},   {ctl::cbMother, ctl::btnMother},
+    {ctl::cbPOD, ctl::btnFindPOD},     {ctl::cbInter, ctl::btnFindInter},
+};
+
 } // namespace
 
 TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> seam, QWidget* parent)
@@ -62,7 +74,8 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     m_menu = std::make_unique<MainMenu>(*this);
     m_controls = buildForm(*this);
     mapControls();
-    m_files = std::make_unique<FileCommands>(*this, *m_menu, *this, m_browser, *m_seam);
+    m_files = std::make_unique<FileCommands>(*this, *m_menu, *this, m_browser, *m_seam, m_print);
+    m_print.setProtectedFiles([this] { return m_files->outputGuard().files(); });
     // The menu bar lies above the client area, outside its 601 x 544.
     setFixedSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -71,13 +84,23 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     m_files->started(m_browser.FormCreate());
     placePrintGroupButtons(m_controls);
     connectControls();
-    m_find = std::make_unique<FindCommands>(*this, *m_menu, m_browser);
-    m_stats = std::make_unique<StatsCommands>(*this, *m_menu, m_browser, *m_seam);
+    m_marks = std::make_unique<MarkCommands>(*this, *m_menu, *this, m_browser, *m_seam,
+                                             m_files->outputGuard(), MarkDatabase::defaultPath());
+    m_files->setResearchNotes([this] { return m_marks->researchNotes(); });
+    m_find = std::make_unique<FindCommands>(*this, *m_menu, m_browser, [this](const MarkFilter& filter) {
+        return m_marks->marks().markedOrdinals(filter);
+    });
+    m_stats = std::make_unique<StatsCommands>(*this, *m_menu, m_browser, *m_seam, m_files->outputGuard());
+    m_related = std::make_unique<RelatedCommands>(*this, *m_menu, m_browser);
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
 }
 
-TForm1::~TForm1() { qApp->removeEventFilter(this); }
+TForm1::~TForm1() {
+    qApp->removeEventFilter(this);
+    // The marks follow the browser: they go before it.
+    m_marks.reset();
+}
 
 void TForm1::mapControls() {
     for (QWidget* w : findChildren<QWidget*>())
@@ -141,13 +164,35 @@ void TForm1::connectControls() {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        return pressButtonOfBox(static_cast<QWidget*>(watched));
     if (static_cast<QWidget*>(watched)->window() != this || !isActiveWindow())
         return false;
     // A key the browser leaves alone may come by again as it travels up to the parents; the browser
     // does nothing with such keys, so seeing them twice is harmless.
-    const auto* key = static_cast<QKeyEvent*>(event);
     const int code = virtualKeyFor(key->key());
     return code != 0 && m_browser.FormKeyDown(code, key->modifiers().testFlag(Qt::ControlModifier));
+}
+
+bool TForm1::pressButtonOfBox(QWidget* widget) {
+    const auto within = [widget](const QWidget* w) { return w && (w == widget || w->isAncestorOf(widget)); };
+    for (const auto& [name, button] : EnterPresses) {
+        auto* box = control<QComboBox>(name);
+        if (within(box) && widget->window() == this && isActiveWindow()) {
+            control<QAbstractButton>(button)->click();
+            return true;
+        }
+        // The list of completions open under the box: Enter takes the completion first, as the box
+        // does it, and then presses the button.
+        const QWidget* completions = box->completer() ? box->completer()->popup() : nullptr;
+        if (within(completions) && completions->isVisible()) {
+            QMetaObject::invokeMethod(control<QAbstractButton>(button), &QAbstractButton::click,
+                                      Qt::QueuedConnection);
+            return false;
+        }
+    }
+    return false;
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -157,6 +202,16 @@ void TForm1::showEvent(QShowEvent* event) {
     m_shown = true;
     m_browser.FormShow();
     m_files->windowShown();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // A theme of another brightness.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::PaletteChange || type == QEvent::ApplicationPaletteChange ||
+         type == QEvent::StyleChange) &&
+        m_controls.panel1)
+        showButtonPictures(m_controls, palette());
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -287,10 +342,14 @@ void TForm1::loadFinished() {
 
 // ---- printing, clipboard, About ----------------------------------------------------------
 
-bool TForm1::execPrintDialog() { return m_seam->execPrintDialog(this, m_print.printer()); }
+bool TForm1::execPrintDialog() {
+    m_print.offerFreeFileName();
+    return m_seam->execPrintDialog(this, m_print.printer());
+}
 
 bool TForm1::beginDocument() { return m_print.beginDocument(); }
 
+// Print, Print List and the print preview all draw their sheets here.
 bool TForm1::drawRecordSheet(const SheetTexts& texts, bool topHalf) {
     const auto look = [this](const char* name) {
         const QLabel* l = control<QLabel>(name);

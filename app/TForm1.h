@@ -17,6 +17,8 @@
 #include <unordered_map>
 
 class FileCommands;
+class RelatedCommands;
+class MarkCommands;
 class StatsCommands;
 
 // The main window. It builds the controls, shows what the browser tells it to, and hands every user
@@ -33,6 +35,8 @@ public:
     const RegisterBrowser& browser() const { return m_browser; }
     // The File menu's commands.
     FileCommands& fileCommands() { return *m_files; }
+    // Edit > Mark and Edit > Marks...
+    MarkCommands& markCommands() { return *m_marks; }
 
     void setCaption(const QString& caption) override;
     void setLabelText(const char* label, const QString& text) override;
@@ -68,12 +72,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
     // The title of the program's message boxes.
 
 private:
     void connectControls();
     void mapControls();
+    // Enter in a box of a tab: presses that tab's button. False when the widget is in no such box.
+    bool pressButtonOfBox(QWidget* widget);
     template <class Widget> Widget* control(const char* name) const;
 
     std::unique_ptr<DialogSeam> m_seam;
@@ -91,4 +98,6 @@ private:
     std::unique_ptr<QProgressDialog> m_loadProgress;
     std::unique_ptr<FindCommands> m_find; // the Search menu and its window
     std::unique_ptr<StatsCommands> m_stats;
+    std::unique_ptr<RelatedCommands> m_related;
+    std::unique_ptr<MarkCommands> m_marks;
 };

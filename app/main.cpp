@@ -1,3 +1,5 @@
+#include "DesktopStart.h"
+#include "FileCommands.h"
 #include "FontSetup.h"
 #include "Messages.h"
 #include "ProjectVersion.h"
@@ -13,6 +15,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -34,6 +37,10 @@ void describeArguments(QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("desktop"),
+        QStringLiteral("Start as the desktop's menu does: without FILE, open the register opened last, or "
+                       "the sample register installed with the viewer when there is none.")));
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QStringLiteral("The register to open (default: Obitra.mrv in the current folder)."),
@@ -87,8 +94,8 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
-    // Ties the window to mrv-viewer.desktop, so that desktops show its name and icon for it.
-    QGuiApplication::setDesktopFileName(QStringLiteral("mrv-viewer"));
+    // Ties the window to org.tolvane.mrv_viewer.desktop, so that desktops show its name and icon for it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tolvane.mrv_viewer"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mrv-viewer.png")));
 
     // QApplication has taken its own options out of argv by now.
@@ -107,10 +114,18 @@ int main(int argc, char* argv[]) {
     setUpFonts();
 
     RegisterBrowser::Options options;
+    std::optional<DesktopStart> desktop;
     if (!files.isEmpty()) {
         const QByteArray path = files.front().toLatin1();
         options.filePath.assign(path.constData(), static_cast<std::size_t>(path.size()));
         options.fileName = QFile::decodeName(path);
+    } else if (parser.isSet(QStringLiteral("desktop"))) {
+        // Started from the menu, in whatever folder the desktop chose: Obitra.mrv there means nothing.
+        desktop.emplace(RecentRegisters().paths(), DesktopStart::installedSample());
+        if (!desktop->registerPath().empty()) {
+            options.filePath = desktop->registerPath();
+            options.fileName = desktop->registerName();
+        }
     }
     const QLocale locale = QLocale::system();
     for (int month = 1; month <= 12; ++month)
@@ -118,6 +133,8 @@ int main(int argc, char* argv[]) {
 
     try {
         TForm1 form(options);
+        if (desktop)
+            form.fileCommands().setStartFolder(desktop->openFolder());
         form.show();
         return app.exec();
     } catch (const std::runtime_error& e) {

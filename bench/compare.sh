@@ -16,18 +16,7 @@ startup_runs=${MRV_STARTUP_RUNS:-5}
 locale=en_US
 
 # ---- tools ----------------------------------------------------------------------------------
-"$root/scripts/install-deps.sh"
-missing=()
-for p in hyperfine sqlite3 time; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-  echo "Installing: ${missing[*]}"
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+"$root/scripts/install-deps.sh" bench
 
 # ---- build ----------------------------------------------------------------------------------
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMRV_BUILD_BENCH=ON -DMRV_BUILD_GUI=ON \
@@ -120,7 +109,8 @@ for n in "${sizes[@]}" 1000000; do
     QT_QPA_PLATFORM=offscreen "$startup" --register "$registers/register-$n.mrv" --locale "$locale" \
       >>"$out/startup-$n.tsv" 2>"$tmp/startup.err" || { cat "$tmp/startup.err" >&2; exit 1; }
   done
-  for key in first_record_ms first_paint_ms tab_father_ms tab_name_ms date_walk_ms peak_rss_mb; do
+  for key in first_record_ms first_paint_ms tab_father_ms tab_name_ms date_walk_ms peak_rss_mb \
+    person_find_ms peak_rss_after_find_mb; do
     startup[$key-$n]=$(awk -F'\t' -v k="$key" '$1 == k { print $2 }' "$out/startup-$n.tsv" | sort -g |
       awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
   done
@@ -134,12 +124,18 @@ big="$registers/register-200000.mrv"
 mem_tool=$(peak_kb "$tool" records --order name,father --file "$big" --locale "$locale")
 mem_sqlite=$(peak_kb sh -c "sqlite3 :memory: <'$tmp/records-200000.sql' 2>/dev/null")
 mem_million=$(peak_kb "$tool" letters --file "$million" --locale "$locale")
+mem_search_million=$(peak_kb "$tool" search --anywhere fever --file "$million" --locale "$locale")
 
 # ---- the person search (Google Benchmark, in-process) -----------------------------------------
 "$build/bench/register-bench" --benchmark_filter='BM_PersonSearch/records:200000' --benchmark_format=csv \
   >"$out/person-search.csv" 2>/dev/null
 search_max=$(awk -F, 'NR > 1 && $1 ~ /BM_PersonSearch/ { ms = $3 + 0; if (ms > max) max = ms } END { print max + 0 }' \
   "$out/person-search.csv")
+# Surname patterns of every shape on 70,000 records: the slowest of them.
+"$build/bench/register-bench" --benchmark_filter='BM_PersonPattern' --benchmark_format=csv \
+  >"$out/person-pattern.csv" 2>/dev/null
+pattern_max=$(awk -F, 'NR > 1 && $1 ~ /BM_PersonPattern/ { ms = $3 + 0; if (ms > max) max = ms } END { print max + 0 }' \
+  "$out/person-pattern.csv")
 
 # ---- related records (Google Benchmark, in-process; memory of the first use at 1,000,000) -----
 "$build/bench/register-bench" --benchmark_filter='BM_Related.*/records:200000' --benchmark_format=csv \
@@ -196,12 +192,19 @@ for n in "${sizes[@]}"; do
 done
 echo "| first paint of the window (ms) | 1000000 | $(one "${startup[first_paint_ms-1000000]}") | | |"
 echo "| window peak RSS (MB) | 1000000 | $(one "${startup[peak_rss_mb-1000000]}") | | |"
+v=${startup[peak_rss_after_find_mb-1000000]}
+echo "| window peak RSS after a first Find Person, Anywhere \"fever\" (MB) | 1000000 | $(one "$v") | < 500 |" \
+  "$(verdict "$v" 500) |"
+echo "| that first Find Person, index included (ms) | 1000000 | $(one "${startup[person_find_ms-1000000]}") | | |"
+echo "| mrv-tool search --anywhere fever peak RSS (MB) | 1000000 | $(mb "$mem_search_million") | < 500 |" \
+  "$(verdict "$(mb "$mem_search_million")" 500) |"
 echo "| mrv-tool letters peak RSS (MB) | 1000000 | $(mb "$mem_million") | < 600 | $(verdict "$(mb "$mem_million")" 600) |"
 a=$(median "$out/letters-65535.csv" 0)
 b=$(median "$out/letters-65535.csv" 1)
 echo "| mrv-tool letters / sqlite3 import + ORDER BY | 65535 | $(ratio "$a" "$b") | <= 0.3 |" \
   "$(awk -v r="$(ratio "$a" "$b")" 'BEGIN { print (r <= 0.3) ? "yes" : "no" }') |"
-echo "| person search, slowest of 7 kinds of criteria (ms) | 200000 | $(one "$search_max") | < 50 | $(verdict "$search_max" 50) |"
+echo "| person search, slowest of 11 kinds of criteria (ms) | 200000 | $(one "$search_max") | < 50 | $(verdict "$search_max" 50) |"
+echo "| surname pattern, slowest of 10 shapes (ms) | 70000 | $(one "$pattern_max") | < 50 | $(verdict "$pattern_max" 50) |"
 related_ms=$(awk -v us="$related_us" 'BEGIN { printf "%.3f", us / 1000 }')
 echo "| related records of one record, mean (ms) | 200000 | $related_ms | < 1 | $(verdict "$related_ms" 1) |"
 echo "| related records' index, built on first use (ms) | 200000 | $(one "$related_build_ms") | | |"

@@ -9,6 +9,7 @@
 #include "PersonIndex.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
+#include "RegisterCheck.h"
 #include "RegisterFile.h"
 #include "RelatedIndex.h"
 #include "SortKeys.h"
@@ -91,6 +92,17 @@ void BM_ReadLines(benchmark::State& state) {
     setRecordsPerSecond(state, count);
 }
 
+// The look File > Open takes at a file before it imports it: a fixed number of lines, so its cost does
+// not grow with the register.
+void BM_RegisterCheck(benchmark::State& state) {
+    const int records = static_cast<int>(state.range(0));
+    const RegisterText text = readText(records);
+    for (auto _ : state) {
+        const RegisterCheck check(text.view());
+        benchmark::DoNotOptimize(check.looksLikeRegister());
+    }
+}
+
 // ---- the sorts ------------------------------------------------------------------------------
 
 // The first sort by a tab: the keys' collation is worked out, then the quicksort runs. A fresh import
@@ -144,34 +156,55 @@ void BM_DateWalkWholeRegister(benchmark::State& state) {
     setRecordsPerSecond(state, list.size());
 }
 
-PersonIndex personIndex(const LoadedRegister& reg) {
-    return PersonIndex::build(reg.fileOrder.size(),
-                              [&reg](std::size_t ordinal) { return reg.fileOrder[ordinal]->fields(); });
-}
-
-// Building the person search's folded texts, once per register.
+// The person search's index of a register: the year spans of its records.
 void BM_PersonIndexBuild(benchmark::State& state) {
     const LoadedRegister& reg = loaded(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        PersonIndex index = personIndex(reg);
+        PersonIndex index(reg.fileOrder);
         benchmark::DoNotOptimize(index.size());
     }
     setRecordsPerSecond(state, reg.fileOrder.size());
 }
 
+// The register's index and its records' ordinals in name order, made once per size.
+struct SearchSetUp {
+    std::unique_ptr<PersonIndex> index;
+    std::vector<std::uint32_t> ordinals;
+};
+
+const SearchSetUp& searchSetUp(int records) {
+    static std::map<int, SearchSetUp> setUps;
+    auto it = setUps.find(records);
+    if (it == setUps.end()) {
+        LoadedRegister& reg = loaded(records);
+        SearchSetUp s;
+        s.index = std::make_unique<PersonIndex>(reg.fileOrder);
+        RecordList list = reg.fileOrder;
+        sortRecords(list, reg, TabName, benchCollation());
+        for (PDeathRecord rec : list)
+            s.ordinals.push_back(rec->Ordinal);
+        it = setUps.emplace(records, std::move(s)).first;
+    }
+    return it->second;
+}
+
+void runSearch(benchmark::State& state, const PersonCriteria& criteria) {
+    const SearchSetUp& s = searchSetUp(static_cast<int>(state.range(0)));
+    // The sound codes a first sounds-like search works out stay with the index: not timed.
+    s.index->search(PersonIndex::prepare(criteria), s.ordinals);
+    const PersonIndex::Prepared prepared = PersonIndex::prepare(criteria);
+    std::size_t found = 0;
+    for (auto _ : state) {
+        const std::vector<int> positions = s.index->search(prepared, s.ordinals);
+        found = positions.size();
+        benchmark::DoNotOptimize(positions.data());
+    }
+    state.counters["found"] = static_cast<double>(found);
+    setRecordsPerSecond(state, s.ordinals.size());
+}
+
 // One person search over the whole register in name order, for each kind of criteria.
 void BM_PersonSearch(benchmark::State& state) {
-    LoadedRegister& reg = loaded(static_cast<int>(state.range(0)));
-    static std::map<int, PersonIndex> indexes;
-    auto it = indexes.find(static_cast<int>(state.range(0)));
-    if (it == indexes.end())
-        it = indexes.emplace(static_cast<int>(state.range(0)), personIndex(reg)).first;
-    RecordList list = reg.fileOrder;
-    sortRecords(list, reg, TabName, benchCollation());
-    std::vector<std::uint32_t> ordinals;
-    for (PDeathRecord rec : list)
-        ordinals.push_back(rec->Ordinal);
-
     PersonCriteria c;
     switch (state.range(1)) {
     case 0: c.surname = QStringLiteral("smi"); break;
@@ -180,21 +213,62 @@ void BM_PersonSearch(benchmark::State& state) {
     case 3: c.given = QStringLiteral("ann"); break;
     case 4: c.anywhere = QStringLiteral("fever"); break;
     case 5: c.anywhere = QStringLiteral("zq"); break;
+    case 6: c.surname = QStringLiteral("schroeder"), c.surnameMatch = SurnameMatch::DaitchMokotoff; break;
+    case 7: c.given = QStringLiteral("wm"), c.givenVariants = true; break;
+    case 8: c.parent = QStringLiteral("john smith"); break;
+    case 9: c.fromYear = 1890, c.toYear = 1899; break;
     default:
         c.surname = QStringLiteral("b"), c.given = QStringLiteral("m"), c.fromYear = 1895, c.toYear = 1910;
         c.parent = QStringLiteral("an"), c.place = QStringLiteral("twp"), c.cause = QStringLiteral("e");
         c.anywhere = QStringLiteral("cem");
         break;
     }
+    runSearch(state, c);
+}
+
+// A first sounds-like search of a register, which works out every surname's codes first.
+void BM_PersonSearchFirstSoundsLike(benchmark::State& state) {
+    const LoadedRegister& reg = loaded(static_cast<int>(state.range(0)));
+    PersonCriteria c;
+    c.surname = QStringLiteral("schroeder");
+    c.surnameMatch = state.range(1) == 0 ? SurnameMatch::Sounds : SurnameMatch::DaitchMokotoff;
     const PersonIndex::Prepared prepared = PersonIndex::prepare(c);
-    std::size_t found = 0;
+    const std::vector<std::uint32_t>& ordinals = searchSetUp(static_cast<int>(state.range(0))).ordinals;
     for (auto _ : state) {
-        const std::vector<int> positions = it->second.search(prepared, ordinals);
-        found = positions.size();
-        benchmark::DoNotOptimize(positions.data());
+        state.PauseTiming();
+        PersonIndex index(reg.fileOrder);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(index.search(prepared, ordinals).data());
     }
-    state.counters["found"] = static_cast<double>(found);
-    setRecordsPerSecond(state, list.size());
+    setRecordsPerSecond(state, reg.fileOrder.size());
+}
+
+// Surname patterns of every shape a user can type (the box takes 32,767 characters): each must
+// answer at once.
+void BM_PersonPattern(benchmark::State& state) {
+    std::string pattern;
+    const auto repeat = [](const char* piece, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i)
+            text += piece;
+        return text;
+    };
+    switch (state.range(1)) {
+    case 0: pattern = std::string(32767, '*'); break;
+    case 1: pattern = std::string(100000, '*'); break;
+    case 2: pattern = std::string(32767, '?'); break;
+    case 3: pattern = repeat("*a", 16383); break;
+    case 4: pattern = repeat("?*", 16383); break;
+    case 5: pattern = "*s*m*i*t*h*"; break;
+    case 6: pattern = repeat("*?", 8) + "*"; break;
+    case 7: pattern = repeat("a*", 20) + "b"; break;
+    case 8: pattern = "*" + std::string(30, 'e') + "*"; break;
+    default: pattern = repeat("smith", 6553); break;
+    }
+    PersonCriteria c;
+    c.surname = QString::fromStdString(pattern);
+    c.surnameMatch = SurnameMatch::Pattern;
+    runSearch(state, c);
 }
 
 // ---- related records ------------------------------------------------------------------------
@@ -314,6 +388,8 @@ void BM_Figures(benchmark::State& state) {
 }
 
 constexpr long Sizes[] = {3000, 65535, 200000};
+// The register the patterns are timed on.
+constexpr long PatternRecords = 70000;
 
 void sizes(benchmark::internal::Benchmark* b) {
     for (long n : Sizes)
@@ -329,11 +405,29 @@ void sizesAndTabs(benchmark::internal::Benchmark* b) {
 
 void sizesAndCriteria(benchmark::internal::Benchmark* b) {
     // criteria: 0 surname begins, 1 sounds like, 2 pattern, 3 given name, 4 anywhere (common),
-    // 5 anywhere (rare), 6 every criterion at once
+    // 5 anywhere (rare), 6 Daitch-Mokotoff, 7 given name with its variants, 8 parent as written,
+    // 9 span of years, 10 every criterion at once
     b->ArgNames({"records", "criteria"});
     for (long n : Sizes)
-        for (int c = 0; c <= 6; ++c)
+        for (int c = 0; c <= 10; ++c)
             b->Args({n, c});
+}
+
+void sizesAndCodes(benchmark::internal::Benchmark* b) {
+    // codes: 0 American Soundex, 1 Daitch-Mokotoff
+    b->ArgNames({"records", "codes"});
+    for (long n : Sizes)
+        for (int c = 0; c <= 1; ++c)
+            b->Args({n, c});
+}
+
+void patterns(benchmark::internal::Benchmark* b) {
+    // pattern: 0 32,767 stars, 1 100,000 stars, 2 32,767 "?", 3 "*a" 16,383 times, 4 "?*" 16,383
+    // times, 5 "*s*m*i*t*h*", 6 "*?" 8 times and "*", 7 "a*" 20 times and "b", 8 "*" 30 e "*",
+    // 9 "smith" 6,553 times
+    b->ArgNames({"records", "pattern"});
+    for (int p = 0; p <= 9; ++p)
+        b->Args({PatternRecords, p});
 }
 
 void sizesAndFigures(benchmark::internal::Benchmark* b) {
@@ -347,12 +441,15 @@ void sizesAndFigures(benchmark::internal::Benchmark* b) {
 } // namespace
 
 BENCHMARK(BM_ReadLines)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegisterCheck)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadAndImport)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortTabFirstTime)->Apply(sizesAndTabs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortTabAgain)->Apply(sizesAndTabs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DateWalkWholeRegister)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PersonIndexBuild)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PersonSearch)->Apply(sizesAndCriteria)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PersonSearchFirstSoundsLike)->Apply(sizesAndCodes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PersonPattern)->Apply(patterns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RelatedIndexBuild)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RelatedPerRecord)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShowAndCopyEach)->Apply(sizes)->ArgName("records")->Unit(benchmark::kMillisecond);

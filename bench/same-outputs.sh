@@ -7,6 +7,7 @@
 #   bench/same-outputs.sh MRV_TOOL REGISTER... > listing.txt
 #   diff before.txt after.txt
 set -uo pipefail
+set -f # calls hold * and ?, never file names
 
 if [ $# -lt 2 ]; then
   echo "usage: $0 MRV_TOOL REGISTER..." >&2
@@ -17,7 +18,8 @@ shift
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-# Calls without --file and --locale; every call runs once per register.
+# Calls without --file and --locale; every call runs once per register. A text of several words is
+# quoted as in a shell ("search --anywhere 'not given'").
 calls=(
   "records"
   "records --order name"
@@ -68,15 +70,42 @@ calls=(
   "search --interment cem --cause fever"
   "search --anywhere 18"
   "search --from 1900"
+  "search --surname smith --match exact --order name"
+  "search --surname schroeder --match dm --order name"
+  "search --surname *son? --match pattern --order death"
+  "search --surname ********er --match pattern"
+  "search --given 'mary ann'"
+  "search --given william --variants --order name"
+  "search --parent 'john smith'"
+  "search --parent m\xc3\xbcller --order name"
+  "search --parent 'unknown (not'"
+  "search --place l\xc3\xb6wenthal"
+  "search --cause fever --to 1899"
+  "search --anywhere fever"
+  "search --anywhere e --order name"
+  "search --anywhere zq"
+  "search --anywhere cem. --order death"
+  "search --anywhere jose"
+  "search --anywhere jos\xc3\xa9"
+  "search --anywhere schroder"
+  "search --anywhere ss"
+  "search --anywhere \xc3\xb6"
+  "search --anywhere ---"
+  "search --anywhere 'not given'"
+  "search --anywhere 'mary ann' --order name"
+  "search --from 1895 --to 1899"
+  "search --surname b --given m --from 1895 --to 1910 --parent an --place twp --cause e --anywhere cem"
+  "stats --by cause --anywhere fever"
   "export"
   "export --order name,place"
   "export --surname b --order name"
 )
 
 for register in "$@"; do
-  for call in "${calls[@]}"; do
-    # shellcheck disable=SC2086
-    "$tool" $call --file "$register" --locale en_US >"$tmp/out" 2>"$tmp/err"
+  for entry in "${calls[@]}"; do
+    call=$(printf '%b' "$entry")
+    eval "args=($call)"
+    "$tool" "${args[@]}" --file "$register" --locale en_US >"$tmp/out" 2>"$tmp/err"
     rc=$?
     printf '%s %s %s\t%s %s\n' "$(sha256sum <"$tmp/out" | cut -c1-16)" \
       "$(sed "s|$tool|mrv-tool|g" "$tmp/err" | sha256sum | cut -c1-16)" "$rc" "$(basename "$register")" "$call"

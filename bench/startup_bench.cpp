@@ -1,7 +1,8 @@
 // Start-up of the real main window on a register: the time from entering main() until the first
 // record is shown (lblName and Label35 hold text), a tab change and back, the date search's walk and
-// one press of Find, then the peak resident memory. The window reads Obitra.mrv from its working folder, so
-// the register is linked into a temporary folder that becomes the working folder.
+// one press of Find, the peak resident memory, then a first person search in the Find Person window
+// (Anywhere "fever") and the peak resident memory after it. The window reads Obitra.mrv from its working
+// folder, so the register is linked into a temporary folder that becomes the working folder.
 //
 // Run it under Qt's offscreen platform (QT_QPA_PLATFORM=offscreen, set by the caller).
 // Output: one "name<TAB>value" line per measure; times in milliseconds.
@@ -15,12 +16,14 @@
 #include "TForm1.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -41,6 +44,12 @@ double msBetween(Clock::time_point a, Clock::time_point b) {
 }
 
 void report(const char* name, double value) { std::printf("%s\t%.3f\n", name, value); }
+
+double peakRssMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
 
 // Nothing may wait for a user here: a message box or a dialog during the run is a failure.
 class BenchSeam : public DialogSeam {
@@ -173,9 +182,32 @@ int main(int argc, char** argv) {
     const Clock::time_point f1 = Clock::now();
     report("find_press_ms", msBetween(f0, f1));
 
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    report("peak_rss_mb", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    report("peak_rss_mb", peakRssMb());
+
+    // The first person search of the register, through the Find Person window as the user makes it.
+    auto* findPerson = form.findChild<QAction*>(QStringLiteral("mnuFindPerson"));
+    if (!findPerson) {
+        std::fputs("startup-bench: the window lacks mnuFindPerson\n", stderr);
+        return 1;
+    }
+    findPerson->trigger();
+    QCoreApplication::processEvents();
+    auto* anywhere = form.findChild<QLineEdit*>(QStringLiteral("edAnywhere"));
+    auto* findButton = form.findChild<QAbstractButton*>(QStringLiteral("btnFind"));
+    const auto* count = form.findChild<QLabel*>(QStringLiteral("lblFindCount"));
+    if (!anywhere || !findButton || !count) {
+        std::fputs("startup-bench: the Find Person window lacks edAnywhere, btnFind or lblFindCount\n",
+                   stderr);
+        return 1;
+    }
+    anywhere->setText(QStringLiteral("fever"));
+    const Clock::time_point p0 = Clock::now();
+    findButton->click();
+    QCoreApplication::processEvents();
+    const Clock::time_point p1 = Clock::now();
+    std::printf("person_find_count\t%s\n", qPrintable(count->text()));
+    report("person_find_ms", msBetween(p0, p1));
+    report("peak_rss_after_find_mb", peakRssMb());
     std::fflush(stdout);
     return seam.messages == 0 ? 0 : 1;
 }

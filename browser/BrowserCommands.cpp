@@ -100,22 +100,68 @@ void RegisterBrowser::reportPrinterFailure() {
     m_view.showMessage(RegisterView::MessageKind::Error, m_view.printerError());
 }
 
+bool RegisterBrowser::drawDocument(std::size_t count, const std::function<SheetTexts(std::size_t)>& sheetAt) {
+    if (!m_view.beginDocument())
+        return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool ok = m_view.drawRecordSheet(sheetAt(i), i % 2 == 0) &&
+                        (i % 2 == 0 || i == count - 1 || m_view.newPage());
+        if (!ok)
+            return false;
+    }
+    return m_view.endDocument();
+}
+
 void RegisterBrowser::btnPrintClick() {
     if (!hasRecords() || !m_view.execPrintDialog())
         return;
     HighlightKeyField(-1);
     m_view.processPendingEvents();
-    if (!m_view.beginDocument() || !m_view.drawRecordSheet(shownTexts(), true) || !m_view.endDocument()) {
+    if (!drawDocument(1, [this](std::size_t) { return shownTexts(); })) {
         reportPrinterFailure();
         return;
     }
     HighlightKeyField(m_view.activeTab());
 }
 
+bool RegisterBrowser::printSet(const RecordSet& set) {
+    if (!m_view.execPrintDialog())
+        return false;
+    const std::vector<SheetTexts> sheets = sheetsOf(set);
+    HighlightKeyField(-1);
+    m_view.processPendingEvents();
+    if (!drawDocument(sheets.size(), [&sheets](std::size_t i) { return sheets[i]; })) {
+        reportPrinterFailure();
+        return false;
+    }
+    HighlightKeyField(m_view.activeTab());
+    return true;
+}
+
+bool RegisterBrowser::drawPreview(const RecordSet& set) {
+    const std::vector<SheetTexts> sheets = sheetsOf(set);
+    // The labels the sheet takes its look from are black while a sheet is drawn, as when printing.
+    HighlightKeyField(-1);
+    const bool drawn = drawDocument(sheets.size(), [&sheets](std::size_t i) { return sheets[i]; });
+    if (!drawn)
+        m_view.abortDocument();
+    HighlightKeyField(m_view.activeTab());
+    return drawn;
+}
+
 void RegisterBrowser::btnAddToPLClick() {
     if (!hasRecords())
         return;
     m_printList.push_back(m_records[static_cast<std::size_t>(m_curIndex)]);
+    m_view.setLabelText(ctl::PrintListCount, QString::number(m_printList.size()));
+    recordSetsChanged();
+}
+
+void RegisterBrowser::addToPrintList(const RecordSet& set) {
+    const RecordList records = recordsOf(set);
+    if (records.empty())
+        return;
+    m_printList.insert(m_printList.end(), records.begin(), records.end());
     m_view.setLabelText(ctl::PrintListCount, QString::number(m_printList.size()));
     recordSetsChanged();
 }
@@ -136,22 +182,13 @@ void RegisterBrowser::btnPrintPLClick() {
         return;
     HighlightKeyField(-1);
     m_view.processPendingEvents();
-    if (!m_view.beginDocument()) {
-        reportPrinterFailure();
-        return;
-    }
-    const std::size_t n = m_printList.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    // Each entry is shown in the window before its sheet is drawn.
+    const auto showEntry = [this](std::size_t i) {
         m_curRecord = m_printList[i];
         ShowRecord(m_curRecord);
-        const bool ok = m_view.drawRecordSheet(shownTexts(), i % 2 == 0) &&
-                        (i % 2 == 0 || i == n - 1 || m_view.newPage());
-        if (!ok) {
-            reportPrinterFailure();
-            return;
-        }
-    }
-    if (!m_view.endDocument()) {
+        return shownTexts();
+    };
+    if (!drawDocument(m_printList.size(), showEntry)) {
         reportPrinterFailure();
         return;
     }
@@ -171,6 +208,14 @@ void RegisterBrowser::mnuCopyCitationClick() {
     if (!m_curRecord)
         return;
     m_view.setClipboardText(citationText(m_curRecord->fields()));
+}
+
+void RegisterBrowser::copyCitations(const RecordSet& set) {
+    QStringList lines;
+    for (PDeathRecord rec : recordsOf(set))
+        lines << citationText(rec->fields());
+    if (!lines.isEmpty())
+        m_view.setClipboardText(lines.join(QStringLiteral("\r\n")));
 }
 
 void RegisterBrowser::mnuAboutClick() { m_view.showAboutWindow(); }

@@ -28,26 +28,48 @@ void PersonFinder::follow() const {
     m_orderGeneration = m_browser.orderGeneration();
 }
 
-std::optional<CriteriaProblem> PersonFinder::search(const PersonCriteria& criteria) {
+void PersonFinder::clear() {
     follow();
-    if (std::optional<CriteriaProblem> problem = validateCriteria(criteria))
+    const bool had = m_searched;
+    m_searched = false;
+    m_matches.clear();
+    m_criteria = {};
+    if (had)
+        m_browser.recordSetsChanged();
+}
+
+std::optional<CriteriaProblem> PersonFinder::search(const PersonCriteria& criteria,
+                                                    const std::optional<std::vector<std::uint32_t>>& among) {
+    follow();
+    // Without any other criterion, the index matches every record and among alone chooses.
+    if (std::optional<CriteriaProblem> problem = validateCriteria(criteria);
+        problem && !(among && problem->criterion == Criterion::None))
         return problem;
     // Everything is made aside and put in place at the end without allocating, so a search that runs
     // out of memory leaves the last one as it was (an index once built stays: it is whole).
     const LoadedRegister& reg = m_browser.loadedRegister();
     if (!m_index)
-        m_index = PersonIndex::build(
-            reg.fileOrder.size(), [&reg](std::size_t ordinal) { return reg.fileOrder[ordinal]->fields(); });
+        m_index.emplace(reg.fileOrder);
     const RecordList& records = m_browser.records();
     std::vector<std::uint32_t> ordinals;
     ordinals.reserve(records.size());
     for (PDeathRecord rec : records)
         ordinals.push_back(rec->Ordinal);
     const std::vector<int> positions = m_index->search(PersonIndex::prepare(criteria), ordinals);
+    std::vector<bool> kept;
+    if (among) {
+        kept.assign(ordinals.size(), false);
+        for (std::uint32_t o : *among)
+            if (o < kept.size())
+                kept[o] = true;
+    }
     std::vector<Match> matches;
     matches.reserve(positions.size());
-    for (int p : positions)
-        matches.push_back({p, ordinals[static_cast<std::size_t>(p)]});
+    for (int p : positions) {
+        const std::uint32_t ordinal = ordinals[static_cast<std::size_t>(p)];
+        if (!among || kept[ordinal])
+            matches.push_back({p, ordinal});
+    }
     m_matches.swap(matches);
     m_criteria = criteria; // copies of texts share them: nothing to allocate
     m_searched = true;

@@ -10,7 +10,7 @@
 
 class RegisterBrowser;
 
-// The person search of a register browser: the folded index of the register (built on the first
+// The person search of a register browser: the search index of the register (built on the first
 // search, dropped when another register is put in place), the last criteria and their matches.
 // Matches are kept as records, so after a sort they are the same records in the new order.
 class PersonFinder {
@@ -28,8 +28,13 @@ public:
 
     // Searches every record in the current order. Criteria that cannot be searched give their
     // problem and change nothing; otherwise the matches replace the last ones. When memory runs out
-    // (std::bad_alloc) nothing has changed either.
-    std::optional<CriteriaProblem> search(const PersonCriteria& criteria);
+    // (std::bad_alloc) nothing has changed either. among, when given, keeps only those records (by
+    // Ordinal; the marked ones, say): a criterion of its own, so the others may then all be empty.
+    std::optional<CriteriaProblem>
+    search(const PersonCriteria& criteria,
+           const std::optional<std::vector<std::uint32_t>>& among = std::nullopt);
+    // Forgets the last search and its matches (as before the first search); the index stays.
+    void clear();
 
     // False before the first search and again once another register is in place.
     bool hasSearched() const;

@@ -3,7 +3,6 @@
 #include "Controls.h"
 #include "Cp1252.h"
 #include "Import.h"
-#include "Keys.h"
 #include "LetterBar.h"
 #include "Messages.h"
 #include "SortKeys.h"
@@ -13,22 +12,6 @@
 
 #include <algorithm>
 #include <new>
-
-namespace {
-
-// Restarts the window's painting however the copy ends.
-class UpdateLock {
-public:
-    explicit UpdateLock(RegisterView& view) : m_view(view) { m_view.lockWindowUpdates(true); }
-    ~UpdateLock() { m_view.lockWindowUpdates(false); }
-    UpdateLock(const UpdateLock&) = delete;
-    UpdateLock& operator=(const UpdateLock&) = delete;
-
-private:
-    RegisterView& m_view;
-};
-
-} // namespace
 
 RegisterBrowser::RegisterBrowser(RegisterView& view, Options options)
     : m_view(view), m_options(std::move(options)),
@@ -41,12 +24,15 @@ RegisterBrowser::RegisterBrowser(RegisterView& view, Options options)
 // ---- life cycle ----------------------------------------------------------------------------------
 
 RegisterBrowser::LoadResult RegisterBrowser::load(const std::string& path, const QString& name,
-                                                  std::shared_ptr<LoadedRegister>& loaded) {
+                                                  std::shared_ptr<LoadedRegister>& loaded,
+                                                  const AcceptText& accept) {
     LoadResult result;
     try {
         RegisterReadResult read = readRegisterFile(path, m_options.reading);
         if (!read.text) {
             result.failure = read.failure;
+        } else if (accept && !accept(read.text->view())) {
+            result.declined = true;
         } else {
             const auto progress = [&](std::size_t done, std::size_t total) {
                 m_view.loadProgress(name, done, total);
@@ -65,7 +51,7 @@ RegisterBrowser::LoadResult RegisterBrowser::load(const std::string& path, const
         result.failure = RegisterReadResult::Failure::OutOfMemory;
     }
     m_view.loadFinished();
-    if (!result.ok()) {
+    if (result.failure != RegisterReadResult::Failure::None) {
         result.message = messages::cannotOpenFile(name, result.failure);
         m_view.showMessage(RegisterView::MessageKind::Error, result.message);
     }
@@ -159,9 +145,10 @@ void RegisterBrowser::showFirstInNameOrder() {
     tell(&BrowserEvents::recordShown);
 }
 
-RegisterBrowser::LoadResult RegisterBrowser::OpenRegister(const std::string& path, const QString& name) {
+RegisterBrowser::LoadResult RegisterBrowser::OpenRegister(const std::string& path, const QString& name,
+                                                          const AcceptText& accept) {
     std::shared_ptr<LoadedRegister> loaded;
-    const LoadResult result = load(path, name, loaded);
+    const LoadResult result = load(path, name, loaded, accept);
     if (!result.ok())
         return result;
     btnClearPLClick();
@@ -244,6 +231,14 @@ void RegisterBrowser::ShowRecord(PDeathRecord rec) {
             m_view.selectBoxItem(ctl::cbPage,
                                  pageItemFor(rec->fields()[static_cast<std::size_t>(Field::Page)]));
     }
+}
+
+QString RegisterBrowser::ListedName(const TDeathRecord& rec) {
+    const QString surname = cp1252::decode(rec.Surname());
+    const QString given = cp1252::decode(rec.GivenNames());
+    if (surname.isEmpty() || given.isEmpty())
+        return surname + given;
+    return surname + QStringLiteral(", ") + given;
 }
 
 SheetTexts RegisterBrowser::shownTexts() const { return SheetTexts::withFixedCaptions(m_caption, m_values); }
@@ -334,57 +329,4 @@ void RegisterBrowser::HighlightKeyField(int index) {
             m_view.setLabelColor(row.valueLabel, Green);
             m_view.setLabelColor(row.captionLabel, Green);
         }
-}
-
-// ---- navigation ----------------------------------------------------------------------------------
-
-void RegisterBrowser::showAt(int index) {
-    m_curIndex = index;
-    m_curRecord = m_records[static_cast<std::size_t>(index)];
-    ShowRecord(m_curRecord);
-    tell(&BrowserEvents::recordShown);
-}
-
-void RegisterBrowser::moveTo(int index) {
-    if (!hasRecords())
-        return;
-    const int last = static_cast<int>(m_records.size()) - 1;
-    showAt(std::clamp(index, 0, last));
-    btnNewSearchClick();
-}
-
-void RegisterBrowser::goToPosition(int position) {
-    if (position >= 0 && position < static_cast<int>(m_records.size()))
-        moveTo(position);
-}
-
-void RegisterBrowser::btnFirstClick() { moveTo(0); }
-void RegisterBrowser::btnPrevClick() { moveTo(m_curIndex - 1); }
-void RegisterBrowser::btnNextClick() { moveTo(m_curIndex + 1); }
-void RegisterBrowser::btnLastClick() { moveTo(static_cast<int>(m_records.size()) - 1); }
-void RegisterBrowser::btnJumpLeftClick() { moveTo(m_curIndex - 10); }
-void RegisterBrowser::btnJumpRightClick() { moveTo(m_curIndex + 10); }
-
-void RegisterBrowser::SpeedButton1Click(int letter) {
-    if (letter < 0 || letter >= LetterCount || m_letterTargets[static_cast<std::size_t>(letter)] < 0)
-        return;
-    moveTo(m_letterTargets[static_cast<std::size_t>(letter)]);
-}
-
-bool RegisterBrowser::FormKeyDown(int key, bool ctrl) {
-    switch (navigationFor(key, ctrl)) {
-    case NavCommand::First: btnFirstClick(); return true;
-    case NavCommand::Prev: btnPrevClick(); return true;
-    case NavCommand::Next: btnNextClick(); return true;
-    case NavCommand::Last: btnLastClick(); return true;
-    case NavCommand::JumpLeft: btnJumpLeftClick(); return true;
-    case NavCommand::JumpRight: btnJumpRightClick(); return true;
-    case NavCommand::None: break;
-    }
-    if (ctrl && key == KeyC) {
-        UpdateLock lock(m_view);
-        mnuCopy2CBClick();
-        return true;
-    }
-    return false;
 }

@@ -43,8 +43,9 @@ public:
     // How reading and importing a register went.
     struct LoadResult {
         RegisterReadResult::Failure failure = RegisterReadResult::Failure::None;
-        UserMessage message; // what the user was shown
-        bool ok() const { return failure == RegisterReadResult::Failure::None; }
+        UserMessage message;   // what the user was shown
+        bool declined = false; // the file was read, but the caller chose not to open it
+        bool ok() const { return failure == RegisterReadResult::Failure::None && !declined; }
     };
 
     static constexpr const char* BaseCaption = RegisterTitle;
@@ -62,8 +63,10 @@ public:
     void ShowRecord(PDeathRecord rec);
     // Reads another register and, when that worked, puts it in place of the one on view as start-up
     // does (print list emptied, Name tab, book 1, first record, date search reset). When it fails the
-    // message is shown and everything stays as it was.
-    LoadResult OpenRegister(const std::string& path, const QString& name);
+    // message is shown and everything stays as it was. accept, when given, sees the text once it has
+    // been read, before it is imported: false leaves everything as it was, with no message.
+    using AcceptText = std::function<bool(std::string_view text)>;
+    LoadResult OpenRegister(const std::string& path, const QString& name, const AcceptText& accept = {});
 
     // Sort orders.
     void PageControl1Change();
@@ -106,6 +109,10 @@ public:
     void mnuCopy2CBClick();
     void mnuCopyCitationClick();
     void mnuAboutClick();
+    // The records of a set appended to the print list in the set's order (as many "Add to List" would
+    // add them), and their citations copied to the clipboard, one a line.
+    void addToPrintList(const RecordSet& set);
+    void copyCitations(const RecordSet& set);
 
     // Record sets of the register on view (RecordSet), and the sources the commands offer them from:
     // the browser's own ("Whole Register", "Record on View", "Print List") and those windows add.
@@ -126,6 +133,12 @@ public:
     // Tells the followers that a source offers other records now (BrowserEvents::recordSetsChanged).
     void recordSetsChanged() { tell(&BrowserEvents::recordSetsChanged); }
     const RecordSetSources& recordSetSources() const { return m_recordSetSources; }
+    // The document a print of the set draws (as sheetsOf), for a preview: nothing is shown or asked.
+    // False when the printer failed; printerError() of the view says why.
+    bool drawPreview(const RecordSet& set);
+    // Prints the set as the preview shows it, after the print dialog: true when it was printed; false
+    // when the dialog was cancelled or printing failed (the message was shown).
+    bool printSet(const RecordSet& set);
 
     // State, for the window, tests and mrv-tool.
     const RecordList& records() const { return m_records; }
@@ -161,11 +174,14 @@ public:
     [[nodiscard]] Subscription follow(BrowserEvents events) { return m_followers.add(std::move(events)); }
 
     static QString SexText(std::string_view sex);
+    // The name as lists show it: "Surname, Given names", or whichever of the two is given.
+    static QString ListedName(const TDeathRecord& rec);
     // The twenty value texts of a record, in row order, as the record view shows them.
     static std::array<QString, RecordRowCount> ValueTexts(const TDeathRecord& rec);
 
 private:
-    LoadResult load(const std::string& path, const QString& name, std::shared_ptr<LoadedRegister>& loaded);
+    LoadResult load(const std::string& path, const QString& name, std::shared_ptr<LoadedRegister>& loaded,
+                    const AcceptText& accept = {});
     void install(std::shared_ptr<LoadedRegister> loaded);
     void showFirstInNameOrder();
     void moveTo(int index);
@@ -173,6 +189,9 @@ private:
     void findInBox(const char* box, FindField field);
     void setValue(int row, const QString& text);
     void reportPrinterFailure();
+    // The one page loop of every document: count sheets, two to a page, sheetAt(i) giving the texts of
+    // the i-th. False when the printer failed.
+    bool drawDocument(std::size_t count, const std::function<SheetTexts(std::size_t)>& sheetAt);
     void orderChanged();
     void tell(std::function<void()> BrowserEvents::*event);
     void addOwnRecordSetSources();

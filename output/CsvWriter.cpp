@@ -30,8 +30,10 @@ constexpr RecordFields ColumnTitles = {"Book",
                                        "Date of Record",
                                        "Notes"};
 
-void appendField(std::string& line, std::string_view bytes) {
+void appendField(std::string& line, std::string_view bytes, CsvWriter::Formulas formulas) {
     line.push_back('"');
+    if (formulas == CsvWriter::Formulas::Protected && CsvWriter::looksLikeFormula(bytes))
+        line.push_back('\'');
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
         if (b < 0x80) {
@@ -45,19 +47,41 @@ void appendField(std::string& line, std::string_view bytes) {
     line.push_back('"');
 }
 
-void buildLine(std::string& line, const RecordFields& fields) {
+void buildLine(std::string& line, const RecordFields& fields,
+               CsvWriter::Formulas formulas = CsvWriter::Formulas::AsTheyAre) {
     line.clear();
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
             line.push_back(',');
-        appendField(line, fields[i]);
+        appendField(line, fields[i], formulas);
     }
     line.append("\r\n");
 }
 
 } // namespace
 
-CsvWriter::CsvWriter(std::function<bool(std::string_view)> write) : m_write(std::move(write)) {}
+CsvWriter::CsvWriter(std::function<bool(std::string_view)> write, Formulas formulas)
+    : m_write(std::move(write)), m_formulas(formulas) {}
+
+bool CsvWriter::looksLikeFormula(std::string_view bytes) {
+    if (bytes.empty())
+        return false;
+    switch (bytes[0]) {
+    case '=':
+    case '+':
+    case '@':
+    case '\t':
+    case '\r': return true;
+    case '-': {
+        // "-", "---" and "- 5" are register marks and texts; "-5" or "-A1" would be computed.
+        if (bytes.size() < 2)
+            return false;
+        const auto next = static_cast<unsigned char>(bytes[1]);
+        return next != '-' && next > 32;
+    }
+    default: return false;
+    }
+}
 
 bool CsvWriter::header() {
     buildLine(m_line, ColumnTitles);
@@ -65,6 +89,6 @@ bool CsvWriter::header() {
 }
 
 bool CsvWriter::record(const RecordFields& fields) {
-    buildLine(m_line, fields);
+    buildLine(m_line, fields, m_formulas);
     return m_write(m_line);
 }

@@ -10,16 +10,27 @@
 // quotes with inner quotes doubled and nothing else escaped (a CR or LF in a field stays inside its
 // quotes). Each line goes to the sink in one call as soon as it is built, so a whole register is never
 // held as one string.
+//
+// A spreadsheet opening the file runs a field as a formula when it begins with "=", "+", "@", a TAB or a
+// CR, or with "-" followed by anything but another "-" or a blank. With Formulas::Protected such a field
+// gets an apostrophe in front, which spreadsheets take as "text, not a formula"; with Formulas::AsTheyAre
+// (mrv-tool's export without --protect-formulas) every field keeps its bytes.
 class CsvWriter {
 public:
+    enum class Formulas { AsTheyAre, Protected };
+
     // The sink returns false when it could not write; the writer passes that on.
-    explicit CsvWriter(std::function<bool(std::string_view)> write);
+    explicit CsvWriter(std::function<bool(std::string_view)> write, Formulas formulas = Formulas::AsTheyAre);
 
     // The line of the 22 column titles.
     bool header();
     bool record(const RecordFields& fields);
 
+    // True when a spreadsheet would take the field's bytes for a formula.
+    static bool looksLikeFormula(std::string_view bytes);
+
 private:
     std::function<bool(std::string_view)> m_write;
+    Formulas m_formulas;
     std::string m_line; // reused, so a long export does not allocate per line
 };

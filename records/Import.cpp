@@ -84,8 +84,10 @@ std::string NormalizeParentName(std::string_view name) {
     }
     const bool hadParenthesis = contains(s, "(");
     if (hadParenthesis) {
+        // "Unknown (not given)" stays as written: turned round it would read
+        // "Unknown,  Unknown (not given) (not given)".
         if (contains(s, "Unknown"))
-            extra = s;
+            return TrimBoth(s);
         takeEnclosed(s, extra, '(', ')');
     }
     const bool hadBracket = contains(s, "[");

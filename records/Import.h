@@ -17,6 +17,8 @@ std::string StripDashes(std::string_view s);
 std::string DashesToZeros(std::string_view s);
 // Day of the month of the fourth Thursday of November (22..28), Gregorian calendar.
 int ThanksgivingDay(int year);
+// A parent's name surname first ("John Smith Jr." gives "Smith, John, Jr."). A name with a parenthesis
+// and "Unknown" is kept as written, without its star and trimmed ("Unknown (not given)").
 std::string NormalizeParentName(std::string_view name);
 
 struct DeathKeyResult {

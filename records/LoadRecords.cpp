@@ -1,4 +1,5 @@
 // The import: lines into records, the box lists and the sort keys, in one pass over the text.
+#include "BoxLists.h"
 #include "Collation.h"
 #include "ColumnReader.h"
 #include "Import.h"
@@ -17,31 +18,6 @@ using namespace text;
 namespace {
 
 constexpr std::uint32_t None = 0xffffffffu;
-
-// The box lists from a collation order: one entry per group of equal texts, the form met first
-// (skipping the empty text where the list takes none).
-std::vector<std::string_view> listOf(const TextInterner& texts, const Collation::Order& order,
-                                     bool skipEmpty) {
-    std::vector<std::string_view> list;
-    std::uint32_t taken = None; // the rank whose entry is listed already
-    for (const std::uint32_t id : order.sorted) {
-        const std::uint32_t rank = order.rankOf[id];
-        if (rank == taken || (skipEmpty && texts.text(id).empty()))
-            continue;
-        list.push_back(texts.text(id));
-        taken = rank;
-    }
-    return list;
-}
-
-// A first entry that mentions "Unknown" goes to the end of the box; only the first is looked at.
-void unknownLast(std::vector<std::string_view>& items) {
-    if (!items.empty() && items.front().find("Unknown") != std::string_view::npos) {
-        const std::string_view first = items.front();
-        items.erase(items.begin());
-        items.push_back(first);
-    }
-}
 
 // The date of death of one record, worked out once for each distinct month, day and year.
 struct DeathDate {
@@ -241,18 +217,6 @@ void Importer::addLine(std::string_view line) {
     addKeys(rec);
 }
 
-// The box lists, from the texts the import gathered.
-void buildLists(LoadedRegister& reg, const Collation& collation) {
-    reg.pages = listOf(reg.pageTexts, collation.collate(reg.pageTexts.texts()), false);
-    reg.mothers = listOf(reg.keys[TabMother].texts(), reg.keys[TabMother].order(collation), true);
-    unknownLast(reg.mothers);
-    reg.fathers = listOf(reg.keys[TabFather].texts(), reg.keys[TabFather].order(collation), true);
-    unknownLast(reg.fathers);
-    reg.places = listOf(reg.placeTexts, collation.collate(reg.placeTexts.texts()), false);
-    reg.interments = listOf(reg.intermentTexts, collation.collate(reg.intermentTexts.texts()), false);
-    reg.years = listOf(reg.yearTexts, collation.collate(reg.yearTexts.texts()), false);
-}
-
 // True when no line after the cursor's position holds anything.
 bool onlyEmptyLinesFollow(LineCursor cursor) {
     std::string_view line;
@@ -386,7 +350,7 @@ std::unique_ptr<LoadedRegister> LoadRecords(std::string_view text, const Collati
     if (second)
         merge(*reg, *second);
     second.reset();
-    buildLists(*reg, collation);
+    buildBoxLists(*reg, collation);
     if (progress)
         progress(text.size(), text.size());
     return reg;

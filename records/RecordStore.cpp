@@ -11,7 +11,10 @@
 void RecordStore::FreeBlock::operator()(char* p) const { std::free(p); }
 
 PDeathRecord RecordStore::add(const RecordDraft& draft, std::uint32_t ordinal) {
-    const RecordFields fields = draft.fields();
+    return add(draft.fields(), ordinal);
+}
+
+PDeathRecord RecordStore::add(const RecordFields& fields, std::uint32_t ordinal) {
     std::size_t size = sizeof(TDeathRecord);
     for (std::string_view f : fields)
         size += f.size();
@@ -31,6 +34,8 @@ PDeathRecord RecordStore::add(const RecordDraft& draft, std::uint32_t ordinal) {
     char* out = m_next + sizeof(TDeathRecord);
     for (int i = 0; i < FieldCount; ++i) {
         rec->m_length[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(fields[i].size());
+        if (fields[i].empty())
+            continue; // an empty field may be a view of nothing at all, which memcpy must not be given
         std::memcpy(out, fields[i].data(), fields[i].size());
         out += fields[i].size();
     }

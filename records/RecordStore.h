@@ -20,6 +20,8 @@ public:
     RecordStore& operator=(RecordStore&&) = default;
 
     PDeathRecord add(const RecordDraft& draft, std::uint32_t ordinal);
+    // Fields of at most 255 bytes each (a draft's are cut to their capacities).
+    PDeathRecord add(const RecordFields& fields, std::uint32_t ordinal);
     // Takes over the records of another store (they keep their places in memory).
     void adopt(RecordStore&& other);
     // Gives a record of the import its position in the whole file, when it was read in a part of it.

@@ -62,6 +62,15 @@ public:
         return r;
     }
 
+    // Every field's bytes one after the other, in record order; fieldLengths() says where each ends.
+    std::string_view text() const {
+        std::size_t n = 0;
+        for (const std::uint8_t length : m_length)
+            n += length;
+        return {bytes(), n};
+    }
+    const std::array<std::uint8_t, FieldCount>& fieldLengths() const { return m_length; }
+
     std::string_view Book() const { return field(Field::Book); }
     std::string_view Page() const { return field(Field::Page); }
     std::string_view Line() const { return field(Field::Line); }

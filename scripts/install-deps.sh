@@ -5,8 +5,10 @@
 #   scripts/install-deps.sh run-headless  the same, plus what run.sh uses without a display: Xvfb to
 #                                         run the viewer in, xdotool to wait for its window, ImageMagick
 #                                         to take the screenshot
-#   scripts/install-deps.sh [test]        all that, plus every test tool (test.sh, bench/compare.sh) and
-#                                         what making and checking the Debian package needs
+#   scripts/install-deps.sh [test]        all that, plus every test tool (test.sh) and what making and
+#                                         checking the Debian package needs
+#   scripts/install-deps.sh bench         all that, plus what the benchmark scripts time and measure with
+#                                         (bench/compare.sh, bench/gedcom.sh)
 #
 # As root it runs apt-get itself, otherwise through sudo when sudo works without a password prompt.
 # Failing both, it prints the missing packages and the command that installs them, and exits 1.
@@ -15,6 +17,9 @@ set -euo pipefail
 run_packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-svg-dev libgl-dev libicu-dev
+  # The research marks: Qt's SQLite driver (Qt SQL itself comes with qt6-base-dev) and xxHash, which
+  # names a register by its content.
+  libqt6sql6-sqlite libxxhash-dev
   fonts-liberation fonts-wine fonts-comic-neue fonts-dejavu-extra
 )
 headless_packages=(xvfb xdotool imagemagick)
@@ -25,14 +30,19 @@ test_packages=(
   desktop-file-utils appstream libxml2-utils shared-mime-info
   # The package and its checks: cpack's dependency scan, lintian, and man for the manual-page test.
   dpkg-dev lintian man-db
+  # The GEDCOM export's tests: real importers read what mrv-tool gedcom writes.
+  gramps libgedcom-perl
 )
+
+bench_packages=(hyperfine sqlite3 time)
 
 case ${1:-test} in
   run) packages=("${run_packages[@]}") ;;
   run-headless) packages=("${run_packages[@]}" "${headless_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${headless_packages[@]}" "${test_packages[@]}") ;;
+  bench) packages=("${run_packages[@]}" "${headless_packages[@]}" "${test_packages[@]}" "${bench_packages[@]}") ;;
   *)
-    echo "usage: $0 [run|run-headless|test]" >&2
+    echo "usage: $0 [run|run-headless|test|bench]" >&2
     exit 2
     ;;
 esac

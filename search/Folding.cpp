@@ -7,6 +7,7 @@
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -113,7 +114,22 @@ std::string foldText(const QString& text) {
     return foldUtf16(reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()));
 }
 
+bool isAscii(std::string_view bytes) {
+    unsigned char all = 0;
+    for (const char b : bytes)
+        all |= static_cast<unsigned char>(b);
+    return all < 0x80;
+}
+
+char* lowerAsciiInto(char* out, std::string_view bytes) {
+    for (const char b : bytes)
+        *out++ = static_cast<char>(b + (static_cast<unsigned char>(b - 'A') < 26 ? 'a' - 'A' : 0));
+    return out;
+}
+
 std::size_t foldedLength(std::string_view bytes) {
+    if (isAscii(bytes))
+        return bytes.size();
     const ByteTable& table = byteTable();
     std::size_t length = 0;
     for (const char b : bytes)
@@ -121,7 +137,20 @@ std::size_t foldedLength(std::string_view bytes) {
     return length;
 }
 
+std::string_view foldedByte(unsigned char byte) {
+    const ByteTable& table = byteTable();
+    return std::string_view(table.text).substr(table.start[byte], table.length[byte]);
+}
+
+std::size_t maxFoldedByteLength() {
+    const ByteTable& table = byteTable();
+    return *std::max_element(table.length.begin(), table.length.end());
+}
+
 char* foldRegisterInto(char* out, std::string_view bytes) {
+    // Most of a register is ASCII, where folding is only lower case.
+    if (isAscii(bytes))
+        return lowerAsciiInto(out, bytes);
     const ByteTable& table = byteTable();
     for (const char b : bytes) {
         const auto u = static_cast<unsigned char>(b);

@@ -22,5 +22,15 @@ void appendFoldedRegister(std::string& out, std::string_view bytes);
 std::size_t foldedLength(std::string_view bytes);
 // Writes foldRegister(bytes) to out, which has room for foldedLength(bytes) bytes; returns the end.
 char* foldRegisterInto(char* out, std::string_view bytes);
+// The most bytes one register byte folds to, so that a buffer of that many per byte always has room.
+std::size_t maxFoldedByteLength();
+
+// What one register byte folds to (UTF-8; "e" for 0xE9, "ss" for 0xDF).
+std::string_view foldedByte(unsigned char byte);
+
+// Whether every byte is below 128: folding such a text only turns A to Z into lower case.
+bool isAscii(std::string_view bytes);
+// Writes the bytes with A to Z in lower case to out (room for bytes.size()); returns the end.
+char* lowerAsciiInto(char* out, std::string_view bytes);
 
 } // namespace folding

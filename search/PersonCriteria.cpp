@@ -10,7 +10,7 @@ bool yearInRange(int year) { return year >= 1 && year <= 9999; }
 
 std::optional<CriteriaProblem> emptyText(const std::optional<QString>& text, Criterion criterion,
                                          const char* message) {
-    if (text && text->isEmpty())
+    if (text && trimBlanks(*text).isEmpty())
         return CriteriaProblem{criterion, QString::fromLatin1(message)};
     return std::nullopt;
 }
@@ -24,11 +24,14 @@ std::optional<CriteriaProblem> validateCriteria(const PersonCriteria& c) {
 
     if (auto p = emptyText(c.surname, Criterion::Surname, "The surname is empty."))
         return p;
-    if (c.surname && c.surnameMatch == SurnameMatch::Sounds && !soundex(folding::foldText(*c.surname)))
+    const bool soundsLike =
+        c.surnameMatch == SurnameMatch::Sounds || c.surnameMatch == SurnameMatch::DaitchMokotoff;
+    // Either code needs a letter a to z (Soundex and Daitch-Mokotoff keep the same letters).
+    if (c.surname && soundsLike && !soundex(folding::foldText(trimBlanks(*c.surname))))
         return CriteriaProblem{
             Criterion::Surname,
             QStringLiteral("A surname to sound like needs at least one letter from a to z.")};
-    if (c.given && person::collapseBlanks(folding::foldText(*c.given)).empty())
+    if (c.given && person::collapseBlanks(folding::foldText(trimBlanks(*c.given))).empty())
         return CriteriaProblem{Criterion::Given, QStringLiteral("The given names are empty or only blanks.")};
     if (auto p = emptyText(c.parent, Criterion::Parent, "The parent's name is empty."))
         return p;
@@ -51,6 +54,17 @@ std::optional<CriteriaProblem> validateCriteria(const PersonCriteria& c) {
     return std::nullopt;
 }
 
+QString trimBlanks(const QString& text) {
+    const auto blank = [](QChar c) { return c.unicode() >= 1 && c.unicode() <= 32; };
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && blank(text[start]))
+        ++start;
+    while (end > start && blank(text[end - 1]))
+        --end;
+    return start == 0 && end == text.size() ? text : text.mid(start, end - start);
+}
+
 std::optional<SurnameMatch> parseSurnameMatch(QStringView text) {
     if (text == u"begins")
         return SurnameMatch::Begins;
@@ -58,6 +72,8 @@ std::optional<SurnameMatch> parseSurnameMatch(QStringView text) {
         return SurnameMatch::Exact;
     if (text == u"sounds")
         return SurnameMatch::Sounds;
+    if (text == u"dm")
+        return SurnameMatch::DaitchMokotoff;
     if (text == u"pattern")
         return SurnameMatch::Pattern;
     return std::nullopt;

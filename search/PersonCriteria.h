@@ -7,12 +7,14 @@
 
 // What the user asks the person search for. Every criterion is optional; a record is found when
 // it meets all that are given.
-enum class SurnameMatch { Begins, Exact, Sounds, Pattern };
+// In the order the Find window offers them.
+enum class SurnameMatch { Begins, Exact, Sounds, DaitchMokotoff, Pattern };
 
 struct PersonCriteria {
     std::optional<QString> surname;
     SurnameMatch surnameMatch = SurnameMatch::Begins;
     std::optional<QString> given;
+    bool givenVariants = false;    // abbreviations and nicknames of the given names count too
     std::optional<QString> parent; // father or mother
     std::optional<QString> place;  // place of death
     std::optional<QString> interment;
@@ -33,10 +35,13 @@ struct CriteriaProblem {
 
 // The first problem that keeps the criteria from being searched, or nothing when they are fine. The
 // texts are checked in the order of the members above, then the years; a from year after the to
-// year is put on ToYear.
+// year is put on ToYear. A text counts as it is without blanks (codes 1 to 32) at either end.
 std::optional<CriteriaProblem> validateCriteria(const PersonCriteria& criteria);
 
-// "begins", "exact", "sounds" or "pattern", exactly; anything else gives nothing.
+// A criterion's text as the search takes it: blanks (codes 1 to 32) at both ends dropped.
+QString trimBlanks(const QString& text);
+
+// "begins", "exact", "sounds", "dm" or "pattern", exactly; anything else gives nothing.
 std::optional<SurnameMatch> parseSurnameMatch(QStringView text);
 
 // A whole number from 1 to 9999 written in decimal digits only (no sign, no blanks).

@@ -1,93 +1,38 @@
 #include "PersonIndex.h"
 
+#include "DaitchMokotoff.h"
 #include "Folding.h"
-#include "PersonRules.h"
+#include "GivenNameGroups.h"
+#include "Readings.h"
+#include "RecordFolder.h"
 #include "Soundex.h"
 
+#include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 namespace {
 
-// Field positions in record order.
-constexpr std::size_t Surname = 3;
-constexpr std::size_t GivenNames = 4;
-constexpr std::size_t Father = 8;
-constexpr std::size_t Mother = 9;
-constexpr std::size_t DeathKey = 13;
-constexpr std::size_t PlaceOfDeath = 15;
-constexpr std::size_t CauseOfDeath = 16;
-constexpr std::size_t PlaceOfInterment = 18;
+constexpr std::uint32_t NoCode = 0xFFFFFFFFu;
+constexpr std::uint32_t MoreCodes = 0x80000000u;
 
 std::optional<std::string> foldOptional(const std::optional<QString>& text) {
     if (!text)
         return std::nullopt;
-    return folding::foldText(*text);
+    return folding::foldText(trimBlanks(*text));
 }
 
 } // namespace
 
-PersonIndex PersonIndex::build(std::size_t count, const FieldsOf& fieldsOf) {
-    PersonIndex index;
-    // The columns that hold a single field, and which field.
-    const std::pair<FoldedColumn*, std::size_t> singleFields[] = {
-        {&index.m_surnames, Surname},
-        {&index.m_givenNames, GivenNames},
-        {&index.m_fathers, Father},
-        {&index.m_mothers, Mother},
-        {&index.m_placesOfDeath, PlaceOfDeath},
-        {&index.m_placesOfInterment, PlaceOfInterment},
-        {&index.m_causes, CauseOfDeath}};
-
-    // First the exact sizes, so that every buffer is allocated once and never copied. (Collapsing
-    // blanks only shortens the given names, so their size is an upper bound.)
-    std::array<std::size_t, std::size(singleFields)> bytes{};
-    std::size_t allBytes = 0;
-    for (std::size_t ordinal = 0; ordinal < count; ++ordinal) {
-        const std::array<std::string_view, PersonFieldCount> fields = fieldsOf(ordinal);
-        std::array<std::size_t, PersonFieldCount> lengths;
-        for (std::size_t f = 0; f < PersonFieldCount; ++f) {
-            lengths[f] = folding::foldedLength(fields[f]);
-            allBytes += lengths[f] + 1;
-        }
-        for (std::size_t c = 0; c < std::size(singleFields); ++c)
-            bytes[c] += lengths[singleFields[c].second] + 1;
+PersonIndex::PersonIndex(const RecordList& records) : m_records(&records) {
+    m_years.reserve(records.size());
+    for (PDeathRecord rec : records) {
+        const std::optional<readings::YearRange> span =
+            readings::yearSpan(rec->DeathKey(), rec->DateOfDeath());
+        m_years.push_back(span ? std::array<std::uint16_t, 2>{static_cast<std::uint16_t>(span->first),
+                                                              static_cast<std::uint16_t>(span->last)}
+                               : std::array<std::uint16_t, 2>{});
     }
-    for (std::size_t c = 0; c < std::size(singleFields); ++c)
-        singleFields[c].first->reserve(count, bytes[c]);
-    index.m_allFields.reserve(count, allBytes);
-    index.m_soundex.reserve(count);
-    index.m_years.reserve(count);
-
-    std::string collapsed;
-    for (std::size_t ordinal = 0; ordinal < count; ++ordinal) {
-        const std::array<std::string_view, PersonFieldCount> fields = fieldsOf(ordinal);
-        // Each field is folded once, into the record's text of all fields; the other columns copy
-        // their field from there.
-        std::array<std::string_view, PersonFieldCount> folded;
-        index.m_allFields.beginRecord();
-        index.m_allFields.appendFoldedFields(fields, folded);
-
-        for (const auto& [column, f] : singleFields) {
-            column->beginRecord();
-            if (f == GivenNames) {
-                collapsed.clear();
-                person::appendCollapsedBlanks(collapsed, folded[f]);
-                column->append(collapsed);
-            } else {
-                column->append(folded[f]);
-            }
-        }
-
-        std::array<char, 4> code{};
-        if (const std::optional<std::string> s = soundex(folded[Surname]))
-            std::memcpy(code.data(), s->data(), code.size());
-        index.m_soundex.push_back(code);
-        index.m_years.push_back(static_cast<std::uint16_t>(person::yearOfDeath(fields[DeathKey])));
-    }
-    for (const auto& [column, f] : singleFields)
-        column->finish();
-    index.m_allFields.finish();
-    return index;
 }
 
 PersonIndex::Prepared PersonIndex::prepare(const PersonCriteria& criteria) {
@@ -96,98 +41,175 @@ PersonIndex::Prepared PersonIndex::prepare(const PersonCriteria& criteria) {
     p.surnameMatch = criteria.surnameMatch;
     if (p.surname && p.surnameMatch == SurnameMatch::Sounds)
         p.surnameCode = soundex(*p.surname);
-    if (criteria.given)
-        p.given = person::collapseBlanks(folding::foldText(*criteria.given));
+    if (p.surname && p.surnameMatch == SurnameMatch::DaitchMokotoff)
+        p.surnameDmCodes = dm::codes(*p.surname);
+    if (p.surname && p.surnameMatch == SurnameMatch::Pattern) {
+        p.surname = person::collapseStars(*p.surname);
+        p.patternMinimum = person::patternMinimumLength(*p.surname);
+    }
+    if (criteria.given) {
+        p.given = person::collapseBlanks(folding::foldText(trimBlanks(*criteria.given)));
+        if (criteria.givenVariants) {
+            bool anyVariants = false;
+            for (std::size_t start = 0; start <= p.given->size();) {
+                const std::size_t space = std::min(p.given->find(' ', start), p.given->size());
+                person::GivenWord word{p.given->substr(start, space - start), {}};
+                word.variants = given_names::groupOf(word.typed);
+                anyVariants = anyVariants || !word.variants.empty();
+                p.givenWords.push_back(std::move(word));
+                start = space + 1;
+            }
+            if (!anyVariants)
+                p.givenWords.clear();
+        }
+    }
     p.parent = foldOptional(criteria.parent);
+    if (p.parent)
+        for (const std::string_view word : person::words(*p.parent))
+            p.parentWords.emplace_back(word);
     p.place = foldOptional(criteria.place);
     p.interment = foldOptional(criteria.interment);
     p.cause = foldOptional(criteria.cause);
-    p.anywhere = foldOptional(criteria.anywhere);
+    if (std::optional<std::string> anywhere = foldOptional(criteria.anywhere))
+        p.anywhere.emplace(std::move(*anywhere));
     p.fromYear = criteria.fromYear;
     p.toYear = criteria.toYear;
     return p;
 }
 
-bool PersonIndex::meetsAllButAnywhere(const Prepared& q, std::uint32_t ordinal) const {
+void PersonIndex::prepareFor(const Prepared& q) const {
+    const RecordList& records = *m_records;
+    if (q.anywhere && m_highFields.size() != records.size()) {
+        m_highFields.clear();
+        m_highFields.reserve(records.size());
+        for (PDeathRecord rec : records)
+            m_highFields.push_back(RecordFolder::fieldsAbove127(rec));
+    }
+    if (!q.surname)
+        return;
+    if (q.surnameMatch == SurnameMatch::Sounds && m_soundex.size() != records.size()) {
+        m_soundex.assign(records.size(), {});
+        for (std::size_t i = 0; i < records.size(); ++i)
+            if (const std::optional<std::string> code = soundex(folding::foldRegister(records[i]->Surname())))
+                std::memcpy(m_soundex[i].data(), code->data(), 4);
+    }
+    if (q.surnameMatch == SurnameMatch::DaitchMokotoff && m_dm.size() != records.size()) {
+        // A register has far fewer surnames than records: each one is coded once.
+        std::unordered_map<std::string, std::uint32_t> known;
+        m_dm.clear();
+        m_dm.reserve(records.size());
+        m_dmMore.clear();
+        for (PDeathRecord rec : records) {
+            const auto [it, added] = known.try_emplace(folding::foldRegister(rec->Surname()), NoCode);
+            if (added) {
+                const std::vector<std::uint32_t> codes = dm::codes(it->first);
+                if (codes.size() == 1) {
+                    it->second = codes.front();
+                } else if (codes.size() > 1) {
+                    it->second = MoreCodes | static_cast<std::uint32_t>(m_dmMore.size());
+                    m_dmMore.push_back(static_cast<std::uint32_t>(codes.size()));
+                    m_dmMore.insert(m_dmMore.end(), codes.begin(), codes.end());
+                }
+            }
+            m_dm.push_back(it->second);
+        }
+    }
+}
+
+bool PersonIndex::surnameMeets(const Prepared& q, std::uint32_t ordinal, std::string_view surname) const {
+    switch (q.surnameMatch) {
+    case SurnameMatch::Begins: return surname.starts_with(*q.surname);
+    case SurnameMatch::Exact: return surname == *q.surname;
+    case SurnameMatch::Sounds: {
+        const std::array<char, 4>& code = m_soundex[ordinal];
+        return q.surnameCode && code[0] != 0 && std::memcmp(code.data(), q.surnameCode->data(), 4) == 0;
+    }
+    case SurnameMatch::DaitchMokotoff: {
+        const std::uint32_t code = m_dm[ordinal];
+        if (code == NoCode)
+            return false;
+        std::span<const std::uint32_t> codes(&code, 1);
+        if (code & MoreCodes) {
+            const std::size_t at = code & ~MoreCodes;
+            codes = std::span<const std::uint32_t>(m_dmMore).subspan(at + 1, m_dmMore[at]);
+        }
+        for (const std::uint32_t c : codes)
+            if (std::binary_search(q.surnameDmCodes.begin(), q.surnameDmCodes.end(), c))
+                return true;
+        return false;
+    }
+    case SurnameMatch::Pattern:
+        // Each code point of the surname takes at least one byte.
+        return surname.size() >= q.patternMinimum && person::wildcardMatch(surname, *q.surname);
+    }
+    return false;
+}
+
+bool PersonIndex::meets(const Prepared& q, std::uint32_t ordinal, RecordFolder& folder) const {
     // Cheapest tests first, so most records are turned away early.
     if (q.fromYear || q.toYear) {
-        const int year = m_years[ordinal];
-        if (year == 0 || (q.fromYear && year < *q.fromYear) || (q.toYear && year > *q.toYear))
+        const auto [first, last] = m_years[ordinal];
+        if (last == 0 || (q.fromYear && first < *q.fromYear) || (q.toYear && last > *q.toYear))
             return false;
     }
+    const PDeathRecord rec = (*m_records)[ordinal];
     if (q.surname) {
-        const std::string_view surname = m_surnames.at(ordinal);
-        switch (q.surnameMatch) {
-        case SurnameMatch::Begins:
-            if (!surname.starts_with(*q.surname))
-                return false;
-            break;
-        case SurnameMatch::Exact:
-            if (surname != *q.surname)
-                return false;
-            break;
-        case SurnameMatch::Sounds: {
-            const std::array<char, 4>& code = m_soundex[ordinal];
-            if (!q.surnameCode || code[0] == 0 || std::memcmp(code.data(), q.surnameCode->data(), 4) != 0)
-                return false;
-            break;
-        }
-        case SurnameMatch::Pattern:
-            if (!person::wildcardMatch(surname, *q.surname))
-                return false;
-            break;
-        }
+        const bool byCode =
+            q.surnameMatch == SurnameMatch::Sounds || q.surnameMatch == SurnameMatch::DaitchMokotoff;
+        if (!surnameMeets(q, ordinal, byCode ? std::string_view() : folder.fold(rec->Surname())))
+            return false;
     }
     using person::contains;
-    if (q.parent && !contains(m_fathers.at(ordinal), *q.parent) &&
-        !contains(m_mothers.at(ordinal), *q.parent))
+    if ((q.place && !contains(folder.fold(rec->PlaceOfDeath()), *q.place)) ||
+        (q.interment && !contains(folder.fold(rec->PlaceOfInterment()), *q.interment)) ||
+        (q.cause && !contains(folder.fold(rec->CauseOfDeath()), *q.cause)))
         return false;
-    if (q.place && !contains(m_placesOfDeath.at(ordinal), *q.place))
-        return false;
-    if (q.interment && !contains(m_placesOfInterment.at(ordinal), *q.interment))
-        return false;
-    if (q.cause && !contains(m_causes.at(ordinal), *q.cause))
-        return false;
-    if (q.given && !person::givenNamesMatch(m_givenNames.at(ordinal), *q.given))
-        return false;
-    return true;
+    if (q.parent) {
+        const std::string_view father = folder.fold(rec->Father(), 0);
+        const std::string_view mother = folder.fold(rec->Mother(), 1);
+        // The text as it stands, or every word of it a word of one parent's name, in any order.
+        const auto allWords = [&](std::string_view name) {
+            return !q.parentWords.empty() &&
+                   std::all_of(q.parentWords.begin(), q.parentWords.end(),
+                               [&](const std::string& word) { return person::hasWord(name, word); });
+        };
+        if (!contains(father, *q.parent) && !contains(mother, *q.parent) && !allWords(father) &&
+            !allWords(mother))
+            return false;
+    }
+    if (q.given) {
+        const std::string_view names = folder.foldNames(rec->GivenNames());
+        if (q.givenWords.empty() ? !person::givenNamesMatch(names, *q.given)
+                                 : !person::givenNamesMatch(names, q.givenWords))
+            return false;
+    }
+    return !q.anywhere || folder.inOneField(rec, m_highFields[ordinal], *q.anywhere);
 }
 
 bool PersonIndex::matches(const Prepared& q, std::uint32_t ordinal) const {
-    if (ordinal >= size() || !meetsAllButAnywhere(q, ordinal))
+    if (ordinal >= size())
         return false;
-    // The separators between fields keep a match inside one field.
-    return !q.anywhere || person::contains(m_allFields.at(ordinal), *q.anywhere);
+    prepareFor(q);
+    RecordFolder folder;
+    return meets(q, ordinal, folder);
 }
 
 std::vector<int> PersonIndex::search(const Prepared& q,
                                      std::span<const std::uint32_t> ordinalsInOrder) const {
+    prepareFor(q);
+    RecordFolder folder;
     std::vector<int> positions;
-    // For a few records, test just those. A search per record costs up to some hundred
-    // nanoseconds (more for a text to find anywhere), so from a sixteenth of the register on a
-    // pass over all records, as below, is the quicker and steadier way.
+    // For a few records, test just those; for more, test the records in the order they lie in memory,
+    // which is far kinder to the cache than the display order, then read the answers in that order.
     if (ordinalsInOrder.size() < size() / 16) {
         for (std::size_t p = 0; p < ordinalsInOrder.size(); ++p)
-            if (matches(q, ordinalsInOrder[p]))
+            if (ordinalsInOrder[p] < size() && meets(q, ordinalsInOrder[p], folder))
                 positions.push_back(static_cast<int>(p));
         return positions;
     }
-    // Test the records in the order they lie in the buffers, which is far kinder to the cache than
-    // the display order, then read the answers in that order.
-    // A text of three bytes or more to find anywhere is usually rare: one memmem scan over all
-    // records' fields skips through the text far faster than a search per record. Shorter ones
-    // turn up in most records, soon after a record starts, so those are looked for per record.
-    constexpr std::uint8_t Found = 1;
-    const bool scanAnywhere = q.anywhere && q.anywhere->size() >= 3;
-    std::vector<std::uint8_t> found(size(), scanAnywhere ? 0 : Found);
-    if (scanAnywhere)
-        m_allFields.markContaining(*q.anywhere, found, Found);
-    const bool anywherePerRecord = q.anywhere && !scanAnywhere;
+    std::vector<std::uint8_t> found(size());
     for (std::uint32_t ordinal = 0; ordinal < size(); ++ordinal)
-        if (found[ordinal] &&
-            (!meetsAllButAnywhere(q, ordinal) ||
-             (anywherePerRecord && !person::contains(m_allFields.at(ordinal), *q.anywhere))))
-            found[ordinal] = 0;
+        found[ordinal] = meets(q, ordinal, folder);
     for (std::size_t p = 0; p < ordinalsInOrder.size(); ++p) {
         const std::uint32_t ordinal = ordinalsInOrder[p];
         if (ordinal < size() && found[ordinal])

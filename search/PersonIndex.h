@@ -1,43 +1,44 @@
 #pragma once
 
-#include "FoldedColumn.h"
 #include "PersonCriteria.h"
+#include "PersonRules.h"
+#include "RecordFolder.h"
+#include "TDeathRecord.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
-inline constexpr std::size_t PersonFieldCount = 22;
-
-// fieldsOf(ordinal) gives the 22 fields (register bytes, record order Book..Notes) of record `ordinal`.
-// build() asks for each record twice: once to size its buffers, once to fill them.
-using FieldsOf = std::function<std::array<std::string_view, PersonFieldCount>(std::size_t ordinal)>;
-
-// The folded texts of a register that the person search compares, built once per register and
-// then searched many times. Records are known by their ordinal, 0 to size() - 1.
+// The person search over a register's records. It reads each record where it lies and folds a field
+// only while it compares it, so that beside the register it keeps little: the span of years of each
+// record's death, and each surname's sound codes once a sounds-like search has asked for them.
+// Records are known by their ordinal, 0 to size() - 1, the position in the list it was made from.
 class PersonIndex {
 public:
-    // Criteria with their texts folded once, ready to be compared with many records.
+    // Criteria with their texts trimmed and folded once, ready to be compared with many records.
     struct Prepared {
-        std::optional<std::string> surname;
+        std::optional<std::string> surname; // a pattern with every run of '*' made one
         SurnameMatch surnameMatch = SurnameMatch::Begins;
-        std::optional<std::string> surnameCode; // Sounds only; nothing when the surname has no code
-        std::optional<std::string> given;       // blanks collapsed
+        std::optional<std::string> surnameCode;    // Sounds only; nothing when the surname has no code
+        std::vector<std::uint32_t> surnameDmCodes; // DaitchMokotoff only; empty without a code
+        std::size_t patternMinimum = 0;            // Pattern only: the fewest code points it matches
+        std::optional<std::string> given;          // blanks collapsed
+        std::vector<person::GivenWord> givenWords; // filled when some word of `given` has variants
         std::optional<std::string> parent;
+        std::vector<std::string> parentWords; // the words of `parent`, in any order
         std::optional<std::string> place;
         std::optional<std::string> interment;
         std::optional<std::string> cause;
-        std::optional<std::string> anywhere;
+        std::optional<FieldNeedle> anywhere;
         std::optional<int> fromYear;
         std::optional<int> toYear;
     };
 
-    static PersonIndex build(std::size_t count, const FieldsOf& fieldsOf);
+    // The records must stay in place, unchanged, for as long as the index is used.
+    explicit PersonIndex(const RecordList& records);
 
     // Meant for criteria that validateCriteria accepts; others still give a well-defined answer
     // (no criterion matches every record, a sounds-like surname without a code matches none).
@@ -50,16 +51,18 @@ public:
     std::vector<int> search(const Prepared& criteria, std::span<const std::uint32_t> ordinalsInOrder) const;
 
 private:
-    bool meetsAllButAnywhere(const Prepared& criteria, std::uint32_t ordinal) const;
+    bool meets(const Prepared& criteria, std::uint32_t ordinal, RecordFolder& folder) const;
+    bool surnameMeets(const Prepared& criteria, std::uint32_t ordinal, std::string_view surname) const;
+    // Works out what the criteria need and no search has needed before.
+    void prepareFor(const Prepared& criteria) const;
 
-    FoldedColumn m_surnames;
-    FoldedColumn m_givenNames; // blanks collapsed
-    FoldedColumn m_fathers;
-    FoldedColumn m_mothers;
-    FoldedColumn m_placesOfDeath;
-    FoldedColumn m_placesOfInterment;
-    FoldedColumn m_causes;
-    FoldedColumn m_allFields;                   // the 22 fields, separated as records are
-    std::vector<std::array<char, 4>> m_soundex; // all zero when the surname has no code
-    std::vector<std::uint16_t> m_years;         // 0 when the death key gives none
+    const RecordList* m_records;
+    std::vector<std::array<std::uint16_t, 2>> m_years; // first and last year; both 0 for none
+    // Filled by the first search that needs them (search and matches compute them first).
+    mutable std::vector<std::uint32_t> m_highFields;    // RecordFolder::fieldsAbove127 of each record
+    mutable std::vector<std::array<char, 4>> m_soundex; // all zero when the surname has no code
+    // A surname's one Daitch-Mokotoff code; NoCode; or MoreCodes + where its count and codes start
+    // in m_dmMore.
+    mutable std::vector<std::uint32_t> m_dm;
+    mutable std::vector<std::uint32_t> m_dmMore;
 };

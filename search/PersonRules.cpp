@@ -2,6 +2,10 @@
 
 #include "TextRoutines.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
 #include <cstring>
 
 namespace person {
@@ -18,6 +22,29 @@ std::size_t sequenceLength(char lead) {
     if (u < 0xF0)
         return 3;
     return 4;
+}
+
+
+bool isWordCodePoint(UChar32 c) {
+    if (c < 0x80)
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '\'';
+    return u_isalpha(c) || u_isdigit(c);
+}
+
+// The code point that begins at `at`, and the one that ends right before it.
+// Folded texts are fields and typed criteria, far below 2 GiB, so int32_t offsets (ICU's) hold them.
+UChar32 codePointAt(std::string_view text, std::size_t at) {
+    auto i = static_cast<int32_t>(at);
+    UChar32 c;
+    U8_NEXT(text.data(), i, static_cast<int32_t>(text.size()), c);
+    return c;
+}
+
+UChar32 codePointBefore(std::string_view text, std::size_t at) {
+    auto i = static_cast<int32_t>(at);
+    UChar32 c;
+    U8_PREV(text.data(), 0, i, c);
+    return c;
 }
 
 } // namespace
@@ -57,6 +84,22 @@ bool wildcardMatch(std::string_view text, std::string_view pattern) {
     while (p < pattern.size() && pattern[p] == '*')
         ++p;
     return p == pattern.size() && t == text.size();
+}
+
+std::string collapseStars(std::string_view pattern) {
+    std::string out;
+    out.reserve(pattern.size());
+    for (const char c : pattern)
+        if (c != '*' || out.empty() || out.back() != '*')
+            out.push_back(c);
+    return out;
+}
+
+std::size_t patternMinimumLength(std::string_view pattern) {
+    std::size_t length = 0;
+    for (std::size_t p = 0; p < pattern.size(); p += sequenceLength(pattern[p]))
+        length += pattern[p] != '*';
+    return length;
 }
 
 void appendCollapsedBlanks(std::string& out, std::string_view text) {
@@ -116,6 +159,73 @@ bool givenNamesMatch(std::string_view names, std::string_view wanted) {
         if (names[at - 1] == ' ')
             return true;
         from = at + 1;
+    }
+    return false;
+}
+
+std::vector<std::string_view> words(std::string_view folded) {
+    std::vector<std::string_view> found;
+    std::size_t start = std::string_view::npos;
+    const auto size = static_cast<int32_t>(folded.size());
+    for (int32_t at = 0; at < size;) {
+        const auto here = static_cast<std::size_t>(at);
+        UChar32 c;
+        U8_NEXT(folded.data(), at, size, c);
+        if (isWordCodePoint(c)) {
+            if (start == std::string_view::npos)
+                start = here;
+        } else if (start != std::string_view::npos) {
+            found.push_back(folded.substr(start, here - start));
+            start = std::string_view::npos;
+        }
+    }
+    if (start != std::string_view::npos)
+        found.push_back(folded.substr(start));
+    return found;
+}
+
+bool hasWord(std::string_view folded, std::string_view word) {
+    if (word.empty())
+        return false;
+    for (std::size_t from = 0;;) {
+        const std::size_t at = folded.find(word, from);
+        if (at == std::string_view::npos)
+            return false;
+        const std::size_t end = at + word.size();
+        if ((at == 0 || !isWordCodePoint(codePointBefore(folded, at))) &&
+            (end == folded.size() || !isWordCodePoint(codePointAt(folded, end))))
+            return true;
+        from = at + 1;
+    }
+}
+
+bool givenNamesMatch(std::string_view names, std::span<const GivenWord> wanted) {
+    if (wanted.empty())
+        return true;
+    std::vector<std::string_view> nameWords;
+    for (std::size_t start = 0; start <= names.size();) {
+        const std::size_t space = std::min(names.find(' ', start), names.size());
+        nameWords.push_back(names.substr(start, space - start));
+        start = space + 1;
+    }
+    const auto fits = [&](std::size_t i, std::string_view name) {
+        const GivenWord& w = wanted[i];
+        if (i + 1 < wanted.size() ? name == w.typed : name.starts_with(w.typed))
+            return true;
+        std::string_view whole = name;
+        if (!whole.empty() && whole.back() == '.')
+            whole.remove_suffix(1);
+        for (const std::string& variant : w.variants)
+            if (whole == variant)
+                return true;
+        return false;
+    };
+    for (std::size_t first = 0; first + wanted.size() <= nameWords.size(); ++first) {
+        std::size_t i = 0;
+        while (i < wanted.size() && fits(i, nameWords[first + i]))
+            ++i;
+        if (i == wanted.size())
+            return true;
     }
     return false;
 }

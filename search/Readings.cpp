@@ -18,19 +18,6 @@ bool isAsciiLetter(char c) { return c >= 'a' && c <= 'z'; }
 
 bool dashesOnly(std::string_view s) { return s.find_first_not_of('-') == std::string_view::npos; }
 
-// The value of a run of decimal digits, or -1 when it is not one.
-int numberOf(std::string_view s, std::size_t maxDigits) {
-    if (s.empty() || s.size() > maxDigits)
-        return -1;
-    int n = 0;
-    for (char c : s) {
-        if (!isDigit(c))
-            return -1;
-        n = n * 10 + (c - '0');
-    }
-    return n;
-}
-
 // Which unit a word names: 0 years, 1 months, 2 weeks, 3 days, 4 hours; -1 for none.
 int unitOf(std::string_view word) {
     static const std::array<std::vector<std::string_view>, 5> names = {{
@@ -75,6 +62,18 @@ std::vector<std::string_view> ageTokens(std::string_view s) {
 constexpr std::array<std::string_view, 6> AboutPrefixes = {"abt ", "about ", "ca. ", "ca ", "c. ", "~"};
 
 } // namespace
+
+int numberOf(std::string_view s, std::size_t maxDigits) {
+    if (s.empty() || s.size() > maxDigits)
+        return -1;
+    int n = 0;
+    for (char c : s) {
+        if (!isDigit(c))
+            return -1;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
 
 char32_t decodeUtf8(std::string_view text, std::size_t& at) {
     const auto lead = static_cast<unsigned char>(text[at++]);
@@ -121,6 +120,9 @@ bool mayBeKnownParentKey(std::string_view folded) {
     for (std::string_view unwanted : {"unknown", "illegible", "?"})
         if (folded.find(unwanted) != std::string_view::npos)
             return false;
+    // Most names hold no "given" at all, and need not be cut into words.
+    if (folded.find("given") == std::string::npos)
+        return true;
     bool given = false;
     forEachWord(folded, [&given](std::string_view word) { given = given || word == "given"; });
     return !given;

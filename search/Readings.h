@@ -23,6 +23,9 @@ bool foldEqual(std::string_view a, std::string_view b);
 template <class Visit> void forEachWord(std::string_view folded, Visit&& visit);
 bool isWordCodePoint(char32_t c);
 
+// The value of a run of 1 to maxDigits decimal digits, or -1 when the text is not one.
+int numberOf(std::string_view digits, std::size_t maxDigits);
+
 // A parent worth linking: the folded text holds a letter a to z, contains none of "unknown",
 // "see page", "illegible", "?", and has no word "given" (the import stores "Not given" as "given, Not").
 bool isKnownParent(std::string_view bytes);

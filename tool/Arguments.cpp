@@ -2,6 +2,18 @@
 
 #include "Tabs.h"
 
+#include <set>
+
+namespace {
+
+// Options that stand alone, without a value.
+const std::set<std::string>& flagOptions() {
+    static const std::set<std::string> flags = {"protect-formulas", "variants"};
+    return flags;
+}
+
+} // namespace
+
 std::optional<std::string> Arguments::get(const std::string& name) const {
     const auto it = options.find(name);
     return it == options.end() ? std::nullopt : std::optional<std::string>(it->second);
@@ -28,6 +40,10 @@ Arguments parseArguments(int argc, char** argv) {
             if (const auto eq = name.find('='); eq != std::string::npos) {
                 value = name.substr(eq + 1);
                 name.erase(eq);
+                if (flagOptions().count(name))
+                    throw UsageError{"option --" + name + " takes no value"};
+            } else if (flagOptions().count(name)) {
+                // present, with an empty value
             } else {
                 if (i + 1 >= argc)
                     throw UsageError{"option --" + name + " needs a value"};
@@ -38,6 +54,8 @@ Arguments parseArguments(int argc, char** argv) {
             args.options[name] = value;
         } else if (args.command.empty()) {
             args.command = a;
+        } else if (args.action.empty()) {
+            args.action = a;
         } else {
             throw UsageError{"unexpected argument " + a};
         }

@@ -10,10 +10,12 @@ struct UsageError {
     std::string message;
 };
 
-// The command line: a subcommand and its options (--name value or --name=value; a value may begin with
-// "-"), or a request for help or the version.
+// The command line: a subcommand (one word, or two as in "marks list") and its options (--name value or
+// --name=value; a value may begin with "-"; the flags --protect-formulas and --variants have no value),
+// or a request for help or the version.
 struct Arguments {
     std::string command;
+    std::string action; // the second word, when there is one
     std::map<std::string, std::string> options;
     bool help = false;
     bool version = false;

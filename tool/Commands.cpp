@@ -7,6 +7,7 @@
 #include "CsvWriter.h"
 #include "FieldEscape.h"
 #include "Figures.h"
+#include "GedcomFile.h"
 #include "PersonFinder.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
@@ -188,10 +189,12 @@ void search(ToolContext& c) {
 }
 
 void exportCsv(ToolContext& c) {
-    CsvWriter csv([&c](std::string_view line) {
-        c.out.write(line);
-        return true;
-    });
+    CsvWriter csv(
+        [&c](std::string_view line) {
+            c.out.write(line);
+            return true;
+        },
+        c.args.has("protect-formulas") ? CsvWriter::Formulas::Protected : CsvWriter::Formulas::AsTheyAre);
     csv.header();
     const RecordList& records = c.browser.records();
     if (!hasCriteria(c.args)) {
@@ -201,6 +204,20 @@ void exportCsv(ToolContext& c) {
     }
     for (int p : matchingPositions(c))
         csv.record(records[static_cast<std::size_t>(p)]->fields());
+}
+
+void exportGedcom(ToolContext& c) {
+    const RecordList& all = c.browser.records();
+    RecordList matches;
+    if (hasCriteria(c.args))
+        for (int p : matchingPositions(c))
+            matches.push_back(all[static_cast<std::size_t>(p)]);
+    const gedcom::ExportInfo info =
+        gedcom::exportInfo(QString::fromStdString(c.args.get("file").value_or("Obitra.mrv")));
+    gedcom::writeGedcom(hasCriteria(c.args) ? matches : all, info, [&c](std::string_view line) {
+        c.out.write(line);
+        return true;
+    });
 }
 
 void cite(ToolContext& c) {

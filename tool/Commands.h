@@ -34,6 +34,7 @@ void checkCriteria(const Arguments& a);
 void checkOptionalCriteria(const Arguments& a);
 void search(ToolContext& c);
 void exportCsv(ToolContext& c);
+void exportGedcom(ToolContext& c);
 void cite(ToolContext& c);
 void related(ToolContext& c);
 void checkStats(const Arguments& a);

@@ -45,8 +45,9 @@ const char* optionOf(Criterion criterion) {
 } // namespace
 
 const std::vector<std::string>& criteriaOptions() {
-    static const std::vector<std::string> options = {"surname",   "match", "given",    "parent", "place",
-                                                     "interment", "cause", "anywhere", "from",   "to"};
+    static const std::vector<std::string> options = {"surname",  "match", "given",     "variants",
+                                                     "parent",   "place", "interment", "cause",
+                                                     "anywhere", "from",  "to"};
     return options;
 }
 
@@ -65,10 +66,13 @@ PersonCriteria criteriaFrom(const Arguments& a) {
             throw UsageError{"--match needs --surname"};
         const std::optional<SurnameMatch> m = parseSurnameMatch(fromUtf8(*match));
         if (!m)
-            throw UsageError{"--match must be begins, exact, sounds or pattern, not '" + *match + "'"};
+            throw UsageError{"--match must be begins, exact, sounds, dm or pattern, not '" + *match + "'"};
         c.surnameMatch = *m;
     }
     c.given = text(a, "given");
+    if (a.has("variants") && !c.given)
+        throw UsageError{"--variants needs --given"};
+    c.givenVariants = a.has("variants");
     c.parent = text(a, "parent");
     c.place = text(a, "place");
     c.interment = text(a, "interment");

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-// The person search's criteria as options of mrv-tool: --surname TEXT [--match WORD], --given,
-// --parent, --place, --interment, --cause, --anywhere TEXT, --from YEAR, --to YEAR.
+// The person search's criteria as options of mrv-tool: --surname TEXT [--match WORD], --given TEXT
+// [--variants], --parent, --place, --interment, --cause, --anywhere TEXT, --from YEAR, --to YEAR.
 const std::vector<std::string>& criteriaOptions();
 
 // Whether any of those options is given.
 bool hasCriteria(const Arguments& a);
 
 // The criteria the options give, the texts taken as UTF-8. Throws UsageError for criteria that cannot
-// be searched (the person search's own checks, a --match without --surname or not one of its four
-// words, a year that is no whole number from 1 to 9999).
+// be searched (the person search's own checks, a --match without --surname or not one of its five
+// words, --variants without --given, a year that is no whole number from 1 to 9999).
 PersonCriteria criteriaFrom(const Arguments& a);

@@ -4,6 +4,7 @@
 #include "Collation.h"
 #include "Commands.h"
 #include "Criteria.h"
+#include "MarksCommands.h"
 #include "ProjectVersion.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
@@ -101,12 +102,20 @@ const std::vector<Subcommand>& subcommands() {
          &checkCriteria,
          &search},
         {"export",
-         "export [CRITERIA]            the records (all, or those that meet the criteria) as CSV",
-         criteriaOptions(),
+         "export [CRITERIA] [--protect-formulas]\n"
+         "                               the records (all, or those that meet the criteria) as CSV",
+         withCriteria({"protect-formulas"}),
          {},
          true,
          &checkOptionalCriteria,
          &exportCsv},
+        {"gedcom",
+         "gedcom [CRITERIA]            the records (all, or those that meet the criteria) as a GEDCOM file",
+         criteriaOptions(),
+         {},
+         true,
+         &checkOptionalCriteria,
+         &exportGedcom},
         {"cite",
          "cite --position P            the citation of a record",
          {"position"},
@@ -129,6 +138,41 @@ const std::vector<Subcommand>& subcommands() {
          false,
          &checkStats,
          &printStats},
+        {"marks list",
+         "marks list [MARKS]           the marked records, then the marks moved or changed",
+         marksOptions({"star", "status", "note"}),
+         {},
+         true,
+         &checkMarksList,
+         &listMarks},
+        {"marks set",
+         "marks set RECORD [--star yes|no] [--status S] [--note TEXT]   mark a record",
+         marksOptions({"position", "book", "page", "line", "star", "status", "note"}),
+         {},
+         true,
+         &checkMarksSet,
+         &setMark},
+        {"marks clear",
+         "marks clear RECORD           a record's mark; with --book --page --line, every mark there",
+         marksOptions({"position", "book", "page", "line"}),
+         {},
+         true,
+         &checkMarksClear,
+         &clearMarks},
+        {"marks export",
+         "marks export [--out FILE]    the register's marks as CSV",
+         marksOptions({"out"}),
+         {},
+         true,
+         nullptr,
+         &exportMarks},
+        {"marks import",
+         "marks import --in FILE [--prefer mine|theirs]   merge a mark file",
+         marksOptions({"in", "prefer"}),
+         {"in"},
+         false,
+         &checkMarksImport,
+         &importMarks},
     };
     return table;
 }
@@ -142,19 +186,31 @@ std::string usage() {
         "subcommands:\n";
     for (const Subcommand& s : subcommands())
         u += std::string("  ") + s.synopsis + "\n";
-    u += "criteria: [--surname TEXT [--match begins|exact|sounds|pattern]] [--given TEXT] [--parent TEXT]\n"
-         "          [--place TEXT] [--interment TEXT] [--cause TEXT] [--anywhere TEXT] [--from YEAR] [--to "
-         "YEAR]\n"
+    u += "criteria: [--surname TEXT [--match begins|exact|sounds|dm|pattern]] [--given TEXT [--variants]]\n"
+         "          [--parent TEXT] [--place TEXT] [--interment TEXT] [--cause TEXT] [--anywhere TEXT]\n"
+         "          [--from YEAR] [--to YEAR]\n"
+         "          texts are trimmed; case and accents do not count; sounds: Soundex, dm: Daitch-Mokotoff;\n"
+         "          --variants: also abbreviations and nicknames (william finds Wm., Bill); --parent: its\n"
+         "          words in any order too; a year such as 18?? counts as 1800-1899\n"
          "order keys: name death page father mother place interment\n"
-         "--file: the register (default Obitra.mrv); --locale: the collation locale (default: the user's)\n";
+         "marks: [--db PATH] (default: the viewer's marks.sqlite in the user's data folder); RECORD: "
+         "--position P\n"
+         "       or --book B --page P --line L; S: none to-do confirmed not-mine; MARKS: [--star yes|no]\n"
+         "       [--status S] [--note TEXT] (a part of the note)\n"
+         "--protect-formulas: an apostrophe before every field a spreadsheet would run as a formula (one\n"
+         "          beginning with =, +, @, TAB, CR, or - followed by anything but - or a blank)\n"
+         "--file: the register (default Obitra.mrv); --locale: the collation locale (default: the user's)\n"
+         "gedcom dates its header today, or on the day of SOURCE_DATE_EPOCH (seconds since 1970, UTC) when "
+         "set\n";
     return u;
 }
 
 const Subcommand& subcommandFor(const Arguments& a) {
     if (a.command.empty())
         throw UsageError{"no subcommand"};
+    const std::string command = a.action.empty() ? a.command : a.command + " " + a.action;
     for (const Subcommand& s : subcommands()) {
-        if (a.command != s.name)
+        if (command != s.name)
             continue;
         for (const auto& [name, value] : a.options) {
             bool known = false;
@@ -163,13 +219,26 @@ const Subcommand& subcommandFor(const Arguments& a) {
             for (const std::string& option : s.options)
                 known = known || name == option;
             if (!known)
-                throw UsageError{"unknown option --" + name + " for " + a.command};
+                throw UsageError{"unknown option --" + name + " for " + command};
         }
         for (const std::string& option : s.required)
             a.require(option);
         return s;
     }
-    throw UsageError{"unknown subcommand " + a.command};
+    // A second word after a subcommand of one word; a subcommand of two without its second.
+    std::string actions;
+    for (const Subcommand& s : subcommands()) {
+        if (!a.action.empty() && a.command == s.name)
+            throw UsageError{"unexpected argument " + a.action};
+        if (std::string(s.name).rfind(a.command + " ", 0) == 0)
+            actions += (actions.empty() ? "" : ", ") + std::string(s.name).substr(a.command.size() + 1);
+    }
+    if (!actions.empty())
+        throw UsageError{(a.action.empty()
+                              ? a.command + " needs one of: "
+                              : "unknown action " + a.action + "; " + a.command + " takes one of: ") +
+                         actions};
+    throw UsageError{"unknown subcommand " + command};
 }
 
 const QStringList EnglishMonths = {"January", "February", "March",     "April",   "May",      "June",

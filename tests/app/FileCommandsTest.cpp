@@ -1,6 +1,7 @@
 // The File menu, Copy Citation and the version in the real window, offscreen, every dialog answered in
 // advance through the seam.
 #include "FileCommands.h"
+#include "DesktopStart.h"
 #include "FontSetup.h"
 #include "FormFixture.h"
 #include "ProjectVersion.h"
@@ -18,17 +19,21 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSettings>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -91,10 +96,22 @@ private slots:
     void failedOpenKeepsTheWindow();
     void missingStartRegisterOffersTheOpenDialog();
     void recentRegisters();
+    void recentListFromSettingsItDidNotWrite_data();
+    void recentListFromSettingsItDidNotWrite();
+    void clearRecent();
+    void openingWhatIsNoRegisterAsks_data();
+    void openingWhatIsNoRegisterAsks();
+    void startUpOpensWhatIsNoRegisterWithoutAsking();
+    void theQuestionDefaultsToCancel();
+    void desktopStartChoosesARegister_data();
+    void desktopStartChoosesARegister();
+    void openDialogStartsInTheDesktopStartFolder();
     void exportToAPlaceThatCannotBeWritten_data();
     void exportToAPlaceThatCannotBeWritten();
     void exportWritesWhatMrvToolExports_data();
     void exportWritesWhatMrvToolExports();
+    void gedcomExportWritesWhatMrvToolWrites_data();
+    void gedcomExportWritesWhatMrvToolWrites();
     void copyCitation_data();
     void copyCitation();
     void previewShowsThePrintedPagesAndChangesNothing();
@@ -103,6 +120,13 @@ private slots:
 private:
     // Opens the window in the test's folder, over its Obitra.mrv when there is one.
     void openForm();
+    // Makes a record set in the window: a tab (-1: the Name tab stays), records added to the print list
+    // (positions in the order of the tab), the Find window's matches for a surname (empty: none).
+    void makeRecordSets(int tab, const QList<int>& printList, const QString& surname);
+    // Opens the window, makes those record sets, and exports with action into target, answering the
+    // question which records with choice (-1: it must not be asked). Checks the question's choices.
+    void exportRecordSet(const char* action, int tab, const QList<int>& printList, const QString& surname,
+                         int choice, const QString& target);
     QString copyRegister(const QString& source, const QString& name);
     QString obitra() const { return QStringLiteral(TEST_DATA_DIR "/window_register.mrv"); }
     QString second() const { return QStringLiteral(TEST_DATA_DIR "/browser_second.mrv"); }
@@ -115,14 +139,14 @@ private:
 void FileCommandsTest::initTestCase() {
     // The recent list lives in settings of the test's own, in a folder of its own.
     QVERIFY(m_settings.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings.path()));
     QApplication::setOrganizationName(QStringLiteral("mrv-viewer-test"));
     QApplication::setApplicationName(QStringLiteral("mrv-viewer"));
     setUpFonts();
 }
 
 void FileCommandsTest::init() {
-    QSettings().clear();
+    QFile::remove(RecentRegisters::settingsFile());
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
@@ -145,15 +169,58 @@ void FileCommandsTest::openForm() {
     QVERIFY(m_form->isActiveWindow());
 }
 
+void FileCommandsTest::makeRecordSets(int tab, const QList<int>& printList, const QString& surname) {
+    if (tab >= 0) {
+        QTabBar* bar = find<QTabWidget>("PageControl1")->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+    }
+    for (int position : printList) {
+        click("btnFirst");
+        for (int i = 0; i < position; ++i)
+            click("btnNext");
+        click("btnAddToPL");
+    }
+    if (!surname.isEmpty()) {
+        trigger("mnuFindPerson");
+        find<QLineEdit>("edSurname")->setText(surname);
+        click("btnFind");
+    }
+}
+
+void FileCommandsTest::exportRecordSet(const char* action, int tab, const QList<int>& printList,
+                                       const QString& surname, int choice, const QString& target) {
+    openForm();
+    makeRecordSets(tab, printList, surname);
+    if (choice >= 0)
+        m_seam->choiceAnswer = choice;
+    m_seam->saveAnswer = target;
+    trigger(action);
+
+    QCOMPARE(m_seam->choiceQuestions.size(), std::size_t(choice >= 0 ? 1 : 0));
+    if (choice >= 0) {
+        QCOMPARE(m_seam->choiceQuestions[0].choices,
+                 (QStringList{"Whole Register", "Print List", "Find Results"}));
+        // The print list and the Find window's matches only when there are any to offer.
+        QCOMPARE(m_seam->choiceQuestions[0].enabled,
+                 (std::vector<bool>{true, !printList.isEmpty(), !surname.isEmpty()}));
+    }
+}
+
 QStringList FileCommandsTest::recentEntries(std::vector<bool>* enabled) {
     QMenu* menu = m_form->fileCommands().recentMenu();
     emit menu->aboutToShow();
-    if (enabled) {
+    QStringList texts;
+    if (enabled)
         enabled->clear();
-        for (const QAction* a : menu->actions())
+    // The registers, without the Clear Recent command below them.
+    for (const QAction* a : menu->actions()) {
+        if (a->isSeparator() || a->objectName() == QStringLiteral("mnuClearRecent"))
+            continue;
+        texts << visibleText(a);
+        if (enabled)
             enabled->push_back(a->isEnabled());
     }
-    return actionTexts(menu);
+    return texts;
 }
 
 void FileCommandsTest::fileMenuStandsBeforeEdit() {
@@ -164,10 +231,12 @@ void FileCommandsTest::fileMenuStandsBeforeEdit() {
         bar << visibleText(a);
     QCOMPARE(bar, (QStringList{"File", "Edit", "Search", "About"}));
     QCOMPARE(actionTexts(find<QMenu>("mnuFile")),
-             (QStringList{"Open...", "Recent Registers", "Export as CSV...", "Print Preview...", "Exit"}));
+             (QStringList{"Open...", "Recent Registers", "Export as CSV...", "Export as GEDCOM...",
+                          "Export with Marks as CSV...", "Print Preview...", "Exit"}));
     QCOMPARE(find<QAction>("mnuOpen")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     QCOMPARE(find<QAction>("mnuExit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    QCOMPARE(actionTexts(find<QMenu>("mnuEdit")), (QStringList{"Copy to clipboard", "Copy Citation"}));
+    QCOMPARE(actionTexts(find<QMenu>("mnuEdit")),
+             (QStringList{"Copy to clipboard", "Copy Citation", "Mark", "Marks..."}));
     QCOMPARE(find<QAction>("mnuCopy2CB")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     QCOMPARE(find<QAction>("mnuCopyCitation")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
 
@@ -296,14 +365,308 @@ void FileCommandsTest::recentRegisters() {
     QCOMPARE(m_seam->messages.size(), std::size_t(0));
 }
 
+void FileCommandsTest::recentListFromSettingsItDidNotWrite_data() {
+    QTest::addColumn<QString>("settings"); // what the settings file is
+    QTest::addColumn<QStringList>("kept"); // the recent entries read from it, after the start register
+    QTest::addColumn<bool>("keptAsAFile"); // the settings are written again
+    QTest::newRow("entries written by hand, some of them no path")
+        << "garbage" << QStringList{"one.mrv", "two.mrv", "three.mrv", "four.mrv"} << true;
+    QTest::newRow("a file too large to be the program's") << "large" << QStringList{} << true;
+    QTest::newRow("a link to a FIFO") << "fifo" << QStringList{} << false;
+    QTest::newRow("a link to /dev/zero") << "device" << QStringList{} << false;
+}
+
+void FileCommandsTest::recentListFromSettingsItDidNotWrite() {
+    QFETCH(QString, settings);
+    QFETCH(QStringList, kept);
+    QFETCH(bool, keptAsAFile);
+    const QString start = copyRegister(obitra(), QStringLiteral("Obitra.mrv"));
+    const QString file = RecentRegisters::settingsFile();
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    const QString fifo = m_dir->filePath(QStringLiteral("settings-fifo"));
+    if (settings == QStringLiteral("garbage")) {
+        // Only absolute paths count; a name too long for any file does not; five at most, each once.
+        const QString dir = m_dir->path() + QLatin1Char('/');
+        QFile ini(file);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[General]\nrecentRegisters=relative.mrv, @ByteArray(), @Invalid(), 42, " +
+                  QFile::encodeName(dir) + "one.mrv, @ByteArray(" + QFile::encodeName(dir) + "two.mrv), " +
+                  QFile::encodeName(dir) + "one.mrv, " + QFile::encodeName(dir) + "three.mrv, /x/" +
+                  QByteArray(300, 'n') + ", " + QFile::encodeName(dir) + "four.mrv, " +
+                  QFile::encodeName(dir) + "five.mrv, " + QFile::encodeName(dir) + "six.mrv\n");
+    } else if (settings == QStringLiteral("large")) {
+        QFile ini(file);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[General]\nrecentRegisters=");
+        for (int i = 0; i < 20000; ++i)
+            ini.write("/a/register/of/no/use.mrv, ");
+        ini.write("/last.mrv\n");
+    } else if (settings == QStringLiteral("device")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QFile::link(fifo, file));
+    }
+    openForm();
+    QStringList expected{start};
+    for (const QString& name : kept)
+        expected << m_dir->filePath(name);
+    QCOMPARE(recentEntries(), expected);
+
+    // Opening another register keeps the list, in the settings or, where they cannot be written, for the
+    // run; a link to something other than a file stays as it was.
+    const QString other = copyRegister(second(), QStringLiteral("other.mrv"));
+    m_seam->openAnswer = other;
+    trigger("mnuOpen");
+    QCOMPARE(recentEntries(), (QStringList{other} + expected).mid(0, 5));
+    QCOMPARE(QFileInfo(file).isSymLink(), !keptAsAFile);
+    if (keptAsAFile) {
+        QVERIFY(QFileInfo(file).size() < 4096);
+        QVERIFY(readAll(file).contains(QFile::encodeName(other)));
+    } else {
+        const QString linked = QFileInfo(file).symLinkTarget();
+        QCOMPARE(linked, settings == QStringLiteral("device") ? QStringLiteral("/dev/zero") : fifo);
+        QCOMPARE(QFileInfo(linked).isFile(), false);
+        QVERIFY(QFileInfo(linked).exists());
+    }
+    QVERIFY(m_seam->messages.empty());
+}
+
+void FileCommandsTest::clearRecent() {
+    const QString start = copyRegister(obitra(), QStringLiteral("Obitra.mrv"));
+    const QString a = copyRegister(second(), QStringLiteral("a.mrv"));
+    openForm();
+    m_seam->openAnswer = a;
+    trigger("mnuOpen");
+    QCOMPARE(recentEntries(), (QStringList{a, start}));
+    QMenu* menu = m_form->fileCommands().recentMenu();
+    QCOMPARE(actionTexts(menu).last(), QStringLiteral("Clear Recent"));
+    QVERIFY(menu->menuAction()->isEnabled());
+
+    trigger("mnuClearRecent");
+    QCOMPARE(recentEntries(), QStringList());
+    QVERIFY(!menu->menuAction()->isEnabled());
+    // The register on view stays on view; the list stays empty in the next window too.
+    QCOMPARE(m_form->windowTitle(), SecondCaption);
+    m_form.reset();
+    QFile::remove(start);
+    openForm();
+    QCOMPARE(recentEntries(), QStringList());
+    m_seam->openAnswer = a;
+    trigger("mnuOpen");
+    QCOMPARE(recentEntries(), QStringList{a});
+}
+
+void FileCommandsTest::openingWhatIsNoRegisterAsks_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason"); // worked out by hand from the file's lines
+    QTest::addColumn<QString>("captionOpened");
+    QTest::addColumn<bool>("openAnyway");
+    const QByteArray letter =
+        "Dear cousin,\nthe register you asked for\n\nis at the courthouse in Brenholm.\n";
+    QByteArray formFeed = readAll(second());
+    formFeed.insert(formFeed.indexOf("2,040,2"), '\f');
+    // A picture: its NUL after eight bytes ends the text, leaving one line and the end-of-file mark.
+    const QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20);
+    const QString shortLines = QStringLiteral("3 of 3 lines have fewer than 24 columns");
+    const QString controls =
+        QStringLiteral("1 of 3 lines holds a control byte no transcription has (the first is byte 12)");
+    for (bool anyway : {false, true}) {
+        const char* how = anyway ? "opened anyway" : "not opened";
+        QTest::addRow("a letter, %s", how) << letter << shortLines << Title << anyway;
+        QTest::addRow("a register with a form feed, %s", how)
+            << formFeed << controls << SecondCaption << anyway;
+        QTest::addRow("a picture, %s", how)
+            << png << QStringLiteral("1 of 1 line has fewer than 24 columns") << Title << anyway;
+    }
+}
+
+void FileCommandsTest::openingWhatIsNoRegisterAsks() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    QFETCH(QString, captionOpened);
+    QFETCH(bool, openAnyway);
+    const QString start = copyRegister(obitra(), QStringLiteral("Obitra.mrv"));
+    openForm();
+    click("btnNext");
+    const QString path = m_dir->filePath(QStringLiteral("some folder/odd & file.txt"));
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    file.close();
+
+    m_seam->openAnswer = path;
+    m_seam->confirmAnswer = openAnyway;
+    trigger("mnuOpen");
+    QCOMPARE(m_seam->confirmQuestions.size(), std::size_t(1));
+    QCOMPARE(m_seam->confirmQuestions[0].text, isolated(QStringLiteral("odd & file.txt")) +
+                                                   QStringLiteral(" does not look like a register: ") +
+                                                   reason + QStringLiteral(".\n\nOpen it anyway?"));
+    QCOMPARE(m_seam->confirmQuestions[0].confirm, QStringLiteral("Open Anyway"));
+    QVERIFY(m_seam->messages.empty());
+    if (!openAnyway) {
+        // Everything as it was, and the file is not among the recent registers.
+        QCOMPARE(m_form->windowTitle(), ObitraCaption);
+        QCOMPARE(text("Label35"), QStringLiteral("2"));
+        QCOMPARE(text("lblName"), QStringLiteral("Adler, Rosa"));
+        QCOMPARE(recentEntries(), QStringList{start});
+        return;
+    }
+    QCOMPARE(m_form->windowTitle(), captionOpened);
+    QCOMPARE(recentEntries(), (QStringList{path, start}));
+    // Chosen again from the recent list, it is looked at again; declined, the window keeps it.
+    m_seam->confirmAnswer = false;
+    m_form->fileCommands().recentMenu()->actions().at(0)->trigger();
+    QCOMPARE(m_seam->confirmQuestions.size(), std::size_t(2));
+    QCOMPARE(m_form->windowTitle(), captionOpened);
+    // A register chosen from the list opens without a question.
+    m_form->fileCommands().recentMenu()->actions().at(1)->trigger();
+    QCOMPARE(m_seam->confirmQuestions.size(), std::size_t(2));
+    QCOMPARE(m_form->windowTitle(), ObitraCaption);
+}
+
+void FileCommandsTest::startUpOpensWhatIsNoRegisterWithoutAsking() {
+    // A FILE given at start, or Obitra.mrv in the folder, opens as it always has: no question.
+    const QString path = m_dir->filePath(QStringLiteral("Obitra.mrv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("just a line of text\nand another\n") > 0);
+    file.close();
+    openForm();
+    QCOMPARE(m_form->windowTitle(), Title);
+    QCOMPARE(m_form->browser().records().size(), std::size_t(2));
+    QVERIFY(m_seam->confirmQuestions.empty());
+    QVERIFY(m_seam->messages.empty());
+}
+
+void FileCommandsTest::theQuestionDefaultsToCancel() {
+    // Qt's own box: a warning with Open Anyway and Cancel, where Return (the default) cancels.
+    QtDialogSeam seam;
+    for (const bool pressOpen : {false, true}) {
+        QStringList buttons;
+        // Answers the box as soon as it is up.
+        std::function<void()> answer = [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                QTimer::singleShot(10, answer);
+                return;
+            }
+            for (QAbstractButton* b : box->buttons())
+                buttons << b->text().remove(QLatin1Char('&'));
+            QCOMPARE(box->icon(), QMessageBox::Warning);
+            QCOMPARE(box->text(), QStringLiteral("X does not look like a register."));
+            if (pressOpen) {
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == QStringLiteral("Open Anyway"))
+                        b->click();
+            } else {
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        };
+        QTimer::singleShot(0, answer);
+        const bool confirmed = seam.askConfirm(nullptr, QStringLiteral("Open Register"),
+                                               QStringLiteral("X does not look like a register."),
+                                               QStringLiteral("Open Anyway"));
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{"Cancel", "Open Anyway"}));
+        QCOMPARE(confirmed, pressOpen);
+    }
+}
+
+void FileCommandsTest::desktopStartChoosesARegister_data() {
+    // Names of files under the test's folder; "-" for none.
+    QTest::addColumn<QStringList>("recent");   // latest first
+    QTest::addColumn<QStringList>("existing"); // the files that are there
+    QTest::addColumn<QString>("sample");
+    QTest::addColumn<QString>("opens");
+    QTest::addColumn<QString>("folder");
+    const QStringList none;
+    QTest::newRow("the register opened last")
+        << QStringList{"a/last.mrv", "b/before.mrv"}
+        << QStringList{"a/last.mrv", "b/before.mrv", "share/s.mrv"} << "share/s.mrv"
+        << "a/last.mrv"
+        << "a";
+    QTest::newRow("the last one has gone: the one before")
+        << QStringList{"a/last.mrv", "b/before.mrv"} << QStringList{"b/before.mrv", "share/s.mrv"}
+        << "share/s.mrv"
+        << "b/before.mrv"
+        << "b";
+    QTest::newRow("none opened yet: the sample") << none << QStringList{"share/s.mrv"} << "share/s.mrv"
+                                                 << "share/s.mrv"
+                                                 << "share";
+    QTest::newRow("all gone: the sample, the dialog where the last one was")
+        << QStringList{"a/last.mrv"} << QStringList{"a/other.mrv", "share/s.mrv"} << "share/s.mrv"
+        << "share/s.mrv"
+        << "a";
+    QTest::newRow("no sample installed") << none << none << "-"
+                                         << "-"
+                                         << "-";
+    QTest::newRow("the sample is missing") << none << none << "share/s.mrv"
+                                           << "-"
+                                           << "-";
+}
+
+void FileCommandsTest::desktopStartChoosesARegister() {
+    QFETCH(QStringList, recent);
+    QFETCH(QStringList, existing);
+    QFETCH(QString, sample);
+    QFETCH(QString, opens);
+    QFETCH(QString, folder);
+    const auto under = [this](const QString& name) {
+        return name == QStringLiteral("-") ? QString() : m_dir->filePath(name);
+    };
+    for (const QString& name : existing)
+        copyRegister(second(), name);
+    std::vector<std::string> paths;
+    for (const QString& name : recent)
+        paths.push_back(QFile::encodeName(under(name)).toStdString());
+    const DesktopStart start(paths, under(sample));
+    QCOMPARE(QString::fromStdString(start.registerPath()), under(opens));
+    QCOMPARE(start.registerName(), under(opens));
+    QCOMPARE(start.openFolder(), under(folder));
+}
+
+void FileCommandsTest::openDialogStartsInTheDesktopStartFolder() {
+    // The sample found through the system's data folders (the test program has no share/ beside it).
+    const QString share = m_dir->filePath(QStringLiteral("data dirs"));
+    const QString sample = copyRegister(second(), QStringLiteral("data dirs/mrv-viewer/Obitra.mrv"));
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("data home"))));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(share));
+    const QString found = DesktopStart::installedSample();
+    qputenv("XDG_DATA_HOME", dataHome);
+    qputenv("XDG_DATA_DIRS", dataDirs);
+    QCOMPARE(found, sample);
+
+    // A start that opened nothing: the Open dialog starts in the folder given, not the working folder
+    // (so does it while the sample is on view after a start whose last register has gone).
+    openForm();
+    QTRY_COMPARE(m_seam->openQuestions.size(), std::size_t(1));
+    const QString folder = QFileInfo(sample).absolutePath();
+    m_form->fileCommands().setStartFolder(folder);
+    trigger("mnuOpen");
+    QCOMPARE(m_seam->openQuestions.back().start, folder);
+    // Once a register is on view, the dialog starts in its folder.
+    m_seam->openAnswer = copyRegister(second(), QStringLiteral("elsewhere/second.mrv"));
+    trigger("mnuOpen");
+    m_seam->openAnswer.reset();
+    trigger("mnuOpen");
+    QCOMPARE(m_seam->openQuestions.back().start, m_dir->filePath(QStringLiteral("elsewhere")));
+}
+
 void FileCommandsTest::exportToAPlaceThatCannotBeWritten_data() {
+    QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("target"); // under the test's folder
-    QTest::newRow("a folder that does not exist") << "no such folder/records.csv";
-    QTest::newRow("a folder that is a file") << "Obitra.mrv/records.csv";
-    QTest::newRow("a name that is a folder") << "folder";
+    for (const char* action : {"mnuExportCsv", "mnuExportGedcom"}) {
+        const QString row = QString::fromLatin1(action) + QStringLiteral(": ");
+        QTest::newRow(qPrintable(row + "a folder that does not exist")) << action << "no such folder/records";
+        QTest::newRow(qPrintable(row + "a folder that is a file")) << action << "Obitra.mrv/records";
+        QTest::newRow(qPrintable(row + "a name that is a folder")) << action << "folder";
+    }
 }
 
 void FileCommandsTest::exportToAPlaceThatCannotBeWritten() {
+    QFETCH(QString, action);
     QFETCH(QString, target);
     copyRegister(obitra(), QStringLiteral("Obitra.mrv"));
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
@@ -311,7 +674,7 @@ void FileCommandsTest::exportToAPlaceThatCannotBeWritten() {
     const QStringList before =
         QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     m_seam->saveAnswer = m_dir->filePath(target);
-    trigger("mnuExportCsv");
+    trigger(qPrintable(action));
 
     QCOMPARE(m_seam->messages.size(), std::size_t(1));
     QCOMPARE(m_seam->messages[0].kind, RegisterView::MessageKind::Error);
@@ -350,36 +713,10 @@ void FileCommandsTest::exportWritesWhatMrvToolExports() {
     QFETCH(QString, order);
     QFETCH(QList<int>, toolLines);
     const QString registerPath = copyRegister(obitra(), QStringLiteral("Obitra.mrv"));
-    openForm();
-    if (tab >= 0) {
-        QTabBar* bar = find<QTabWidget>("PageControl1")->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
-    }
-    for (int position : printList) {
-        click("btnFirst");
-        for (int i = 0; i < position; ++i)
-            click("btnNext");
-        click("btnAddToPL");
-    }
-    if (!surname.isEmpty()) {
-        trigger("mnuFindPerson");
-        find<QLineEdit>("edSurname")->setText(surname);
-        click("btnFind");
-    }
-    if (choice >= 0)
-        m_seam->choiceAnswer = choice;
     const QString csv = m_dir->filePath(QStringLiteral("export.csv"));
-    m_seam->saveAnswer = csv;
-    trigger("mnuExportCsv");
-
-    QCOMPARE(m_seam->choiceQuestions.size(), std::size_t(choice >= 0 ? 1 : 0));
-    if (choice >= 0) {
-        QCOMPARE(m_seam->choiceQuestions[0].choices,
-                 (QStringList{"Whole Register", "Print List", "Find Results"}));
-        // The print list and the Find window's matches only when there are any to offer.
-        QCOMPARE(m_seam->choiceQuestions[0].enabled,
-                 (std::vector<bool>{true, !printList.isEmpty(), !surname.isEmpty()}));
-    }
+    exportRecordSet("mnuExportCsv", tab, printList, surname, choice, csv);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(m_seam->messages.empty());
     QByteArray expected =
         mrvTool({QStringLiteral("export"), QStringLiteral("--order"), order, QStringLiteral("--locale"),
@@ -397,16 +734,66 @@ void FileCommandsTest::exportWritesWhatMrvToolExports() {
     QCOMPARE(files, (QStringList{"Obitra.mrv", "export.csv"}));
 }
 
+// File > Export as GEDCOM offers the sets Export as CSV offers and writes the bytes mrv-tool gedcom writes
+// for the same records in the same order, dated alike.
+void FileCommandsTest::gedcomExportWritesWhatMrvToolWrites_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QList<int>>("printList");
+    QTest::addColumn<QString>("surname");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QStringList>("tool"); // mrv-tool gedcom's order and criteria for the same records
+    QTest::newRow("whole register in name order, nothing to ask")
+        << -1 << QList<int>{} << "" << -1 << QStringList{"--order", "name"};
+    QTest::newRow("whole register in place order")
+        << 5 << QList<int>{2} << "" << 0 << QStringList{"--order", "name,place"};
+    // Abbott and Adler, first and second by name.
+    QTest::newRow("print list") << -1 << QList<int>{0, 1} << "" << 1
+                                << QStringList{"--order", "name", "--surname", "a"};
+    QTest::newRow("the Find window's matches in the current order")
+        << 1 << QList<int>{} << "a" << 2 << QStringList{"--order", "name,death", "--surname", "a"};
+}
+
+void FileCommandsTest::gedcomExportWritesWhatMrvToolWrites() {
+    QFETCH(int, tab);
+    QFETCH(QList<int>, printList);
+    QFETCH(QString, surname);
+    QFETCH(int, choice);
+    QFETCH(QStringList, tool);
+    // The header's date, pinned for the window and the tool alike.
+    qputenv("SOURCE_DATE_EPOCH", "1700000000");
+    const auto unpin = qScopeGuard([] { qunsetenv("SOURCE_DATE_EPOCH"); });
+    const QString registerPath = copyRegister(obitra(), QStringLiteral("Obitra.mrv"));
+    const QString ged = m_dir->filePath(QStringLiteral("tree.ged"));
+    exportRecordSet("mnuExportGedcom", tab, printList, surname, choice, ged);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(m_seam->saveQuestions.size(), std::size_t(1));
+    // Named after the register as it was opened (here by its bare name, from the working folder).
+    QCOMPARE(m_seam->saveQuestions[0].start, QStringLiteral("Obitra.ged"));
+    QCOMPARE(m_seam->saveQuestions[0].filter, QStringLiteral("GEDCOM files (*.ged);;All files (*)"));
+    QVERIFY(m_seam->messages.empty());
+    const QByteArray expected =
+        mrvTool(QStringList{QStringLiteral("gedcom"), QStringLiteral("--locale"), QStringLiteral("en_US"),
+                            QStringLiteral("--file"), registerPath} +
+                tool);
+    QVERIFY2(expected.startsWith("0 HEAD\r\n"), expected.constData());
+    QVERIFY(expected.contains("1 DATE 14 NOV 2023\r\n"));
+    QCOMPARE(readAll(ged), expected);
+    QStringList files = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
+    files.sort();
+    QCOMPARE(files, (QStringList{"Obitra.mrv", "tree.ged"}));
+}
+
 void FileCommandsTest::copyCitation_data() {
     QTest::addColumn<int>("tab");
     QTest::addColumn<int>("steps");     // Next presses after choosing the tab
     QTest::addColumn<QString>("focus"); // the control with the keyboard focus, empty: the window
     QTest::addColumn<QString>("citation");
     QTest::newRow("first record, the window focused")
-        << 0 << 0 << "" << Title + ", Book 1, Page 001, Line 2: Abbott, Mary Ann, died Mar 14 1893";
+        << 0 << 0 << "" << Title + ", Book 1, Page 001, Line 2: Abbott, Mary Ann, died Mar 14 1893.";
     // Father order: Abbott, Walter, then Adler, Isaak.
     QTest::newRow("second by father, in an editable box")
-        << 3 << 1 << "cbFather" << Title + ", Book 2, Page 002, Line 1: Adler, Rosa, died Jun 17 1910";
+        << 3 << 1 << "cbFather" << Title + ", Book 2, Page 002, Line 1: Adler, Rosa, died Jun 17 1910.";
 }
 
 void FileCommandsTest::copyCitation() {
@@ -472,24 +859,44 @@ void FileCommandsTest::previewShowsThePrintedPagesAndChangesNothing() {
     trigger("mnuPrintPreview");
     QCOMPARE(pdfPages(recordPdf), 1);
 
-    // The same pages as Print List and Print put on paper, word for word.
+    // The same pages as Print List and Print put on paper, word for word and font for font.
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed: the printed words are not compared");
-    const auto words = [&pdftotext](const QString& pdf) {
+    const QString pdffonts = QStandardPaths::findExecutable(QStringLiteral("pdffonts"));
+    if (pdftotext.isEmpty() || pdffonts.isEmpty())
+        QSKIP("poppler-utils (pdftotext, pdffonts) is not installed");
+    const auto output = [](const QString& program, const QStringList& arguments) {
         QProcess process;
-        process.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        process.start(program, arguments);
         process.waitForFinished();
         return process.readAllStandardOutput();
     };
+    const auto words = [&](const QString& pdf) {
+        return output(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    };
+    // Each font's name and kind, without the numbers of the objects that hold them.
+    const auto fonts = [&](const QString& pdf) {
+        QStringList list;
+        for (const QByteArray& line : output(pdffonts, {pdf}).split('\n').mid(2))
+            if (!line.trimmed().isEmpty())
+                list << QString::fromUtf8(
+                            line.left(line.indexOf(" yes ") < 0 ? line.size() : line.indexOf(" yes ")))
+                            .simplified();
+        list.sort();
+        return list;
+    };
     m_seam->pdfFile = m_dir->filePath(QStringLiteral("printed-list.pdf"));
     click("btnPrintPL");
-    QCOMPARE(words(m_dir->filePath(QStringLiteral("preview.pdf"))), words(m_seam->pdfFile));
+    const QString listPreview = m_dir->filePath(QStringLiteral("preview.pdf"));
+    QCOMPARE(words(listPreview), words(m_seam->pdfFile));
     QVERIFY(words(m_seam->pdfFile).contains("Adler, Rosa"));
+    QCOMPARE(fonts(listPreview), fonts(m_seam->pdfFile));
+    QCOMPARE(fonts(m_seam->pdfFile).size(), 2); // captions and values
     m_seam->pdfFile = m_dir->filePath(QStringLiteral("printed-record.pdf"));
     click("btnPrint");
     QCOMPARE(words(recordPdf), words(m_seam->pdfFile));
     QVERIFY(words(recordPdf).contains("Baxter, Edith"));
+    QCOMPARE(fonts(recordPdf), fonts(m_seam->pdfFile));
+    QCOMPARE(fonts(recordPdf).size(), 2);
 }
 
 void FileCommandsTest::aboutWindowNamesTheVersion() {

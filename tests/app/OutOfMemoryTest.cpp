@@ -57,12 +57,7 @@ struct Session {
         find = form->findChild<FindWindow*>();
         QTest::keyClicks(part<QLineEdit>("edAnywhere"), QStringLiteral("e"));
     }
-    template <class W = QWidget> W* part(const char* name) const {
-        auto* w = form->findChild<W*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no widget %s", name);
-        return w;
-    }
+    template <class W = QWidget> W* part(const char* name) const { return control<W>(form.get(), name); }
     QString text(const char* label) const { return part<QLabel>(label)->text(); }
     void clickFind() { part<QPushButton>("btnFind")->click(); }
     // The message by the Find window's buttons, when it shows one.
@@ -136,8 +131,12 @@ int runUnderLimit(const QString& registerPath, const QString& folder, int record
     const QString found = QStringLiteral("%1 records").arg(records);
     const QString csv = folder + QStringLiteral("/matches.csv");
 
+    // The search reads the records in place, so a Find may need no more than the limit leaves; when it
+    // needs more, it says so.
     underLimit([&] { s.clickFind(); });
-    check(s.findMessage() == SearchMessage, "the Find under the limit", s.findMessage());
+    check(s.findMessage() == SearchMessage || s.findMessage() == ListMessage ||
+              (s.findMessage().isEmpty() && s.text("lblFindCount") == found),
+          "the Find under the limit", s.findMessage());
     s.clickFind();
     check(s.findMessage().isEmpty() && s.text("lblFindCount") == found, "the Find after",
           s.text("lblFindCount"));

@@ -50,10 +50,6 @@ QStringList tableLines(const QTableWidget& table) {
     return lines;
 }
 
-template <class T> T* child(QWidget* parent, const char* name) {
-    return parent->findChild<T*>(QString::fromLatin1(name));
-}
-
 } // namespace
 
 class StatsWindowTest : public QObject {
@@ -98,7 +94,7 @@ StatsWindow* StatsWindowTest::openStatistics() {
 }
 
 void StatsWindowTest::chooseKind(StatsWindow* w, const QString& text) {
-    auto* kind = child<QComboBox>(w, "cbStatsKind");
+    auto* kind = control<QComboBox>(w, "cbStatsKind");
     kind->setCurrentIndex(kind->findText(text));
 }
 
@@ -127,9 +123,9 @@ void StatsWindowTest::showsTheToolsFigures() {
     chooseKind(w, choice);
     const QStringList expected = toolLines({QStringLiteral("--by"), kind});
     QVERIFY(!expected.isEmpty());
-    QCOMPARE(tableLines(*child<QTableWidget>(w, "tblStatsFigures")), expected);
+    QCOMPARE(tableLines(*control<QTableWidget>(w, "tblStatsFigures")), expected);
     // The chart draws the same rows.
-    QCOMPARE(child<FigureChartView>(w, "chartStats")->chart()->table().rows.size(),
+    QCOMPARE(control<FigureChartView>(w, "chartStats")->chart()->table().rows.size(),
              std::size_t(expected.size()));
 }
 
@@ -137,7 +133,7 @@ void StatsWindowTest::aClickedBarListsItsRecordsAndShowsThem() {
     StatsWindow* w = openStatistics();
     QVERIFY(w);
     chooseKind(w, QStringLiteral("Place"));
-    auto* chart = child<FigureChartView>(w, "chartStats");
+    auto* chart = control<FigureChartView>(w, "chartStats");
     // "Kettle Creek Twp." is written three ways in the fixture: its bar holds all three records.
     const figures::Table& table = chart->chart()->table();
     std::size_t kettle = table.rows.size();
@@ -146,9 +142,9 @@ void StatsWindowTest::aClickedBarListsItsRecordsAndShowsThem() {
             kettle = i;
     QVERIFY(kettle < table.rows.size());
     QTest::mouseClick(chart, Qt::LeftButton, {}, chart->chart()->markRect(kettle).center().toPoint());
-    auto* records = child<QTableView>(w, "tblStatsRecords");
+    auto* records = control<QTableView>(w, "tblStatsRecords");
     QCOMPARE(records->model()->rowCount(), 3);
-    QCOMPARE(child<QLabel>(w, "lblStatsChosen")->text(),
+    QCOMPARE(control<QLabel>(w, "lblStatsChosen")->text(),
              QStringLiteral("Records of \"Kettle Creek Twp.\": 3"));
 
     // Choosing a listed record shows it in the main window.
@@ -177,9 +173,9 @@ void StatsWindowTest::countsFindPersonsMatchesAndAGroupOfCauses() {
     StatsWindow* w = openStatistics();
     QVERIFY(w);
     chooseKind(w, QStringLiteral("Cause group"));
-    auto* causes = child<QComboBox>(w, "cbStatsCauseGroup");
+    auto* causes = control<QComboBox>(w, "cbStatsCauseGroup");
     causes->setCurrentIndex(causes->findText(QStringLiteral("Tuberculosis")));
-    QCOMPARE(tableLines(*child<QTableWidget>(w, "tblStatsFigures")),
+    QCOMPARE(tableLines(*control<QTableWidget>(w, "tblStatsFigures")),
              QStringList{QStringLiteral("Tuberculosis\t3")});
     causes->setCurrentIndex(0);
 
@@ -194,15 +190,15 @@ void StatsWindowTest::countsFindPersonsMatchesAndAGroupOfCauses() {
     QTest::keyClicks(to, QStringLiteral("1900"));
     QTest::keyClick(to, Qt::Key_Return);
 
-    auto* source = child<QComboBox>(w, "cbStatsRecords");
+    auto* source = control<QComboBox>(w, "cbStatsRecords");
     const int findResults = source->findText(QStringLiteral("Find Results"));
     QVERIFY(findResults >= 0);
     source->setCurrentIndex(findResults);
     emit source->activated(findResults);
-    QCOMPARE(tableLines(*child<QTableWidget>(w, "tblStatsFigures")),
+    QCOMPARE(tableLines(*control<QTableWidget>(w, "tblStatsFigures")),
              toolLines({QStringLiteral("--by"), QStringLiteral("cause-group"), QStringLiteral("--from"),
                         QStringLiteral("1900"), QStringLiteral("--to"), QStringLiteral("1900")}));
-    QCOMPARE(child<QLabel>(w, "lblStatsTotal")->text(), QStringLiteral("11 records counted"));
+    QCOMPARE(control<QLabel>(w, "lblStatsTotal")->text(), QStringLiteral("11 records counted"));
 }
 
 void StatsWindowTest::savesTheChartAndTheTable() {
@@ -211,7 +207,7 @@ void StatsWindowTest::savesTheChartAndTheTable() {
     chooseKind(w, QStringLiteral("Year and month"));
     // Never suggested under the register's own name.
     m_seam->saveAnswer = m_dir.filePath(QStringLiteral("chart.svg"));
-    QTest::mouseClick(child<QPushButton>(w, "btnStatsSaveChart"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(w, "btnStatsSaveChart"), Qt::LeftButton);
     QVERIFY(!m_seam->saveQuestions.empty());
     QVERIFY(m_seam->saveQuestions.back().start.endsWith(
         QStringLiteral("tool_stats-deaths-by-year-and-month.png")));
@@ -226,12 +222,12 @@ void StatsWindowTest::savesTheChartAndTheTable() {
     QVERIFY(texts > 12); // the months, the years and the counts
 
     m_seam->saveAnswer = m_dir.filePath(QStringLiteral("chart"));
-    QTest::mouseClick(child<QPushButton>(w, "btnStatsSaveChart"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(w, "btnStatsSaveChart"), Qt::LeftButton);
     QImage png(m_dir.filePath(QStringLiteral("chart.png")));
     QVERIFY(!png.isNull());
 
     m_seam->saveAnswer = m_dir.filePath(QStringLiteral("figures.csv"));
-    QTest::mouseClick(child<QPushButton>(w, "btnStatsExportTable"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(w, "btnStatsExportTable"), Qt::LeftButton);
     QFile csv(*m_seam->saveAnswer);
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');
@@ -239,12 +235,12 @@ void StatsWindowTest::savesTheChartAndTheTable() {
     QVERIFY(lines.contains(QByteArray("\"1901-03\",\"9\",\"yes\"\r")));
     QVERIFY(lines.contains(QByteArray("\"1900-01\",\"6\",\"\"\r")));
 
-    QTest::mouseClick(child<QPushButton>(w, "btnStatsCopyChart"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(w, "btnStatsCopyChart"), Qt::LeftButton);
     QVERIFY(!QGuiApplication::clipboard()->image().isNull());
 
     // Printed on a page of its own, with its title.
     m_seam->pdfFile = m_dir.filePath(QStringLiteral("chart.pdf"));
-    QTest::mouseClick(child<QPushButton>(w, "btnStatsPrintChart"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(w, "btnStatsPrintChart"), Qt::LeftButton);
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {m_seam->pdfFile, QStringLiteral("-")});
     QVERIFY(text.waitForFinished(30000));

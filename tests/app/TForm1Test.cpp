@@ -5,9 +5,11 @@
 #include "LetterBarLayout.h"
 #include "TestSeam.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
@@ -67,6 +69,9 @@ private slots:
     void aboutWindowOpensFreshEachTime();
     void printListPrintsTwoToAPage();
     void typedBoxTextsAreKept();
+    void enterInABoxPressesItsButton_data();
+    void enterInABoxPressesItsButton();
+    void enterTakesACompletionAndFinds();
     void messagesStayOnTheScreenAndInTheirDirection();
     void aLongLoadShowsItsProgress();
 
@@ -524,6 +529,97 @@ void TForm1Test::typedBoxTextsAreKept() {
     QCOMPARE(m_seam->messages.size(), std::size_t(1));
     QCOMPARE(text("lblName"), QStringLiteral("Young, Bob"));
     QCOMPARE(text("lblDOD"), QStringLiteral("Mar 5 1901"));
+}
+
+void TForm1Test::enterInABoxPressesItsButton_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("label");  // a label of the record view
+    QTest::addColumn<QString>("first");  // its text after the first Enter
+    QTest::addColumn<QString>("second"); // and after a second one
+    QTest::newRow("page: Go") << 2 << "cbPage"
+                              << "2"
+                              << "lblPage"
+                              << "002"
+                              << "002";
+    QTest::newRow("father: Find") << 3 << "cbFather"
+                                  << "Morrow, Patrick"
+                                  << "lblName"
+                                  << "Morrow, James"
+                                  << "Morrow, James";
+    QTest::newRow("mother: Find") << 4 << "cbMother"
+                                  << "Kane, Bridget"
+                                  << "lblName"
+                                  << "Morrow, James"
+                                  << "Morrow, James";
+    QTest::newRow("place of death: Find") << 5 << "cbPOD"
+                                          << "Kettle Creek Twp."
+                                          << "lblPOD"
+                                          << "Kettle Creek Twp."
+                                          << "Kettle Creek Twp.";
+    QTest::newRow("interment: Find") << 6 << "cbInter"
+                                     << "Idlewood Cem."
+                                     << "lblPoI"
+                                     << "Idlewood Cem."
+                                     << "Idlewood Cem.";
+    // The date search goes on with "Find next" (date of death order: Lehmann 1892, then Abbott 1893):
+    // Enter is a press of its button, not a change of a box.
+    for (const char* box : {"cbMonth", "cbDay", "cbYear"})
+        QTest::addRow("%s: Find, Find next", box) << 1 << box << "Any"
+                                                  << "lblName"
+                                                  << "Lehmann, Jakob"
+                                                  << "Abbott, Mary Ann";
+}
+
+// Enter in a box of a tab does what its button does, with the text typed as it stands; no message.
+void TForm1Test::enterInABoxPressesItsButton() {
+    QFETCH(int, tab);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, label);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    openForm();
+    QTabBar* bar = find<QTabWidget>("PageControl1")->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+    click("btnLast"); // somewhere else first
+    const QString last = this->text(qPrintable(label));
+    QVERIFY(last != first);
+    auto* b = find<QComboBox>(qPrintable(box));
+    const int items = b->count();
+    b->setFocus();
+    b->lineEdit()->selectAll();
+    QTest::keyClicks(b->lineEdit(), text);
+    // Close the completions the typing opened, as Escape does.
+    if (QWidget* popup = b->completer()->popup(); popup->isVisible())
+        popup->hide();
+    QTest::keyClick(b->lineEdit(), Qt::Key_Return);
+    QCOMPARE(this->text(qPrintable(label)), first);
+    QTest::keyClick(b->lineEdit(), Qt::Key_Enter);
+    QCOMPARE(this->text(qPrintable(label)), second);
+    QVERIFY(m_seam->messages.empty());
+    QCOMPARE(b->count(), items); // nothing typed became an item
+    QVERIFY(b->hasFocus());
+}
+
+// With the list of completions open, Enter takes the highlighted completion and finds it.
+void TForm1Test::enterTakesACompletionAndFinds() {
+    openForm();
+    QTabBar* bar = find<QTabWidget>("PageControl1")->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(3).center());
+    auto* b = find<QComboBox>("cbFather");
+    b->setFocus();
+    b->lineEdit()->selectAll();
+    QTest::keyClicks(b->lineEdit(), QStringLiteral("Mor"));
+    QWidget* popup = b->completer()->popup();
+    QTRY_VERIFY(popup->isVisible());
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Return);
+    QTRY_COMPARE(text("Label35"), QStringLiteral("9"));
+    QCOMPARE(text("lblFather"), QStringLiteral("Morrow, Patrick"));
+    QCOMPARE(b->currentText(), QStringLiteral("Morrow, Patrick"));
+    QVERIFY(!popup->isVisible());
 }
 
 // A box text holding a right-to-left override stays isolated in the message, so the rest still reads

@@ -45,12 +45,19 @@ public:
 
     std::optional<QString> askOpenFileName(QWidget*, const QString&, const QString& folder,
                                            const QString& filter) override {
-        openQuestions.push_back({folder, filter});
+        openQuestions.push_back({folder, filter, std::nullopt});
         return openAnswer;
     }
+    // A refused answer is taken back, as a user who is told why and cancels.
     std::optional<QString> askSaveFileName(QWidget*, const QString&, const QString& suggested,
-                                           const QString& filter) override {
-        saveQuestions.push_back({suggested, filter});
+                                           const QString& filter, CheckOption* option = nullptr,
+                                           const FileCheck& check = {}) override {
+        saveQuestions.push_back(
+            {suggested, filter, option ? std::optional<CheckOption>(*option) : std::nullopt});
+        if (option && saveOptionAnswer)
+            option->checked = *saveOptionAnswer;
+        if (saveAnswer && check && !check(*saveAnswer))
+            return std::nullopt;
         return saveAnswer;
     }
     std::optional<int> askChoice(QWidget*, const QString&, const QString& question,
@@ -58,17 +65,27 @@ public:
         choiceQuestions.push_back({question, choices, enabled});
         return choiceAnswer;
     }
-    // Paints the preview's document into previewPdf, as the preview paints its pages on the screen.
-    void execPrintPreview(QWidget*, QPrinter& printer, const std::function<void(QPrinter&)>& paint) override {
+    bool askConfirm(QWidget*, const QString&, const QString& text, const QString& confirm) override {
+        confirmQuestions.push_back({text, confirm});
+        return confirmAnswer;
+    }
+    // Paints the preview's document into previewPdf, as the preview paints its pages on the screen;
+    // then presses the preview's print button when pressPreviewPrint says so.
+    void execPrintPreview(QWidget*, QPrinter& printer, const std::function<void(QPrinter&)>& paint,
+                          const std::function<bool()>& print) override {
         ++previews;
-        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString before = printer.outputFileName();
         printer.setOutputFileName(previewPdf);
         paint(printer);
+        printer.setOutputFileName(before);
+        if (pressPreviewPrint)
+            previewPrinted = print();
     }
 
     struct FileQuestion {
         QString start; // the folder or suggested file the dialog opens with
         QString filter;
+        std::optional<CheckOption> option; // the check box offered, as it was offered
     };
     struct ChoiceQuestion {
         QString question;
@@ -85,8 +102,17 @@ public:
     std::optional<QString> openAnswer; // nothing: the dialog is cancelled
     std::vector<FileQuestion> saveQuestions;
     std::optional<QString> saveAnswer;
+    std::optional<bool> saveOptionAnswer; // nothing: the check box is left as offered
     std::vector<ChoiceQuestion> choiceQuestions;
     std::optional<int> choiceAnswer;
+    struct ConfirmQuestion {
+        QString text;
+        QString confirm; // the button that goes on
+    };
+    std::vector<ConfirmQuestion> confirmQuestions;
+    bool confirmAnswer = false; // false: Cancel
     int previews = 0;
     QString previewPdf;
+    bool pressPreviewPrint = false;
+    bool previewPrinted = false;
 };

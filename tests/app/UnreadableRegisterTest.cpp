@@ -70,7 +70,7 @@ void UnreadableRegisterTest::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_obitra = m_dir->filePath(QStringLiteral("Obitra.mrv"));
-    QVERIFY(QFile::copy(QStringLiteral(APP_TEST_DATA_DIR "/Obitra.mrv"), m_obitra));
+    QVERIFY(QFile::copy(QStringLiteral(TEST_DATA_DIR "/window_register.mrv"), m_obitra));
 }
 
 void UnreadableRegisterTest::cleanup() {

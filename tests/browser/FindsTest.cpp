@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"FatherLeadingBlank", FindBox::Father, " Smith, John", -1},
         FindCase{"FatherTrailingBlank", FindBox::Father, "Smith, John ", -1},
         FindCase{"FatherEmptyFindsEmptyField", FindBox::Father, "", 8},
-        FindCase{"FatherUnknownEntry", FindBox::Father, "(Unknown) (Unknown)", 5},
+        FindCase{"FatherUnknownEntry", FindBox::Father, "(Unknown)", 5},
         FindCase{"FatherWindows1252", FindBox::Father, QStringLiteral("Pe\u00f1a, Jos\u00e9"), 11},
         FindCase{"FatherAbsent", FindBox::Father, "Nobody, Known", -1},
         FindCase{"MotherEmptyFindsEmptyField", FindBox::Mother, "", 3},

@@ -241,6 +241,37 @@ INSTANTIATE_TEST_SUITE_P(
                                    FailedOpenCase::CutWhileLoading}),
     caseName<FailedOpenCase>);
 
+TEST(OpenRegister, DeclinedAfterALookKeepsEverythingAndSaysNothing) {
+    Window w(fixture("browser_register.mrv"));
+    busyWindow(w);
+    const Shown before = shown(w.view);
+    const RecordList records = w.browser.records();
+    std::string seen;
+    const RegisterBrowser::LoadResult result = w.browser.OpenRegister(
+        bytesOf(fixture("browser_second.mrv")), "second.mrv", [&](std::string_view text) {
+            seen = text;
+            return false;
+        });
+    // The look saw the file's text, before anything of it was imported.
+    QFile file(fixture("browser_second.mrv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(seen, file.readAll().toStdString());
+    EXPECT_FALSE(result.ok());
+    EXPECT_TRUE(result.declined);
+    EXPECT_TRUE(w.view.messages().empty());
+    EXPECT_EQ(shown(w.view), before);
+    EXPECT_EQ(w.browser.records(), records);
+    EXPECT_EQ(w.browser.filePath(), bytesOf(fixture("browser_register.mrv")));
+    EXPECT_EQ(w.browser.printList().size(), 2u);
+
+    // Accepted, it opens as without the look.
+    EXPECT_TRUE(w.browser
+                    .OpenRegister(bytesOf(fixture("browser_second.mrv")), "second.mrv",
+                                  [](std::string_view) { return true; })
+                    .ok());
+    EXPECT_EQ(w.browser.records().size(), 3u);
+}
+
 // ---- Copy Citation -------------------------------------------------------------------------------
 
 struct CitationCase {
@@ -268,14 +299,14 @@ INSTANTIATE_TEST_SUITE_P(
     Records, CopyCitation,
     testing::Values(
         // No surname: the given names alone.
-        CitationCase{"GivenNamesOnly", 0, Title + ", Book 2, Page 001, Line 2: Zoe, died May 1 1895"},
+        CitationCase{"GivenNamesOnly", 0, Title + ", Book 2, Page 001, Line 2: Zoe, died May 1 1895."},
         // No given names: the surname alone.
-        CitationCase{"SurnameOnly", 4, Title + ", Book 1, Page 007, Line 3: Brown, died Jan 5 1893"},
-        CitationCase{"BothNames", 10, Title + ", Book 1, Page 12A, Line 8: Miller, Frank, died Aug 19 1905"},
+        CitationCase{"SurnameOnly", 4, Title + ", Book 1, Page 007, Line 3: Brown, died Jan 5 1893."},
+        CitationCase{"BothNames", 10, Title + ", Book 1, Page 12A, Line 8: Miller, Frank, died Aug 19 1905."},
         CitationCase{
             "Windows1252Name", 11,
-            Title + QStringLiteral(", Book 1, Page 001, Line 14: Pe\u00f1a, Jos\u00e9, died Mar 3 1907")}),
-    caseName<CitationCase>);
+            Title + QStringLiteral(", Book 1, Page 001, Line 14: Pe\u00f1a, Jos\u00e9, died Mar 3 1907.")}),
+    [](const testing::TestParamInfo<CitationCase>& info) { return std::string(info.param.name); });
 
 TEST(CopyCitation, FollowsTheRecordOnViewAndCopiesNothingWithoutOne) {
     Window w(fixture("browser_register.mrv"));
@@ -283,8 +314,8 @@ TEST(CopyCitation, FollowsTheRecordOnViewAndCopiesNothingWithoutOne) {
     w.browser.btnLastClick();
     w.browser.mnuCopyCitationClick();
     ASSERT_EQ(w.view.clipboard().size(), 2u);
-    EXPECT_EQ(w.view.clipboard()[0], Title + ", Book 2, Page 001, Line 2: Zoe, died May 1 1895");
-    EXPECT_EQ(w.view.clipboard()[1], Title + ", Book 2, Page 100, Line 11: Young, Edna, died Feb 14 1904");
+    EXPECT_EQ(w.view.clipboard()[0], Title + ", Book 2, Page 001, Line 2: Zoe, died May 1 1895.");
+    EXPECT_EQ(w.view.clipboard()[1], Title + ", Book 2, Page 100, Line 11: Young, Edna, died Feb 14 1904.");
 
     Window empty(fixture("browser_empty.mrv"));
     empty.browser.mnuCopyCitationClick();

@@ -129,6 +129,79 @@ INSTANTIATE_TEST_SUITE_P(
         PagingCase{"SameRecordThreeTimes", {10, 10, 10}, {B, S, S, N, S, E}, {true, false, true}}),
     caseName<PagingCase>);
 
+// The preview draws the pages Print List prints, by the same steps, but asks nothing and shows none of
+// them in the window.
+TEST_P(PrintListPaging, ThePreviewDrawsTheSamePagesWithoutShowingThem) {
+    const PagingCase& c = GetParam();
+    Window w(fixture("browser_register.mrv"));
+    addPositions(w, c.positions);
+    w.browser.ShowPosition(6);
+    const SheetTexts shown = w.browser.shownTexts();
+    const PDeathRecord current = w.browser.curRecord();
+
+    EXPECT_TRUE(w.browser.drawPreview(w.browser.printListSet()));
+    EXPECT_EQ(kinds(w.view), c.events);
+    EXPECT_EQ(sheetHalves(w.view), c.topHalves);
+    QStringList expectedNames;
+    for (int p : c.positions)
+        expectedNames << RegisterNameOrder[p];
+    EXPECT_EQ(sheetNames(w.view), expectedNames);
+    expectAllSheetsDrawnBlack(w.view);
+
+    EXPECT_EQ(w.view.dialogs, 0);
+    EXPECT_EQ(w.view.eventPasses, 0);
+    EXPECT_EQ(w.browser.shownTexts().values, shown.values);
+    EXPECT_EQ(w.browser.curRecord(), current);
+    EXPECT_EQ(w.browser.curIndex(), 6);
+    EXPECT_EQ(w.view.color("lblName"), RegisterBrowser::Green);
+    EXPECT_EQ(w.view.color("lblPage"), RegisterBrowser::Black);
+    EXPECT_TRUE(w.view.messages().empty());
+}
+
+TEST(Print, ThePreviewOfTheShownRecordIsThePrintedSheet) {
+    Window w(fixture("browser_register.mrv"));
+    w.chooseTab(TabFather);
+    w.browser.ShowPosition(4);
+    w.browser.btnPrintClick();
+    const std::size_t n = w.view.printed().size();
+    EXPECT_TRUE(w.browser.drawPreview(*w.browser.recordOnView()));
+    const std::vector<Event>& events = w.view.printed();
+    ASSERT_EQ(events.size(), 2 * n);
+    for (std::size_t i = 0; i < n; ++i) {
+        EXPECT_EQ(events[n + i].kind, events[i].kind);
+        EXPECT_EQ(events[n + i].topHalf, events[i].topHalf);
+        EXPECT_EQ(events[n + i].texts.values, events[i].texts.values);
+        EXPECT_EQ(events[n + i].texts.caption, events[i].texts.caption);
+    }
+    expectAllSheetsDrawnBlack(w.view);
+    EXPECT_EQ(w.view.color("lblFather"), RegisterBrowser::Green);
+    EXPECT_EQ(w.view.dialogs, 1); // Print's own, none for the preview
+}
+
+// The preview's print button prints the set the preview shows, after the print dialog, and leaves the
+// window as it was.
+TEST(Print, ThePreviewsPrintButtonPrintsWhatThePreviewShows) {
+    Window w(fixture("browser_register.mrv"));
+    addPositions(w, {9, 2, 14});
+    w.browser.ShowPosition(6);
+    const SheetTexts shown = w.browser.shownTexts();
+    w.view.printDialogAnswer = false;
+    EXPECT_FALSE(w.browser.printSet(w.browser.printListSet()));
+    EXPECT_TRUE(w.view.printed().empty());
+
+    w.view.printDialogAnswer = true;
+    EXPECT_TRUE(w.browser.printSet(w.browser.printListSet()));
+    EXPECT_EQ(w.view.dialogs, 2);
+    EXPECT_EQ(kinds(w.view), (std::vector<Event::Kind>{B, S, S, N, S, E}));
+    EXPECT_EQ(sheetNames(w.view),
+              (QStringList{RegisterNameOrder[9], RegisterNameOrder[2], RegisterNameOrder[14]}));
+    expectAllSheetsDrawnBlack(w.view);
+    EXPECT_EQ(w.browser.shownTexts().values, shown.values);
+    EXPECT_EQ(w.browser.curIndex(), 6);
+    EXPECT_EQ(w.view.color("lblName"), RegisterBrowser::Green);
+    EXPECT_TRUE(w.view.messages().empty());
+}
+
 TEST(PrintList, KeepsTheOrderOfAddingAcrossATabChange) {
     Window w(fixture("browser_register.mrv"));
     addPositions(w, {2, 14, 0});

@@ -150,6 +150,58 @@ TEST(PersonFinder, BadCriteriaSearchNothing) {
     EXPECT_EQ(finder.criteria().parent, QStringLiteral("smith"));
 }
 
+// The window forgets a search whose criteria it could not search: nothing is left to step through,
+// and the matches are no longer offered as a record set.
+TEST(PersonFinder, ClearForgetsTheSearch) {
+    Window w(fixture("browser_register.mrv"));
+    PersonFinder finder(w.browser);
+    ASSERT_FALSE(finder.search(parent("smith")));
+    int told = 0;
+    const Subscription following = w.browser.follow({.recordSetsChanged = [&] { ++told; }});
+    finder.clear();
+    EXPECT_FALSE(finder.hasSearched());
+    EXPECT_TRUE(finder.matches().empty());
+    EXPECT_EQ(finder.findNext(), PersonFinder::Step::NoSearch);
+    EXPECT_EQ(told, 1);
+    finder.clear(); // nothing more to forget
+    EXPECT_EQ(told, 1);
+    // The index stays: the next search finds as before.
+    ASSERT_FALSE(finder.search(parent("smith")));
+    EXPECT_EQ(positions(finder), SmithParentsInNameOrder);
+}
+
+// The Find window's list commands: records of a set appended to the print list in the set's order,
+// their citations copied one a line.
+TEST(PersonFinder, MatchesToThePrintListAndTheClipboard) {
+    Window w(fixture("browser_register.mrv"));
+    PersonFinder finder(w.browser);
+    ASSERT_FALSE(finder.search(parent("smith")));
+    std::vector<std::uint32_t> ordinals;
+    for (const PersonFinder::Match& m : finder.matches())
+        ordinals.insert(ordinals.begin(), m.ordinal); // last match first
+    w.browser.btnAddToPLClick();                      // the record on view, position 0
+    w.browser.addToPrintList(w.browser.recordSet(ordinals, RecordSet::Order::AsListed));
+    ASSERT_EQ(w.browser.printList().size(), 4u);
+    EXPECT_EQ(w.view.label("lblPLCount"), QStringLiteral("4"));
+    EXPECT_EQ(w.browser.printList()[1], w.browser.records()[12]);
+    EXPECT_EQ(w.browser.printList()[2], w.browser.records()[4]);
+    EXPECT_EQ(w.browser.printList()[3], w.browser.records()[0]);
+    w.browser.copyCitations(w.browser.recordSet(ordinals, RecordSet::Order::AsListed));
+    ASSERT_EQ(w.view.clipboard().size(), 1u);
+    w.browser.ShowPosition(12);
+    w.browser.mnuCopyCitationClick();
+    w.browser.ShowPosition(4);
+    w.browser.mnuCopyCitationClick();
+    w.browser.ShowPosition(0);
+    w.browser.mnuCopyCitationClick();
+    ASSERT_EQ(w.view.clipboard().size(), 4u);
+    EXPECT_EQ(w.view.clipboard()[0],
+              w.view.clipboard()[1] + "\r\n" + w.view.clipboard()[2] + "\r\n" + w.view.clipboard()[3]);
+    // A set of another register adds and copies nothing.
+    w.browser.addToPrintList(RecordSet(w.browser.registerGeneration() + 1, ordinals));
+    EXPECT_EQ(w.browser.printList().size(), 4u);
+}
+
 TEST(PersonFinder, NoMatchLeavesTheRecordOnView) {
     Window w(fixture("browser_register.mrv"));
     PersonFinder finder(w.browser);

@@ -50,11 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
                 0},
         // "12a" of a later record is the same entry as "12A"; the first record shown has page 001.
         BoxCase{"cbPage", {"001", "007", "012", "100", "12A", "234", "250"}, 0},
-        // "(Unknown) (Unknown)" sorts first and so moves to the end; "SMITH, JOHN" is "Smith, John".
+        // "(Unknown)" sorts first and so moves to the end; "SMITH, JOHN" is "Smith, John".
         BoxCase{"cbFather",
                 {"Adams, Peter", "Baker, John", "Evans, Thomas", "Garcia, Luis", "Klein, Otto",
                  "Miller, Frank", "Oakes, William", Pena, "Smith, John", "Smith, Paul", "Stone, George",
-                 "Young, Amos", "(Unknown) (Unknown)"},
+                 "Young, Amos", "(Unknown)"},
                 0},
         // "Unknown," is not the first entry, so it stays where it sorts.
         BoxCase{"cbMother",
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LabelCase{"DateWithoutDayKeepsBothBlanks", 3, "lblDOD", "Dec  1900"},
                     LabelCase{"PlaceOfDeathAsStoredNotAsListed", 2, "lblPOD", "near Oak Grove"},
                     LabelCase{"IntermentAsReadWithBlanks", 4, "lblPoI", " Hill Cemetery "},
-                    LabelCase{"UnknownFatherAsNormalised", 5, "lblFather", "(Unknown) (Unknown)"},
+                    LabelCase{"UnknownFatherAsWritten", 5, "lblFather", "(Unknown)"},
                     LabelCase{"EmptyMother", 3, "lblMother", ""},
                     LabelCase{"RecordNumberCountsFromOne", 9, "Label35", "10"}),
     caseName<LabelCase>);

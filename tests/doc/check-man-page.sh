@@ -36,8 +36,9 @@ if [ -s "$work/page.err" ] || [ ! -s "$work/page" ]; then
 fi
 
 # The names a text gives, one a line: "option --x", "option -x", "value --x word", "subcommand word".
-# The subcommands are the first words of the lines that follow a "subcommands:" line in --help, and the
-# tags of the SUBCOMMANDS section of the manual page (the lines indented by exactly seven columns).
+# The subcommands are the first words of the lines that follow a "subcommands:" line in --help (indented
+# by two columns: a deeper line continues the one above), and the tags of the SUBCOMMANDS section of
+# the manual page (the lines indented by exactly seven columns).
 matches() { grep -oP "$1" "$2" || true; } # a text may well name no short option
 names() { # TEXT_FILE KIND(help|page)
   matches '(?<![\w-])--[a-z][a-z0-9-]*' "$1" | sed 's/^/option /'
@@ -48,7 +49,7 @@ names() { # TEXT_FILE KIND(help|page)
     done
   if [ "$2" = help ]; then
     awk '/^subcommands:/ { inside = 1; next } inside && !/^ / { inside = 0 }
-         inside && NF { print "subcommand " $1 }' "$1"
+         inside && /^  [^ ]/ { print "subcommand " $1 }' "$1"
   else
     awk '/^[A-Z]/ { inside = ($0 == "SUBCOMMANDS"); next }
          inside && /^       [^ ]/ { print "subcommand " $1 }' "$1"

@@ -68,7 +68,7 @@ caption=$(xdotool getwindowname "$win")
 expected_caption=$("$tool" caption)
 [ "$caption" = "$expected_caption" ] || fail "caption '$caption', expected '$expected_caption'"
 ok "caption: $caption"
-# Desktops match a window to its launcher, mrv-viewer.desktop, by the window's class.
+# On X11, desktops match a window to its launcher by the window's class (its StartupWMClass).
 xdotool search --class '^mrv-viewer$' | grep -qx "$win" || fail "the window's class is not mrv-viewer"
 ok "window class mrv-viewer, as the launcher's StartupWMClass"
 

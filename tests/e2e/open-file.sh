@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The viewer's ways to a register in a real X server: a FILE named on the command line, and, started in a
-# folder without Obitra.mrv, the message followed by the Open dialog, through which a register opens.
+# The viewer's ways to a register in a real X server: a FILE named on the command line; started in a
+# folder without Obitra.mrv, the message followed by the Open dialog, through which a register opens;
+# started as the launcher starts it (--desktop), the register opened last, else the installed sample; and
+# the question before a file that is no register opens.
 # Captions are compared with what mrv-tool says for the same file. Screenshots go to the artifacts folder.
 #
 # usage: open-file.sh MRV_VIEWER MRV_TOOL REGISTER ARTIFACTS_DIR
@@ -34,13 +36,6 @@ other_caption=$("$tool" caption --file "$other")
 full_caption=$("$tool" caption --file "$register")
 [ "$other_caption" != "$full_caption" ] || fail "the short register has the caption of the whole one"
 
-visible_windows() { # visible_windows TITLE_REGEX: the ids of the visible windows so titled
-  xdotool search --onlyvisible --name "$1" 2>/dev/null || true
-}
-one_visible() { [ "$(visible_windows "$1" | grep -c .)" -eq 1 ]; }
-none_visible() { [ -z "$(visible_windows "$1")" ]; }
-shot() { import -window root "$artifacts/$1.png"; }
-regex() { printf '^%s$' "$(sed 's/[][().*^$+?{}|\\]/\\&/g' <<<"$1")"; }
 
 start_viewer() { # start_viewer ARGS...: in the empty folder
   (cd "$work/empty" && exec "$viewer" "$@") >>"$artifacts/viewer.log" 2>&1 &
@@ -74,6 +69,15 @@ grep -qF "$work/other registers/short register.mrv" "$XDG_CONFIG_HOME/mrv-viewer
   fail "the opened register is not among the recent registers in $XDG_CONFIG_HOME/mrv-viewer/mrv-viewer.conf"
 ok "the register is kept among the recent registers, by its absolute path"
 
+# ---- --desktop: the register opened last -----------------------------------------------------
+
+start_viewer --desktop
+wait_until 60 "main window titled '$other_caption'" one_visible "$(regex "$other_caption")"
+none_visible "$(regex 'Tolvane County Death Records')" || fail "a message box came up for --desktop"
+shot 02-desktop-last-register
+ok "mrv-viewer --desktop opens the register opened last: '$other_caption'"
+end_viewer_with_ctrl_q "$(visible_windows "$(regex "$other_caption")")"
+
 # ---- no register: the message, then the Open dialog ------------------------------------------
 
 message_title=$(regex 'Tolvane County Death Records')
@@ -81,12 +85,12 @@ empty_caption=$(regex 'Tolvane County Death Records - Brenholm')
 open_title=$(regex 'Open Register')
 start_viewer
 wait_until 60 "message box about Obitra.mrv" one_visible "$message_title"
-shot 02-no-register-message
+shot 03-no-register-message
 xdotool windowfocus --sync "$(visible_windows "$message_title")"
 xdotool key Return
 wait_until 30 "Open dialog after the message" one_visible "$open_title"
 one_visible "$empty_caption" || fail "no empty main window behind the Open dialog"
-shot 03-open-dialog
+shot 04-open-dialog
 ok "without Obitra.mrv: the message, then the Open dialog over the empty window"
 xdotool windowfocus --sync "$(visible_windows "$open_title")"
 xdotool key Escape
@@ -104,7 +108,38 @@ xdotool type --delay 20 "$register"
 xdotool key Return
 wait_until 30 "main window titled '$full_caption'" one_visible "$(regex "$full_caption")"
 none_visible "$open_title" || fail "the Open dialog stayed"
-shot 04-opened
+shot 05-opened
 ok "Ctrl+O opens $register: '$full_caption'"
 end_viewer_with_ctrl_q "$(visible_windows "$(regex "$full_caption")")"
+
+# ---- --desktop with nothing opened yet: the installed sample; a text file is questioned ------
+
+mkdir -p "$work/data home/mrv-viewer" "$work/fresh config"
+cp "$other" "$work/data home/mrv-viewer/Obitra.mrv"
+(cd "$work/empty" && XDG_CONFIG_HOME="$work/fresh config" XDG_DATA_HOME="$work/data home" exec "$viewer" \
+  --desktop) >>"$artifacts/viewer.log" 2>&1 &
+viewer_pid=$!
+wait_until 60 "main window titled '$other_caption'" one_visible "$(regex "$other_caption")"
+none_visible "$message_title" || fail "a message box came up for the sample"
+win=$(visible_windows "$(regex "$other_caption")")
+shot 06-desktop-sample
+ok "mrv-viewer --desktop with no register opened yet shows the installed sample: '$other_caption'"
+
+printf 'Dear cousin,\nthe register you asked for\nis at the courthouse.\n' >"$work/letter.txt"
+xdotool windowfocus --sync "$win"
+xdotool key ctrl+o
+wait_until 30 "Open dialog after Ctrl+O" one_visible "$open_title"
+xdotool windowfocus --sync "$(visible_windows "$open_title")"
+xdotool type --delay 20 "$work/letter.txt"
+xdotool key Return
+wait_until 30 "the question about letter.txt" one_visible "$message_title"
+shot 07-not-a-register
+xdotool windowfocus --sync "$(visible_windows "$message_title")"
+xdotool key Return
+wait_until 30 "the question answered" none_visible "$message_title"
+one_visible "$(regex "$other_caption")" || fail "Return on the question opened letter.txt"
+! grep -qF letter.txt "$work/fresh config/mrv-viewer/mrv-viewer.conf" ||
+  fail "the declined letter.txt is among the recent registers"
+ok "a letter chosen in the Open dialog is questioned; Return (Cancel) keeps the register on view"
+end_viewer_with_ctrl_q "$win"
 echo "screenshots: $artifacts"

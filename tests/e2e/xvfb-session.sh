@@ -45,6 +45,16 @@ ok() {
   echo "ok - $*"
 }
 
+# The windows on the screen by title (a regular expression; regex TEXT makes one that matches TEXT
+# exactly), and a screenshot into the artifacts folder.
+visible_windows() { # visible_windows TITLE_REGEX: the ids of the visible windows so titled
+  xdotool search --onlyvisible --name "$1" 2>/dev/null || true
+}
+one_visible() { [ "$(visible_windows "$1" | grep -c .)" -eq 1 ]; }
+none_visible() { [ -z "$(visible_windows "$1")" ]; }
+shot() { import -window root "$artifacts/$1.png"; }
+regex() { printf '^%s$' "$(sed 's/[][().*^$+?{}|\\]/\\&/g' <<<"$1")"; }
+
 # running PID: the process exists and has not ended (an ended child stays a zombie until waited for).
 running() {
   local stat

@@ -34,8 +34,8 @@ check_layout
 # The rebuilt database, not just our file, must know the type by its file name.
 grep -Eq "^[0-9]+:$type:\*\.mrv(:|$)" "$share/mime/globs2" 2>/dev/null ||
   fail "the installed MIME database does not map *.mrv to $type"
-grep -Eq "^$type=(.*;)?mrv-viewer\.desktop;" "$share/applications/mimeinfo.cache" 2>/dev/null ||
-  fail "the installed desktop-file cache does not open $type with mrv-viewer.desktop"
+grep -Eq "^$type=(.*;)?${app_id//./\\.}\.desktop;" "$share/applications/mimeinfo.cache" 2>/dev/null ||
+  fail "the installed desktop-file cache does not open $type with $app_id.desktop"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed; the install log:" >&2

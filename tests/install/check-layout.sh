@@ -20,11 +20,15 @@ check_layout() {
   done
 
   # ---- the launcher and what it names ---------------------------------------------------------------
-  desktop="$share/applications/mrv-viewer.desktop"
+  # The launcher, the software-centre entry and the program's desktop file name share one id.
+  app_id=org.tolvane.mrv_viewer
+  desktop="$share/applications/$app_id.desktop"
   [ -f "$desktop" ] || { fail "$desktop is missing"; exit 1; }
   key() { sed -n "s/^$1=//p" "$desktop" | head -n 1; }
   exec_line=$(key Exec)
   [ -x "$bin/${exec_line%% *}" ] || fail "Exec=$exec_line names no installed program"
+  # Started from the menu, the viewer opens the last register or the sample, not ~/Obitra.mrv.
+  [[ " $exec_line " == *" --desktop "* ]] || fail "Exec=$exec_line does not start the viewer with --desktop"
   icon=$(key Icon)
   [ -n "$icon" ] || fail "the launcher names no icon"
 
@@ -62,13 +66,13 @@ check_layout() {
   esac
 
   # ---- the software-centre entry --------------------------------------------------------------------
-  metainfo="$share/metainfo/mrv-viewer.metainfo.xml"
+  metainfo="$share/metainfo/$app_id.metainfo.xml"
   if [ -f "$metainfo" ]; then
     xpath() { xmllint --xpath "$1" "$metainfo"; }
-    [ "$(xpath "string(/component/launchable[@type='desktop-id'])")" = mrv-viewer.desktop ] ||
-      fail "the metainfo's launchable is not the installed launcher mrv-viewer.desktop"
-    [ "$(xpath 'string(/component/id)')" = mrv-viewer ] ||
-      fail "the metainfo's id is not the launcher's name, mrv-viewer"
+    [ "$(xpath "string(/component/launchable[@type='desktop-id'])")" = "$app_id.desktop" ] ||
+      fail "the metainfo's launchable is not the installed launcher $app_id.desktop"
+    [ "$(xpath 'string(/component/id)')" = "$app_id" ] ||
+      fail "the metainfo's id is not the launcher's name, $app_id"
     [ "$(xpath 'string(/component/provides/mediatype)')" = "$type" ] ||
       fail "the metainfo does not provide the media type $type"
     # The binaries it names and those installed are the same set.

@@ -14,19 +14,16 @@ svg=$3
 status=0
 
 # desktop-file-validate exits 0 on warnings and hints, so any message at all counts as a failure.
-if ! messages=$(desktop-file-validate "$dir/mrv-viewer.desktop" 2>&1) || [ -n "$messages" ]; then
-  echo "FAIL: desktop-file-validate mrv-viewer.desktop" >&2
+app_id=$(basename "$metainfo" .metainfo.xml)
+if ! messages=$(desktop-file-validate "$dir/$app_id.desktop" 2>&1) || [ -n "$messages" ]; then
+  echo "FAIL: desktop-file-validate $app_id.desktop" >&2
   echo "$messages" >&2
   status=1
 fi
 
-# The id stays the launcher's name, mrv-viewer, not a reverse domain name: the program gives that name
-# as its desktop file name (its Wayland app id), so the id, the launcher's file name and the program
-# change together or not at all. Those two notes are accepted; any other issue, down to an info, fails.
-if ! appstreamcli validate --no-net --strict \
-  --override=cid-desktopapp-is-not-rdns=pedantic,cid-contains-hyphen=pedantic \
-  "$metainfo"; then
-  echo "FAIL: appstreamcli validate mrv-viewer.metainfo.xml" >&2
+# Any issue, down to an info, fails.
+if ! appstreamcli validate --no-net --strict "$metainfo"; then
+  echo "FAIL: appstreamcli validate $app_id.metainfo.xml" >&2
   status=1
 fi
 

@@ -66,19 +66,21 @@ TEST(CsvFile, AWriteThatFailsHalfwayLeavesTheOlderFileAndNothingElse) {
     const QString path = dir.filePath(QStringLiteral("export.csv"));
     writeFile(path, "an older export\r\n");
 
-    std::optional<QString> error;
+    SaveResult result;
     {
         const FileSizeLimit limit(64 * 1024);
-        error = saveCsvFile(path, reg->fileOrder);
+        result =
+            saveFile(path, ProtectedFiles(), csvFileWriter(reg->fileOrder, CsvWriter::Formulas::AsTheyAre));
     }
-    ASSERT_TRUE(error.has_value());
-    EXPECT_FALSE(error->isEmpty());
+    ASSERT_EQ(result.status, SaveResult::Status::Failed);
+    EXPECT_EQ(result.reason, QStringLiteral("File too large"));
     EXPECT_EQ(readAll(path), QByteArray("an older export\r\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("export.csv")});
 
     // Without the limit the same export takes the older file's place, every line in it.
-    EXPECT_FALSE(saveCsvFile(path, reg->fileOrder).has_value());
+    EXPECT_TRUE(
+        saveFile(path, ProtectedFiles(), csvFileWriter(reg->fileOrder, CsvWriter::Formulas::AsTheyAre)).ok());
     std::string expected;
     CsvWriter csv([&expected](std::string_view line) {
         expected += line;

@@ -150,3 +150,50 @@ INSTANTIATE_TEST_SUITE_P(Sinks, CsvWriterFailureTest,
                          caseName<FailCase>);
 
 } // namespace
+
+struct FormulaCase {
+    const char* name;
+    std::string field; // the bytes of the Notes field (ASCII without quotes, so they print as they are)
+    bool protectedWithApostrophe;
+};
+
+void PrintTo(const FormulaCase& c, std::ostream* os) { *os << c.name; }
+
+class FormulaProtection : public testing::TestWithParam<FormulaCase> {};
+
+// The field is the last of its line, so the line ends in it; the header never needs protection.
+TEST_P(FormulaProtection, AnApostropheGoesBeforeWhatASpreadsheetWouldCompute) {
+    const FormulaCase& c = GetParam();
+    std::string asTheyAre, protectedOut;
+    CsvWriter plain([&asTheyAre](std::string_view bytes) {
+        asTheyAre += bytes;
+        return true;
+    });
+    CsvWriter guarded(
+        [&protectedOut](std::string_view bytes) {
+            protectedOut += bytes;
+            return true;
+        },
+        CsvWriter::Formulas::Protected);
+    const FieldValues values = {{21, c.field}}; // the fields view these bytes
+    const RecordFields fields = fieldsOf(values);
+    ASSERT_TRUE(plain.header() && plain.record(fields));
+    ASSERT_TRUE(guarded.header() && guarded.record(fields));
+
+    const std::string lineStart = HeaderLine + "\"\"" + empties(20) + ",\"";
+    EXPECT_EQ(asTheyAre, lineStart + c.field + "\"\r\n");
+    EXPECT_EQ(protectedOut, lineStart + (c.protectedWithApostrophe ? "'" : "") + c.field + "\"\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, FormulaProtection,
+    testing::Values(FormulaCase{"Equals", "=1+2", true}, FormulaCase{"Plus", "+1", true},
+                    FormulaCase{"At", "@SUM(A1)", true}, FormulaCase{"Tab", "\tx", true},
+                    FormulaCase{"CarriageReturn", "\r=1", true}, FormulaCase{"MinusDigit", "-5", true},
+                    FormulaCase{"MinusLetter", "-A1+2", true}, FormulaCase{"MinusBracket", "-(1)", true},
+                    FormulaCase{"LoneMinus", "-", false}, FormulaCase{"DashMark", "---", false},
+                    FormulaCase{"TwoDashes", "--5", false}, FormulaCase{"MinusBlank", "- 5", false},
+                    FormulaCase{"MinusControlBlank", "-\x01", false}, FormulaCase{"Empty", "", false},
+                    FormulaCase{"EqualsLater", "a=b", false}, FormulaCase{"LineFeedFirst", "\n=1", false},
+                    FormulaCase{"ApostropheAlready", "'=1", false}),
+    [](const testing::TestParamInfo<FormulaCase>& info) { return std::string(info.param.name); });

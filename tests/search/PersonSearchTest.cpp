@@ -1,6 +1,7 @@
 #include "CaseName.h"
 #include "PersonCriteria.h"
 #include "PersonIndex.h"
+#include "RecordStore.h"
 
 #include <gtest/gtest.h>
 
@@ -24,12 +25,14 @@ enum Field : std::size_t {
     Father = 8,
     Mother = 9,
     DeathKey = 13,
+    DateOfDeath = 14,
     PlaceOfDeath = 15,
     CauseOfDeath = 16,
     PlaceOfInterment = 18,
     Notes = 21
 };
 
+constexpr std::size_t PersonFieldCount = FieldCount;
 using Record = std::array<std::string, PersonFieldCount>;
 
 Record record(std::initializer_list<std::pair<Field, std::string>> fields) {
@@ -95,20 +98,34 @@ const std::vector<Record>& sampleRegister() {
     return records;
 }
 
+// A register of records made from texts, read by the index where they lie.
+class Register {
+public:
+    explicit Register(const std::vector<Record>& records, std::uint32_t copies = 1) {
+        for (std::uint32_t copy = 0; copy < copies; ++copy)
+            for (const Record& r : records) {
+                RecordFields fields;
+                for (std::size_t f = 0; f < PersonFieldCount; ++f)
+                    fields[f] = r[f];
+                m_records.push_back(m_store.add(fields, static_cast<std::uint32_t>(m_records.size())));
+            }
+        m_index.emplace(m_records);
+    }
+    const PersonIndex& index() const { return *m_index; }
+
+private:
+    RecordStore m_store;
+    RecordList m_records;
+    std::optional<PersonIndex> m_index;
+};
+
 // The sample register twenty times over, so that a search can ask for a few records as well as for
 // most of them: record `ordinal` is sample record ordinal % 9.
 constexpr std::uint32_t Copies = 20;
 
 const PersonIndex& sampleIndex() {
-    static const PersonIndex index =
-        PersonIndex::build(sampleRegister().size() * Copies, [](std::size_t ordinal) {
-            const Record& r = sampleRegister()[ordinal % sampleRegister().size()];
-            std::array<std::string_view, PersonFieldCount> fields;
-            for (std::size_t f = 0; f < PersonFieldCount; ++f)
-                fields[f] = r[f];
-            return fields;
-        });
-    return index;
+    static const Register reg(sampleRegister(), Copies);
+    return reg.index();
 }
 
 PersonCriteria surname(const char* text, SurnameMatch match) {
@@ -253,6 +270,141 @@ INSTANTIATE_TEST_SUITE_P(
                    {2}}),
     caseName<SearchCase>);
 
+// ---- Spellings, spans of years, parents as written -----------------------------------------------
+
+// Names spelled many ways; dates with unknown last digits. Years: 1900-1999, 1800-1899, 1893, 1890-1899,
+// 1950, none, 1899, none.
+const std::vector<Record>& spellingsRegister() {
+    static const std::vector<Record> records = {
+        record({{Surname, "Kowalczyk"},
+                {GivenNames, "Wm. Henry"},
+                {Father, "Smith, John"},
+                {Mother, "Unknown (not given)"},
+                {DateOfDeath, "Jan 5 19--"},
+                {DeathKey, "19000105"}}),
+        record({{Surname, "Kovalchik"},
+                {GivenNames, "William"},
+                {Father, "Smith, Johnny"},
+                {Mother, "Ann Lee"},
+                {DateOfDeath, "18??"},
+                {DeathKey, "00180000"}}),
+        record({{Surname, "Schwarz"},
+                {GivenNames, "Bill"},
+                {Father, "O'Brien, Patrick"},
+                {Mother, "Mary Smith"},
+                {DateOfDeath, "Mar 3 1893"},
+                {DeathKey, "18930303"}}),
+        record({{Surname, "Shvarts"},
+                {GivenNames, "Wilhelmina"},
+                {Father, "John Smith"},
+                {DateOfDeath, "Apr 189-"},
+                {DeathKey, "18900400"}}),
+        record({{Surname, "Smith"},
+                {GivenNames, "Jno.  Henry"},
+                {Father, "Johnson, Peter"},
+                {Mother, "Smith, Johanna"},
+                {DateOfDeath, "1950"},
+                {DeathKey, "19500000"}}),
+        record({{Surname, "Smith"}, {GivenNames, "Jack Harold"}, {Mother, "Jones, Mary"}}),
+        record({{Surname, "Smithers"},
+                {GivenNames, "Wm"},
+                {Father, "Brown?"},
+                {DateOfDeath, "May 1 1899"},
+                {DeathKey, "18990501"}}),
+        record({{Surname, "Williams"}, {GivenNames, "Williamson"}}),
+    };
+    return records;
+}
+
+PersonCriteria given(const char* text, bool variants) {
+    PersonCriteria c;
+    c.given = QString::fromUtf8(text);
+    c.givenVariants = variants;
+    return c;
+}
+
+class RevisedRulesTest : public testing::TestWithParam<SearchCase> {};
+
+TEST_P(RevisedRulesTest, FindsExpectedRecords) {
+    static const Register reg(spellingsRegister());
+    const PersonIndex::Prepared prepared = PersonIndex::prepare(GetParam().criteria);
+    std::vector<std::uint32_t> fileOrder(reg.index().size());
+    for (std::uint32_t i = 0; i < fileOrder.size(); ++i)
+        fileOrder[i] = i;
+    std::set<std::uint32_t> found;
+    for (const int p : reg.index().search(prepared, fileOrder))
+        found.insert(static_cast<std::uint32_t>(p));
+    EXPECT_EQ(found, GetParam().expected);
+    for (std::uint32_t ordinal = 0; ordinal < fileOrder.size(); ++ordinal)
+        EXPECT_EQ(reg.index().matches(prepared, ordinal), GetParam().expected.count(ordinal) > 0) << ordinal;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Criteria, RevisedRulesTest,
+    testing::Values(
+        // Every text is taken without blanks at its ends.
+        SearchCase{"SurnameTrimmed", surname("  smith\t", S::Begins), {4, 5, 6}},
+        SearchCase{"ExactSurnameTrimmed", surname("smith ", S::Exact), {4, 5}},
+        SearchCase{"PatternTrimmed", surname(" sm*s ", S::Pattern), {6}},
+        SearchCase{"ParentTrimmed", text(&C::parent, "\x01brown?\n"), {6}},
+        // A year range keeps a record whose whole span of years lies inside it.
+        SearchCase{"CenturyInsideItsRange", years(1900, 1999), {0, 4}},
+        SearchCase{"CenturyNotInsideHalfOfIt", years(1900, 1950), {4}},
+        SearchCase{"NineteenthCentury", years(1800, 1899), {1, 2, 3, 6}},
+        SearchCase{"UnknownDigitsAreNoSmallYear", years(1, 100), {}},
+        SearchCase{"DecadeNotInsideItsEnd", years(1895, 1899), {6}},
+        SearchCase{"FromOnly", years(1890, std::nullopt), {0, 2, 3, 4, 6}},
+        SearchCase{"ToOnly", years(std::nullopt, 1899), {1, 2, 3, 6}},
+        // A parent as the register writes it, the words in any order, each parent on its own.
+        SearchCase{"ParentFirstNameFirst", text(&C::parent, "john smith"), {0, 3}},
+        SearchCase{"ParentAnyOrderAnyCase", text(&C::parent, "SMITH JOHN"), {0, 3}},
+        SearchCase{"ParentApostropheInWord", text(&C::parent, "patrick o'brien"), {2}},
+        SearchCase{"ParentWordsOfBothParentsDoNotCombine", text(&C::parent, "john mary"), {}},
+        SearchCase{"ParentUnknownAsWritten", text(&C::parent, "given unknown"), {0}},
+        SearchCase{"ParentPartOfAWordOnlyAsText", text(&C::parent, "smith, jo"), {0, 1, 4}},
+        SearchCase{"ParentWordsMustBeWhole", text(&C::parent, "jo smith"), {}},
+        SearchCase{"ParentWithoutAWordIsText", text(&C::parent, "?"), {6}},
+        // Abbreviations and nicknames of the given names.
+        SearchCase{"VariantsOfWilliam", given("william", true), {0, 1, 2, 6, 7}},
+        SearchCase{"WithoutVariants", given("william", false), {1, 7}},
+        SearchCase{"AbbreviationTyped", given("Wm.", true), {0, 1, 2, 6}},
+        SearchCase{"NicknameTyped", given("bill", true), {0, 1, 2, 6}},
+        SearchCase{"VariantThenWordBeginning", given("john h", true), {4, 5}},
+        SearchCase{"NameInTheMiddle", given("henry", true), {0, 4}},
+        SearchCase{"VariantsAreWholeNames", given("will", true), {0, 1, 2, 6, 7}},
+        // Daitch-Mokotoff Soundex: any shared code.
+        SearchCase{"DaitchMokotoffSlavic", surname("kowalczyk", S::DaitchMokotoff), {0, 1}},
+        SearchCase{"AmericanSoundexSplitsThem", surname("kowalczyk", S::Sounds), {0}},
+        SearchCase{"DaitchMokotoffGerman", surname("Shvarts", S::DaitchMokotoff), {2, 3}},
+        SearchCase{"DaitchMokotoffWithOtherCriteria",
+                   [] {
+                       C c = surname("schwarz ", S::DaitchMokotoff);
+                       c.fromYear = 1890;
+                       c.toYear = 1895;
+                       return c;
+                   }(),
+                   {2}}),
+    [](const testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
+
+// Patterns of any shape answer at once: many stars are one star; a pattern longer than a surname finds
+// nothing without being tried.
+TEST(PersonPattern, StarsCollapseAndLongPatternsMatchNothing) {
+    static const Register reg(spellingsRegister());
+    const auto found = [](const std::string& pattern) {
+        const PersonIndex::Prepared p = PersonIndex::prepare(surname(pattern.c_str(), S::Pattern));
+        std::set<std::uint32_t> ordinals;
+        for (std::uint32_t i = 0; i < reg.index().size(); ++i)
+            if (reg.index().matches(p, i))
+                ordinals.insert(i);
+        return ordinals;
+    };
+    EXPECT_EQ(found(std::string(32767, '*')), (std::set<std::uint32_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(found("s" + std::string(20000, '*') + "s"), (std::set<std::uint32_t>{3, 6}));
+    EXPECT_EQ(found(std::string(32767, '?')), std::set<std::uint32_t>{});
+    EXPECT_EQ(found(std::string(9, '?')), (std::set<std::uint32_t>{0, 1}));
+    EXPECT_EQ(PersonIndex::prepare(surname("a**b***", S::Pattern)).surname, "a*b*");
+}
+
 struct ProblemCase {
     const char* name;
     PersonCriteria criteria;
@@ -275,33 +427,37 @@ TEST_P(ValidationTest, NamesFirstProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Problems, ValidationTest,
-    testing::Values(ProblemCase{"NoCriterion", C{}, Criterion::None, "criterion"},
-                    ProblemCase{"EmptySurname", surname("", S::Exact), Criterion::Surname, "surname"},
-                    ProblemCase{"EmptyGiven", text(&C::given, ""), Criterion::Given, "given"},
-                    ProblemCase{"GivenOnlyBlanks", text(&C::given, " \t "), Criterion::Given, "given"},
-                    ProblemCase{"EmptyParent", text(&C::parent, ""), Criterion::Parent, "parent"},
-                    ProblemCase{"EmptyPlace", text(&C::place, ""), Criterion::Place, "place of death"},
-                    ProblemCase{"EmptyInterment", text(&C::interment, ""), Criterion::Interment, "interment"},
-                    ProblemCase{"EmptyCause", text(&C::cause, ""), Criterion::Cause, "cause"},
-                    ProblemCase{"EmptyAnywhere", text(&C::anywhere, ""), Criterion::Anywhere, "anywhere"},
-                    ProblemCase{"BlankSurnameIsNotEmpty", surname(" ", S::Begins), std::nullopt, ""},
-                    ProblemCase{"SoundsWithoutLetter", surname("12 '-", S::Sounds), Criterion::Surname,
-                                "letter"},
-                    ProblemCase{"PatternWithoutLetterIsFine", surname("*", S::Pattern), std::nullopt, ""},
-                    ProblemCase{"FromYearZero", years(0, std::nullopt), Criterion::FromYear, "from"},
-                    ProblemCase{"FromYearNegative", years(-5, 1900), Criterion::FromYear, "from"},
-                    ProblemCase{"ToYearTooLarge", years(std::nullopt, 10000), Criterion::ToYear, "to"},
-                    ProblemCase{"FromAfterTo", years(1902, 1901), Criterion::ToYear, "from"},
-                    ProblemCase{"EqualYearsAreFine", years(1901, 1901), std::nullopt, ""},
-                    ProblemCase{"LimitYearsAreFine", years(1, 9999), std::nullopt, ""},
-                    ProblemCase{"FirstProblemWins",
-                                [] {
-                                    C c = surname("", S::Begins);
-                                    c.fromYear = 0;
-                                    return c;
-                                }(),
-                                Criterion::Surname, "surname"}),
-    caseName<ProblemCase>);
+    testing::Values(
+        ProblemCase{"NoCriterion", C{}, Criterion::None, "criterion"},
+        ProblemCase{"EmptySurname", surname("", S::Exact), Criterion::Surname, "surname"},
+        ProblemCase{"EmptyGiven", text(&C::given, ""), Criterion::Given, "given"},
+        ProblemCase{"GivenOnlyBlanks", text(&C::given, " \t "), Criterion::Given, "given"},
+        ProblemCase{"EmptyParent", text(&C::parent, ""), Criterion::Parent, "parent"},
+        ProblemCase{"EmptyPlace", text(&C::place, ""), Criterion::Place, "place of death"},
+        ProblemCase{"EmptyInterment", text(&C::interment, ""), Criterion::Interment, "interment"},
+        ProblemCase{"EmptyCause", text(&C::cause, ""), Criterion::Cause, "cause"},
+        ProblemCase{"EmptyAnywhere", text(&C::anywhere, ""), Criterion::Anywhere, "anywhere"},
+        ProblemCase{"BlankSurnameIsEmpty", surname(" \t", S::Begins), Criterion::Surname, "surname"},
+        ProblemCase{"BlankParentIsEmpty", text(&C::parent, "\x01 "), Criterion::Parent, "parent"},
+        ProblemCase{"NoBreakSpaceIsNoBlank", text(&C::place, "\xC2\xA0"), std::nullopt, ""},
+        ProblemCase{"DaitchMokotoffWithoutLetter", surname(" 12 ", S::DaitchMokotoff), Criterion::Surname,
+                    "letter"},
+        ProblemCase{"SoundsWithoutLetter", surname("12 '-", S::Sounds), Criterion::Surname, "letter"},
+        ProblemCase{"PatternWithoutLetterIsFine", surname("*", S::Pattern), std::nullopt, ""},
+        ProblemCase{"FromYearZero", years(0, std::nullopt), Criterion::FromYear, "from"},
+        ProblemCase{"FromYearNegative", years(-5, 1900), Criterion::FromYear, "from"},
+        ProblemCase{"ToYearTooLarge", years(std::nullopt, 10000), Criterion::ToYear, "to"},
+        ProblemCase{"FromAfterTo", years(1902, 1901), Criterion::ToYear, "from"},
+        ProblemCase{"EqualYearsAreFine", years(1901, 1901), std::nullopt, ""},
+        ProblemCase{"LimitYearsAreFine", years(1, 9999), std::nullopt, ""},
+        ProblemCase{"FirstProblemWins",
+                    [] {
+                        C c = surname("", S::Begins);
+                        c.fromYear = 0;
+                        return c;
+                    }(),
+                    Criterion::Surname, "surname"}),
+    [](const testing::TestParamInfo<ProblemCase>& info) { return std::string(info.param.name); });
 
 TEST(ParseYear, AcceptsOnlyPlainNumbersFrom1To9999) {
     const std::pair<const char*, std::optional<int>> cases[] = {
@@ -325,8 +481,9 @@ TEST(ParseYear, AcceptsOnlyPlainNumbersFrom1To9999) {
 
 TEST(ParseSurnameMatch, KnowsTheFourWordsExactly) {
     const std::pair<const char*, std::optional<SurnameMatch>> cases[] = {
-        {"begins", S::Begins},    {"exact", S::Exact},     {"sounds", S::Sounds},    {"pattern", S::Pattern},
-        {"Begins", std::nullopt}, {"sound", std::nullopt}, {"exact ", std::nullopt}, {"", std::nullopt}};
+        {"begins", S::Begins},     {"exact", S::Exact},  {"sounds", S::Sounds},    {"pattern", S::Pattern},
+        {"dm", S::DaitchMokotoff}, {"DM", std::nullopt}, {"Begins", std::nullopt}, {"sound", std::nullopt},
+        {"exact ", std::nullopt},  {"", std::nullopt}};
     for (const auto& [input, expected] : cases)
         EXPECT_EQ(parseSurnameMatch(QString::fromUtf8(input)), expected) << input;
 }

@@ -225,7 +225,20 @@ INSTANTIATE_TEST_SUITE_P(Spans, YearSpanTest,
                                          SpanCase{"FiveCharacters", "18000000", "18???", YR{1800, 1800}},
                                          SpanCase{"OneDigitOnly", "00000000", "1???", std::nullopt},
                                          SpanCase{"NoYear", "00000105", "Jan 5", std::nullopt},
-                                         SpanCase{"KeyWithoutDigits", "", "", std::nullopt}),
+                                         SpanCase{"KeyWithoutDigits", "", "", std::nullopt},
+                                         SpanCase{"MarksOfAnyKindMixed", "00180000", "18-?", YR{1800, 1899}},
+                                         SpanCase{"ControlBytesAfterTheYear", "19000000", "Jan\t19--  \x01",
+                                                  YR{1900, 1999}},
+                                         SpanCase{"ZeroCentury", "00000000", "00??", YR{0, 99}},
+                                         // Not a year with unknown last digits: the key's year.
+                                         SpanCase{"UnknownSecondDigit", "00010000", "1???", YR{1, 1}},
+                                         SpanCase{"ThreeCharacters", "19000000", "19-", YR{1900, 1900}},
+                                         SpanCase{"OtherMark", "00190000", "19**", YR{19, 19}},
+                                         SpanCase{"NotTheLastWord", "19000100", "19-- Jan", YR{1900, 1900}},
+                                         SpanCase{"NoDateUsesTheKey", "18921231", "", YR{1892, 1892}},
+                                         SpanCase{"KeyYearZero", "00000105", "Jan 5 ----", std::nullopt},
+                                         SpanCase{"KeyNotDigits", "ca. 1895", "ca. 1895", std::nullopt},
+                                         SpanCase{"ShortKey", "189", "", std::nullopt}),
                          caseName<SpanCase>);
 
 TEST(DayNumberTest, CountsDaysAcrossMonthsYearsAndLeapDays) {

@@ -174,6 +174,8 @@ TEST(ToolLimits, EdgesOfTheCommandLine) {
     EXPECT_EQ(escaped.err.rfind("mrv-tool: unknown subcommand \\x1b]0;title\\x07\n", 0), 0u) << escaped.err;
     const ToolRun help = run({Tool, "records", "--help"});
     EXPECT_EQ(help.out.rfind("usage: mrv-tool", 0), 0u);
+    EXPECT_NE(help.out.find("export [CRITERIA] [--protect-formulas]"), std::string::npos);
+    EXPECT_NE(help.out.find("--protect-formulas: an apostrophe before every field"), std::string::npos);
     std::remove(oddName.c_str());
 }
 

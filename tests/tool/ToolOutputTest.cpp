@@ -2,10 +2,11 @@
 // byte with an expected output worked out from the register's lines.
 #include "CaseName.h"
 
+#include "ToolRun.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -16,29 +17,6 @@
 #include <vector>
 
 namespace {
-
-struct ToolRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-ToolRun runTool(const std::vector<std::string>& args, const QString& workingDirectory = QString()) {
-    QStringList arguments;
-    for (const std::string& a : args)
-        arguments << QString::fromStdString(a);
-    QProcess p;
-    if (!workingDirectory.isEmpty())
-        p.setWorkingDirectory(workingDirectory);
-    p.start(QStringLiteral(MRV_TOOL_PATH), arguments);
-    ToolRun r;
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.exitCode = p.exitCode();
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
 
 std::string dataFile(const char* name) { return std::string(TEST_DATA_DIR "/") + name; }
 
@@ -73,6 +51,9 @@ TEST_P(ToolOutput, PrintsExactlyTheExpectedBytes) {
 const char* const Records = "tool_records.mrv";
 const char* const Empty = "tool_empty.mrv";
 const char* const NoYear = "tool_no_year.mrv";
+// Fields a spreadsheet would compute (=, +, @, TAB, "-5", "-x", "-Brenholm") beside ones it would not
+// ("-", "--", "---", "- John"), in file order.
+const char* const Formulas = "tool_formulas.mrv";
 
 // tool_records.mrv in file order: 0 Doe (book 1 page 003, died Jan 5 1893), 1 Ebert (book 2 page 010,
 // Feb 1900 without a day), 2 a line of two columns (book 1 page 007, no death key), 3 Abel (book 1
@@ -96,6 +77,26 @@ INSTANTIATE_TEST_SUITE_P(
                  {"copy", "--order", "name", "--position", "3"},
                  "copy_ebert.txt"}),
     caseName<ToolCase>);
+
+INSTANTIATE_TEST_SUITE_P(
+    Export, ToolOutput,
+    testing::Values(
+        ToolCase{"FieldsAsTheyAre", Formulas, {"export"}, "export_formulas.csv"},
+        ToolCase{
+            "ProtectFormulas", Formulas, {"export", "--protect-formulas"}, "export_formulas_protected.csv"},
+        ToolCase{"ProtectFormulasBeforeCriteria",
+                 Formulas,
+                 {"export", "--protect-formulas", "--cause", "=1"},
+                 nullptr,
+                 "\"Book\",\"Page\",\"Line\",\"Surname\",\"Given Names\",\"Color\",\"Sex\",\"Age\","
+                 "\"Father\",\"Mother\",\"Married/Single\",\"Place of Birth\",\"Occupation\","
+                 "\"Death Key\",\"Date of Death\",\"Place of Death\",\"Cause of Death\","
+                 "\"Duration of Illness\",\"Place of Interment\",\"Date of Interment\","
+                 "\"Date of Record\",\"Notes\"\r\n"
+                 "\"1\",\"001\",\"2\",\"Smith\",\"- John\",\"W\",\"M\",\"5\",\"Smith, Tom\","
+                 "\"Smith, Ann\",\"S\",\"Ohio\",\"--\",\"19020203\",\"Feb 3 1902\",\"Dover\","
+                 "\"'=1+2\",\"2 days\",\"Oak Cemetery\",\"Feb 5 1902\",\"Feb 6 1902\",\"'-x\"\r\n"}),
+    [](const testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     FindDate, ToolOutput,
@@ -367,6 +368,111 @@ INSTANTIATE_TEST_SUITE_P(
             "Interment\",\"Date of Record\",\"Notes\"\r\n"}),
     caseName<ToolCase>);
 
+// tool_spellings.mrv in file order: 0 Kowalczyk "Wm. Henry" (father John Smith, mother "Unknown (not
+// given)", died "Jan 5 19--"), 1 Kovalchik William (father Johnny Smith, "--- --- 18??"), 2 Schwarz Bill
+// (father Patrick O'Brien, 1893), 3 Shvarts "Wilhelmina  Rose" (father "John  Smith", "Apr --- 189-"),
+// 4 "Smith " "Jno.  Henry" ("Jan 19 ----", no year), 5 Smithers "Jack Harold" (1899), 6 Williams
+// Williamson (father "*Unknown (not given)", 1950), 7 Brown "Wm." ("--- --- ----", no year).
+// Daitch-Mokotoff: Kowalczyk 578450, Kovalchik 578450 or 578550; Schwarz 474000 or 479400, Shvarts
+// 479400. American Soundex tells Kowalczyk (K422) from Kovalchik (K142).
+const char* const Spellings = "tool_spellings.mrv";
+
+INSTANTIATE_TEST_SUITE_P(
+    Spellings, ToolOutput,
+    testing::Values(
+        // A parent written "Unknown (...)" is kept as written, star removed.
+        ToolCase{"RecordsWithUnknownParentsAsWritten", Spellings, {"records"}, "records_spellings.txt"},
+        ToolCase{"SurnameTrimmed",
+                 Spellings,
+                 {"search", "--surname", "smith \t"},
+                 "spellings_surname_trimmed.txt"},
+        ToolCase{"CenturyOfUnknownDigits",
+                 Spellings,
+                 {"search", "--from", "1900", "--to", "1999"},
+                 "spellings_twentieth_century.txt"},
+        ToolCase{"SpansInsideTheRange",
+                 Spellings,
+                 {"search", "--from", "1800", "--to", "1899"},
+                 "spellings_nineteenth_century.txt"},
+        ToolCase{"UnknownDigitsAreNoSmallYear", Spellings, {"search", "--to", "100"}, nullptr, ""},
+        ToolCase{"DecadeNotInsideItsEnd",
+                 Spellings,
+                 {"search", "--from", "1895", "--to", "1900"},
+                 nullptr,
+                 "5\t2\t002\t1\tSmithers\tJack Harold\tW\tM\t1\t\tJones, Mary\tS\tDover\t\t18990501\tMay 1 "
+                 "1899\tDover\tFever\t\t\t\t\t\n"},
+        ToolCase{"ParentFirstNameFirst",
+                 Spellings,
+                 {"search", "--parent", "john smith"},
+                 "spellings_parent_john_smith.txt"},
+        ToolCase{"ParentWordsAnyOrder",
+                 Spellings,
+                 {"search", "--parent", " SMITH John "},
+                 "spellings_parent_john_smith.txt"},
+        ToolCase{"ParentUnknownWords",
+                 Spellings,
+                 {"search", "--parent", "unknown given"},
+                 "spellings_parent_unknown.txt"},
+        ToolCase{"GivenVariants",
+                 Spellings,
+                 {"search", "--given", "william", "--variants"},
+                 "spellings_william_variants.txt"},
+        ToolCase{
+            "GivenWithoutVariants", Spellings, {"search", "--given", "william"}, "spellings_william.txt"},
+        ToolCase{"GivenVariantThenTypedBeginning",
+                 Spellings,
+                 {"search", "--variants", "--given", "John H"},
+                 "spellings_john_h_variants.txt"},
+        ToolCase{"DaitchMokotoffSlavic",
+                 Spellings,
+                 {"search", "--surname", "kowalczyk", "--match", "dm"},
+                 "spellings_kowalczyk_dm.txt"},
+        ToolCase{"AmericanSoundexSplitsThem",
+                 Spellings,
+                 {"search", "--surname", "kowalczyk", "--match", "sounds"},
+                 nullptr,
+                 "0\t1\t001\t1\tKowalczyk\tWm. Henry\tW\tM\t40\tSmith, John\tUnknown (not "
+                 "given)\tM\tPoland\tMiner\t"
+                 "19000105\tJan 5 19--\tBrenholm\tFever\t\tZion\t\t\t\n"},
+        ToolCase{"DaitchMokotoffGerman",
+                 Spellings,
+                 {"search", "--surname", "Shvarts", "--match", "dm"},
+                 "spellings_schwarz_dm.txt"},
+        // Citations leave out date parts of dashes and question marks, make runs of blanks in the name one
+        // space and end with one full stop.
+        ToolCase{
+            "CiteDashesLeftOut",
+            Spellings,
+            {"cite", "--position", "4"},
+            nullptr,
+            "Tolvane County Death Records - Brenholm, Book 2, Page 001, Line 2: Smith, Jno. Henry, died Jan "
+            "19.\n"},
+        ToolCase{
+            "CiteUnknownYearKept",
+            Spellings,
+            {"cite", "--position", "1"},
+            nullptr,
+            "Tolvane County Death Records - Brenholm, Book 1, Page 001, Line 2: Kovalchik, William, died "
+            "18??.\n"},
+        ToolCase{
+            "CiteDashesInside",
+            Spellings,
+            {"cite", "--position", "3"},
+            nullptr,
+            "Tolvane County Death Records - Brenholm, Book 2, Page 001, Line 1: Shvarts, Wilhelmina Rose, "
+            "died Apr 189-.\n"},
+        ToolCase{"CiteNoDateLeftAndOneFullStop",
+                 Spellings,
+                 {"cite", "--position", "7"},
+                 nullptr,
+                 "Tolvane County Death Records - Brenholm, Book 2, Page 003, Line 1: Brown, Wm.\n"},
+        ToolCase{"CiteInNameOrder",
+                 Spellings,
+                 {"cite", "--order", "name", "--position", "0"},
+                 nullptr,
+                 "Tolvane County Death Records - Brenholm, Book 2, Page 003, Line 1: Brown, Wm.\n"}),
+    [](const testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.name); });
+
 // related.mrv (its records are listed in tests/search/RelatedTest.cpp): record 0, Smith Anna, 4, died
 // Jan 10 1893, has a brother (1), two half-siblings by the father (2, 14), one by the mother (3), two
 // deaths of the household within 60 days (4, 19) and a double entry (8). In death order record 0 stands
@@ -496,9 +602,31 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"SoundsLikeWithoutLetter",
                     {"search", "--surname", "12-", "--match", "sounds", "--file", dataFile(Search)},
                     2},
+        FailureCase{"DaitchMokotoffWithoutLetter",
+                    {"search", "--surname", "\xc3\xb8", "--match", "dm", "--file", dataFile(Search)},
+                    2},
+        FailureCase{"MatchDmInCapitals",
+                    {"search", "--surname", "smith", "--match", "DM", "--file", dataFile(Search)},
+                    2},
+        FailureCase{"DaitchMokotoffOfDigits",
+                    {"search", "--surname", " 12 ", "--match", "dm", "--file", dataFile(Search)},
+                    2},
+        FailureCase{"SurnameOfBlanksOnly", {"search", "--surname", " \t ", "--file", dataFile(Search)}, 2},
+        FailureCase{"PlaceOfBlanksOnly", {"search", "--place", "\x01", "--file", dataFile(Search)}, 2},
+        FailureCase{"VariantsWithoutGiven",
+                    {"search", "--surname", "smith", "--variants", "--file", dataFile(Search)},
+                    2},
+        FailureCase{"VariantsAlone", {"export", "--variants", "--file", dataFile(Search)}, 2},
+        FailureCase{"VariantsTakeNoValue",
+                    {"search", "--given", "ann", "--variants=yes", "--file", dataFile(Search)},
+                    2},
         FailureCase{
             "CheckedBeforeReading", {"search", "--surname", "", "--file", dataFile("tool_missing.mrv")}, 2},
         FailureCase{"ExportBadYear", {"export", "--from", "0", "--file", dataFile(Search)}, 2},
+        FailureCase{
+            "ProtectFormulasWithAValue", {"export", "--protect-formulas=yes", "--file", dataFile(Search)}, 2},
+        FailureCase{
+            "ProtectFormulasOutsideExport", {"records", "--protect-formulas", "--file", dataFile(Search)}, 2},
         FailureCase{
             "ExportMatchWithoutSurname", {"export", "--match", "sounds", "--file", dataFile(Search)}, 2},
         FailureCase{"StatsWithoutKind", {"stats", "--file", dataFile(Stats)}, 2},

@@ -1,0 +1,298 @@
+// The Find window's form: the fields of the criteria with their problems, the list of matches and
+// its buttons, and the criteria as the fields give them.
+#include "FindWindow.h"
+
+#include "FindResultsModel.h"
+#include "RegisterBrowser.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QLineEdit* textField(QWidget* parent, const char* name) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setClearButtonEnabled(true);
+    return field;
+}
+
+// A field's caption; its mnemonic moves the cursor into the field.
+QLabel* caption(QWidget* parent, const char* text, QWidget* buddy) {
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QLabel* problemLabel(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->hide();
+    return label;
+}
+
+// The Marks criterion's choices: any record first, then which marked records.
+struct MarksChoice {
+    const char* text;
+    MarkFilter filter;
+};
+const MarksChoice MarksChoices[] = {
+    {"any record", {}},
+    {"marked", {}},
+    {"starred", {true, std::nullopt, {}}},
+    {"to do", {std::nullopt, MarkStatus::ToDo, {}}},
+    {"confirmed", {std::nullopt, MarkStatus::Confirmed, {}}},
+    {"not mine", {std::nullopt, MarkStatus::NotMine, {}}},
+};
+
+} // namespace
+
+void FindWindow::buildFields() {
+    createFields();
+    QLayout* grid = fieldGrid();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_findButton);
+    buttons->addWidget(m_closeButton);
+
+    buildTable();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    layout->addSpacing(4);
+    layout->addWidget(m_count);
+    layout->addWidget(m_table, 1);
+    layout->addLayout(buildListButtons());
+
+    setTabOrders();
+}
+
+void FindWindow::createFields() {
+    m_surname = textField(this, "edSurname");
+    m_match = new QComboBox(this);
+    m_match->setObjectName(QStringLiteral("cbMatch"));
+    // In the order of SurnameMatch.
+    m_match->addItems({QStringLiteral("begins with"), QStringLiteral("exact"), QStringLiteral("sounds like"),
+                       QStringLiteral("sounds like (Daitch-Mokotoff)"),
+                       QStringLiteral("pattern with * and ?")});
+    m_match->setAccessibleName(QStringLiteral("How to match the surname"));
+    m_match->setToolTip(QStringLiteral(
+        "How the surname is matched: \"sounds like\" compares Soundex codes, \"Daitch-Mokotoff\" "
+        "also hears German and Slavic spellings alike; in a pattern * stands for any letters, ? "
+        "for one"));
+    m_given = textField(this, "edGiven");
+    m_variants = new QCheckBox(QStringLiteral("Include abbreviations and nicknames"), this);
+    m_variants->setObjectName(QStringLiteral("chkVariants"));
+    m_variants->setChecked(true);
+    m_variants->setToolTip(QStringLiteral("\"William\" also finds \"Wm.\", \"Will\" and \"Bill\""));
+    m_fromYear = textField(this, "edFromYear");
+    m_toYear = textField(this, "edToYear");
+    m_place = textField(this, "edPlace");
+    m_interment = textField(this, "edInterment");
+    m_parent = textField(this, "edParent");
+    m_cause = textField(this, "edCause");
+    m_anywhere = textField(this, "edAnywhere");
+    m_parent->setToolTip(QStringLiteral("Part of the father's or the mother's name"));
+    m_anywhere->setToolTip(QStringLiteral("Text to find in any one field of the record"));
+    m_marks = new QComboBox(this);
+    m_marks->setObjectName(QStringLiteral("cbMarks"));
+    for (const MarksChoice& choice : MarksChoices)
+        m_marks->addItem(QString::fromLatin1(choice.text));
+    m_marks->setToolTip(QStringLiteral("Only the records with research marks (Edit > Marks...)"));
+    m_marks->setVisible(static_cast<bool>(m_marked));
+    // Room for a year and a little more, in the window's own font whatever the scale.
+    const int yearWidth = m_fromYear->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16;
+    for (QLineEdit* field : {m_fromYear, m_toYear}) {
+        field->setClearButtonEnabled(false);
+        field->setFixedWidth(yearWidth);
+    }
+
+    m_findButton = new QPushButton(QStringLiteral("&Find"), this);
+    m_findButton->setObjectName(QStringLiteral("btnFind"));
+    m_findButton->setDefault(true);
+    m_closeButton = new QPushButton(QStringLiteral("C&lose"), this);
+    m_closeButton->setObjectName(QStringLiteral("btnCloseFind"));
+
+    const std::pair<Criterion, const char*> problems[] = {
+        {Criterion::None, "errCriteria"},     {Criterion::Surname, "errSurname"},
+        {Criterion::Given, "errGiven"},       {Criterion::Parent, "errParent"},
+        {Criterion::Place, "errPlace"},       {Criterion::Interment, "errInterment"},
+        {Criterion::Cause, "errCause"},       {Criterion::Anywhere, "errAnywhere"},
+        {Criterion::FromYear, "errFromYear"}, {Criterion::ToYear, "errToYear"}};
+    for (const auto& [criterion, name] : problems)
+        m_problems[static_cast<std::size_t>(criterion)] = problemLabel(this, name);
+}
+
+// The fields of the criteria under their captions, in the order the user fills them.
+QLayout* FindWindow::fieldGrid() {
+    auto* grid = new QGridLayout;
+    grid->setColumnStretch(1, 1);
+    int row = 0;
+    // A field's row, its problem right below it.
+    const auto addRow = [&](const char* text, QWidget* field, QLayout* fieldLayout, Criterion c) {
+        grid->addWidget(caption(this, text, field), row, 0);
+        if (fieldLayout)
+            grid->addLayout(fieldLayout, row, 1);
+        else
+            grid->addWidget(field, row, 1);
+        grid->addWidget(problemLabelOf(c), ++row, 1);
+        ++row;
+    };
+    auto* surnameRow = new QHBoxLayout;
+    surnameRow->addWidget(m_surname, 1);
+    surnameRow->addWidget(m_match);
+    addRow("&Surname:", m_surname, surnameRow, Criterion::Surname);
+    addRow("&Given names:", m_given, nullptr, Criterion::Given);
+    grid->addWidget(m_variants, row++, 1);
+    auto* yearRow = new QHBoxLayout;
+    yearRow->addWidget(m_fromYear);
+    yearRow->addSpacing(12);
+    yearRow->addWidget(caption(this, "&to year:", m_toYear));
+    yearRow->addWidget(m_toYear);
+    yearRow->addStretch(1);
+    addRow("Died fro&m year:", m_fromYear, yearRow, Criterion::FromYear);
+    grid->addWidget(problemLabelOf(Criterion::ToYear), row++, 1);
+    addRow("&Place of death:", m_place, nullptr, Criterion::Place);
+    addRow("Place of &interment:", m_interment, nullptr, Criterion::Interment);
+    addRow("P&arent:", m_parent, nullptr, Criterion::Parent);
+    addRow("&Cause of death:", m_cause, nullptr, Criterion::Cause);
+    addRow("Any&where:", m_anywhere, nullptr, Criterion::Anywhere);
+    if (m_marked) {
+        auto* marksRow = new QHBoxLayout;
+        marksRow->addWidget(m_marks);
+        marksRow->addStretch(1);
+        grid->addWidget(caption(this, "Mar&ks:", m_marks), row, 0);
+        grid->addLayout(marksRow, row++, 1);
+    }
+
+    grid->addWidget(problemLabelOf(Criterion::None), row++, 0, 1, 2);
+    return grid;
+}
+
+void FindWindow::buildTable() {
+    m_count = new QLabel(this);
+    m_count->setObjectName(QStringLiteral("lblFindCount"));
+    m_count->setTextFormat(Qt::PlainText);
+
+    m_model = new FindResultsModel(m_finder, m_browser.collation(), this);
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("tblFindResults"));
+    m_table->setModel(m_model);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setTabKeyNavigation(false);
+    m_table->setAlternatingRowColors(true);
+    m_table->setWordWrap(false);
+    m_table->verticalHeader()->hide();
+    // Every row one line high, so that long result lists need no measuring.
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
+    m_table->horizontalHeader()->setHighlightSections(false);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->horizontalHeader()->setSortIndicator(FindResultsModel::RecordNumber, Qt::AscendingOrder);
+    m_table->horizontalHeader()->setSortIndicatorShown(true);
+    m_table->setSortingEnabled(true);
+    m_table->setAccessibleName(QStringLiteral("Matching records"));
+    m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* copy = new QAction(QStringLiteral("&Copy Citations"), m_table);
+    copy->setObjectName(QStringLiteral("actCopyCitations"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy, &QAction::triggered, this, &FindWindow::copyCitations);
+    m_table->addAction(copy);
+}
+
+void FindWindow::setTabOrders() {
+    setTabOrder(m_surname, m_match);
+    setTabOrder(m_match, m_given);
+    setTabOrder(m_given, m_variants);
+    setTabOrder(m_variants, m_fromYear);
+    setTabOrder(m_fromYear, m_toYear);
+    setTabOrder(m_toYear, m_place);
+    setTabOrder(m_place, m_interment);
+    setTabOrder(m_interment, m_parent);
+    setTabOrder(m_parent, m_cause);
+    setTabOrder(m_cause, m_anywhere);
+    setTabOrder(m_anywhere, m_marks);
+    setTabOrder(m_marks, m_findButton);
+    setTabOrder(m_findButton, m_closeButton);
+    setTabOrder(m_closeButton, m_table);
+    setTabOrder(m_table, m_addSelected);
+    setTabOrder(m_addSelected, m_addAll);
+}
+
+QLayout* FindWindow::buildListButtons() {
+    m_addSelected = new QPushButton(QStringLiteral("Add to p&rint list"), this);
+    m_addSelected->setObjectName(QStringLiteral("btnAddSelectedToPL"));
+    m_addSelected->setToolTip(QStringLiteral("Adds the selected records to the print list"));
+    m_addSelected->setAutoDefault(false);
+    m_addAll = new QPushButton(QStringLiteral("Add all matc&hes to print list"), this);
+    m_addAll->setObjectName(QStringLiteral("btnAddAllToPL"));
+    m_addAll->setToolTip(
+        QStringLiteral("Adds every record of the list to the print list, in the list's order"));
+    m_addAll->setAutoDefault(false);
+    connect(m_addSelected, &QPushButton::clicked, this, &FindWindow::addSelectedToPrintList);
+    connect(m_addAll, &QPushButton::clicked, this, &FindWindow::addAllToPrintList);
+    // The table's menu holds the same commands.
+    for (auto [button, slot] : {std::pair{m_addSelected, &FindWindow::addSelectedToPrintList},
+                                std::pair{m_addAll, &FindWindow::addAllToPrintList}}) {
+        auto* action = new QAction(button->text(), m_table);
+        connect(action, &QAction::triggered, this, slot);
+        m_table->addAction(action);
+    }
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_addSelected);
+    row->addWidget(m_addAll);
+    row->addStretch(1);
+    return row;
+}
+
+PersonCriteria FindWindow::criteria() const {
+    // An empty field is no criterion.
+    const auto text = [](const QLineEdit* field) {
+        return field->text().isEmpty() ? std::nullopt : std::optional<QString>(field->text());
+    };
+    // A text that is no year gives 0, which the check of the criteria turns down with that year's own
+    // message.
+    const auto year = [](const QLineEdit* field) -> std::optional<int> {
+        const QString typed = field->text().trimmed();
+        if (typed.isEmpty())
+            return std::nullopt;
+        return parseYear(typed).value_or(0);
+    };
+    PersonCriteria c;
+    c.surname = text(m_surname);
+    c.surnameMatch = static_cast<SurnameMatch>(
+        std::clamp(m_match->currentIndex(), 0, static_cast<int>(SurnameMatch::Pattern)));
+    c.given = text(m_given);
+    c.givenVariants = m_variants->isChecked();
+    c.parent = text(m_parent);
+    c.place = text(m_place);
+    c.interment = text(m_interment);
+    c.cause = text(m_cause);
+    c.anywhere = text(m_anywhere);
+    c.fromYear = year(m_fromYear);
+    c.toYear = year(m_toYear);
+    return c;
+}
+
+std::optional<std::vector<std::uint32_t>> FindWindow::markedChoice() const {
+    const int index = m_marks->currentIndex();
+    if (!m_marked || index <= 0 || index >= static_cast<int>(std::size(MarksChoices)))
+        return std::nullopt;
+    return m_marked(MarksChoices[index].filter);
+}

@@ -1,0 +1,96 @@
+#include "MarkCommands.h"
+
+#include "BrowserMarks.h"
+#include "DialogSeam.h"
+#include "MainMenu.h"
+#include "MarksWindow.h"
+#include "MemoryGuard.h"
+#include "OutputGuard.h"
+#include "RecordSetChoice.h"
+#include "RegisterBrowser.h"
+
+#include <QFileInfo>
+
+#include <QMainWindow>
+
+MarkCommands::MarkCommands(QMainWindow& form, MainMenu& menu, RegisterView& view, RegisterBrowser& browser,
+                           DialogSeam& seam, const OutputGuard& guard, QString dbPath)
+    : m_form(form), m_menu(menu), m_view(view), m_browser(browser), m_seam(seam), m_guard(guard),
+      m_dbPath(std::move(dbPath)) {
+    connect(&menu.mark, &QAction::triggered, this, &MarkCommands::toggleStar);
+    connect(&menu.marks, &QAction::triggered, this, &MarkCommands::showMarks);
+    // As the record export: the records are listed and written out in full.
+    connect(&menu.exportCsvWithMarks, &QAction::triggered, this, [this] {
+        runWithinMemory(m_view, QStringLiteral("export the records"), [this] { exportWithMarks(); });
+    });
+}
+
+MarkCommands::~MarkCommands() {
+    // The window listens to the marks: it goes first.
+    delete m_window;
+}
+
+BrowserMarks& MarkCommands::marks() {
+    if (!m_marks) {
+        m_marks = std::make_unique<BrowserMarks>(m_browser, m_dbPath);
+        if (!m_marks->problem().isEmpty())
+            m_view.showMessage(m_marks->available() ? RegisterView::MessageKind::Information
+                                                    : RegisterView::MessageKind::Error,
+                               m_marks->problem());
+    }
+    return *m_marks;
+}
+
+std::function<std::string(const TDeathRecord&)> MarkCommands::researchNotes() {
+    if (!m_marks && !QFileInfo::exists(m_dbPath))
+        return {};
+    BrowserMarks& opened = marks();
+    return [&opened](const TDeathRecord& record) { return opened.researchNote(record.Ordinal); };
+}
+
+MarksWindow& MarkCommands::window() {
+    if (!m_window) {
+        m_window = new MarksWindow(m_browser, marks(), m_seam, &m_form);
+        // The window takes the menu's keys too.
+        m_window->addActions({&m_menu.mark, &m_menu.marks});
+    }
+    return *m_window;
+}
+
+void MarkCommands::toggleStar() {
+    const bool firstUse = !m_marks;
+    BrowserMarks& marks = this->marks();
+    if (!m_browser.curRecord())
+        return;
+    const MarkWrite write = marks.toggleStarOnView();
+    // A problem just shown on first use is not shown again for the same cause.
+    if (!write.written() && !write.error.isEmpty() && !(firstUse && write.error == marks.problem()))
+        m_view.showMessage(RegisterView::MessageKind::Error, write.error);
+}
+
+void MarkCommands::showMarks() { window().present(); }
+
+void MarkCommands::exportWithMarks() {
+    if (!m_browser.hasRecords())
+        return;
+    const QString title = QStringLiteral("Export with Marks as CSV");
+    BrowserMarks& marks = this->marks();
+    const std::optional<RecordSet> chosen =
+        chooseRecordSet(m_seam, &m_form, m_browser.recordSetSources(), RecordSetSources::Export, title,
+                        QStringLiteral("Which records do you want to export?"));
+    if (!chosen)
+        return;
+    const RecordList records = m_browser.recordsOf(*chosen);
+    const QFileInfo info(m_browser.fileName());
+    const QString name = info.completeBaseName() + QStringLiteral("-marks.csv");
+    DialogSeam::CheckOption protect{QStringLiteral("Protect formulas for spreadsheets"), true};
+    const std::optional<QString> path = m_seam.askSaveFileName(
+        &m_form, title,
+        m_guard.suggestion(info.path() == QStringLiteral(".") ? name : info.path() + QLatin1Char('/') + name),
+        QStringLiteral("CSV files (*.csv);;All files (*)"), &protect, m_guard.check(&m_form));
+    if (!path)
+        return;
+    m_guard.save(&m_form, *path,
+                 marks.csvWithMarksWriter(records, protect.checked ? CsvWriter::Formulas::Protected
+                                                                   : CsvWriter::Formulas::AsTheyAre));
+}

@@ -1,0 +1,227 @@
+#include "MarksWindow.h"
+
+#include "DialogSeam.h"
+#include "RegisterBrowser.h"
+#include "WindowPlacement.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const MarkStatus Statuses[] = {MarkStatus::None, MarkStatus::ToDo, MarkStatus::Confirmed,
+                               MarkStatus::NotMine};
+
+QString statusText(MarkStatus status) {
+    return status == MarkStatus::None ? QStringLiteral("none") : statusName(status);
+}
+
+QString recordTitle(const MarkKey& k) {
+    return QStringLiteral("Book %1, Page %2, Line %3: %4, %5")
+        .arg(k.book, k.page, k.line, k.surname, k.givenNames);
+}
+
+// The list's columns: where the record stands now, its place in the register, the mark.
+enum Column { ColPosition, ColBook, ColPage, ColLine, ColName, ColStar, ColStatus, ColNote, ColumnCount };
+
+} // namespace
+
+MarksWindow::MarksWindow(RegisterBrowser& browser, BrowserMarks& marks, DialogSeam& seam, QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Window), m_browser(browser), m_marks(marks), m_seam(seam) {
+    setObjectName(QStringLiteral("MarksWindow"));
+    setWindowTitle(QStringLiteral("Marks - Tolvane County Death Records"));
+    buildControls();
+    m_following = m_browser.follow(
+        {.orderChanged = [this] { fillList(); }, .recordShown = [this] { showRecordOnView(); }});
+    m_changes = m_marks.onChanged([this] {
+        showRecordOnView();
+        fillList();
+    });
+    showRecordOnView();
+    fillList();
+}
+
+MarksWindow::~MarksWindow() {
+    m_following.cancel();
+    m_changes.cancel();
+}
+
+void MarksWindow::buildControls() {
+    m_problem = new QLabel(this);
+    m_problem->setObjectName(QStringLiteral("lblMarksProblem"));
+    m_problem->setWordWrap(true);
+    m_record = new QLabel(this);
+    m_record->setObjectName(QStringLiteral("lblMarkedRecord"));
+    m_record->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_star = new QCheckBox(QStringLiteral("&Star"), this);
+    m_star->setObjectName(QStringLiteral("chkStar"));
+    m_status = new QComboBox(this);
+    m_status->setObjectName(QStringLiteral("cbMarkStatus"));
+    for (MarkStatus s : Statuses)
+        m_status->addItem(statusText(s));
+    m_note = new QPlainTextEdit(this);
+    m_note->setObjectName(QStringLiteral("edMarkNote"));
+    m_note->setTabChangesFocus(true);
+    m_note->setMaximumHeight(90);
+    m_saveNote = new QPushButton(QStringLiteral("Save &Note"), this);
+    m_saveNote->setObjectName(QStringLiteral("btnSaveNote"));
+    m_saveNote->setAutoDefault(false);
+    m_count = new QLabel(this);
+    m_count->setObjectName(QStringLiteral("lblMarkCount"));
+    m_list = new QTableWidget(0, ColumnCount, this);
+    m_list->setObjectName(QStringLiteral("tblMarks"));
+    m_list->setHorizontalHeaderLabels(
+        {QStringLiteral("Position"), QStringLiteral("Book"), QStringLiteral("Page"), QStringLiteral("Line"),
+         QStringLiteral("Name"), QStringLiteral("Star"), QStringLiteral("Status"), QStringLiteral("Note")});
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->verticalHeader()->hide();
+    m_list->horizontalHeader()->setStretchLastSection(true);
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("btnCloseMarks"));
+    close->setAutoDefault(false);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Record on view:"), m_record);
+    auto* markRow = new QHBoxLayout;
+    markRow->addWidget(m_star);
+    markRow->addWidget(new QLabel(QStringLiteral("Status:"), this));
+    markRow->addWidget(m_status);
+    markRow->addStretch();
+    form->addRow(QString(), markRow);
+    auto* noteRow = new QHBoxLayout;
+    noteRow->addWidget(m_note, 1);
+    noteRow->addWidget(m_saveNote, 0, Qt::AlignTop);
+    form->addRow(QStringLiteral("Note:"), noteRow);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_count, 1);
+    bottom->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_problem);
+    layout->addLayout(form);
+    layout->addWidget(m_list, 1);
+    layout->addLayout(bottom);
+
+    connect(m_star, &QCheckBox::toggled, this, &MarksWindow::starToggled);
+    connect(m_status, &QComboBox::activated, this, &MarksWindow::statusChosen);
+    connect(m_saveNote, &QPushButton::clicked, this, &MarksWindow::saveNote);
+    connect(m_list, &QTableWidget::cellActivated, this, [this](int row, int) { showRow(row); });
+    connect(m_list, &QTableWidget::cellClicked, this, [this](int row, int) { showRow(row); });
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void MarksWindow::present() {
+    if (!m_placed) {
+        placeBeside(*this, *parentWidget(), QSize(640, 480));
+        m_placed = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void MarksWindow::showRecordOnView() {
+    const QString problem = m_marks.problem();
+    m_problem->setText(problem);
+    m_problem->setVisible(!problem.isEmpty());
+    const PDeathRecord rec = m_browser.curRecord();
+    const bool editable = rec && m_marks.writable();
+    m_record->setText(rec ? recordTitle(RegisterMarks::keyOf(*rec)) : QStringLiteral("none"));
+    const int sharing = m_marks.sharingOnView();
+    m_record->setToolTip(sharing > 1 ? QStringLiteral("%1 records have this book, page, line and names; "
+                                                      "the mark is on each of them")
+                                           .arg(sharing)
+                                     : QString());
+    const Mark* mark = m_marks.markOnView();
+    {
+        const QSignalBlocker star(m_star), status(m_status);
+        m_star->setChecked(mark && mark->star);
+        m_status->setCurrentIndex(static_cast<int>(mark ? mark->status : MarkStatus::None));
+    }
+    m_noteSeen = mark ? mark->note : QString();
+    m_note->setPlainText(m_noteSeen);
+    for (QWidget* w : {static_cast<QWidget*>(m_star), static_cast<QWidget*>(m_status),
+                       static_cast<QWidget*>(m_note), static_cast<QWidget*>(m_saveNote)})
+        w->setEnabled(editable);
+}
+
+void MarksWindow::fillList() {
+    m_rows = m_marks.rows();
+    m_list->setRowCount(static_cast<int>(m_rows.size()));
+    int moved = 0;
+    for (int r = 0; r < static_cast<int>(m_rows.size()); ++r) {
+        const BrowserMarks::Row& row = m_rows[static_cast<std::size_t>(r)];
+        const Mark& m = row.mark;
+        moved += row.position < 0 ? 1 : 0;
+        const QString texts[ColumnCount] = {
+            row.position < 0 ? QStringLiteral("moved or changed") : QString::number(row.position + 1),
+            m.key.book,
+            m.key.page,
+            m.key.line,
+            m.key.surname + QStringLiteral(", ") + m.key.givenNames,
+            m.star ? QStringLiteral("*") : QString(),
+            m.status == MarkStatus::None ? QString() : statusName(m.status),
+            QString(m.note).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+        };
+        for (int c = 0; c < ColumnCount; ++c)
+            m_list->setItem(r, c, new QTableWidgetItem(texts[c]));
+    }
+    m_list->resizeColumnsToContents();
+    const int marked = static_cast<int>(m_rows.size()) - moved;
+    QString count = QStringLiteral("%1 marked record%2").arg(marked).arg(marked == 1 ? "" : "s");
+    if (moved > 0)
+        count += QStringLiteral(", %1 moved or changed").arg(moved);
+    m_count->setText(count);
+}
+
+void MarksWindow::showRow(int row) {
+    if (row >= 0 && row < static_cast<int>(m_rows.size()))
+        m_marks.show(m_rows[static_cast<std::size_t>(row)]);
+}
+
+void MarksWindow::starToggled(bool on) {
+    const Mark* mark = m_marks.markOnView();
+    if ((mark && mark->star) != on)
+        report(m_marks.toggleStarOnView());
+}
+
+void MarksWindow::statusChosen(int index) {
+    if (index >= 0 && index < static_cast<int>(std::size(Statuses)))
+        report(m_marks.setStatusOnView(Statuses[index]));
+}
+
+void MarksWindow::saveNote() {
+    const QString typed = m_note->toPlainText();
+    const MarkWrite write = m_marks.setNoteOnView(typed, m_noteSeen);
+    if (write.outcome != MarkWrite::Outcome::Conflict) {
+        report(write);
+        return;
+    }
+    // The other note is the one seen now; what was typed stays in the box, to be saved over it or not.
+    const QString theirs = write.stored ? write.stored->note : QString();
+    m_noteSeen = theirs;
+    m_note->setPlainText(typed);
+    m_seam.showMessage(
+        this, RegisterView::MessageKind::Information, windowTitle(),
+        QStringLiteral("Another viewer changed this note meanwhile to:\n%1\n\nYour text was not "
+                       "saved; press Save Note again to put it in place of that note.")
+            .arg(theirs.left(500)));
+}
+
+void MarksWindow::report(const MarkWrite& write) {
+    if (!write.written() && !write.error.isEmpty())
+        m_seam.showMessage(this, RegisterView::MessageKind::Error, windowTitle(), write.error);
+    // A failed write changed nothing: show the mark as it is.
+    if (!write.written())
+        showRecordOnView();
+}

@@ -1,0 +1,175 @@
+// Research marks on the generated register of 200,000 records with 10,000 marks in a real SQLite file:
+// marking (one transaction each), listing in file order and in another order, the searches, taking in
+// another viewer's changes, opening the marks of a register, and naming the register by its content.
+// The target: marking and listing under 10 ms.
+#include "Collation.h"
+#include "Import.h"
+#include "MarkDatabase.h"
+#include "RegisterFile.h"
+#include "RegisterIdentity.h"
+#include "RegisterMarks.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr int Records = 200000;
+constexpr int MarkCount = 10000;
+
+std::string registerPath() { return MRV_BENCH_REGISTER_DIR "/register-" + std::to_string(Records) + ".mrv"; }
+
+// The register, a database holding 10,000 marks of it, and the marks opened over them: made once.
+struct Setup {
+    std::unique_ptr<LoadedRegister> reg;
+    QTemporaryDir dir;
+    std::unique_ptr<MarkDatabase> db;
+    QString registerId;
+    std::unique_ptr<RegisterMarks> marks;
+    RegisterMarks::PositionOf fileOrder, nameOrder;
+    std::vector<std::uint32_t> marked; // the ordinals that have a mark
+
+    Setup() {
+        static const Collation collation(QStringLiteral("en_US"));
+        RegisterReadResult read = readRegisterFile(QString::fromStdString(registerPath()));
+        if (!read.text)
+            throw std::runtime_error(read.error.toStdString());
+        registerId = registerContentId(read.text->view());
+        reg = LoadRecords(read.text->view(), collation);
+        db = std::make_unique<MarkDatabase>(dir.filePath(QStringLiteral("marks.sqlite")));
+        std::mt19937 random(1892);
+        std::vector<std::uint32_t> ordinals(reg->fileOrder.size());
+        for (std::uint32_t i = 0; i < ordinals.size(); ++i)
+            ordinals[i] = i;
+        std::shuffle(ordinals.begin(), ordinals.end(), random);
+        ordinals.resize(MarkCount);
+        std::vector<Mark> initial;
+        for (std::size_t i = 0; i < ordinals.size(); ++i)
+            initial.push_back({RegisterMarks::keyOf(*reg->fileOrder[ordinals[i]]), i % 3 == 0,
+                               static_cast<MarkStatus>(1 + i % (MarkStatusCount - 1)),
+                               i % 2
+                                   ? QStringLiteral("ordered the certificate %1 from the county clerk").arg(i)
+                                   : QString()});
+        marks = std::make_unique<RegisterMarks>(*db, registerId, reg->fileOrder);
+        if (!marks->importMarks(initial, MergePreference::Mine).ok())
+            throw std::runtime_error("cannot fill the marks database");
+        for (std::uint32_t o = 0; o < reg->fileOrder.size(); ++o)
+            if (marks->markOf(o))
+                marked.push_back(o);
+        fileOrder = RegisterMarks::positionsIn(reg->fileOrder);
+        // Another order, worked out once as the browser keeps one for each sort.
+        RecordList byName = reg->fileOrder;
+        std::stable_sort(byName.begin(), byName.end(),
+                         [](PDeathRecord a, PDeathRecord b) { return a->Surname() < b->Surname(); });
+        nameOrder = RegisterMarks::positionsIn(byName);
+    }
+};
+
+Setup& setup() {
+    static Setup s;
+    return s;
+}
+
+// Edit > Mark: the star of a marked record on and off.
+void BM_ToggleStar(benchmark::State& state) {
+    Setup& s = setup();
+    std::size_t i = 0;
+    for (auto _ : state)
+        if (!s.marks->toggleStar(s.marked[i++ % s.marked.size()]).written())
+            state.SkipWithError("write failed");
+    state.counters["marks"] = static_cast<double>(s.marks->markCount());
+}
+BENCHMARK(BM_ToggleStar)->Unit(benchmark::kMillisecond);
+
+void BM_MarkANewRecordAndClearIt(benchmark::State& state) {
+    Setup& s = setup();
+    std::uint32_t o = 0;
+    while (s.marks->markOf(o))
+        ++o;
+    for (auto _ : state) {
+        s.marks->setStatus(o, MarkStatus::ToDo);
+        s.marks->clear(o);
+    }
+}
+BENCHMARK(BM_MarkANewRecordAndClearIt)->Unit(benchmark::kMillisecond);
+
+void BM_SetNote(benchmark::State& state) {
+    Setup& s = setup();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::uint32_t o = s.marked[i % s.marked.size()];
+        s.marks->setNote(o, QStringLiteral("looked at the church book, entry %1").arg(i++));
+    }
+}
+BENCHMARK(BM_SetNote)->Unit(benchmark::kMillisecond);
+
+void BM_ListInFileOrder(benchmark::State& state) {
+    Setup& s = setup();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(s.marks->list(s.fileOrder));
+    state.counters["listed"] = static_cast<double>(s.marks->list(s.fileOrder).size());
+}
+BENCHMARK(BM_ListInFileOrder)->Unit(benchmark::kMillisecond);
+
+void BM_ListInNameOrder(benchmark::State& state) {
+    Setup& s = setup();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(s.marks->list(s.nameOrder));
+}
+BENCHMARK(BM_ListInNameOrder)->Unit(benchmark::kMillisecond);
+
+// The marked records as a record set: ordinals, which the browser puts in its order when it uses them.
+void BM_MarkedRecordSet(benchmark::State& state) {
+    Setup& s = setup();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(s.marks->ordinals());
+}
+BENCHMARK(BM_MarkedRecordSet)->Unit(benchmark::kMillisecond);
+
+void BM_FindByStatus(benchmark::State& state) {
+    Setup& s = setup();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(s.marks->list(s.nameOrder, {std::nullopt, MarkStatus::Confirmed, {}}));
+}
+BENCHMARK(BM_FindByStatus)->Unit(benchmark::kMillisecond);
+
+void BM_FindByNote(benchmark::State& state) {
+    Setup& s = setup();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            s.marks->list(s.nameOrder, {std::nullopt, std::nullopt, QStringLiteral("CLERK")}));
+}
+BENCHMARK(BM_FindByNote)->Unit(benchmark::kMillisecond);
+
+// What a list first costs when nothing changed: the check whether another viewer wrote.
+void BM_RefreshUnchanged(benchmark::State& state) {
+    Setup& s = setup();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(s.marks->refresh());
+}
+BENCHMARK(BM_RefreshUnchanged)->Unit(benchmark::kMicrosecond);
+
+// Once per register opened: the line index of 200,000 records and the 10,000 marks read.
+void BM_OpenMarks(benchmark::State& state) {
+    Setup& s = setup();
+    for (auto _ : state)
+        RegisterMarks(*s.db, s.registerId, s.reg->fileOrder);
+}
+BENCHMARK(BM_OpenMarks)->Unit(benchmark::kMillisecond);
+
+// Once per register opened: its identity, read from the file as the viewer reads it.
+void BM_RegisterIdentity(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(registerContentIdOfFile(registerPath()));
+}
+BENCHMARK(BM_RegisterIdentity)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,151 @@
+#include "BrowserMarks.h"
+
+#include "MarksCsvFile.h"
+#include "RegisterBrowser.h"
+#include "RegisterIdentity.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+BrowserMarks::BrowserMarks(RegisterBrowser& browser, const QString& dbPath)
+    : m_browser(browser), m_db(dbPath) {
+    openRegister();
+    m_following = m_browser.follow({.registerSwapped = [this] {
+        openRegister();
+        changed();
+    }});
+    m_source = m_browser.recordSetSources().add(QStringLiteral("Marked Records"),
+                                                RecordSetSources::Export | RecordSetSources::Print,
+                                                [this]() -> std::optional<RecordSet> {
+                                                    if (!m_marks || m_marks->markCount() == 0)
+                                                        return std::nullopt;
+                                                    return markedRecords();
+                                                });
+}
+
+BrowserMarks::~BrowserMarks() = default;
+
+void BrowserMarks::openRegister() {
+    m_marks.reset();
+    m_registerProblem.clear();
+    if (m_db.access() == MarkDatabase::Access::Unavailable || !m_browser.hasRecords())
+        return;
+    const std::string& path = m_browser.filePath();
+    const std::optional<QString> id = registerContentIdOfFile(path);
+    if (!id) {
+        m_registerProblem = QStringLiteral("Marks are kept only for a register in a regular file.");
+        return;
+    }
+    const QString location =
+        QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).canonicalFilePath();
+    auto marks = std::make_unique<RegisterMarks>(m_db, m_db.registerFor(*id, location),
+                                                 m_browser.loadedRegister().fileOrder);
+    if (!marks->loadError().isEmpty()) {
+        m_registerProblem = marks->loadError();
+        return;
+    }
+    m_marks = std::move(marks);
+}
+
+QString BrowserMarks::problem() const {
+    if (!m_db.problem().isEmpty())
+        return m_db.problem();
+    return m_registerProblem;
+}
+
+const Mark* BrowserMarks::markOnView() const {
+    const PDeathRecord rec = m_browser.curRecord();
+    return m_marks && rec ? m_marks->markOf(rec->Ordinal) : nullptr;
+}
+
+int BrowserMarks::sharingOnView() const {
+    const PDeathRecord rec = m_browser.curRecord();
+    return m_marks && rec ? m_marks->sharingRecords(rec->Ordinal) : 0;
+}
+
+MarkWrite BrowserMarks::onView(const std::function<MarkWrite(std::uint32_t)>& change) {
+    const PDeathRecord rec = m_browser.curRecord();
+    if (!m_marks || !rec) {
+        MarkWrite none;
+        none.error = problem();
+        return none;
+    }
+    MarkWrite w = change(rec->Ordinal);
+    // A conflict took in the other viewer's note: that is a change to show too.
+    if (w.outcome != MarkWrite::Outcome::Failed)
+        changed();
+    return w;
+}
+
+MarkWrite BrowserMarks::toggleStarOnView() {
+    return onView([this](std::uint32_t o) { return m_marks->toggleStar(o); });
+}
+
+MarkWrite BrowserMarks::setStatusOnView(MarkStatus status) {
+    return onView([this, status](std::uint32_t o) { return m_marks->setStatus(o, status); });
+}
+
+MarkWrite BrowserMarks::setNoteOnView(const QString& note, const QString& noteSeen) {
+    return onView([&](std::uint32_t o) { return m_marks->setNote(o, note, noteSeen); });
+}
+
+std::vector<BrowserMarks::Row> BrowserMarks::rows(const MarkFilter& filter) {
+    std::vector<Row> rows;
+    if (!m_marks)
+        return rows;
+    m_marks->refresh(); // the caller is about to show what is read here
+    const RegisterMarks::PositionOf positionOf = [this](std::uint32_t o) { return m_browser.positionOf(o); };
+    for (const RegisterMarks::Entry& e : m_marks->list(positionOf, filter))
+        rows.push_back({e.position, e.ordinal, *e.mark});
+    for (const Mark* m : m_marks->movedOrChanged(filter))
+        rows.push_back({-1, 0, *m});
+    return rows;
+}
+
+RecordSet BrowserMarks::markedRecords(const MarkFilter& filter) const {
+    return m_browser.recordSet(markedOrdinals(filter));
+}
+
+std::vector<std::uint32_t> BrowserMarks::markedOrdinals(const MarkFilter& filter) const {
+    return m_marks ? m_marks->ordinals(filter) : std::vector<std::uint32_t>();
+}
+
+SaveWriter BrowserMarks::csvWithMarksWriter(const RecordList& records, CsvWriter::Formulas formulas) const {
+    return recordsWithMarksCsvWriter(
+        records, [this](std::uint32_t ordinal) { return m_marks ? m_marks->markOf(ordinal) : nullptr; },
+        formulas);
+}
+
+std::string BrowserMarks::researchNote(std::uint32_t ordinal) const {
+    const Mark* mark = m_marks ? m_marks->markOf(ordinal) : nullptr;
+    if (!mark || mark->isEmpty())
+        return {};
+    QStringList parts;
+    if (mark->star)
+        parts << QStringLiteral("starred");
+    if (mark->status != MarkStatus::None)
+        parts << QStringLiteral("status: ") + statusName(mark->status);
+    if (!mark->note.isEmpty()) {
+        QString note = mark->note;
+        note.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        for (QChar& c : note)
+            if ((c.unicode() < 32 && c != QLatin1Char('\n')) || c.unicode() == 127)
+                c = QLatin1Char(' ');
+        parts << QStringLiteral("note: ") + note;
+    }
+    return (QStringLiteral("Research mark: ") + parts.join(QStringLiteral("; "))).toStdString();
+}
+
+bool BrowserMarks::show(const Row& row) {
+    // Where the record stands now: the order may have changed since the row was made.
+    const int position = row.position < 0 ? -1 : m_browser.positionOf(row.ordinal);
+    if (position < 0)
+        return false;
+    m_browser.goToPosition(position);
+    return true;
+}
+
+void BrowserMarks::changed() {
+    m_listeners.forEach([](const std::function<void()>& listener) { listener(); });
+    m_browser.recordSetsChanged();
+}

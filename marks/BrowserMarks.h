@@ -1,0 +1,95 @@
+#pragma once
+
+#include "CsvWriter.h"
+#include "Mark.h"
+#include "MarkDatabase.h"
+#include "RecordSet.h"
+#include "RegisterMarks.h"
+#include "SafeSave.h"
+#include "Subscribers.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class RegisterBrowser;
+
+// The research marks of whatever register the browser has in place, as the window uses them: the mark
+// of the record on view and its changes, the marked records in the browser's order, and those records
+// as a record set ("Marked Records") for export and print. It follows the browser: another register
+// put in place brings its own marks.
+//
+// Nothing here is shown; a window that shows the marks listens (onChanged) and asks again.
+class BrowserMarks {
+public:
+    // One marked record as a list shows it; position -1 for a mark that fits no record of the register
+    // now ("moved or changed").
+    struct Row {
+        int position = -1;
+        std::uint32_t ordinal = 0;
+        Mark mark;
+    };
+
+    // Opens the database at dbPath (created when absent) for the browser's register. The browser must
+    // outlive this.
+    BrowserMarks(RegisterBrowser& browser, const QString& dbPath);
+    ~BrowserMarks();
+    BrowserMarks(const BrowserMarks&) = delete;
+    BrowserMarks& operator=(const BrowserMarks&) = delete;
+
+    // Why marks cannot be kept for the register on view, or only read, for the user; empty when all is well.
+    QString problem() const;
+    // Marks can be read (and, when writable(), changed) for the register on view.
+    bool available() const { return m_marks != nullptr; }
+    bool writable() const { return m_marks && m_marks->writable(); }
+
+    // The mark of the record on view; nothing when it has none or no record is on view.
+    const Mark* markOnView() const;
+    // How many records share the mark of the record on view (the same book, page, line and names).
+    int sharingOnView() const;
+    // Changes to the record on view. A write that cannot be made leaves everything as it was and says
+    // why in its error; without a record on view nothing is written (Failed, empty error).
+    MarkWrite toggleStarOnView();
+    MarkWrite setStatusOnView(MarkStatus status);
+    // The note is replaced only when the database still holds noteSeen (see RegisterMarks::setNote).
+    MarkWrite setNoteOnView(const QString& note, const QString& noteSeen);
+
+    // The marked records meeting the filter in the browser's current order, then the marks that fit no
+    // record. Takes in first what another viewer wrote since.
+    std::vector<Row> rows(const MarkFilter& filter = {});
+    // The marked records meeting the filter, as a record set of the browser.
+    RecordSet markedRecords(const MarkFilter& filter = {}) const;
+    // The Ordinals of the marked records meeting the filter, for a search; nothing when no marks are read.
+    std::vector<std::uint32_t> markedOrdinals(const MarkFilter& filter) const;
+    // The record export of records (held by reference: they must outlive the writer) with each one's
+    // star, status and note in three more columns, as a writer for saveFile (SafeSave.h).
+    SaveWriter csvWithMarksWriter(const RecordList& records, CsvWriter::Formulas formulas) const;
+    // A record's mark as a note for a family tree (UTF-8): "Research mark: starred; status: to do; note:
+    // ..." with what the mark holds; empty when the record has no mark. Control characters in the note
+    // become blanks, its line breaks stay.
+    std::string researchNote(std::uint32_t ordinal) const;
+    // Shows the record of a row in the main window, as a find does; false for a moved or changed mark.
+    bool show(const Row& row);
+
+    // Called after every change of the marks made here and after another register was put in place.
+    [[nodiscard]] Subscription onChanged(std::function<void()> listener) {
+        return m_listeners.add(std::move(listener));
+    }
+
+private:
+    void openRegister();
+    MarkWrite onView(const std::function<MarkWrite(std::uint32_t)>& change);
+    void changed();
+
+    RegisterBrowser& m_browser;
+    MarkDatabase m_db;
+    std::unique_ptr<RegisterMarks> m_marks;
+    QString m_registerProblem;
+    Subscribers<std::function<void()>> m_listeners;
+    Subscription m_following;
+    Subscription m_source;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Mark.h"
+
+#include <QString>
+
+#include <vector>
+
+// Whose value stays when a mark file and the database disagree.
+enum class MergePreference { Mine, Theirs };
+
+// One field on which the two marks of a record disagree: both have a value and they differ.
+struct MarkConflict {
+    MarkKey key;
+    QString field; // "status" or "note"
+    QString mine;  // as the user reads them: a status name, the note
+    QString theirs;
+    bool tookTheirs = false;
+};
+
+struct MergedMark {
+    Mark mark;
+    std::vector<MarkConflict> conflicts;
+};
+
+// Merges a mark from elsewhere into the user's own, field by field: an empty field (no star, no
+// status, no note) takes the other side's value, equal values stay, and two different values are a
+// conflict that keeps the preferred side. So merging never empties a field and never loses a value
+// silently: every value not kept is in the conflicts.
+MergedMark mergeMark(const Mark& mine, const Mark& theirs, MergePreference prefer);
+
+// What merging a mark file did.
+struct MergeReport {
+    QString error;     // for the user, when nothing was merged; empty when it worked
+    int added = 0;     // records that had no mark
+    int updated = 0;   // marks that took a value from the file
+    int unchanged = 0; // marks the file had nothing to add to
+    std::vector<MarkConflict> conflicts;
+    std::vector<MarkKey> unmatched; // marks of the file that fit no record of the register
+
+    bool ok() const { return error.isEmpty(); }
+};

@@ -1,0 +1,261 @@
+#include "RegisterMarks.h"
+
+#include "Cp1252.h"
+#include "Folding.h"
+
+#include <algorithm>
+#include <memory>
+#include <tuple>
+#include <unordered_set>
+
+#include <xxhash.h>
+
+namespace {
+
+// A record's book, page and line as one number, for the index; equal numbers are then compared byte
+// by byte, so a collision costs a comparison, never a wrong answer.
+std::uint64_t lineHash(std::string_view book, std::string_view page, std::string_view line) {
+    std::string bytes;
+    bytes.reserve(book.size() + page.size() + line.size() + 2);
+    bytes.append(book).append(1, '\0').append(page).append(1, '\0').append(line);
+    return XXH3_64bits(bytes.data(), bytes.size());
+}
+
+MarkWrite failed(const QString& error) { return {MarkWrite::Outcome::Failed, error, std::nullopt}; }
+
+} // namespace
+
+// A filter made ready once for a whole list.
+struct RegisterMarks::Matcher {
+    explicit Matcher(const MarkFilter& f)
+        : filter(f), foldedText(f.noteText.isEmpty() ? std::string() : folding::foldText(f.noteText)) {}
+    bool operator()(const Stored& s) const {
+        return (!filter.star || s.mark.star == *filter.star) &&
+               (!filter.status || s.mark.status == *filter.status) &&
+               (foldedText.empty() || s.foldedNote.find(foldedText) != std::string::npos);
+    }
+    const MarkFilter& filter;
+    std::string foldedText;
+};
+
+RegisterMarks::RegisterMarks(MarkDatabase& db, QString registerId, RecordList fileOrder)
+    : m_db(db), m_registerId(std::move(registerId)), m_fileOrder(std::move(fileOrder)),
+      m_byOrdinal(m_fileOrder.size(), nullptr) {
+    m_byLine.reserve(m_fileOrder.size());
+    for (std::uint32_t o = 0; o < m_fileOrder.size(); ++o) {
+        const TDeathRecord& r = *m_fileOrder[o];
+        m_byLine.push_back({lineHash(r.Book(), r.Page(), r.Line()), o});
+    }
+    std::sort(m_byLine.begin(), m_byLine.end());
+    load();
+}
+
+MarkKey RegisterMarks::keyOf(const TDeathRecord& r) {
+    return {cp1252::decode(r.Book()), cp1252::decode(r.Page()), cp1252::decode(r.Line()),
+            cp1252::decode(r.Surname()), cp1252::decode(r.GivenNames())};
+}
+
+std::vector<std::uint32_t> RegisterMarks::ordinalsOf(const MarkKey& key) const {
+    // A key with a character the code page lacks was never made from this register.
+    const auto book = cp1252::encodeExact(key.book), page = cp1252::encodeExact(key.page),
+               line = cp1252::encodeExact(key.line), surname = cp1252::encodeExact(key.surname),
+               given = cp1252::encodeExact(key.givenNames);
+    if (!book || !page || !line || !surname || !given)
+        return {};
+    const std::uint64_t hash = lineHash(*book, *page, *line);
+    std::vector<std::uint32_t> ordinals;
+    for (auto it = std::lower_bound(m_byLine.begin(), m_byLine.end(), std::make_pair(hash, std::uint32_t(0)));
+         it != m_byLine.end() && it->first == hash; ++it) {
+        const TDeathRecord& r = *m_fileOrder[it->second];
+        if (r.Book() == *book && r.Page() == *page && r.Line() == *line && r.Surname() == *surname &&
+            r.GivenNames() == *given)
+            ordinals.push_back(it->second);
+    }
+    return ordinals; // in file order, as the index holds them
+}
+
+void RegisterMarks::load() {
+    m_dataVersion = m_db.dataVersion();
+    MarkDatabase::Read read = m_db.marksOf(m_registerId);
+    m_loadError = read.error;
+    m_marks.clear();
+    std::fill(m_byOrdinal.begin(), m_byOrdinal.end(), nullptr);
+    for (const Mark& m : read.marks)
+        put(m);
+}
+
+bool RegisterMarks::refresh() {
+    const std::optional<qint64> version = m_db.dataVersion();
+    if (!version || version == m_dataVersion)
+        return false;
+    load();
+    return true;
+}
+
+void RegisterMarks::forget(const MarkKey& key) {
+    const auto it = m_marks.find(key);
+    if (it == m_marks.end())
+        return;
+    for (std::uint32_t o : it->second.ordinals)
+        m_byOrdinal[o] = nullptr;
+    m_marks.erase(it);
+}
+
+void RegisterMarks::put(const Mark& mark) {
+    forget(mark.key);
+    if (mark.isEmpty())
+        return;
+    Stored stored{mark, folding::foldText(mark.note), ordinalsOf(mark.key)};
+    const Stored& s = m_marks.emplace(mark.key, std::move(stored)).first->second;
+    for (std::uint32_t o : s.ordinals)
+        m_byOrdinal[o] = &s;
+}
+
+const Mark* RegisterMarks::markOf(std::uint32_t ordinal) const {
+    const Stored* s = ordinal < m_byOrdinal.size() ? m_byOrdinal[ordinal] : nullptr;
+    return s ? &s->mark : nullptr;
+}
+
+int RegisterMarks::sharingRecords(std::uint32_t ordinal) const {
+    if (ordinal >= m_fileOrder.size())
+        return 0;
+    return static_cast<int>(ordinalsOf(keyOf(*m_fileOrder[ordinal])).size());
+}
+
+MarkWrite RegisterMarks::write(const MarkKey& key, const MarkChange& change) {
+    MarkWrite w = m_db.change(m_registerId, key, change);
+    if (w.outcome != MarkWrite::Outcome::Failed)
+        put(w.stored.value_or(Mark{key, false, MarkStatus::None, {}}));
+    return w;
+}
+
+MarkWrite RegisterMarks::change(std::uint32_t ordinal, MarkChange change) {
+    if (ordinal >= m_fileOrder.size())
+        return failed(QStringLiteral("There is no record %1 in this register.").arg(ordinal));
+    if (change.note) {
+        const std::optional<QString> note = cleanNote(*change.note);
+        if (!note)
+            return failed(QStringLiteral("The note is longer than %1 characters; it was not saved.")
+                              .arg(maxNoteLengthText()));
+        change.note = *note;
+    }
+    refresh();
+    return write(keyOf(*m_fileOrder[ordinal]), change);
+}
+
+MarkWrite RegisterMarks::setStar(std::uint32_t ordinal, bool star) {
+    return change(ordinal, {star, {}, {}, {}});
+}
+
+MarkWrite RegisterMarks::toggleStar(std::uint32_t ordinal) {
+    refresh();
+    const Mark* m = markOf(ordinal);
+    return setStar(ordinal, !(m && m->star));
+}
+
+MarkWrite RegisterMarks::setStatus(std::uint32_t ordinal, MarkStatus status) {
+    return change(ordinal, {{}, status, {}, {}});
+}
+
+MarkWrite RegisterMarks::setNote(std::uint32_t ordinal, const QString& note) {
+    return change(ordinal, {{}, {}, note, {}});
+}
+
+MarkWrite RegisterMarks::setNote(std::uint32_t ordinal, const QString& note, const QString& noteSeen) {
+    return change(ordinal, {{}, {}, note, noteSeen});
+}
+
+MarkWrite RegisterMarks::clear(std::uint32_t ordinal) { return change(ordinal, MarkChange::clearAll()); }
+
+MarkWrite RegisterMarks::clear(const MarkKey& key) {
+    refresh();
+    return write(key, MarkChange::clearAll());
+}
+
+std::vector<RegisterMarks::Entry> RegisterMarks::list(const PositionOf& positionOf,
+                                                      const MarkFilter& filter) const {
+    const Matcher matches(filter);
+    std::vector<Entry> entries;
+    for (const auto& [key, stored] : m_marks) {
+        if (!matches(stored))
+            continue;
+        for (std::uint32_t o : stored.ordinals)
+            if (const int p = positionOf(o); p >= 0)
+                entries.push_back({p, o, &stored.mark});
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.position < b.position; });
+    return entries;
+}
+
+std::vector<std::uint32_t> RegisterMarks::ordinals(const MarkFilter& filter) const {
+    const Matcher matches(filter);
+    std::vector<std::uint32_t> out;
+    for (const auto& [key, stored] : m_marks)
+        if (matches(stored))
+            out.insert(out.end(), stored.ordinals.begin(), stored.ordinals.end());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<const Mark*> RegisterMarks::movedOrChanged(const MarkFilter& filter) const {
+    const Matcher matches(filter);
+    std::vector<const Mark*> out;
+    for (const auto& [key, stored] : m_marks)
+        if (stored.ordinals.empty() && matches(stored))
+            out.push_back(&stored.mark);
+    const auto fields = [](const Mark* m) {
+        return std::tie(m->key.book, m->key.page, m->key.line, m->key.surname, m->key.givenNames);
+    };
+    std::sort(out.begin(), out.end(), [&](const Mark* a, const Mark* b) { return fields(a) < fields(b); });
+    return out;
+}
+
+std::vector<Mark> RegisterMarks::allMarks(const PositionOf& positionOf) const {
+    std::vector<Mark> out;
+    // A mark shared by several records is written once, where the first of them stands.
+    std::unordered_set<const Mark*> written;
+    for (const Entry& e : list(positionOf))
+        if (written.insert(e.mark).second)
+            out.push_back(*e.mark);
+    for (const Mark* m : movedOrChanged())
+        out.push_back(*m);
+    return out;
+}
+
+MergeReport RegisterMarks::importMarks(std::vector<Mark> incoming, MergePreference prefer) {
+    for (Mark& m : incoming) {
+        const std::optional<QString> note = cleanNote(m.note);
+        if (!note)
+            return MergeReport{QStringLiteral("A note is longer than %1 characters; nothing was imported.")
+                                   .arg(maxNoteLengthText()),
+                               0,
+                               0,
+                               0,
+                               {},
+                               {}};
+        m.note = *note;
+    }
+    refresh();
+    MergeReport report = m_db.merge(m_registerId, incoming, prefer);
+    if (!report.ok())
+        return report;
+    for (const Mark& m : incoming)
+        if (ordinalsOf(m.key).empty())
+            report.unmatched.push_back(m.key);
+    load();
+    return report;
+}
+
+RegisterMarks::PositionOf RegisterMarks::positionsIn(const RecordList& order) {
+    auto positions = std::make_shared<std::vector<int>>(order.size(), -1);
+    for (std::size_t p = 0; p < order.size(); ++p) {
+        const std::uint32_t o = order[p]->Ordinal;
+        if (o >= positions->size())
+            positions->resize(o + 1, -1);
+        (*positions)[o] = static_cast<int>(p);
+    }
+    return [positions](std::uint32_t ordinal) {
+        return ordinal < positions->size() ? (*positions)[ordinal] : -1;
+    };
+}

@@ -1,0 +1,155 @@
+#include "GedcomPerson.h"
+
+namespace gedcom {
+
+namespace {
+
+std::string_view fieldOf(const RecordFields& fields, Field f) { return fields[static_cast<int>(f)]; }
+
+} // namespace
+
+void writeName(GedcomLines& out, const PersonalName& name) {
+    if (name.empty())
+        return;
+    out.line(1, "NAME", name.value());
+    if (!name.given.empty())
+        out.line(2, "GIVN", name.given);
+    if (!name.surname.empty())
+        out.line(2, "SURN", name.surname);
+    if (!name.suffix.empty())
+        out.line(2, "NSFX", name.suffix);
+}
+
+bool GedcomPerson::take(const RecordFields& fields, Field f) {
+    m_text = cleanText(fieldOf(fields, f), m_scratch);
+    return !m_text.empty();
+}
+
+void GedcomPerson::labelledNote(int level, std::string_view label, std::string_view text) {
+    m_value.assign(label);
+    m_value.append(": ");
+    m_value.append(text);
+    m_out.line(level, "NOTE", m_value);
+}
+
+void GedcomPerson::write(std::string_view xref, const RecordFields& fields, const Parents& parents) {
+    Read read;
+    read.age = readings::readAge(fieldOf(fields, Field::Age));
+    read.death = deathDate(fieldOf(fields, Field::DeathKey), fieldOf(fields, Field::DateOfDeath));
+    read.recordDateGiven = take(fields, Field::DateOfRecord);
+    if (read.recordDateGiven)
+        read.recordDate = readDate(text());
+
+    m_out.record(xref, "INDI");
+    name(fields);
+    birth(fields, read);
+    death(fields, read);
+    burial(fields, read);
+    otherFields(fields, parents);
+    if (!parents.family.empty())
+        m_out.pointer(1, "FAMC", parents.family);
+}
+
+void GedcomPerson::name(const RecordFields& fields) {
+    PersonalName n;
+    if (take(fields, Field::GivenNames))
+        n.given = m_text;
+    if (take(fields, Field::Surname))
+        n.surname = m_text;
+    writeName(m_out, n);
+    m_out.line(1, "SEX", sexValue(take(fields, Field::Sex) ? text() : std::string_view()));
+}
+
+void GedcomPerson::birth(const RecordFields& fields, const Read& read) {
+    const std::optional<readings::YearRange> born = readings::birthEstimate(
+        read.age, fieldOf(fields, Field::DeathKey), fieldOf(fields, Field::DateOfDeath));
+    const bool place = take(fields, Field::PlaceOfBirth);
+    if (!born && !place)
+        return;
+    m_out.line(1, "BIRT");
+    if (born)
+        m_out.line(2, "DATE", birthDateValue(*born));
+    if (place)
+        m_out.line(2, "PLAC", text());
+}
+
+void GedcomPerson::death(const RecordFields& fields, const Read& read) {
+    m_out.line(1, "DEAT");
+    if (!read.death.value.empty())
+        m_out.line(2, "DATE", read.death.value);
+    if (take(fields, Field::PlaceOfDeath))
+        m_out.line(2, "PLAC", text());
+    if (const std::string value = ageValue(read.age); !value.empty())
+        m_out.line(2, "AGE", value);
+    if (take(fields, Field::CauseOfDeath))
+        m_out.line(2, "CAUS", text());
+    if (take(fields, Field::DateOfDeath) && !showsWrittenDate(read.death, text()))
+        labelledNote(2, "Date of Death", text());
+    if (take(fields, Field::Age) && keepsWrittenAge(read.age))
+        labelledNote(2, "Age", text());
+    if (take(fields, Field::Duration))
+        labelledNote(2, "Duration of Illness", text());
+    if (read.recordDateGiven && !read.recordDate && take(fields, Field::DateOfRecord))
+        labelledNote(2, "Date of Record", text());
+    citation(2, fields, read);
+}
+
+void GedcomPerson::burial(const RecordFields& fields, const Read& read) {
+    std::string place;
+    if (take(fields, Field::PlaceOfInterment))
+        place = m_text;
+    const bool dateGiven = take(fields, Field::DateOfInterment);
+    if (place.empty() && !dateGiven)
+        return;
+    m_out.line(1, "BURI");
+    const std::optional<readings::Date> date = dateGiven ? readDate(text()) : std::nullopt;
+    if (date)
+        m_out.line(2, "DATE", dateValue(*date));
+    if (!place.empty())
+        m_out.line(2, "PLAC", place);
+    if (dateGiven && !date)
+        labelledNote(2, "Date of Interment", text());
+    citation(2, fields, read);
+}
+
+void GedcomPerson::citation(int level, const RecordFields& fields, const Read& read) {
+    m_out.pointer(level, "SOUR", SourceXref);
+    m_value.clear();
+    for (const auto& [label, f] : {std::pair{"Book ", Field::Book}, std::pair{"Page ", Field::Page},
+                                   std::pair{"Line ", Field::Line}}) {
+        if (!take(fields, f))
+            continue;
+        if (!m_value.empty())
+            m_value.append(", ");
+        m_value.append(label);
+        m_value.append(m_text);
+    }
+    if (!m_value.empty())
+        m_out.line(level + 1, "PAGE", m_value);
+    if (read.recordDate) {
+        m_out.line(level + 1, "DATA");
+        m_out.line(level + 2, "DATE", dateValue(*read.recordDate));
+    }
+}
+
+void GedcomPerson::otherFields(const RecordFields& fields, const Parents& parents) {
+    if (take(fields, Field::Occupation))
+        m_out.line(1, "OCCU", text());
+    for (const auto& [type, f] :
+         {std::pair{"Color", Field::Race}, std::pair{"Married/Single", Field::MarriedSingle}}) {
+        if (take(fields, f)) {
+            m_out.line(1, "FACT", text());
+            m_out.line(2, "TYPE", type);
+        }
+    }
+    if (take(fields, Field::Sex) && sexValue(text()) == "U")
+        labelledNote(1, "Sex", text());
+    if (!parents.father && take(fields, Field::Father))
+        labelledNote(1, "Father", text());
+    if (!parents.mother && take(fields, Field::Mother))
+        labelledNote(1, "Mother", text());
+    if (take(fields, Field::Notes))
+        m_out.line(1, "NOTE", text());
+}
+
+} // namespace gedcom

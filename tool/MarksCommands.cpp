@@ -1,0 +1,285 @@
+#include "MarksCommands.h"
+
+#include "MarkDatabase.h"
+#include "MarksCsvFile.h"
+#include "RegisterBrowser.h"
+#include "RegisterIdentity.h"
+#include "RegisterMarks.h"
+#include "FieldEscape.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+QString fromUtf8(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QString pathFrom(const std::string& bytes) {
+    return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+std::optional<bool> yesNo(const Arguments& a, const char* option) {
+    const std::optional<std::string> v = a.get(option);
+    if (!v)
+        return std::nullopt;
+    if (*v != "yes" && *v != "no")
+        throw UsageError{std::string("--") + option + " must be yes or no"};
+    return *v == "yes";
+}
+
+std::optional<MarkStatus> status(const Arguments& a) {
+    const std::optional<std::string> v = a.get("status");
+    if (!v)
+        return std::nullopt;
+    const std::optional<MarkStatus> s = parseStatus(fromUtf8(*v));
+    if (!s)
+        throw UsageError{"--status must be none, to-do, confirmed or not-mine"};
+    return s;
+}
+
+MarkFilter filterFrom(const Arguments& a) {
+    return {yesNo(a, "star"), status(a), a.has("note") ? fromUtf8(*a.get("note")) : QString()};
+}
+
+// The record a command names: by its position in the current order, or by book, page and line.
+struct RecordChoice {
+    std::optional<int> position;
+    std::string book, page, line;
+};
+
+RecordChoice recordChoice(const Arguments& a) {
+    const bool byLine = a.has("book") || a.has("page") || a.has("line");
+    if (a.has("position") == byLine)
+        throw UsageError{"give the record: --position P, or --book B --page P --line L"};
+    if (!byLine)
+        return {parseCount(*a.get("position"), "position"), {}, {}, {}};
+    return {std::nullopt, a.require("book"), a.require("page"), a.require("line")};
+}
+
+// A number as the register writes it and as typed are the same when they are once leading zeros are
+// dropped: "12" is page "012".
+bool sameNumber(const QString& stored, const std::string& typed) {
+    const auto strip = [](QString s) {
+        while (s.startsWith(QLatin1Char('0')))
+            s.remove(0, 1);
+        return s;
+    };
+    return strip(stored) == strip(fromUtf8(typed));
+}
+
+bool atLine(const MarkKey& key, const RecordChoice& r) {
+    return sameNumber(key.book, r.book) && sameNumber(key.page, r.page) && sameNumber(key.line, r.line);
+}
+
+std::string where(const RecordChoice& r) {
+    return "book " + r.book + ", page " + r.page + ", line " + r.line;
+}
+
+// The marks database and the register's marks, as the viewer would open them.
+struct Session {
+    std::unique_ptr<MarkDatabase> db;
+    std::unique_ptr<RegisterMarks> marks;
+    RegisterMarks::PositionOf positionOf;
+};
+
+Session openMarks(ToolContext& c, bool writing) {
+    const std::string& path = c.browser.filePath();
+    const std::optional<QString> id = registerContentIdOfFile(path);
+    if (!id)
+        throw std::runtime_error("marks need the register in a regular file, and " + path + " is none");
+    QString dbPath;
+    if (const std::optional<std::string> db = c.args.get("db")) {
+        dbPath = pathFrom(*db);
+    } else {
+        // Where the viewer keeps them.
+        QCoreApplication::setOrganizationName(QStringLiteral("mrv-viewer"));
+        QCoreApplication::setApplicationName(QStringLiteral("mrv-viewer"));
+        dbPath = MarkDatabase::defaultPath();
+    }
+    Session s;
+    s.db = std::make_unique<MarkDatabase>(dbPath, MarkDatabase::Options{3000, writing});
+    if (!s.db->problem().isEmpty()) {
+        if (writing || s.db->access() == MarkDatabase::Access::Unavailable)
+            throw std::runtime_error(s.db->problem().toStdString());
+        std::cerr << "mrv-tool: " << s.db->problem().toStdString() << "\n";
+    }
+    const QString location = QFileInfo(pathFrom(path)).canonicalFilePath();
+    s.marks = std::make_unique<RegisterMarks>(*s.db, s.db->registerFor(*id, location),
+                                              c.browser.loadedRegister().fileOrder);
+    if (!s.marks->loadError().isEmpty())
+        throw std::runtime_error(s.marks->loadError().toStdString());
+    s.positionOf = [&browser = c.browser](std::uint32_t ordinal) { return browser.positionOf(ordinal); };
+    return s;
+}
+
+std::string markLine(const std::string& position, const MarkKey& key, const Mark* mark) {
+    std::string line = position;
+    for (const QString* f : {&key.book, &key.page, &key.line, &key.surname, &key.givenNames})
+        line += "\t" + escapeField(*f);
+    line += mark && mark->star ? "\t*" : "\t-";
+    line += "\t" + escapeField(statusWord(mark ? mark->status : MarkStatus::None));
+    line += "\t" + escapeField(mark ? mark->note : QString()) + "\n";
+    return line;
+}
+
+// The records a choice names, as ordinals.
+std::vector<std::uint32_t> chosenRecords(ToolContext& c, const RecordChoice& r) {
+    const RecordList& records = c.browser.records();
+    if (r.position) {
+        if (*r.position >= static_cast<int>(records.size()))
+            throw UsageError{"--position " + std::to_string(*r.position) + " is beyond the last record"};
+        return {records[static_cast<std::size_t>(*r.position)]->Ordinal};
+    }
+    std::vector<std::uint32_t> ordinals;
+    for (PDeathRecord rec : c.browser.loadedRegister().fileOrder)
+        if (atLine(RegisterMarks::keyOf(*rec), r))
+            ordinals.push_back(rec->Ordinal);
+    return ordinals;
+}
+
+void failOn(const MarkWrite& w) {
+    if (w.outcome == MarkWrite::Outcome::Failed)
+        throw std::runtime_error(w.error.toStdString());
+}
+
+} // namespace
+
+std::vector<std::string> marksOptions(std::initializer_list<const char*> own) {
+    std::vector<std::string> options{"db"};
+    options.insert(options.end(), own.begin(), own.end());
+    return options;
+}
+
+void checkMarksList(const Arguments& a) { filterFrom(a); }
+
+void listMarks(ToolContext& c) {
+    const Session s = openMarks(c, false);
+    const MarkFilter filter = filterFrom(c.args);
+    for (const RegisterMarks::Entry& e : s.marks->list(s.positionOf, filter))
+        c.out.write(markLine(std::to_string(e.position), e.mark->key, e.mark));
+    for (const Mark* m : s.marks->movedOrChanged(filter))
+        c.out.write(markLine("moved or changed", m->key, m));
+}
+
+void checkMarksSet(const Arguments& a) {
+    recordChoice(a);
+    if (!a.has("star") && !a.has("status") && !a.has("note"))
+        throw UsageError{"marks set needs --star, --status or --note"};
+    yesNo(a, "star");
+    status(a);
+}
+
+void setMark(ToolContext& c) {
+    const RecordChoice choice = recordChoice(c.args);
+    const std::vector<std::uint32_t> records = chosenRecords(c, choice);
+    if (records.empty())
+        throw UsageError{"no record has " + where(choice)};
+    const RecordList& fileOrder = c.browser.loadedRegister().fileOrder;
+    const MarkKey key = RegisterMarks::keyOf(*fileOrder[records.front()]);
+    for (std::uint32_t o : records)
+        if (RegisterMarks::keyOf(*fileOrder[o]) != key) {
+            std::string positions;
+            for (std::uint32_t p : records)
+                positions += (positions.empty() ? "" : ", ") + std::to_string(c.browser.positionOf(p));
+            throw UsageError{std::to_string(records.size()) + " records have " + where(choice) +
+                             " (positions " + positions + "); choose one with --position"};
+        }
+    Session s = openMarks(c, true);
+    const std::optional<QString> note =
+        c.args.has("note") ? std::optional(fromUtf8(*c.args.get("note"))) : std::nullopt;
+    failOn(s.marks->change(records.front(), {yesNo(c.args, "star"), status(c.args), note, std::nullopt}));
+    if (const int sharing = s.marks->sharingRecords(records.front()); sharing > 1)
+        std::cerr << "mrv-tool: " << sharing
+                  << " records have this book, page, line and names; the mark is on each of them\n";
+    c.out.write(markLine(std::to_string(c.browser.positionOf(records.front())), key,
+                         s.marks->markOf(records.front())));
+}
+
+void checkMarksClear(const Arguments& a) { recordChoice(a); }
+
+void clearMarks(ToolContext& c) {
+    const RecordChoice choice = recordChoice(c.args);
+    const std::vector<std::uint32_t> records = chosenRecords(c, choice); // checks --position first
+    Session s = openMarks(c, true);
+    int cleared = 0;
+    if (choice.position) {
+        cleared = s.marks->markOf(records.front()) ? 1 : 0;
+        failOn(s.marks->clear(records.front()));
+    } else {
+        // Every mark at that line, those of its records and those moved or changed.
+        for (const Mark& m : s.marks->allMarks(s.positionOf))
+            if (atLine(m.key, choice)) {
+                failOn(s.marks->clear(m.key));
+                ++cleared;
+            }
+    }
+    c.out.write("cleared\t" + std::to_string(cleared) + "\n");
+}
+
+void exportMarks(ToolContext& c) {
+    const Session s = openMarks(c, false);
+    const std::vector<Mark> marks = s.marks->allMarks(s.positionOf);
+    if (const std::optional<std::string> out = c.args.get("out")) {
+        const SaveResult saved =
+            saveFile(pathFrom(*out), ProtectedFiles({c.browser.filePath()}), marksCsvWriter(marks));
+        if (saved.status == SaveResult::Status::Protected)
+            throw std::runtime_error("cannot write " + *out +
+                                     ": that file is the register, which is never written");
+        if (!saved.ok())
+            throw std::runtime_error("cannot write " + *out + ": " + saved.reason.toStdString());
+        return;
+    }
+    c.out.write(marksCsvHeader());
+    for (const Mark& m : marks)
+        c.out.write(marksCsvLine(m));
+}
+
+namespace {
+
+MergePreference preference(const Arguments& a) {
+    const std::string prefer = a.get("prefer").value_or("mine");
+    if (prefer != "mine" && prefer != "theirs")
+        throw UsageError{"--prefer must be mine or theirs"};
+    return prefer == "mine" ? MergePreference::Mine : MergePreference::Theirs;
+}
+
+std::string keyFields(const MarkKey& key) {
+    std::string fields;
+    for (const QString* f : {&key.book, &key.page, &key.line, &key.surname, &key.givenNames})
+        fields += "\t" + escapeField(*f);
+    return fields;
+}
+
+} // namespace
+
+void checkMarksImport(const Arguments& a) { preference(a); }
+
+void importMarks(ToolContext& c) {
+    const std::string in = c.args.require("in");
+    const MarksCsvRead read = loadMarksCsv(pathFrom(in));
+    if (!read.ok()) {
+        for (const QString& error : read.errors)
+            std::cerr << "mrv-tool: " << in << ": " << error.toStdString() << "\n";
+        throw std::runtime_error("nothing was imported");
+    }
+    Session s = openMarks(c, true);
+    const MergeReport report = s.marks->importMarks(read.marks, preference(c.args));
+    if (!report.ok())
+        throw std::runtime_error(report.error.toStdString());
+    c.out.write("added\t" + std::to_string(report.added) + "\nupdated\t" + std::to_string(report.updated) +
+                "\nunchanged\t" + std::to_string(report.unchanged) + "\n");
+    for (const MarkConflict& conflict : report.conflicts)
+        c.out.write("conflict" + keyFields(conflict.key) + "\t" + escapeField(conflict.field) + "\t" +
+                    escapeField(conflict.mine) + "\t" + escapeField(conflict.theirs) +
+                    (conflict.tookTheirs ? "\tkept theirs\n" : "\tkept mine\n"));
+    for (const MarkKey& key : report.unmatched)
+        c.out.write("unmatched" + keyFields(key) + "\n");
+}
