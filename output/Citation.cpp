@@ -10,7 +10,9 @@ namespace {
 
 std::string_view field(const RecordFields& fields, Field f) { return fields[static_cast<std::size_t>(f)]; }
 
-QString trimmed(const RecordFields& fields, Field f) { return cp1252::decode(text::trimBlanks(field(fields, f))); }
+QString trimmed(const RecordFields& fields, Field f) {
+    return cp1252::decode(text::trimBlanks(field(fields, f)));
+}
 
 // The blank-separated words of the bytes.
 std::vector<std::string_view> blankSeparated(std::string_view bytes) {

@@ -24,7 +24,6 @@ std::size_t sequenceLength(char lead) {
     return 4;
 }
 
-
 bool isWordCodePoint(UChar32 c) {
     if (c < 0x80)
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '\'';

@@ -1,11 +1,11 @@
 #include "MarksCommands.h"
 
+#include "FieldEscape.h"
 #include "MarkDatabase.h"
 #include "MarksCsvFile.h"
 #include "RegisterBrowser.h"
 #include "RegisterIdentity.h"
 #include "RegisterMarks.h"
-#include "FieldEscape.h"
 
 #include <QCoreApplication>
 #include <QFile>
