@@ -13,6 +13,10 @@
 #include <new>
 #include <numeric>
 
+// The columns are the record tables' own, in their order.
+static_assert(static_cast<int>(RecordColumn::BookPageLine) == FindResultsModel::BookPageLine &&
+              static_cast<int>(RecordColumn::Father) == FindResultsModel::Father);
+
 namespace {
 
 // A number as a text of fixed width, so that byte order is number order.
@@ -126,34 +130,20 @@ QVariant FindResultsModel::cell(const QModelIndex& index, int role) const {
     const PDeathRecord rec = m_finder.record(*match);
     if (!rec)
         return {};
-    const auto d = [](std::string_view s) { return cp1252::decode(s); };
     switch (index.column()) {
     case RecordNumber: return QString::number(match->position + 1);
-    case Name: return d(rec->Surname()) + QStringLiteral(", ") + d(rec->GivenNames());
-    case Age: return d(rec->Age());
-    case DateOfDeath: return d(rec->DateOfDeath());
-    case PlaceOfDeath: return d(rec->PlaceOfDeath());
-    case Father: return d(rec->Father());
-    case Mother: return d(rec->Mother());
-    case BookPageLine: return bookPageLineText(*rec);
-    default: return {};
+    case Name:
+        return cp1252::decode(rec->Surname()) + QStringLiteral(", ") + cp1252::decode(rec->GivenNames());
+    default: return recordColumnText(static_cast<RecordColumn>(index.column()), *rec);
     }
 }
 
 QVariant FindResultsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    switch (section) {
-    case RecordNumber: return QStringLiteral("Record #");
-    case Name: return QStringLiteral("Name");
-    case Age: return QStringLiteral("Age");
-    case DateOfDeath: return QStringLiteral("Date of Death");
-    case PlaceOfDeath: return QStringLiteral("Place of Death");
-    case Father: return QStringLiteral("Father");
-    case Mother: return QStringLiteral("Mother");
-    case BookPageLine: return QStringLiteral("Book/Page/Line");
-    default: return {};
-    }
+    if (section < 0 || section >= ColumnCount)
+        return {};
+    return recordColumnTitle(static_cast<RecordColumn>(section));
 }
 
 std::string FindResultsModel::sortKey(const PersonFinder::Match& match, int column) const {

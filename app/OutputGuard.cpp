@@ -1,7 +1,7 @@
 #include "OutputGuard.h"
 
+#include "Messages.h"
 #include "PrintJob.h"
-#include "SaveMessage.h"
 
 OutputGuard::OutputGuard(DialogSeam& seam, FilesSource files) : m_seam(seam), m_files(std::move(files)) {}
 
@@ -26,7 +26,7 @@ bool OutputGuard::save(QWidget* parent, const QString& path, const SaveWriter& w
 void OutputGuard::tell(QWidget* parent, const QString& path, const SaveResult& result) const {
     m_seam.showMessage(parent, RegisterView::MessageKind::Error,
                        QStringLiteral("Tolvane County Death Records"),
-                       saveFailureMessage(path, result).forDisplay());
+                       messages::cannotWrite(path, result).forDisplay());
 }
 
 void OutputGuard::offerFreeFileName(QPrinter& printer) const {

@@ -1,7 +1,7 @@
 #include "PrintJob.h"
 
+#include "Messages.h"
 #include "SafeSave.h"
-#include "SaveMessage.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -73,7 +73,7 @@ QPrinter* PrintJob::begin() {
         m_target = m_settings.outputFileName();
     if (!m_target.isEmpty()) {
         if (const std::optional<std::string> reg = m_protectedFiles.match(m_target)) {
-            m_error = saveFailureMessage(m_target, {SaveResult::Status::Protected, {}, *reg}).forDisplay();
+            m_error = messages::cannotWrite(m_target, {SaveResult::Status::Protected, {}, *reg}).forDisplay();
             return nullptr;
         }
         m_pages =
@@ -99,7 +99,7 @@ bool PrintJob::finish() {
     }
     const SaveResult saved = saveFile(m_target, m_protectedFiles, copyOf(pages));
     if (!saved.ok())
-        m_error = saveFailureMessage(m_target, saved).forDisplay();
+        m_error = messages::cannotWrite(m_target, saved).forDisplay();
     return saved.ok();
 }
 

@@ -1,6 +1,5 @@
 #include "RecordSetModel.h"
 
-#include "Cp1252.h"
 #include "RecordTable.h"
 #include "RegisterBrowser.h"
 
@@ -9,6 +8,16 @@
 #include <QPalette>
 
 #include <algorithm>
+
+namespace {
+
+// The record tables' columns in this table's order.
+constexpr RecordColumn TableColumns[] = {RecordColumn::RecordNumber, RecordColumn::Name,
+                                         RecordColumn::Age,          RecordColumn::DateOfDeath,
+                                         RecordColumn::PlaceOfDeath, RecordColumn::BookPageLine};
+static_assert(std::size(TableColumns) == RecordSetModel::ColumnCount);
+
+} // namespace
 
 RecordSetModel::RecordSetModel(const RegisterBrowser& browser, QObject* parent)
     : QAbstractTableModel(parent), m_browser(browser) {}
@@ -115,28 +124,17 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
     const PDeathRecord rec = row.record;
-    const auto d = [](std::string_view s) { return cp1252::decode(s); };
     switch (index.column()) {
     case RecordNumber: return QString::number(row.position + 1);
     case Name: return RegisterBrowser::ListedName(*rec);
-    case Age: return d(rec->Age());
-    case DateOfDeath: return d(rec->DateOfDeath());
-    case PlaceOfDeath: return d(rec->PlaceOfDeath());
-    case BookPageLine: return bookPageLineText(*rec);
-    default: return {};
+    default: return recordColumnText(TableColumns[index.column()], *rec);
     }
 }
 
 QVariant RecordSetModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    switch (section) {
-    case RecordNumber: return QStringLiteral("Record #");
-    case Name: return QStringLiteral("Name");
-    case Age: return QStringLiteral("Age");
-    case DateOfDeath: return QStringLiteral("Date of Death");
-    case PlaceOfDeath: return QStringLiteral("Place of Death");
-    case BookPageLine: return QStringLiteral("Book/Page/Line");
-    default: return {};
-    }
+    if (section < 0 || section >= ColumnCount)
+        return {};
+    return recordColumnTitle(TableColumns[section]);
 }

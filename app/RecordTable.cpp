@@ -26,3 +26,31 @@ QString bookPageLineText(const TDeathRecord& record) {
     return d(record.Book()) + QStringLiteral(" / ") + d(record.Page()) + QStringLiteral(" / ") +
            d(record.Line());
 }
+
+QString recordColumnTitle(RecordColumn column) {
+    switch (column) {
+    case RecordColumn::RecordNumber: return QStringLiteral("Record #");
+    case RecordColumn::Name: return QStringLiteral("Name");
+    case RecordColumn::Age: return QStringLiteral("Age");
+    case RecordColumn::DateOfDeath: return QStringLiteral("Date of Death");
+    case RecordColumn::PlaceOfDeath: return QStringLiteral("Place of Death");
+    case RecordColumn::Father: return QStringLiteral("Father");
+    case RecordColumn::Mother: return QStringLiteral("Mother");
+    case RecordColumn::BookPageLine: return QStringLiteral("Book/Page/Line");
+    }
+    return {};
+}
+
+QString recordColumnText(RecordColumn column, const TDeathRecord& record) {
+    switch (column) {
+    case RecordColumn::Age: return cp1252::decode(record.Age());
+    case RecordColumn::DateOfDeath: return cp1252::decode(record.DateOfDeath());
+    case RecordColumn::PlaceOfDeath: return cp1252::decode(record.PlaceOfDeath());
+    case RecordColumn::Father: return cp1252::decode(record.Father());
+    case RecordColumn::Mother: return cp1252::decode(record.Mother());
+    case RecordColumn::BookPageLine: return bookPageLineText(record);
+    case RecordColumn::RecordNumber:
+    case RecordColumn::Name: break;
+    }
+    return {};
+}

@@ -12,3 +12,12 @@ void setUpRecordTable(QTableView& table);
 
 // Where a record stands in the books, as the record tables show it: "2 / 002 / 2".
 QString bookPageLineText(const TDeathRecord& record);
+
+// The columns the record tables choose from.
+enum class RecordColumn { RecordNumber, Name, Age, DateOfDeath, PlaceOfDeath, Father, Mother, BookPageLine };
+// A column's title: "Record #", "Name", "Age", "Date of Death", "Place of Death", "Father", "Mother",
+// "Book/Page/Line".
+QString recordColumnTitle(RecordColumn column);
+// A record's text in a column of its own fields; the record's number and name are each table's to word,
+// and give nothing here.
+QString recordColumnText(RecordColumn column, const TDeathRecord& record);

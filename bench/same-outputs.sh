@@ -99,6 +99,8 @@ calls=(
   "export"
   "export --order name,place"
   "export --surname b --order name"
+  "gedcom"
+  "gedcom --surname s --order name"
 )
 
 for register in "$@"; do

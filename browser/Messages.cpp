@@ -1,5 +1,7 @@
 #include "Messages.h"
 
+#include <QFile>
+
 namespace messages {
 
 namespace {
@@ -53,11 +55,15 @@ UserMessage bookDoesNotContainPage(const QString& book, int page) {
 
 UserMessage printListEmpty() { return UserMessage("The Print List is empty."); }
 
-UserMessage cannotWrite(const QString& path, const QString& reason) {
-    return UserMessage()
-        .fixed(QStringLiteral("Cannot write "))
-        .inserted(path)
-        .fixed(QStringLiteral(": ") + reason);
+UserMessage cannotWrite(const QString& path, const SaveResult& result) {
+    UserMessage message;
+    message.fixed(QStringLiteral("Cannot write ")).inserted(path);
+    if (result.status != SaveResult::Status::Protected)
+        return message.fixed(QStringLiteral(": ") + result.reason);
+    const std::string& reg = result.protectedPath;
+    return message.fixed(QStringLiteral(": it is the register "))
+        .inserted(QFile::decodeName(QByteArray(reg.data(), static_cast<qsizetype>(reg.size()))))
+        .fixed(QStringLiteral(", which is never overwritten. Please choose another file."));
 }
 
 } // namespace messages

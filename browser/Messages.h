@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RegisterFile.h"
+#include "SafeSave.h"
 #include "UserMessage.h"
 
 #include <QString>
@@ -19,7 +20,8 @@ UserMessage dateNotFound();
 UserMessage numberOutOfPageRange();
 UserMessage bookDoesNotContainPage(const QString& book, int page);
 UserMessage printListEmpty();
-// "Cannot write PATH: REASON".
-UserMessage cannotWrite(const QString& path, const QString& reason);
+// The message a failed save shows (see saveFile), for every writer alike: "Cannot write PATH: REASON";
+// a target that is a register names that register.
+UserMessage cannotWrite(const QString& path, const SaveResult& result);
 
 } // namespace messages

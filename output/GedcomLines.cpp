@@ -1,12 +1,12 @@
 #include "GedcomLines.h"
 
+#include "TextRoutines.h"
+
 #include <utility>
 
 namespace gedcom {
 
 namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // The length of the UTF-8 sequence a byte begins, never past the text's end.
 std::size_t sequenceAt(std::string_view text, std::size_t i) {
@@ -39,7 +39,7 @@ std::size_t cutPoint(std::string_view text, std::size_t room) {
         if (i == text.size())
             return text.size();
         farthest = i;
-        if (!isBlank(text[i - 1]) && !isBlank(text[i]))
+        if (!text::isSpaceOrTab(text[i - 1]) && !text::isSpaceOrTab(text[i]))
             farthestBetweenWords = i;
     }
     if (farthestBetweenWords > 0)

@@ -1,6 +1,7 @@
 #include "GedcomValues.h"
 
 #include "Cp1252.h"
+#include "TextRoutines.h"
 
 #include <array>
 #include <charconv>
@@ -9,8 +10,6 @@
 namespace gedcom {
 
 namespace {
-
-bool isBlank(char c) { return c >= 1 && c <= 32; }
 
 constexpr std::array<std::string_view, 12> MonthTags = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                                         "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
@@ -116,9 +115,9 @@ void appendPart(std::string& out, std::string_view part) {
 std::string_view cleanText(std::string_view bytes, std::string& out) {
     std::size_t begin = 0;
     std::size_t end = bytes.size();
-    while (begin < end && isBlank(bytes[begin]))
+    while (begin < end && text::isBlank(bytes[begin]))
         ++begin;
-    while (end > begin && isBlank(bytes[end - 1]))
+    while (end > begin && text::isBlank(bytes[end - 1]))
         --end;
     // Most texts are plain ASCII with single blanks between words: they are copied as they are.
     bool plain = true;
@@ -141,7 +140,7 @@ std::string_view cleanText(std::string_view bytes, std::string& out) {
     afterBlank = false;
     for (std::size_t i = begin; i < end; ++i) {
         const char c = bytes[i];
-        if (isBlank(c)) {
+        if (text::isBlank(c)) {
             if (!afterBlank)
                 *to++ = ' ';
             afterBlank = true;

@@ -25,8 +25,8 @@ class QIODevice;
 //
 // Whatever goes wrong comes back as a value with the system's own words for it ("No space left on
 // device"); nothing is thrown, and no signal ends the program (a reader that leaves a FIFO makes a failed
-// write, not a SIGPIPE). The window turns a result into its message with saveFailureMessage
-// (browser/SaveMessage.h).
+// write, not a SIGPIPE). The window turns a result into its message with messages::cannotWrite
+// (browser/Messages.h).
 struct SaveResult {
     enum class Status {
         Saved,

@@ -5,8 +5,6 @@
 namespace text {
 
 namespace {
-// What the trimming routines trim: the register's other blanks (CR, control bytes) stay.
-bool isSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
 int clampCount(int n) { return std::clamp(n, 0, static_cast<int>(WorkingLimit)); }
 } // namespace
 

@@ -28,6 +28,9 @@ int RPosChar(char c, std::string_view s);
 
 // A blank of the register: any of the bytes 1 to 32.
 constexpr bool isBlank(char c) { return c >= 1 && c <= 32; }
+// A space or a tab: what the Pascal trimming routines trim (the register's other blanks, CR and control
+// bytes, stay), and what parts words in a written line.
+constexpr bool isSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
 // The text without the blanks at either end, as a view into it.
 std::string_view trimBlanks(std::string_view s);
 

@@ -72,11 +72,13 @@ QString run(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The text of a PDF, or nothing when pdftotext is not installed.
+// The text of a PDF, or nothing (said in the test's output) when pdftotext is not installed.
 std::optional<QString> pdfText(const QString& pdf) {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
+    if (pdftotext.isEmpty()) {
+        qWarning("pdftotext (poppler-utils) is not installed: the printed words are not checked");
         return std::nullopt;
+    }
     return run(pdftotext, {pdf, QStringLiteral("-")});
 }
 

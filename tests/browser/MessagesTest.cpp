@@ -70,9 +70,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "Book 2 does not contain Page 7", "Book 2 does not contain Page 7"},
         MessageCase{"PrintListEmpty", [] { return messages::printListEmpty(); }, "The Print List is empty.",
                     "The Print List is empty."},
-        MessageCase{"CannotWrite", [] { return messages::cannotWrite("/tmp/x.csv", "Disk full"); },
-                    "Cannot write /tmp/x.csv: Disk full",
-                    "Cannot write " + Fsi + "/tmp/x.csv" + Pdi + ": Disk full"}),
+        MessageCase{"CannotWrite",
+                    [] {
+                        return messages::cannotWrite(
+                            "/tmp/x.csv", {SaveResult::Status::Failed, "No space left on device", {}});
+                    },
+                    "Cannot write /tmp/x.csv: No space left on device",
+                    "Cannot write " + Fsi + "/tmp/x.csv" + Pdi + ": No space left on device"},
+        MessageCase{
+            "CannotWriteTheRegister",
+            [] {
+                return messages::cannotWrite("x.csv", {SaveResult::Status::Protected, {}, "/r/Obitra.mrv"});
+            },
+            "Cannot write x.csv: it is the register /r/Obitra.mrv, which is never overwritten. Please "
+            "choose another file.",
+            "Cannot write " + Fsi + "x.csv" + Pdi + ": it is the register " + Fsi + "/r/Obitra.mrv" + Pdi +
+                ", which is never overwritten. Please choose another file."}),
     caseName<MessageCase>);
 
 } // namespace
