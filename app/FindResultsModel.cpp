@@ -43,7 +43,10 @@ std::string ageKey(std::string_view age, const Collation& collation) {
     const auto part = [](int n) { return static_cast<long long>(std::max(n, 0)); };
     const long long hours = part(reading.years) * 365 * 24 + part(reading.months) * 30 * 24 +
                             part(reading.weeks) * 7 * 24 + part(reading.days) * 24 + part(reading.hours);
-    return "1" + digits(hours, 12);
+    // Appended, not "1" + digits(...): g++ 12 at -O3 warns, wrongly, of an overlap in the latter.
+    std::string key = "1";
+    key += digits(hours, 12);
+    return key;
 }
 
 // The views of the list keep a few words a row of their own (the header's sections, the selection), made

@@ -120,13 +120,25 @@ Session openMarks(ToolContext& c, bool writing) {
     return s;
 }
 
+std::string keyFields(const MarkKey& key) {
+    std::string fields;
+    for (const QString* f : {&key.book, &key.page, &key.line, &key.surname, &key.givenNames}) {
+        // Appended piece by piece: g++ 12 at -O3 warns, wrongly, of an overlap in "\t" + text.
+        fields += '\t';
+        fields += escapeField(*f);
+    }
+    return fields;
+}
+
 std::string markLine(const std::string& position, const MarkKey& key, const Mark* mark) {
     std::string line = position;
-    for (const QString* f : {&key.book, &key.page, &key.line, &key.surname, &key.givenNames})
-        line += "\t" + escapeField(*f);
+    line += keyFields(key);
     line += mark && mark->star ? "\t*" : "\t-";
-    line += "\t" + escapeField(statusWord(mark ? mark->status : MarkStatus::None));
-    line += "\t" + escapeField(mark ? mark->note : QString()) + "\n";
+    line += '\t';
+    line += escapeField(statusWord(mark ? mark->status : MarkStatus::None));
+    line += '\t';
+    line += escapeField(mark ? mark->note : QString());
+    line += '\n';
     return line;
 }
 
@@ -249,13 +261,6 @@ MergePreference preference(const Arguments& a) {
     if (prefer != "mine" && prefer != "theirs")
         throw UsageError{"--prefer must be mine or theirs"};
     return prefer == "mine" ? MergePreference::Mine : MergePreference::Theirs;
-}
-
-std::string keyFields(const MarkKey& key) {
-    std::string fields;
-    for (const QString* f : {&key.book, &key.page, &key.line, &key.surname, &key.givenNames})
-        fields += "\t" + escapeField(*f);
-    return fields;
 }
 
 } // namespace
