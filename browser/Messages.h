@@ -6,7 +6,8 @@
 
 #include <QString>
 
-// The messages the viewer's boxes and mrv-tool give the user, each one built here and nowhere else.
+// The messages of the register's commands that the main window's boxes and mrv-tool give the user,
+// each built here and nowhere else (the research windows word their own).
 namespace messages {
 
 // The title of the program's message boxes.
