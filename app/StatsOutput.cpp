@@ -38,8 +38,16 @@ void StatsWindow::saveChart() {
     const QString suffix = QFileInfo(*path).suffix().toLower();
     // A new name without a picture's extension is a PNG image; a file that exists (one the user agreed
     // to replace, or a device) is written as chosen.
-    if (suffix != QStringLiteral("svg") && suffix != QStringLiteral("png") && !QFileInfo::exists(*path))
+    if (suffix != QStringLiteral("svg") && suffix != QStringLiteral("png") && !QFileInfo::exists(*path)) {
         *path += QStringLiteral(".png");
+        // The dialog asked about the name as typed; the picture's own name may be a file already.
+        if (QFileInfo::exists(*path) &&
+            !m_seam.askConfirm(this, QStringLiteral("Save Chart"),
+                               QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                   .arg(QFileInfo(*path).fileName()),
+                               QStringLiteral("&Replace")))
+            return;
+    }
     const bool svg = suffix == QStringLiteral("svg");
     const QByteArray bytes = svg ? chartimages::svg(m_table, chartTitle(), font())
                                  : chartimages::png(m_table, chartTitle(), font());

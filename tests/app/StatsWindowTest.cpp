@@ -225,6 +225,24 @@ void StatsWindowTest::savesTheChartAndTheTable() {
     QTest::mouseClick(control<QPushButton>(w, "btnStatsSaveChart"), Qt::LeftButton);
     QImage png(m_dir.filePath(QStringLiteral("chart.png")));
     QVERIFY(!png.isNull());
+    QVERIFY(m_seam->confirmQuestions.empty());
+
+    // "chart" again, now that chart.png exists: the picture's name is asked about, and kept on Cancel.
+    QFile older(m_dir.filePath(QStringLiteral("chart.png")));
+    QVERIFY(older.open(QIODevice::WriteOnly) && older.write("an older chart") > 0);
+    older.close();
+    m_seam->confirmAnswer = false;
+    QTest::mouseClick(control<QPushButton>(w, "btnStatsSaveChart"), Qt::LeftButton);
+    QCOMPARE(m_seam->confirmQuestions.size(), std::size_t(1));
+    QCOMPARE(m_seam->confirmQuestions.back().text,
+             QStringLiteral("chart.png already exists.\nDo you want to replace it?"));
+    QVERIFY(older.open(QIODevice::ReadOnly));
+    QCOMPARE(older.readAll(), QByteArray("an older chart"));
+    older.close();
+    m_seam->confirmAnswer = true;
+    QTest::mouseClick(control<QPushButton>(w, "btnStatsSaveChart"), Qt::LeftButton);
+    QVERIFY(!QImage(m_dir.filePath(QStringLiteral("chart.png"))).isNull());
+    m_seam->confirmAnswer = false;
 
     m_seam->saveAnswer = m_dir.filePath(QStringLiteral("figures.csv"));
     QTest::mouseClick(control<QPushButton>(w, "btnStatsExportTable"), Qt::LeftButton);
