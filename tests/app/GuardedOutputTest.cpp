@@ -128,6 +128,9 @@ private slots:
 private:
     void openForm(RegisterBrowser::Options options = testOptions());
     QString copyRegister(const QString& name);
+    // Beside Obitra.mrv a folder "older", a symbolic link linkName and a hard link hard.csv to it; then
+    // the window, with another register on view and Obitra.mrv only in Recent when recent is true.
+    void openBesideLinks(const QString& linkName, bool recent);
     // A character device node like /dev/full in the test's folder, or /dev/full itself where nodes
     // cannot be made.
     QString fullDevice();
@@ -163,6 +166,19 @@ void GuardedOutputTest::init() {
 void GuardedOutputTest::cleanup() {
     m_form.reset();
     m_dir.reset();
+}
+
+void GuardedOutputTest::openBesideLinks(const QString& linkName, bool recent) {
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("older")));
+    QVERIFY(QFile::link(obitra(), m_dir->filePath(linkName)));
+    QCOMPARE(::link(QFile::encodeName(obitra()).constData(),
+                    QFile::encodeName(m_dir->filePath(QStringLiteral("hard.csv"))).constData()),
+             0);
+    openForm();
+    if (recent) {
+        const QString other = copyRegister(QStringLiteral("older/other.mrv"));
+        QVERIFY(m_form->fileCommands().openRegister(QFile::encodeName(other).toStdString(), other));
+    }
 }
 
 QString GuardedOutputTest::copyRegister(const QString& name) {
@@ -202,17 +218,9 @@ void GuardedOutputTest::exportNeverWritesARegister() {
     QFETCH(QString, action);
     QFETCH(QString, target);
     QFETCH(bool, recent);
-    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("older")));
-    QVERIFY(QFile::link(obitra(), m_dir->filePath(QStringLiteral("link.csv"))));
-    QCOMPARE(::link(QFile::encodeName(obitra()).constData(),
-                    QFile::encodeName(m_dir->filePath(QStringLiteral("hard.csv"))).constData()),
-             0);
-    openForm();
-    if (recent) {
-        // Another register on view; Obitra.mrv is only remembered.
-        const QString other = copyRegister(QStringLiteral("older/other.mrv"));
-        QVERIFY(m_form->fileCommands().openRegister(QFile::encodeName(other).toStdString(), other));
-    }
+    openBesideLinks(QStringLiteral("link.csv"), recent);
+    if (QTest::currentTestFailed())
+        return;
     const QByteArray before = checksum(obitra());
     const QStringList files =
         QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -459,16 +467,9 @@ void GuardedOutputTest::statisticsNeverWritesARegister() {
     const bool printing = button == QStringLiteral("btnStatsPrintChart");
     if (printing && !QPrinterInfo::availablePrinterNames().isEmpty())
         QSKIP("a printer is installed: the print dialog offers no file");
-    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("older")));
-    QVERIFY(QFile::link(obitra(), m_dir->filePath(QStringLiteral("link.png"))));
-    QCOMPARE(::link(QFile::encodeName(obitra()).constData(),
-                    QFile::encodeName(m_dir->filePath(QStringLiteral("hard.csv"))).constData()),
-             0);
-    openForm();
-    if (recent) {
-        const QString other = copyRegister(QStringLiteral("older/other.mrv"));
-        QVERIFY(m_form->fileCommands().openRegister(QFile::encodeName(other).toStdString(), other));
-    }
+    openBesideLinks(QStringLiteral("link.png"), recent);
+    if (QTest::currentTestFailed())
+        return;
     QWidget* statistics = openStatistics();
     QVERIFY(statistics);
     const QByteArray before = checksum(obitra());

@@ -16,17 +16,12 @@ tool=$(realpath "$2")
 register=$(realpath "$3")
 artifacts=$4
 
-for program in Xvfb xdotool xclip; do
-  if ! command -v "$program" >/dev/null; then
-    echo "SKIP: $program is not installed (scripts/install-deps.sh installs it)"
-    exit 77
-  fi
-done
 if ! command -v import >/dev/null; then
   echo "FAIL: import (imagemagick) is not installed; scripts/install-deps.sh installs it" >&2
   exit 1
 fi
 
+needs="xdotool xclip"
 # shellcheck source=tests/e2e/xvfb-session.sh
 source "$(dirname "$0")/xvfb-session.sh"
 read -r screen_w screen_h < <(xdotool getdisplaygeometry)

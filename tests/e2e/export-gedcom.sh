@@ -18,13 +18,8 @@ register=$(realpath "$4")
 artifacts=$5
 importers="$(dirname "$(realpath "$0")")/../gedcom/importers.sh"
 
-for program in Xvfb xdotool import; do
-  if ! command -v "$program" >/dev/null; then
-    echo "SKIP: $program is not installed (scripts/install-deps.sh installs it)"
-    exit 77
-  fi
-done
 
+needs="xdotool import"
 # shellcheck source=tests/e2e/xvfb-session.sh
 source "$(dirname "$0")/xvfb-session.sh"
 ok "Xvfb on $display"

@@ -3,7 +3,15 @@
 # Before sourcing, a suite sets `artifacts` (the folder for screenshots and logs). Afterwards it has
 # `work` (a temporary folder, removed at the end), `display` (the X server's, exported as DISPLAY) and
 # `viewer_pid` (to set when it starts the viewer, which is then ended with the server). While
-# `viewer_should_run` is 1, waiting fails at once when the viewer has ended.
+# `viewer_should_run` is 1, waiting fails at once when the viewer has ended. `needs` names the programs
+# the suite cannot run without besides Xvfb: a missing one skips the suite (exit 77).
+
+for program in Xvfb ${needs:-}; do
+  if ! command -v "$program" >/dev/null; then
+    echo "SKIP: $program is not installed (scripts/install-deps.sh installs it)"
+    exit 77
+  fi
+done
 
 rm -rf "$artifacts"
 mkdir -p "$artifacts"
