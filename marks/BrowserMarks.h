@@ -3,6 +3,7 @@
 #include "CsvWriter.h"
 #include "Mark.h"
 #include "MarkDatabase.h"
+#include "ProtectedFiles.h"
 #include "RecordSet.h"
 #include "RegisterMarks.h"
 #include "SafeSave.h"
@@ -34,9 +35,14 @@ public:
         Mark mark;
     };
 
+    // The files the marks database and its side files must never be: the register on view and the recent
+    // registers, as they are now.
+    using Registers = std::function<ProtectedFiles()>;
+
     // Opens the database at dbPath (created when absent) for the browser's register. The browser must
-    // outlive this.
-    BrowserMarks(RegisterBrowser& browser, const QString& dbPath);
+    // outlive this. A database that is, or whose side files are, one of registers is not opened; when
+    // another register put in place makes it so, it is given up.
+    BrowserMarks(RegisterBrowser& browser, const QString& dbPath, Registers registers = {});
     ~BrowserMarks();
     BrowserMarks(const BrowserMarks&) = delete;
     BrowserMarks& operator=(const BrowserMarks&) = delete;
@@ -86,6 +92,7 @@ private:
     void changed();
 
     RegisterBrowser& m_browser;
+    Registers m_registers;
     MarkDatabase m_db;
     std::unique_ptr<RegisterMarks> m_marks;
     QString m_registerProblem;
