@@ -64,7 +64,16 @@ int ThanksgivingDay(int year) {
     const int y = year;
     const int weekday = (y + y / 4 - y / 100 + y / 400 + monthOffset[10] + 1) % 7;
     const int firstThursday = 1 + (4 - weekday + 7) % 7;
-    return firstThursday + 21;
+    // The day as it was proclaimed: the last Thursday until 1938, then three years of earlier dates,
+    // and the fourth Thursday since 1942.
+    switch (year) {
+    case 1939: return 23;
+    case 1940: return 21;
+    case 1941: return 20;
+    default: break;
+    }
+    const int fourth = firstThursday + 21;
+    return year <= 1938 && fourth + 7 <= 30 ? fourth + 7 : fourth;
 }
 
 std::string NormalizeParentName(std::string_view name) {

@@ -15,7 +15,8 @@ class Collation;
 // The cleaning rules of the import.
 std::string StripDashes(std::string_view s);
 std::string DashesToZeros(std::string_view s);
-// Day of the month of the fourth Thursday of November (22..28), Gregorian calendar.
+// Day of November that was Thanksgiving in a year (Gregorian calendar): the last Thursday up to 1938
+// (22..30), the 23rd, 21st and 20th in 1939 to 1941, the fourth Thursday from 1942 on.
 int ThanksgivingDay(int year);
 // A parent's name surname first ("John Smith Jr." gives "Smith, John, Jr."). A name with a parenthesis
 // and "Unknown" is kept as written, without its star and trimmed ("Unknown (not given)").

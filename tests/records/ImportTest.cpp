@@ -81,11 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"NoDay", "Dec", "", "1900", "19001200", "1900"},
                     KeyCase{"YearOnly", "", "", "1893", "18930000", "1893"},
                     KeyCase{"AllDashes", "---", "---", "----", "00000000", ""},
-                    KeyCase{"ThanksgivingMonth", "Thanksgiving", "", "1900", "19001122", "1900"},
-                    KeyCase{"ThanksgivingDay", "Nov", "Thanksgiving", "1893", "18931123", "1893"},
-                    KeyCase{"ThanksgivingLowerCase", "thanksgiving", "", "1893", "18931123", "1893"},
+                    KeyCase{"ThanksgivingMonth", "Thanksgiving", "", "1900", "19001129", "1900"},
+                    KeyCase{"ThanksgivingDay", "Nov", "Thanksgiving", "1893", "18931130", "1893"},
+                    KeyCase{"ThanksgivingLowerCase", "thanksgiving", "", "1893", "18931130", "1893"},
                     KeyCase{"ThanksgivingWithoutYear", "Thanksgiving", "", "", "00000000", ""},
-                    KeyCase{"ThanksgivingYearWrapsAt16Bits", "Thanksgiving", "", "67436", "74361122",
+                    KeyCase{"ThanksgivingYearWrapsAt16Bits", "Thanksgiving", "", "67436", "74361129",
                             "67436"},
                     KeyCase{"OrdinalDay", "Sept", "3rd", "1905", "19050903", "1905"},
                     KeyCase{"QuestionMarkYear", "Jan", "5", "1893?", "18930105", "1893"},
@@ -100,9 +100,12 @@ TEST(MakeDeathKey, ThanksgivingBeyondYear9999CannotBeBuilt) {
     EXPECT_FALSE(MakeDeathKey("Nov", "Thanksgiving", "65535").has_value());
 }
 
-TEST(ThanksgivingDay, IsFourthThursdayOfNovember) {
-    const std::pair<int, int> known[] = {{1893, 23}, {1900, 22}, {1904, 24}, {1915, 25}, {2026, 26},
-                                         {2029, 22}, {2023, 23}, {1, 22},    {9999, 25}};
+TEST(ThanksgivingDay, IsTheDayProclaimed) {
+    // Up to 1938 the last Thursday (a fifth one when November has it), three odd years, then the fourth.
+    const std::pair<int, int> known[] = {{1893, 30}, {1894, 29}, {1895, 28}, {1899, 30}, {1900, 29},
+                                         {1904, 24}, {1905, 30}, {1911, 30}, {1915, 25}, {1938, 24},
+                                         {1939, 23}, {1940, 21}, {1941, 20}, {1942, 26}, {2023, 23},
+                                         {2026, 26}, {2029, 22}, {1, 29},    {9999, 25}};
     for (auto [year, day] : known)
         EXPECT_EQ(ThanksgivingDay(year), day) << year;
 }
