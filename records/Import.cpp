@@ -40,7 +40,42 @@ void takeEnclosed(std::string& s, std::string& extra, char open, char close) {
     pascalDelete(s, i, j - i + 1);
 }
 
+// The name with A to Z lower-cased, every run of blanks made one space and the blanks at both ends
+// dropped.
+std::string lowerCollapsed(std::string_view name) {
+    std::string t;
+    bool pendingSpace = false;
+    for (const char c : name) {
+        if (isBlank(c)) {
+            pendingSpace = !t.empty();
+            continue;
+        }
+        if (pendingSpace)
+            t.push_back(' ');
+        pendingSpace = false;
+        t.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    }
+    return t;
+}
+
 } // namespace
+
+bool isNoParentName(std::string_view t) {
+    if (contains(t, "see page"))
+        return true;
+    if (t.size() >= 2 && ((t.front() == '(' && t.back() == ')') || (t.front() == '[' && t.back() == ']'))) {
+        t = t.substr(1, t.size() - 2);
+        while (!t.empty() && t.front() == ' ')
+            t.remove_prefix(1);
+        while (!t.empty() && t.back() == ' ')
+            t.remove_suffix(1);
+    }
+    for (const std::string_view placeholder :
+         {"unknown", "not given", "not known", "not stated", "none", "illegible", "?"})
+        if (t == placeholder)
+            return true;
+    return false;
+}
 
 std::string StripDashes(std::string_view s) {
     std::string r;
@@ -78,7 +113,8 @@ int ThanksgivingDay(int year) {
 
 std::string NormalizeParentName(std::string_view name) {
     name = cut255(name);
-    if (contains(lowerAscii(name), "see page"))
+    // "Not given", "(illegible)" or "See page 40" name nobody: turned round they would read "given, Not".
+    if (isNoParentName(lowerCollapsed(name)))
         return std::string(name);
     std::string s(name);
     if (contains(s, "---"))
