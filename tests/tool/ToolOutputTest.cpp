@@ -603,7 +603,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"search", "--surname", "12-", "--match", "sounds", "--file", dataFile(Search)},
                     2},
         FailureCase{"DaitchMokotoffWithoutLetter",
-                    {"search", "--surname", "\xc3\xb8", "--match", "dm", "--file", dataFile(Search)},
+                    {"search", "--surname", "\xcf\x89", "--match", "dm", "--file", dataFile(Search)},
                     2},
         FailureCase{"MatchDmInCapitals",
                     {"search", "--surname", "smith", "--match", "DM", "--file", dataFile(Search)},
