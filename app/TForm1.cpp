@@ -179,6 +179,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         return pressButtonOfBox(static_cast<QWidget*>(watched));
     if (static_cast<QWidget*>(watched)->window() != this || !isActiveWindow())
         return false;
+    // An open menu, the menu bar in charge of the keys (after Alt or F10; it has the focus then), a
+    // drop-down list, a dialog: the keys are theirs. An open menu hands Left and Right on to the menu
+    // bar, which stands in this window.
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget() ||
+        qobject_cast<QMenuBar*>(watched))
+        return false;
     // A key the browser leaves alone may come by again as it travels up to the parents; the browser
     // does nothing with such keys, so seeing them twice is harmless.
     const int code = virtualKeyFor(key->key());
