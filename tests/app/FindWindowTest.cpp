@@ -113,6 +113,8 @@ private slots:
     void keysShowEachMatchAndTheHighlightFollows();
     void headerClickOrdersTheList_data();
     void headerClickOrdersTheList();
+    void equalRowsFollowNameDateAndPlaceInTheBooks_data();
+    void equalRowsFollowNameDateAndPlaceInTheBooks();
     void citationsAndPrintListFromTheList();
     void readableInEveryTheme_data();
     void readableInEveryTheme();
@@ -604,7 +606,7 @@ void FindWindowTest::headerClickOrdersTheList_data() {
     QTest::addColumn<QStringList>("ascending");
     QTest::addColumn<QStringList>("descending");
     // The fixture's twelve records by their numbers in the main window's name order. Ages compare as
-    // ages (2 before 19), equal places keep the record number order both ways.
+    // ages (2 before 19), equal places stand in name order both ways.
     QTest::newRow("record #") << 0
                               << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}
                               << QStringList{"12", "11", "10", "9", "8", "7", "6", "5", "4", "3", "2", "1"};
@@ -658,6 +660,56 @@ void FindWindowTest::headerClickOrdersTheList() {
 // Ctrl+C on the list copies the citations of the selected rows as Copy Citation words them; the two
 // buttons add the selected rows, or all of them, to the print list in the list's order; Copy
 // Citation's key works in the Find window.
+void FindWindowTest::equalRowsFollowNameDateAndPlaceInTheBooks_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("ascending");
+    QTest::addColumn<QStringList>("descending");
+    // tests/data/find_equal_names.mrv: four John Smiths, two of them dying the same day (1 / 002 / 1 and
+    // 2 / 010 / 1), and two deaths of Jun 1 1898. Rows as book / page / line; the ties always ascending.
+    QTest::newRow("name") << 1 << QStringList{"1 / 001 / 1", "1 / 003 / 1", "2 / 001 / 2",
+                                              "1 / 004 / 2", "1 / 002 / 1", "2 / 010 / 1"}
+                          << QStringList{"2 / 001 / 2", "1 / 004 / 2", "1 / 002 / 1",
+                                         "2 / 010 / 1", "1 / 003 / 1", "1 / 001 / 1"};
+    QTest::newRow("date of death") << 3 << QStringList{"2 / 001 / 2", "1 / 003 / 1", "1 / 004 / 2",
+                                                       "1 / 001 / 1", "1 / 002 / 1", "2 / 010 / 1"}
+                                   << QStringList{"1 / 002 / 1", "2 / 010 / 1", "1 / 001 / 1",
+                                                  "1 / 003 / 1", "1 / 004 / 2", "2 / 001 / 2"};
+    QTest::newRow("place of death") << 4 << QStringList{"1 / 001 / 1", "1 / 002 / 1", "2 / 010 / 1",
+                                                        "1 / 003 / 1", "2 / 001 / 2", "1 / 004 / 2"}
+                                    << QStringList{"1 / 003 / 1", "2 / 001 / 2", "1 / 004 / 2",
+                                                   "1 / 001 / 1", "1 / 002 / 1", "2 / 010 / 1"};
+}
+
+// Ordered by a column, rows equal in it follow the name, the date of death, then book, page and line;
+// whatever order the main window's sort left equal names in.
+void FindWindowTest::equalRowsFollowNameDateAndPlaceInTheBooks() {
+    QFETCH(int, column);
+    QFETCH(QStringList, ascending);
+    QFETCH(QStringList, descending);
+    m_form.reset();
+    QVERIFY(QFile::remove(m_dir->filePath("Obitra.mrv")));
+    QVERIFY(
+        QFile::copy(QStringLiteral(TEST_DATA_DIR "/find_equal_names.mrv"), m_dir->filePath("Obitra.mrv")));
+    openForm();
+    QVERIFY(openFind());
+    search("edFromYear", QStringLiteral("1800"));
+    auto* table = find<QTableView>("tblFindResults");
+    const auto places = [table] {
+        QStringList listed;
+        for (int r = 0; r < table->model()->rowCount(); ++r)
+            listed << table->model()->index(r, FindResultsModel::BookPageLine).data().toString();
+        return listed;
+    };
+    QCOMPARE(places().size(), 6);
+    QHeaderView* header = table->horizontalHeader();
+    const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
+    QCOMPARE(places(), ascending);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
+    QCOMPARE(places(), descending);
+}
+
 void FindWindowTest::citationsAndPrintListFromTheList() {
     QVERIFY(openFind());
     search("edPlace", QStringLiteral("fenwick")); // 8 Lehmann, 9 Morrow, 12 Zimmer
