@@ -3,6 +3,7 @@
 #include "FindResultsModel.h"
 #include "FontSetup.h"
 #include "FormFixture.h"
+#include "GeneratedRegister.h"
 #include "TForm1.h"
 #include "TestSeam.h"
 
@@ -115,6 +116,7 @@ private slots:
     void headerClickOrdersTheList();
     void equalRowsFollowNameDateAndPlaceInTheBooks_data();
     void equalRowsFollowNameDateAndPlaceInTheBooks();
+    void countIsGroupedInThousands();
     void citationsAndPrintListFromTheList();
     void readableInEveryTheme_data();
     void readableInEveryTheme();
@@ -366,8 +368,12 @@ void FindWindowTest::badCriteriaShowBesideTheirField() {
     QCOMPARE(numbers(), (QStringList{"8", "9", "12"}));
     find<QLineEdit>("edPlace")->clear();
     auto* edit = find<QLineEdit>(qPrintable(field));
+    const int placeTop = find<QLineEdit>("edPlace")->y();
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
+    // A year's problem takes a line kept for it: the fields below stay where they were.
+    if (field.contains(QLatin1String("Year")))
+        QCOMPARE(find<QLineEdit>("edPlace")->y(), placeTop);
     for (QLabel* label : window->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^err")))) {
         if (label->objectName() != problem) {
             QVERIFY2(!label->isVisible(), qPrintable(label->objectName()));
@@ -388,8 +394,11 @@ void FindWindowTest::badCriteriaShowBesideTheirField() {
     QCOMPARE(WindowTest::text("Label35"), QStringLiteral("1"));
     QTRY_COMPARE(QApplication::activeWindow(), window);
 
-    // Put right, the problem goes.
+    // Emptied, the field's problem goes at once.
     edit->clear();
+    if (!text.isEmpty())
+        QVERIFY(!window->findChild<QLabel*>(problem)->isVisible());
+    // Put right, the problem goes.
     QTest::keyClicks(find<QLineEdit>("edPlace"), QStringLiteral("fenwick"));
     QTest::keyClick(find<QLineEdit>("edPlace"), Qt::Key_Return);
     QVERIFY(!window->findChild<QLabel*>(problem)->isVisible());
@@ -564,8 +573,16 @@ void FindWindowTest::keysShowEachMatchAndTheHighlightFollows() {
     search("edPlace", QStringLiteral("fenwick"));
     auto* table = find<QTableView>("tblFindResults");
     QCOMPARE(QApplication::focusWidget(), table);
-    QCOMPARE(WindowTest::text("Label35"), QStringLiteral("1")); // the first row is current, not shown
+    // The first row has the focus, but nothing looks chosen, and nothing is shown...
+    QCOMPARE(WindowTest::text("Label35"), QStringLiteral("1"));
+    QCOMPARE(table->currentIndex().row(), 0);
+    QVERIFY(!table->selectionModel()->hasSelection());
     const auto currentName = [table] { return table->currentIndex().siblingAtColumn(1).data().toString(); };
+    // ... until Down chooses it.
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(WindowTest::text("lblName"), QStringLiteral("Lehmann, Jakob"));
+    QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(currentName(), QStringLiteral("Lehmann, Jakob"));
     QTest::keyClick(table, Qt::Key_Down);
     QCOMPARE(WindowTest::text("lblName"), QStringLiteral("Morrow, James"));
     QCOMPARE(WindowTest::text("Label35"), QStringLiteral("9"));
@@ -708,6 +725,29 @@ void FindWindowTest::equalRowsFollowNameDateAndPlaceInTheBooks() {
     QCOMPARE(places(), ascending);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
     QCOMPARE(places(), descending);
+}
+
+// "1,200 records", and column widths that only ever widen from one search to the next.
+void FindWindowTest::countIsGroupedInThousands() {
+    m_form.reset();
+    QFile file(m_dir->filePath("Obitra.mrv"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray::fromStdString(generatedRegister(1200)));
+    file.close();
+    openForm();
+    QVERIFY(openFind());
+    search("edFromYear", QStringLiteral("1800"));
+    QCOMPARE(find<QLabel>("lblFindCount")->text(), QStringLiteral("1,200 records"));
+    auto* table = find<QTableView>("tblFindResults");
+    std::vector<int> widths;
+    for (int c = 0; c < table->model()->columnCount(); ++c)
+        widths.push_back(table->columnWidth(c));
+    search("edSurname", QStringLiteral("Name1"));
+    QVERIFY(find<QLabel>("lblFindCount")->text().endsWith(QStringLiteral(" records")));
+    for (int c = 0; c < table->model()->columnCount(); ++c)
+        QVERIFY(table->columnWidth(c) >= widths[static_cast<std::size_t>(c)]);
+    search("edSurname", QStringLiteral("Name1199"));
+    QCOMPARE(find<QLabel>("lblFindCount")->text(), QStringLiteral("1 record"));
 }
 
 void FindWindowTest::citationsAndPrintListFromTheList() {
