@@ -87,6 +87,7 @@ bool FileCommands::openRegister(const std::string& path, const QString& name) {
     if (opened) {
         m_recent.add(path);
         m_startFolder.clear();
+        emit registerOpened(name);
     }
     updateRecentMenu();
     return opened;

@@ -94,6 +94,7 @@ private slots:
     void fileMenuStandsBeforeEdit();
     void openReplacesTheRegister();
     void failedOpenKeepsTheWindow();
+    void captionNamesTheRegisterTheUserNamed();
     void missingStartRegisterOffersTheOpenDialog();
     void recentRegisters();
     void recentListFromSettingsItDidNotWrite_data();
@@ -266,7 +267,7 @@ void FileCommandsTest::openReplacesTheRegister() {
     m_seam->openAnswer = path;
     trigger("mnuOpen");
 
-    QCOMPARE(m_form->windowTitle(), SecondCaption);
+    QCOMPARE(m_form->windowTitle(), SecondCaption + QStringLiteral(" - second.mrv"));
     QCOMPARE(find<QTabWidget>("PageControl1")->currentIndex(), 0);
     QCOMPARE(text("Label35"), QStringLiteral("1"));
     QCOMPARE(text("lblName"), QStringLiteral("Ortiz, Elena"));
@@ -310,6 +311,47 @@ void FileCommandsTest::failedOpenKeepsTheWindow() {
     QCOMPARE(text("lblName"), QStringLiteral("Baxter, Edith"));
 }
 
+// Obitra.mrv read from the working folder at start keeps the plain caption; a register the user named (on
+// the command line, by File > Open, from the recent list) has its file name after it. Sheets and the
+// clipboard carry the plain caption whatever the window shows.
+void FileCommandsTest::captionNamesTheRegisterTheUserNamed() {
+    copyRegister(obitra(), QStringLiteral("Obitra.mrv"));
+    const QString other = copyRegister(second(), QStringLiteral("folder/realistic.mrv"));
+    openForm();
+    QCOMPARE(m_form->windowTitle(), ObitraCaption);
+
+    m_seam->openAnswer = other;
+    trigger("mnuOpen");
+    QCOMPARE(m_form->windowTitle(), SecondCaption + QStringLiteral(" - realistic.mrv"));
+    QCOMPARE(m_form->browser().caption(), SecondCaption);
+    trigger("mnuCopy2CB");
+    QVERIFY(m_seam->copies.back().startsWith(SecondCaption + QStringLiteral("\r\n")));
+
+    // A failed open leaves the caption as it was.
+    m_seam->openAnswer = m_dir->filePath(QStringLiteral("gone.mrv"));
+    trigger("mnuOpen");
+    QCOMPARE(m_form->windowTitle(), SecondCaption + QStringLiteral(" - realistic.mrv"));
+
+    // Obitra.mrv chosen again, from the recent list, is a register the user named.
+    emit m_form->fileCommands().recentMenu()->aboutToShow();
+    m_form->fileCommands().recentMenu()->actions().at(1)->trigger();
+    QCOMPARE(m_form->windowTitle(), ObitraCaption + QStringLiteral(" - Obitra.mrv"));
+
+    // Named on the command line.
+    m_form.reset();
+    RegisterBrowser::Options options = testOptions();
+    options.fileName = other;
+    options.filePath = QFile::encodeName(other).toStdString();
+    m_form = startWindow(m_dir->path(), m_seam, options);
+    QCOMPARE(m_form->windowTitle(), SecondCaption + QStringLiteral(" - realistic.mrv"));
+    // Named but missing: no file on view, no name.
+    m_form.reset();
+    options.fileName = m_dir->filePath(QStringLiteral("gone.mrv"));
+    options.filePath = QFile::encodeName(options.fileName).toStdString();
+    m_form = startWindow(m_dir->path(), m_seam, options);
+    QCOMPARE(m_form->windowTitle(), Title);
+}
+
 void FileCommandsTest::missingStartRegisterOffersTheOpenDialog() {
     openForm(); // no Obitra.mrv in the folder
     QCOMPARE(m_seam->messages.size(), std::size_t(1));
@@ -324,7 +366,7 @@ void FileCommandsTest::missingStartRegisterOffersTheOpenDialog() {
     // The File menu still opens a register.
     m_seam->openAnswer = copyRegister(second(), QStringLiteral("second.mrv"));
     trigger("mnuOpen");
-    QCOMPARE(m_form->windowTitle(), SecondCaption);
+    QCOMPARE(m_form->windowTitle(), SecondCaption + QStringLiteral(" - second.mrv"));
     QCOMPARE(text("lblName"), QStringLiteral("Ortiz, Elena"));
     QCOMPARE(m_seam->messages.size(), std::size_t(1));
 }
@@ -348,7 +390,7 @@ void FileCommandsTest::recentRegisters() {
     QCOMPARE(recentEntries(&enabled), (QStringList{b, a, start}));
     QCOMPARE(enabled, (std::vector<bool>{true, false, true}));
     m_form->fileCommands().recentMenu()->actions().at(2)->trigger();
-    QCOMPARE(m_form->windowTitle(), ObitraCaption);
+    QCOMPARE(m_form->windowTitle(), ObitraCaption + QStringLiteral(" - Obitra.mrv"));
     QCOMPARE(recentEntries(), (QStringList{start, b, a}));
 
     // The list outlasts the window, and keeps the five latest.
@@ -447,7 +489,7 @@ void FileCommandsTest::clearRecent() {
     QCOMPARE(recentEntries(), QStringList());
     QVERIFY(!menu->menuAction()->isEnabled());
     // The register on view stays on view; the list stays empty in the next window too.
-    QCOMPARE(m_form->windowTitle(), SecondCaption);
+    QCOMPARE(m_form->windowTitle(), SecondCaption + QStringLiteral(" - a.mrv"));
     m_form.reset();
     QFile::remove(start);
     openForm();
@@ -473,11 +515,12 @@ void FileCommandsTest::openingWhatIsNoRegisterAsks_data() {
         QStringLiteral("1 of 3 lines holds a control byte no transcription has (the first is byte 12)");
     for (bool anyway : {false, true}) {
         const char* how = anyway ? "opened anyway" : "not opened";
-        QTest::addRow("a letter, %s", how) << letter << shortLines << Title << anyway;
+        QTest::addRow("a letter, %s", how)
+            << letter << shortLines << Title + QStringLiteral(" - odd & file.txt") << anyway;
         QTest::addRow("a register with a form feed, %s", how)
-            << formFeed << controls << SecondCaption << anyway;
-        QTest::addRow("a picture, %s", how)
-            << png << QStringLiteral("1 of 1 line has fewer than 24 columns") << Title << anyway;
+            << formFeed << controls << SecondCaption + QStringLiteral(" - odd & file.txt") << anyway;
+        QTest::addRow("a picture, %s", how) << png << QStringLiteral("1 of 1 line has fewer than 24 columns")
+                                            << Title + QStringLiteral(" - odd & file.txt") << anyway;
     }
 }
 
@@ -522,7 +565,7 @@ void FileCommandsTest::openingWhatIsNoRegisterAsks() {
     // A register chosen from the list opens without a question.
     m_form->fileCommands().recentMenu()->actions().at(1)->trigger();
     QCOMPARE(m_seam->confirmQuestions.size(), std::size_t(2));
-    QCOMPARE(m_form->windowTitle(), ObitraCaption);
+    QCOMPARE(m_form->windowTitle(), ObitraCaption + QStringLiteral(" - Obitra.mrv"));
 }
 
 void FileCommandsTest::startUpOpensWhatIsNoRegisterWithoutAsking() {
