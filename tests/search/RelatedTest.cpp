@@ -42,6 +42,19 @@ using YR = readings::YearRange;
 // 18 Hart Ben 1 yr 6 mos, ADAM HART / Zoe Lane, Aug 2 1897, Brenholm
 // 19 Smith Walter 40, Unknown / Unknown, March 10 1893, Oak Grove (book 2)
 // 20 Smith Rose 20, Unknown / Unknown, 1893 alone, Brenholm (book 2)
+// 21 Klein Otto 70, Hans Klein / Greta Vogel, Jan 5 1905, Dover
+// 22 Klein Emma 1 mos, HANS KLEIN / Greta Vogel, Feb 10 1905, Dover (36 days after 21)
+// 23 Klein Paul 30, Hans Klein / (empty), Mar 1 1906, Brenholm
+// 24 Klein Anna (no age), Hans Klein / Greta Vogel, Jun 1 1907, Brenholm
+// 25 Vogel Rosa 1 day, Jan 3 1908, Dover; 26 Vogel Rosa 51, Jul 1 1908, Hope; 27 VOGEL Rosa abt 2, Sep 1
+//    1908, Hope (62 days after 26); 28 Vogel Rosa (no age), Dec 1 1908, Hope; 29 Vogel Rosa stillborn,
+//    Dec 20 1908, Dover; none of them with parents
+// 30 Lind Karl 60, Oct 1 1909, "Pellham Twp., Tolvane Co."; 31 Lind Eva 58, Oct 20 1909, "pellham
+//    township"; 32 Lind Ole 30, Oct 25 1909, "---"; 33 Lind Ida 2, Oct 26 1909, "---"; no parents
+// 34 Moss Ruth 10, See  page 40 / See  page 40 (two blanks), Nov 1 1910, Hope
+// 35 Moss Dan 12, See  page 40 / See  page 40, Nov 3 1910, Dover
+// 36 Moss Eli 8, Not stated / none, Dec 1 1910, Brenholm; 37 Moss Amy 6, the same parents, Dec 5 1910,
+//    Santa Fe
 struct RelatedCase {
     const char* name;
     std::uint32_t ordinal;
@@ -69,7 +82,7 @@ class RelatedTest : public testing::TestWithParam<RelatedCase> {};
 
 TEST_P(RelatedTest, GroupsAndBirthYears) {
     const RelatedCase& c = GetParam();
-    ASSERT_EQ(fixture().fileOrder.size(), 21u);
+    ASSERT_EQ(fixture().fileOrder.size(), 38u);
     const RelatedRecords r = index().find(c.ordinal);
     EXPECT_EQ(r.born, c.born);
     const Ordinals* expected[] = {&c.parents, &c.father, &c.mother, &c.household, &c.duplicate};
@@ -109,11 +122,32 @@ INSTANTIATE_TEST_SUITE_P(
         RelatedCase{"MonthsAddNoYear", 18, YR{1895, 1896}, {17}, {}, {}, {}, {}},
         // 4 is the same name and year, but the household takes it first.
         RelatedCase{"HouseholdBeforeDouble", 19, YR{1852, 1853}, {}, {}, {}, {0, 1, 4, 5}, {}},
-        RelatedCase{"YearAloneFindsTheDouble", 20, YR{1872, 1873}, {}, {}, {}, {}, {6}}),
+        RelatedCase{"YearAloneFindsTheDouble", 20, YR{1872, 1873}, {}, {}, {}, {}, {6}},
+        // Children of one father born more than 40 years apart are not his: 22 (born 1905) is no child
+        // of 21's parents (born 1834-1835), only of the household; 23 (1875-1876) is, at exactly 40 years;
+        // 24 has no birth estimate, so nothing keeps it out.
+        RelatedCase{"SeventyYearsApartIsAnotherGeneration", 21, YR{1834, 1835}, {24}, {23}, {}, {22}, {}},
+        RelatedCase{"ABabyIsNoChildOfTheOldMansParents", 22, YR{1905, 1905}, {24}, {23}, {}, {21}, {}},
+        RelatedCase{"FortyYearsApartIsOneGeneration", 23, YR{1875, 1876}, {}, {21, 22, 24}, {}, {}, {}},
+        RelatedCase{"NoEstimateKeepsEveryone", 24, std::nullopt, {21, 22}, {23}, {}, {}, {}},
+        // The same name and year at ages more than 2 years apart are two people; a stillbirth is 0 years,
+        // an age not read keeps everyone.
+        RelatedCase{"DayOldIsNoDoubleOfTheFiftyOneYearOld", 25, YR{1908, 1908}, {}, {}, {}, {}, {27, 28, 29}},
+        RelatedCase{"FiftyOneOnlyWithTheAgeNotGiven", 26, YR{1856, 1857}, {}, {}, {}, {}, {28}},
+        RelatedCase{"AboutTwoWithinTwoYears", 27, YR{1905, 1906}, {}, {}, {}, {}, {25, 28, 29}},
+        RelatedCase{"AgeNotGivenKeepsEveryone", 28, std::nullopt, {}, {}, {}, {}, {25, 26, 27, 29}},
+        RelatedCase{"StillbornIsZeroYears", 29, YR{1908, 1908}, {}, {}, {}, {}, {25, 27, 28}},
+        // Places of one key: the county dropped, "township" written "twp"; a place of dashes is none.
+        RelatedCase{"HouseholdByPlaceKey", 30, YR{1848, 1849}, {}, {}, {}, {31}, {}},
+        RelatedCase{"HouseholdByPlaceKeyBack", 31, YR{1850, 1851}, {}, {}, {}, {30}, {}},
+        RelatedCase{"DashesAreNoPlace", 32, YR{1878, 1879}, {}, {}, {}, {}, {}},
+        // "See  page 40" with two blanks, "Not stated" and "none" are no parents.
+        RelatedCase{"SeePageWithTwoBlanksRelatesNobody", 34, YR{1899, 1900}, {}, {}, {}, {}, {}},
+        RelatedCase{"NotStatedAndNoneRelateNobody", 36, YR{1901, 1902}, {}, {}, {}, {}, {}}),
     caseName<RelatedCase>);
 
 TEST(RelatedIndex, OrdinalOutsideTheRegisterHasNothing) {
-    const RelatedRecords r = index().find(21);
+    const RelatedRecords r = index().find(38);
     EXPECT_FALSE(r.born);
     for (const Ordinals& g : r.groups)
         EXPECT_TRUE(g.empty());
