@@ -87,7 +87,7 @@ TEST(RelatedFinder, BuildsItsIndexOnTheFirstQuestionAndDropsItWithTheRegister) {
 TEST(RelatedFinder, NothingOutsideTheRecords) {
     Window w(fixture("related.mrv"));
     const RelatedFinder finder(w.browser);
-    for (int position : {-1, 38}) {
+    for (int position : {-1, 21}) {
         const RelatedFinder::Related r = finder.relatedAt(position);
         EXPECT_TRUE(r.empty());
         EXPECT_FALSE(r.born);

@@ -495,13 +495,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "born\t1847-1848\nduplicate\t10\t2\t020\t1\tPENA\tJose\tW\tM\t52\tSee page 3\tSee page "
                  "3\tM\tSpain\tBaker\t19001022\tOct 22 1900\tBrenholm\tTyphoid\t\t\t\t\t\n"},
         ToolCase{"NoAgeNoEstimate", Related, {"related", "--position", "12"}, nullptr, "born\t-\n"},
-        // Rosa Vogel, 51, of 1908: the other Rosa Vogels of that year are 1 day, about 2 and stillborn,
-        // more than 2 years from her age; only the one without an age may be her.
+        // related_generations.mrv (listed in tests/search/RelatedTest.cpp): Rosa Vogel, 51, of 1908; the
+        // other Rosa Vogels of that year are 1 day, about 2 and stillborn, more than 2 years from her age;
+        // only the one without an age may be her.
         ToolCase{"DoubleEntriesAtAgesFarApartAreTwoPeople",
-                 Related,
-                 {"related", "--position", "26"},
+                 "related_generations.mrv",
+                 {"related", "--position", "5"},
                  nullptr,
-                 "born\t1856-1857\nduplicate\t28\t2\t041\t4\tVogel\tRosa\tW\tF\t\t\t\tS\t\t\t19081201\tDec 1 "
+                 "born\t1856-1857\nduplicate\t7\t2\t041\t4\tVogel\tRosa\tW\tF\t\t\t\tS\t\t\t19081201\tDec 1 "
                  "1908\tHope\t\t\t\t\t\t\n"},
         ToolCase{"StillbornOneYear", Related, {"related", "--position", "15"}, nullptr, "born\t1895\n"},
         // 10 days before Jan 4: born in the year before or in this one.
@@ -626,7 +627,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     RelatedUsage, ToolFailure,
     testing::Values(
-        FailureCase{"PositionBeyondTheLast", {"related", "--position", "38", "--file", dataFile(Related)}, 2},
+        FailureCase{"PositionBeyondTheLast", {"related", "--position", "21", "--file", dataFile(Related)}, 2},
         FailureCase{"NegativePosition", {"related", "--position", "-1", "--file", dataFile(Related)}, 2},
         FailureCase{"NoPosition", {"related", "--file", dataFile(Related)}, 2},
         FailureCase{"EmptyRegister", {"related", "--position", "0", "--file", dataFile(Empty)}, 2}),
