@@ -7,8 +7,19 @@
 #include <QFile>
 #include <QFileInfo>
 
-BrowserMarks::BrowserMarks(RegisterBrowser& browser, const QString& dbPath)
-    : m_browser(browser), m_db(dbPath) {
+namespace {
+
+MarkDatabase::Options options(const BrowserMarks::Registers& registers) {
+    MarkDatabase::Options o;
+    if (registers)
+        o.registers = registers();
+    return o;
+}
+
+} // namespace
+
+BrowserMarks::BrowserMarks(RegisterBrowser& browser, const QString& dbPath, Registers registers)
+    : m_browser(browser), m_registers(std::move(registers)), m_db(dbPath, options(m_registers)) {
     openRegister();
     m_following = m_browser.follow({.registerSwapped = [this] {
         openRegister();
@@ -33,6 +44,8 @@ void BrowserMarks::openRegister() {
     m_marks.reset();
     m_for = m_browser.sharedRegister();
     m_registerProblem.clear();
+    if (m_registers)
+        m_db.giveUpIfRegister(m_registers());
     if (m_db.access() == MarkDatabase::Access::Unavailable || !m_browser.hasRecords())
         return;
     const std::string& path = m_browser.filePath();

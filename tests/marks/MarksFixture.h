@@ -4,6 +4,7 @@
 #include "Import.h"
 #include "LoadedRegister.h"
 #include "Mark.h"
+#include "MarkDatabase.h"
 #include "RegisterFile.h"
 
 #include <QByteArray>
@@ -46,6 +47,14 @@ inline std::shared_ptr<LoadedRegister> loadRegister(const QString& path) {
     if (!read.text)
         return nullptr;
     return LoadRecords(std::move(*read.text), collation);
+}
+
+// A writer or a reader that waits for a lock a tenth of a second.
+inline MarkDatabase::Options testOptions(bool write) {
+    MarkDatabase::Options options;
+    options.busyTimeoutMs = 100;
+    options.write = write;
+    return options;
 }
 
 inline QByteArray fileBytes(const QString& path) {
