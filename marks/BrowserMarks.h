@@ -1,10 +1,10 @@
 #pragma once
 
 #include "CsvWriter.h"
-#include "LoadedRegister.h"
 #include "Mark.h"
 #include "MarkDatabase.h"
 #include "RecordSet.h"
+#include "Register.h"
 #include "RegisterMarks.h"
 #include "SafeSave.h"
 #include "Subscribers.h"
@@ -92,7 +92,7 @@ private:
     RegisterBrowser& m_browser;
     MarkDatabase m_db;
     std::unique_ptr<RegisterMarks> m_marks;
-    std::shared_ptr<const LoadedRegister> m_for; // the register m_marks were read for, kept while they are
+    RegisterPtr m_for; // the register m_marks were read for, kept while they are
     QString m_registerProblem;
     Subscribers<std::function<void()>> m_listeners;
     Subscription m_following;
