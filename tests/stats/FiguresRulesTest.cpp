@@ -82,7 +82,7 @@ TEST(CauseRulesTest, ReadTermsAndGroupsSkippingCommentsAndBadLines) {
     // The compiled-in table reads the same way, in the file's order.
     ASSERT_FALSE(causeRules().empty());
     EXPECT_EQ(causeRules().front().term, "stillb");
-    EXPECT_EQ(causeRules().back().group, "Accident");
+    EXPECT_EQ(causeRules().back().group, "Diabetes");
 }
 
 TEST(KindTest, NamesReadBack) {

@@ -57,7 +57,7 @@ const char* const Formulas = "tool_formulas.mrv";
 
 // tool_records.mrv in file order: 0 Doe (book 1 page 003, died Jan 5 1893), 1 Ebert (book 2 page 010,
 // Feb 1900 without a day), 2 a line of two columns (book 1 page 007, no death key), 3 Abel (book 1
-// page 003, Thanksgiving 1900 = Nov 22). In name order: 2, 3, 0, 1.
+// page 003, Thanksgiving 1900 = Nov 29). In name order: 2, 3, 0, 1.
 INSTANTIATE_TEST_SUITE_P(
     Records, ToolOutput,
     testing::Values(
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "hit\t0\tFind next\n"},
         ToolCase{"ThanksgivingKey",
                  Records,
-                 {"find-date", "--month", "November", "--day", "22", "--year", "Any", "--presses", "2"},
+                 {"find-date", "--month", "November", "--day", "29", "--year", "Any", "--presses", "2"},
                  nullptr,
                  "hit\t3\tFind\nhit\t3\tFind\n"},
         ToolCase{"DayZeroFindsAKeyWithoutDay",
@@ -603,7 +603,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"search", "--surname", "12-", "--match", "sounds", "--file", dataFile(Search)},
                     2},
         FailureCase{"DaitchMokotoffWithoutLetter",
-                    {"search", "--surname", "\xc3\xb8", "--match", "dm", "--file", dataFile(Search)},
+                    {"search", "--surname", "\xcf\x89", "--match", "dm", "--file", dataFile(Search)},
                     2},
         FailureCase{"MatchDmInCapitals",
                     {"search", "--surname", "smith", "--match", "DM", "--file", dataFile(Search)},
