@@ -192,9 +192,19 @@ std::optional<DeathDate> readForms(std::string_view s, bool dayFirst) {
     return std::nullopt;
 }
 
+constexpr std::array<std::string_view, 6> Qualifiers = {"about", "abt.", "abt", "circa", "ca.", "c."};
+
+bool isQualifier(std::string_view word) {
+    const std::string w = lower(word);
+    for (const std::string_view q : Qualifiers)
+        if (w == q)
+            return true;
+    return false;
+}
+
 // "abt", "about", "c.", "ca." or "circa" before the date: what follows it, or nothing.
 std::optional<std::string_view> afterQualifier(std::string_view s) {
-    for (const std::string_view q : {"about", "abt.", "abt", "circa", "ca.", "c."}) {
+    for (const std::string_view q : Qualifiers) {
         if (s.size() <= q.size() || lower(s.substr(0, q.size())) != q)
             continue;
         const std::string_view rest = s.substr(q.size());
@@ -230,7 +240,10 @@ std::vector<std::string_view> parts(std::string_view s) {
 bool asWritten(const std::vector<std::string_view>& p) {
     if (p.size() != 3 || !(holdsDigit(p[2]) || onlyDashesOrQuestionMarks(p[2])))
         return false;
-    // A day before a month name, or a day with a comma after a month name, is a date to read.
+    // A day before a month name, a day with a comma after a month name, or "about" and the like before
+    // a date, make a date to read.
+    if (isQualifier(p[0]))
+        return false;
     if (dayOf(p[0]) && monthOf(p[1]))
         return false;
     if (monthOf(p[0]) && dayWithComma(p[1]))

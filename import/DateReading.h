@@ -8,7 +8,8 @@
 // A text of three blank-separated parts whose last part holds a digit or is only dashes or question
 // marks ("Jan 5 1893", "--- 5 1903", "Jan  1893" with the day empty between two blanks) gives the three
 // parts as written, as the register itself writes them, unless it is plainly a day before a month name
-// ("5 Jan 1893") or a day followed by a comma ("Jan 5, 1893"), which are read as below.
+// ("5 Jan 1893"), a day followed by a comma ("Jan 5, 1893") or "about" and a date ("abt Jan 1890"),
+// which are read as below.
 //
 // Otherwise the text is read as a date: M/D/Y, M-D-Y, M.D.Y (D/M/Y with dayFirst), Y-M-D (a four-digit
 // year first), D Mon Y, Mon D Y, Mon D, Y, Month D, Y, Mon Y, Month Y and Y. Mon is a month's English
@@ -28,8 +29,9 @@ struct DeathDate {
 
 DeathDate readDeathDate(std::string_view text, bool dayFirst);
 
-// Whether a text reads as a date, for guessing which column holds the dates of death: read by a form
-// of its own, a number of fewer than four digits alone (a line or an age) being none.
+// Whether a text reads as a date, for guessing which column holds the dates of death: a number of fewer
+// than four digits alone (a line or an age) is none, and three parts as written are one when the first
+// stands for a month (a name, dashes, question marks, digits, Thanksgiving).
 bool looksLikeDate(std::string_view text, bool dayFirst);
 
 } // namespace transcription

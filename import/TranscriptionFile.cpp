@@ -21,21 +21,33 @@ FileRead readPlainFile(const QString& path, std::uint64_t maxBytes) {
     if (!file.isSequential() && static_cast<std::uint64_t>(file.size()) > maxBytes)
         return failed(FileRead::Failure::TooLarge);
     FileRead read;
-    // A pipe or a device is read as long as it gives, up to the limit.
-    constexpr qint64 Block = 1 << 20;
+    // A regular file is read into a text of its size (and what it may have grown by since, after it);
+    // a pipe or a device as long as it gives, up to the limit.
+    if (!file.isSequential()) {
+        read.bytes.resize(static_cast<std::size_t>(file.size()));
+        std::size_t done = 0;
+        while (done < read.bytes.size()) {
+            const qint64 n =
+                file.read(read.bytes.data() + done, static_cast<qint64>(read.bytes.size() - done));
+            if (n < 0)
+                return failed(FileRead::Failure::CannotRead, file.errorString());
+            if (n == 0)
+                break;
+            done += static_cast<std::size_t>(n);
+        }
+        read.bytes.resize(done);
+    }
+    char block[1 << 16];
     for (;;) {
-        const std::size_t at = read.bytes.size();
-        read.bytes.resize(at + Block);
-        const qint64 n = file.read(read.bytes.data() + at, Block);
+        const qint64 n = file.read(block, sizeof block);
         if (n < 0)
             return failed(FileRead::Failure::CannotRead, file.errorString());
-        read.bytes.resize(at + static_cast<std::size_t>(n));
-        if (read.bytes.size() > maxBytes)
-            return failed(FileRead::Failure::TooLarge);
         if (n == 0)
             break;
+        read.bytes.append(block, static_cast<std::size_t>(n));
+        if (read.bytes.size() > maxBytes)
+            return failed(FileRead::Failure::TooLarge);
     }
-    read.bytes.shrink_to_fit();
     return read;
 }
 
