@@ -44,14 +44,6 @@ void blankLines(std::string& out, std::string_view s) {
     }
 }
 
-// Letters the search folding leaves whole that have a plain spelling: what it gives for them once it
-// writes them out.
-void writeOutLetters(QString& folded) {
-    folded.replace(QChar(0x0142), QLatin1Char('l')); // ł
-    folded.replace(QChar(0x0111), QLatin1Char('d')); // đ
-    folded.replace(QChar(0x0131), QLatin1Char('i')); // ı
-}
-
 } // namespace
 
 const std::string& RegisterBytes::standIn(char32_t c) {
@@ -60,7 +52,6 @@ const std::string& RegisterBytes::standIn(char32_t c) {
         return known->second;
     const QString one = QString::fromUcs4(&c, 1);
     QString folded = QString::fromStdString(folding::foldText(one));
-    writeOutLetters(folded);
     // Folding takes the letter case away; an upper-case or title-case letter gets it back.
     const QChar::Category category = QChar::category(c);
     if (category == QChar::Letter_Uppercase)
