@@ -2,7 +2,6 @@
 
 #include "MarksCsvFile.h"
 #include "RegisterBrowser.h"
-#include "RegisterIdentity.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -37,7 +36,7 @@ BrowserMarks::BrowserMarks(RegisterBrowser& browser, const QString& dbPath, Regi
 BrowserMarks::~BrowserMarks() = default;
 
 RegisterMarks* BrowserMarks::current() const {
-    return m_for.get() == &m_browser.loadedRegister() ? m_marks.get() : nullptr;
+    return m_for.get() == &m_browser.currentRegister() ? m_marks.get() : nullptr;
 }
 
 void BrowserMarks::openRegister() {
@@ -48,16 +47,16 @@ void BrowserMarks::openRegister() {
         m_db.giveUpIfRegister(m_registers());
     if (m_db.access() == MarkDatabase::Access::Unavailable || !m_browser.hasRecords())
         return;
-    const std::string& path = m_browser.filePath();
-    const std::optional<QString> id = registerContentIdOfFile(path);
-    if (!id) {
+    // The register is named by the bytes it was read from, never by what its file holds now.
+    const Register& reg = *m_for;
+    if (!reg.fromRegularFile()) {
         m_registerProblem = QStringLiteral("Marks are kept only for a register in a regular file.");
         return;
     }
     const QString location =
-        QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).canonicalFilePath();
-    auto marks = std::make_unique<RegisterMarks>(m_db, m_db.registerFor(*id, location),
-                                                 m_browser.loadedRegister().fileOrder);
+        QFileInfo(QFile::decodeName(QByteArray::fromStdString(reg.path()))).canonicalFilePath();
+    auto marks =
+        std::make_unique<RegisterMarks>(m_db, m_db.registerFor(reg.contentId(), location), reg.fileOrder());
     if (!marks->loadError().isEmpty()) {
         m_registerProblem = marks->loadError();
         return;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "CsvWriter.h"
-#include "LoadedRegister.h"
 #include "Mark.h"
 #include "MarkDatabase.h"
 #include "ProtectedFiles.h"
 #include "RecordSet.h"
+#include "Register.h"
 #include "RegisterMarks.h"
 #include "SafeSave.h"
 #include "Subscribers.h"
@@ -114,7 +114,7 @@ private:
     Registers m_registers;
     MarkDatabase m_db;
     std::unique_ptr<RegisterMarks> m_marks;
-    std::shared_ptr<const LoadedRegister> m_for; // the register m_marks were read for, kept while they are
+    RegisterPtr m_for; // the register m_marks were read for, kept while they are
     QString m_registerProblem;
     Subscribers<std::function<void()>> m_listeners;
     Subscription m_following;

@@ -4,7 +4,6 @@
 #include "MarkDatabase.h"
 #include "MarksCsvFile.h"
 #include "RegisterBrowser.h"
-#include "RegisterIdentity.h"
 #include "RegisterMarks.h"
 
 #include <QCoreApplication>
@@ -91,9 +90,9 @@ struct Session {
 };
 
 Session openMarks(ToolContext& c, bool writing) {
+    const Register& reg = c.browser.currentRegister();
     const std::string& path = c.browser.filePath();
-    const std::optional<QString> id = registerContentIdOfFile(path);
-    if (!id)
+    if (!reg.fromRegularFile())
         throw std::runtime_error("marks need the register in a regular file, and " + path + " is none");
     QString dbPath;
     if (const std::optional<std::string> db = c.args.get("db")) {
@@ -116,8 +115,8 @@ Session openMarks(ToolContext& c, bool writing) {
         std::cerr << "mrv-tool: " << s.db->problem().toStdString() << "\n";
     }
     const QString location = QFileInfo(pathFrom(path)).canonicalFilePath();
-    s.marks = std::make_unique<RegisterMarks>(*s.db, s.db->registerFor(*id, location),
-                                              c.browser.loadedRegister().fileOrder);
+    s.marks =
+        std::make_unique<RegisterMarks>(*s.db, s.db->registerFor(reg.contentId(), location), reg.fileOrder());
     if (!s.marks->loadError().isEmpty())
         throw std::runtime_error(s.marks->loadError().toStdString());
     s.positionOf = [&browser = c.browser](std::uint32_t ordinal) { return browser.positionOf(ordinal); };
@@ -155,7 +154,7 @@ std::vector<std::uint32_t> chosenRecords(ToolContext& c, const RecordChoice& r) 
         return {records[static_cast<std::size_t>(*r.position)]->Ordinal};
     }
     std::vector<std::uint32_t> ordinals;
-    for (PDeathRecord rec : c.browser.loadedRegister().fileOrder)
+    for (PDeathRecord rec : c.browser.currentRegister().fileOrder())
         if (atLine(RegisterMarks::keyOf(*rec), r))
             ordinals.push_back(rec->Ordinal);
     return ordinals;
@@ -207,7 +206,7 @@ void setMark(ToolContext& c) {
     const std::vector<std::uint32_t> records = chosenRecords(c, choice);
     if (records.empty())
         throw UsageError{"no record has " + where(choice)};
-    const RecordList& fileOrder = c.browser.loadedRegister().fileOrder;
+    const RecordList& fileOrder = c.browser.currentRegister().fileOrder();
     const MarkKey key = RegisterMarks::keyOf(*fileOrder[records.front()]);
     for (std::uint32_t o : records)
         if (RegisterMarks::keyOf(*fileOrder[o]) != key) {
