@@ -103,12 +103,12 @@ TEST_P(RegisterAtADatabaseName, IsRefusedByEveryCommandAndNeitherWrittenNorMoved
                       registersBefore = listing(m_dir.filePath("registers"));
     const std::string message =
         *c.suffix == '\0'
-            ? "mrv-tool: The marks database DB is the register REG, which is never written. Marks are not "
+            ? "mrv-tool: The marks database <DB> is the register <REG>, which is never written. Marks are not "
               "shown and cannot be saved; the file is left as it is.\n"
-            : "mrv-tool: The marks database DB cannot be used: AT beside it is the register REG, which is "
+            : "mrv-tool: The marks database <DB> cannot be used: <AT> beside it is the register <REG>, which is "
               "never written. Marks are not shown and cannot be saved; the files are left as they are.\n";
     const std::string expected =
-        replaced(replaced(replaced(message, "REG", reg.toStdString()), "DB", db.toStdString()), "AT",
+        replaced(replaced(replaced(message, "<REG>", reg.toStdString()), "<DB>", db.toStdString()), "<AT>",
                  at.toStdString());
 
     std::vector<std::vector<std::string>> commands = {
@@ -177,7 +177,7 @@ TEST_P(UnusableDatabase, SaysSoAndLeavesItAsItIs) {
     const FileState before = stateOf(db);
     const std::string files = listing(m_dir.path());
     const std::string message =
-        replaced(std::string("mrv-tool: ") + GetParam().message + "\n", "PATH", db.toStdString());
+        replaced(std::string("mrv-tool: ") + GetParam().message + "\n", "<PATH>", db.toStdString());
 
     const ToolRun list = marks({"list"});
     EXPECT_EQ(list.exitCode, GetParam().listExit);
@@ -193,7 +193,7 @@ TEST_P(UnusableDatabase, SaysSoAndLeavesItAsItIs) {
 }
 
 const char* const NotMarks =
-    "PATH is not a marks database. Marks are not shown and cannot be saved; the file is left as it is.";
+    "<PATH> is not a marks database. Marks are not shown and cannot be saved; the file is left as it is.";
 
 INSTANTIATE_TEST_SUITE_P(
     Marks, UnusableDatabase,
@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                         f.write(QByteArray("\0\0\0\x09", 4)); // user_version = 9
                     },
                     0,
-                    "The marks database PATH was written by a newer version of this program (format 9; this "
+                    "The marks database <PATH> was written by a newer version of this program (format 9; this "
                     "version knows format 1). Marks are shown but cannot be changed."}),
     [](const auto& info) { return std::string(info.param.name); });
 
