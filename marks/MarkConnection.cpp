@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 #include <QUrl>
 
 #include <atomic>
@@ -310,15 +310,22 @@ bool MarkConnection::createFile() {
     }
     // The tables are made in a file of its own, which takes the name once it is whole: nobody ever sees an
     // empty marks database, and a file that appears at the name meanwhile is never written.
-    QTemporaryFile made(info.absoluteFilePath() + QStringLiteral(".new-XXXXXX"));
-    made.setAutoRemove(false);
-    if (!made.open()) {
+    // Made as SQLite makes a database: readable by all, writable by its owner, as the umask allows.
+    QString madePath;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        madePath = info.absoluteFilePath() + QStringLiteral(".new-") +
+                   QString::number(QRandomGenerator::global()->generate64(), 36);
+        fd = ::open(QFile::encodeName(madePath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
         unavailable(QStringLiteral("The marks database %1 cannot be created (%2). Marks cannot be saved.")
-                        .arg(shown(m_path), made.errorString()));
+                        .arg(shown(m_path), QString::fromLocal8Bit(std::strerror(errno))));
         return false;
     }
-    const QString madePath = made.fileName();
-    made.close();
+    ::close(fd);
     QString error = connect(Mode::ReadWrite, madePath);
     if (error.isEmpty()) {
         const QSqlDatabase d = db();

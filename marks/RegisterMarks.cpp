@@ -25,7 +25,11 @@ std::string_view unpadded(std::string_view number) {
 std::uint64_t lineHash(std::string_view book, std::string_view page, std::string_view line) {
     std::string bytes;
     bytes.reserve(book.size() + page.size() + line.size() + 2);
-    bytes.append(unpadded(book)).append(1, '\0').append(unpadded(page)).append(1, '\0').append(unpadded(line));
+    bytes.append(unpadded(book))
+        .append(1, '\0')
+        .append(unpadded(page))
+        .append(1, '\0')
+        .append(unpadded(line));
     return XXH3_64bits(bytes.data(), bytes.size());
 }
 
@@ -78,8 +82,8 @@ std::vector<std::uint32_t> RegisterMarks::ordinalsOf(const MarkKey& key, bool pa
     for (auto it = std::lower_bound(m_byLine.begin(), m_byLine.end(), std::make_pair(hash, std::uint32_t(0)));
          it != m_byLine.end() && it->first == hash; ++it) {
         const TDeathRecord& r = *m_fileOrder[it->second];
-        if (same(r.Book(), *book) && same(r.Page(), *page) && same(r.Line(), *line) && r.Surname() == *surname &&
-            r.GivenNames() == *given)
+        if (same(r.Book(), *book) && same(r.Page(), *page) && same(r.Line(), *line) &&
+            r.Surname() == *surname && r.GivenNames() == *given)
             ordinals.push_back(it->second);
     }
     return ordinals; // in file order, as the index holds them
@@ -264,9 +268,10 @@ MergeReport RegisterMarks::importMarks(std::vector<Mark> incoming, MergePreferen
             continue;
         }
         if (!taken.insert(*key).second)
-            return failure(QStringLiteral("Two marks of the file are for the same record (book %1, page %2, line "
-                                          "%3: %4, %5); nothing was imported.")
-                               .arg(key->book, key->page, key->line, key->surname, key->givenNames));
+            return failure(
+                QStringLiteral("Two marks of the file are for the same record (book %1, page %2, line "
+                               "%3: %4, %5); nothing was imported.")
+                    .arg(key->book, key->page, key->line, key->surname, key->givenNames));
         m.key = std::move(*key);
         matched.push_back(std::move(m));
     }
