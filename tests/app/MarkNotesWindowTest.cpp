@@ -5,6 +5,7 @@
 #include "FormFixture.h"
 #include "MarkDatabase.h"
 #include "MarksWindow.h"
+#include "PrivateUserFolders.h"
 #include "RecentRegisters.h"
 #include "TForm1.h"
 #include "TestSeam.h"
@@ -37,6 +38,7 @@ private slots:
     void anotherViewersNoteIsReplacedOnlyWhenTheUserSaysSo();
 
 private:
+    PrivateUserFolders m_folders;
     QString reg() const { return m_dir->filePath(QStringLiteral("Obitra.mrv")); }
     // mrv-tool marks on the register and the window's database, in name order.
     QByteArray tool(const QStringList& args) const;
@@ -45,11 +47,10 @@ private:
 };
 
 void MarkNotesWindowTest::initTestCase() {
-    // The marks database and the recent list in the test's own folders, never the user's nor another
-    // test's.
+    // The marks database and the recent list in the test's own folders (m_folders), never the user's.
     QApplication::setOrganizationName(QStringLiteral("mrv-viewer-test"));
     QApplication::setApplicationName(QStringLiteral("mark-notes"));
-    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_folders.isValid());
     setUpFonts();
 }
 
