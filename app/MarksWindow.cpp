@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -52,7 +53,11 @@ MarksWindow::MarksWindow(RegisterBrowser& browser, BrowserMarks& marks, DialogSe
                                             showRecordOnView();
                                             fillList();
                                         },
-                                    .recordShown = [this] { showRecordOnView(); }});
+                                    .recordShown =
+                                        [this] {
+                                            if (!m_marks.takeOutsideChanges())
+                                                showRecordOnView();
+                                        }});
     m_changes = m_marks.onChanged([this] {
         showRecordOnView();
         fillList();
@@ -139,9 +144,17 @@ void MarksWindow::present() {
         placeBeside(*this, *parentWidget(), QSize(640, 480));
         m_placed = true;
     }
+    // Another viewer or mrv-tool may have changed the marks while the window was closed.
+    m_marks.takeOutsideChanges();
     show();
     raise();
     activateWindow();
+}
+
+void MarksWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_marks.takeOutsideChanges();
+    QDialog::changeEvent(event);
 }
 
 void MarksWindow::hideEvent(QHideEvent* event) {

@@ -21,7 +21,8 @@ class RegisterBrowser;
 // Edit > Marks...: the mark of the record on view (its star, status and note, changed here), and every
 // marked record of the register in the main window's order, then the marks that fit no record now.
 // Activating a listed record shows it in the main window. It follows the main window: another record,
-// another order, another register, a mark set there.
+// another order, another register, a mark set there; and when it is opened or activated, or another
+// record is shown, what another viewer or mrv-tool changed meanwhile.
 class MarksWindow : public QDialog {
 public:
     MarksWindow(RegisterBrowser& browser, BrowserMarks& marks, DialogSeam& seam, QWidget* mainWindow);
@@ -35,6 +36,8 @@ public:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    // Activated, the window shows what other programs changed meanwhile.
+    void changeEvent(QEvent* event) override;
 
 private:
     // A note as typed for one record.

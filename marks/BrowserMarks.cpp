@@ -176,6 +176,14 @@ std::string BrowserMarks::researchNote(std::uint32_t ordinal) const {
     return (QStringLiteral("Research mark: ") + parts.join(QStringLiteral("; "))).toStdString();
 }
 
+bool BrowserMarks::takeOutsideChanges() {
+    RegisterMarks* marks = current();
+    if (!marks || !marks->refresh())
+        return false;
+    changed();
+    return true;
+}
+
 bool BrowserMarks::show(const Row& row) {
     // Where the record stands now: the order may have changed since the row was made.
     const int position = row.position < 0 ? -1 : m_browser.positionOf(row.ordinal);
