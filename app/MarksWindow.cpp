@@ -1,6 +1,7 @@
 #include "MarksWindow.h"
 
 #include "DialogSeam.h"
+#include "NoteEdit.h"
 #include "RegisterBrowser.h"
 #include "WindowPlacement.h"
 
@@ -11,11 +12,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
-#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -31,6 +32,15 @@ QString statusText(MarkStatus status) {
 QString recordTitle(const MarkKey& k) {
     return QStringLiteral("Book %1, Page %2, Line %3: %4, %5")
         .arg(k.book, k.page, k.line, k.surname, k.givenNames);
+}
+
+// A note in the list: its beginning on one line (a long note would take long to measure and paint).
+QString listedNote(const QString& note) {
+    constexpr qsizetype Shown = 200;
+    QString shown = note.left(Shown).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (note.size() > Shown)
+        shown += QChar(0x2026);
+    return shown;
 }
 
 // The list's columns: where the record stands now, its place in the register, the mark.
@@ -86,7 +96,7 @@ void MarksWindow::buildControls() {
     m_status->setObjectName(QStringLiteral("cbMarkStatus"));
     for (MarkStatus s : Statuses)
         m_status->addItem(statusText(s));
-    m_note = new QPlainTextEdit(this);
+    m_note = new NoteEdit(this);
     m_note->setObjectName(QStringLiteral("edMarkNote"));
     m_note->setTabChangesFocus(true);
     m_note->setMaximumHeight(90);
@@ -134,6 +144,13 @@ void MarksWindow::buildControls() {
     connect(m_status, &QComboBox::activated, this, &MarksWindow::statusChosen);
     connect(m_saveNote, &QPushButton::clicked, this, &MarksWindow::saveTypedNote);
     connect(m_note, &QPlainTextEdit::textChanged, this, &MarksWindow::noteTyped);
+    m_note->onCut([this](qsizetype left) {
+        m_seam.showMessage(
+            this, RegisterView::MessageKind::Information, windowTitle(),
+            QStringLiteral("A note holds at most %1 characters: the last %2 characters of what "
+                           "was pasted were left out.")
+                .arg(maxNoteLengthText(), QLocale(QLocale::English).toString(qlonglong(left))));
+    });
     connect(m_list, &QTableWidget::cellActivated, this, [this](int row, int) { showRow(row); });
     connect(m_list, &QTableWidget::cellClicked, this, [this](int row, int) { showRow(row); });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
@@ -186,7 +203,7 @@ void MarksWindow::showRecordOnView() {
     std::optional<BrowserMarks::NoteEdit> edit = m_marks.noteEditOnView();
     // The same note of the same record stays as it is in the box, the cursor where it was.
     const bool same = edit && m_edit && edit->registerId == m_edit->registerId && edit->key == m_edit->key &&
-                      noteText() == note;
+                      m_note->note() == note;
     m_edit = std::move(edit);
     if (!same)
         showNote(note);
@@ -211,7 +228,7 @@ void MarksWindow::fillList() {
             m.key.surname + QStringLiteral(", ") + m.key.givenNames,
             m.star ? QStringLiteral("*") : QString(),
             m.status == MarkStatus::None ? QString() : statusName(m.status),
-            QString(m.note).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+            listedNote(m.note),
         };
         for (int c = 0; c < ColumnCount; ++c)
             m_list->setItem(r, c, new QTableWidgetItem(texts[c]));
@@ -240,14 +257,9 @@ void MarksWindow::statusChosen(int index) {
         report(m_marks.setStatusOnView(Statuses[index]));
 }
 
-QString MarksWindow::noteText() const {
-    // The text as typed: toPlainText() would make a no-break space a plain one.
-    return m_note->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-}
-
 void MarksWindow::showNote(const QString& note) {
     m_fillingNote = true;
-    m_note->setPlainText(note);
+    m_note->showNote(note);
     m_fillingNote = false;
 }
 
@@ -272,7 +284,7 @@ void MarksWindow::saveTypedNotes(bool ask) {
             return t.edit.registerId == m_edit->registerId && t.edit.key == m_edit->key;
         };
         std::erase_if(m_unsaved, sameRecord);
-        m_unsaved.push_back({*m_edit, noteText()});
+        m_unsaved.push_back({*m_edit, m_note->note()});
     }
     std::erase_if(m_unsaved, [this, ask](TypedNote& t) { return saveTyped(t, ask); });
     m_saving = false;
@@ -309,7 +321,7 @@ bool MarksWindow::saveTyped(TypedNote& typed, bool ask) {
                                               "Your note:\n\n%3\n\nPut your note in its place?")
                                    .arg(recordTitle(k), stored.left(500), typed.text.left(500)),
                                QStringLiteral("Keep My Note"))) {
-            if (onView() && noteText() == typed.text)
+            if (onView() && m_note->note() == typed.text)
                 showNote(stored);
             return true;
         }

@@ -9,10 +9,10 @@
 #include <vector>
 
 class DialogSeam;
+class NoteEdit;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 class QTimer;
@@ -53,7 +53,6 @@ private:
     void starToggled(bool on);
     void statusChosen(int index);
     void noteTyped();
-    QString noteText() const;
     void showNote(const QString& note);
     bool saveTyped(TypedNote& typed, bool ask);
     void saveTypedNotes(bool ask);
@@ -66,7 +65,7 @@ private:
     QLabel* m_record = nullptr;
     QCheckBox* m_star = nullptr;
     QComboBox* m_status = nullptr;
-    QPlainTextEdit* m_note = nullptr;
+    NoteEdit* m_note = nullptr;
     QPushButton* m_saveNote = nullptr;
     QLabel* m_count = nullptr;
     QTableWidget* m_list = nullptr;
