@@ -1,5 +1,7 @@
 // The Marks window of the real main window when the marks change elsewhere (another viewer, mrv-tool):
-// it shows them when it is opened again, activated, or another record is shown.
+// it shows them when it is opened again, activated, or another record is shown; and while another
+// program holds the database, each action waits once at most, then says so, and a note typed meanwhile
+// is saved once the database is free.
 #include "FontSetup.h"
 #include "FormFixture.h"
 #include "MarkDatabase.h"
@@ -10,8 +12,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +35,8 @@ private slots:
 
     void changesMadeElsewhereAreShown_data();
     void changesMadeElsewhereAreShown();
+    void aBusyDatabaseIsOneWaitThenTheMessage();
+    void aNoteTypedWhileTheDatabaseIsBusyIsSavedLater();
 
 private:
     PrivateUserFolders m_folders;
@@ -38,6 +46,9 @@ private:
     void pressOnMain(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     MarksWindow* openMarks();
     QStringList listedNames() const;
+    // Holds the database's write lock, as another program writing to it would.
+    void lockDatabase();
+    void unlockDatabase();
 };
 
 void MarksWindowChangesTest::initTestCase() {
@@ -131,6 +142,70 @@ void MarksWindowChangesTest::changesMadeElsewhereAreShown() {
         QVERIFY(find<QCheckBox>("chkStar")->isChecked());
     }
     QCOMPARE(listedNames(), (QStringList{QStringLiteral("Abbott, Mary Ann"), QStringLiteral("Adler, Rosa")}));
+}
+
+void MarksWindowChangesTest::lockDatabase() {
+    QSqlDatabase other =
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other program"));
+    other.setDatabaseName(MarkDatabase::defaultPath());
+    QVERIFY(other.open());
+    QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
+}
+
+void MarksWindowChangesTest::unlockDatabase() {
+    {
+        QSqlDatabase other = QSqlDatabase::database(QStringLiteral("other program"), false);
+        QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other program"));
+}
+
+void MarksWindowChangesTest::aBusyDatabaseIsOneWaitThenTheMessage() {
+    // The database is there, and held by another program, when the window first uses it: opening it,
+    // naming the register and the mark are three steps that could each wait three seconds.
+    QCOMPARE(tool({QStringLiteral("set"), QStringLiteral("--position"), QStringLiteral("1"),
+                   QStringLiteral("--star"), QStringLiteral("yes")})
+                 .count('\n'),
+             1);
+    lockDatabase();
+    QElapsedTimer waited;
+    waited.start();
+    pressOnMain(Qt::Key_D, Qt::ControlModifier);
+    const qint64 firstUse = waited.elapsed();
+    QTest::qWait(10); // the window's event loop runs between two actions of the user
+    waited.restart();
+    pressOnMain(Qt::Key_D, Qt::ControlModifier);
+    const qint64 again = waited.elapsed();
+    unlockDatabase();
+    // One wait of three seconds each, not two or three.
+    QVERIFY2(firstUse >= 2900 && firstUse < 5500, qPrintable(QString::number(firstUse)));
+    QVERIFY2(again >= 2900 && again < 5500, qPrintable(QString::number(again)));
+    QCOMPARE(m_seam->messages.size(), std::size_t(2));
+    for (const TestSeam::Message& m : m_seam->messages)
+        QVERIFY2(m.text.contains(QStringLiteral("is busy: another program is writing to it")),
+                 qPrintable(m.text));
+    pressOnMain(Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(m_seam->messages.size(), std::size_t(2));
+    QCOMPARE(tool({QStringLiteral("list")}), QByteArray("0\t1\t001\t2\tAbbott\tMary Ann\t*\tnone\t\n"
+                                                        "1\t2\t002\t1\tAdler\tRosa\t*\tnone\t\n"));
+}
+
+void MarksWindowChangesTest::aNoteTypedWhileTheDatabaseIsBusyIsSavedLater() {
+    QVERIFY(openMarks());
+    auto* note = find<QPlainTextEdit>("edMarkNote");
+    note->setFocus();
+    QTest::keyClicks(note, QStringLiteral("written while busy"));
+    lockDatabase();
+    pressOnMain(Qt::Key_Right);
+    QCOMPARE(m_seam->messages.size(), std::size_t(1));
+    QVERIFY(m_seam->messages[0].text.contains(QStringLiteral("is busy")));
+    unlockDatabase();
+    pressOnMain(Qt::Key_Left);
+    QCOMPARE(m_seam->messages.size(), std::size_t(1));
+    QCOMPARE(tool({QStringLiteral("list")}),
+             QByteArray("0\t1\t001\t2\tAbbott\tMary Ann\t-\tnone\twritten while busy\n"));
+    QCOMPARE(note->toPlainText(), QStringLiteral("written while busy"));
 }
 
 QTEST_MAIN(MarksWindowChangesTest)
