@@ -3,6 +3,7 @@
 #include "FindResultsModel.h"
 #include "MemoryGuard.h"
 #include "PersonFinder.h"
+#include "RecordTable.h"
 #include "RegisterBrowser.h"
 #include "ThemeColours.h"
 #include "WindowPlacement.h"
@@ -18,7 +19,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableView>
@@ -31,11 +31,7 @@ namespace {
 QString countText(std::size_t count) {
     if (count == 0)
         return QStringLiteral("No record matches.");
-    if (count == 1)
-        return FindWindow::tr("1 record");
-    // Grouped in thousands as the window's English is: "999,999 records".
-    return FindWindow::tr("%1 records")
-        .arg(QLocale(QLocale::English).toString(static_cast<qulonglong>(count)));
+    return recordCountText(count);
 }
 
 // Restores the normal cursor however the search ends.

@@ -27,6 +27,7 @@
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -199,8 +200,17 @@ void FileCommandsTest::exportRecordSet(const char* action, int tab, const QList<
 
     QCOMPARE(m_seam->choiceQuestions.size(), std::size_t(choice >= 0 ? 1 : 0));
     if (choice >= 0) {
+        // Each with how many records it holds.
+        const auto holding = [](const char* name, qsizetype n) {
+            return QString::fromLatin1(name) + (n == 0   ? QStringLiteral(" (none)")
+                                                : n == 1 ? QStringLiteral(" (1 record)")
+                                                         : QStringLiteral(" (%1 records)").arg(n));
+        };
+        const qsizetype matches =
+            surname.isEmpty() ? 0 : find<QTableView>("tblFindResults")->model()->rowCount();
         QCOMPARE(m_seam->choiceQuestions[0].choices,
-                 (QStringList{"Whole Register", "Print List", "Find Results"}));
+                 (QStringList{holding("Whole Register", qsizetype(m_form->browser().records().size())),
+                              holding("Print List", printList.size()), holding("Find Results", matches)}));
         // The print list and the Find window's matches only when there are any to offer.
         QCOMPARE(m_seam->choiceQuestions[0].enabled,
                  (std::vector<bool>{true, !printList.isEmpty(), !surname.isEmpty()}));
@@ -485,6 +495,12 @@ void FileCommandsTest::clearRecent() {
     QCOMPARE(actionTexts(menu).last(), QStringLiteral("Clear Recent"));
     QVERIFY(menu->menuAction()->isEnabled());
 
+    // Asked first: Cancel (the default) keeps the list.
+    trigger("mnuClearRecent");
+    QCOMPARE(m_seam->confirmQuestions.size(), std::size_t(1));
+    QCOMPARE(m_seam->confirmQuestions[0].confirm, QStringLiteral("&Clear Recent"));
+    QCOMPARE(recentEntries(), (QStringList{a, start}));
+    m_seam->confirmAnswer = true;
     trigger("mnuClearRecent");
     QCOMPARE(recentEntries(), QStringList());
     QVERIFY(!menu->menuAction()->isEnabled());
@@ -775,6 +791,17 @@ void FileCommandsTest::exportWritesWhatMrvToolExports() {
     QStringList files = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
     files.sort();
     QCOMPARE(files, (QStringList{"Obitra.mrv", "export.csv"}));
+
+    // The byte-order mark for Excel is offered, off; ticked, it goes before the same bytes.
+    const std::vector<DialogSeam::CheckOption>& offered = m_seam->saveQuestions.back().options;
+    QCOMPARE(offered.size(), std::size_t(2));
+    QCOMPARE(offered[0].text, QStringLiteral("Protect formulas for spreadsheets"));
+    QVERIFY(offered[0].checked);
+    QCOMPARE(offered[1].text, QStringLiteral("Byte-order mark for Excel"));
+    QVERIFY(!offered[1].checked);
+    m_seam->saveOptionAnswers = {std::nullopt, true};
+    trigger("mnuExportCsv");
+    QCOMPARE(readAll(csv), QByteArray("\xEF\xBB\xBF") + expected);
 }
 
 // File > Export as GEDCOM offers the sets Export as CSV offers and writes the bytes mrv-tool gedcom writes
@@ -885,7 +912,8 @@ void FileCommandsTest::previewShowsThePrintedPagesAndChangesNothing() {
     trigger("mnuPrintPreview");
     QCOMPARE(m_seam->previews, 1);
     QCOMPARE(m_seam->choiceQuestions.size(), std::size_t(1));
-    QCOMPARE(m_seam->choiceQuestions[0].choices, (QStringList{"Record on View", "Print List"}));
+    QCOMPARE(m_seam->choiceQuestions[0].choices,
+             (QStringList{"Record on View (1 record)", "Print List (3 records)"}));
     QCOMPARE(pdfPages(m_seam->previewPdf), 2);
     // Nothing on view changed, and nothing was printed.
     QCOMPARE(text("lblName"), QStringLiteral("Baxter, Edith"));
