@@ -25,12 +25,14 @@ RegisterBrowser::RegisterBrowser(RegisterView& view, Options options)
 
 RegisterBrowser::LoadResult RegisterBrowser::load(const std::string& path, const QString& name,
                                                   std::shared_ptr<LoadedRegister>& loaded,
-                                                  const AcceptText& accept) {
+                                                  const AcceptText& accept, bool sayWhy) {
     LoadResult result;
+    int error = 0; // the system's reason a file could not be opened
     try {
         RegisterReadResult read = readRegisterFile(path, m_options.reading);
         if (!read.text) {
             result.failure = read.failure;
+            error = read.error;
         } else if (accept && !accept(read.text->view())) {
             result.declined = true;
         } else {
@@ -52,7 +54,7 @@ RegisterBrowser::LoadResult RegisterBrowser::load(const std::string& path, const
     }
     m_view.loadFinished();
     if (result.failure != RegisterReadResult::Failure::None) {
-        result.message = messages::cannotOpenFile(name, result.failure);
+        result.message = messages::cannotOpenFile(name, result.failure, sayWhy ? error : 0);
         m_view.showMessage(RegisterView::MessageKind::Error, result.message);
     }
     return result;
@@ -67,7 +69,9 @@ RegisterBrowser::LoadResult RegisterBrowser::FormCreate() {
         path.assign(encoded.constData(), static_cast<std::size_t>(encoded.size()));
     }
     std::shared_ptr<LoadedRegister> loaded;
-    const LoadResult result = load(path, m_options.fileName, loaded);
+    // The register of the working folder that cannot be opened at start is "Cannot open file
+    // Obitra.mrv." as it has always been; a register named by the user is told with the reason.
+    const LoadResult result = load(path, m_options.fileName, loaded, {}, !m_options.filePath.empty());
     // A register that cannot be read leaves the window open with no records.
     const Swap swap(*this);
     install(loaded ? std::move(loaded) : std::make_shared<LoadedRegister>());
