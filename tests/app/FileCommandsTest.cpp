@@ -544,8 +544,8 @@ void FileCommandsTest::openingWhatIsNoRegisterAsks_data() {
         QTest::addRow("a file beginning with NUL, %s", how)
             << readAll(second()).prepend('\0') << noText << Title + QStringLiteral(" - odd & file.txt")
             << anyway;
-        QTest::addRow("empty lines, %s", how) << QByteArray("\r\n\r\n\x1a") << noText
-                                              << Title + QStringLiteral(" - odd & file.txt") << anyway;
+        QTest::addRow("empty lines, %s", how)
+            << QByteArray("\r\n\r\n\x1a") << noText << Title + QStringLiteral(" - odd & file.txt") << anyway;
     }
 }
 
