@@ -1,5 +1,6 @@
 #include "RecordSetModel.h"
 
+#include "MemoryGuard.h"
 #include "RecordTable.h"
 #include "RegisterBrowser.h"
 
@@ -124,11 +125,16 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
     const PDeathRecord rec = row.record;
-    switch (index.column()) {
-    case RecordNumber: return QString::number(row.position + 1);
-    case Name: return RegisterBrowser::ListedName(*rec);
-    default: return recordColumnText(TableColumns[index.column()], *rec);
-    }
+    QVariant text;
+    // Asked for while the list is painted: a text that cannot be made is left out.
+    runWithinMemory([&] {
+        switch (index.column()) {
+        case RecordNumber: text = QString::number(row.position + 1); break;
+        case Name: text = RegisterBrowser::ListedName(*rec); break;
+        default: text = recordColumnText(TableColumns[index.column()], *rec); break;
+        }
+    });
+    return text;
 }
 
 QVariant RecordSetModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -24,7 +24,7 @@ RegisterBrowser::RegisterBrowser(RegisterView& view, Options options)
 
 RegisterBrowser::LoadResult RegisterBrowser::load(const std::string& path, const QString& name,
                                                   std::shared_ptr<Register>& loaded,
-                                                  const AcceptText& accept) {
+                                                  const AcceptText& accept, bool sayWhy) {
     Register::OpenOptions options;
     options.reading = m_options.reading;
     options.accept = accept;
@@ -36,7 +36,7 @@ RegisterBrowser::LoadResult RegisterBrowser::load(const std::string& path, const
     result.declined = opened.declined;
     loaded = std::move(opened.reg);
     if (result.failure != RegisterReadResult::Failure::None) {
-        result.message = messages::cannotOpenFile(name, result.failure);
+        result.message = messages::cannotOpenFile(name, result.failure, sayWhy ? opened.error : 0);
         m_view.showMessage(RegisterView::MessageKind::Error, result.message);
     }
     return result;
@@ -51,7 +51,9 @@ RegisterBrowser::LoadResult RegisterBrowser::FormCreate() {
         path.assign(encoded.constData(), static_cast<std::size_t>(encoded.size()));
     }
     std::shared_ptr<Register> loaded;
-    const LoadResult result = load(path, m_options.fileName, loaded);
+    // The register of the working folder that cannot be opened at start is "Cannot open file
+    // Obitra.mrv." as it has always been; a register named by the user is told with the reason.
+    const LoadResult result = load(path, m_options.fileName, loaded, {}, !m_options.filePath.empty());
     // A register that cannot be read leaves the window open with no records.
     const Swap swap(*this);
     install(loaded ? std::move(loaded) : std::make_shared<Register>());

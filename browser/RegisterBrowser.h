@@ -186,8 +186,9 @@ public:
     static std::array<QString, RecordRowCount> ValueTexts(const TDeathRecord& rec);
 
 private:
+    // sayWhy: a file that cannot be opened at all is named with the system's reason under it.
     LoadResult load(const std::string& path, const QString& name, std::shared_ptr<Register>& loaded,
-                    const AcceptText& accept = {});
+                    const AcceptText& accept = {}, bool sayWhy = true);
     void install(std::shared_ptr<Register> loaded);
     void showFirstInNameOrder();
     void moveTo(int index);
