@@ -238,6 +238,8 @@ void FindWindow::showProblem(const CriteriaProblem& problem) {
     case Criterion::Anywhere: field = m_anywhere; break;
     case Criterion::FromYear: field = m_fromYear; break;
     case Criterion::ToYear: field = m_toYear; break;
+    case Criterion::FromAge: field = m_fromAge; break;
+    case Criterion::ToAge: field = m_toAge; break;
     }
     field->setFocus(Qt::OtherFocusReason);
 }
