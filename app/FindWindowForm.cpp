@@ -176,7 +176,12 @@ QLayout* FindWindow::fieldGrid() {
     yearRow->addWidget(m_toYear);
     yearRow->addStretch(1);
     addRow("Died fro&m year:", m_fromYear, yearRow, Criterion::FromYear);
-    grid->addWidget(problemLabelOf(Criterion::ToYear), row++, 1);
+    // The two years' problems share one line, kept free while there is none, so that the fields below
+    // stay where they are as a year is typed, found wrong and mended.
+    grid->addWidget(problemLabelOf(Criterion::ToYear), row - 1, 1);
+    QSizePolicy keepRoom = problemLabelOf(Criterion::FromYear)->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    problemLabelOf(Criterion::FromYear)->setSizePolicy(keepRoom);
     // Age at death from and to, and the sex, on one row.
     const auto buddyCaption = [this](const QString& text, QWidget* buddy) {
         auto* label = new QLabel(text, this);
@@ -194,8 +199,10 @@ QLayout* FindWindow::fieldGrid() {
     ageRow->addStretch(1);
     grid->addWidget(buddyCaption(tr("Age at &death:"), m_fromAge), row, 0);
     grid->addLayout(ageRow, row++, 1);
-    grid->addWidget(problemLabelOf(Criterion::FromAge), row++, 1);
+    // The ages' problems share one line too.
+    grid->addWidget(problemLabelOf(Criterion::FromAge), row, 1);
     grid->addWidget(problemLabelOf(Criterion::ToAge), row++, 1);
+    problemLabelOf(Criterion::FromAge)->setSizePolicy(keepRoom);
     addRow("&Place of death:", m_place, nullptr, Criterion::Place);
     addRow("Place of &interment:", m_interment, nullptr, Criterion::Interment);
     addRow("P&arent:", m_parent, nullptr, Criterion::Parent);

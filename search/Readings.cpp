@@ -98,8 +98,9 @@ std::string foldedKey(std::string_view bytes) {
 }
 
 void appendFoldedKey(std::string& out, std::string_view bytes) {
-    thread_local std::string folded;
-    folded.clear();
+    // A buffer of its own each time: a thread_local one would end the program when memory has run out
+    // at the thread's first use of it (its destructor cannot be registered).
+    std::string folded;
     folding::appendFoldedRegister(folded, bytes);
     person::appendCollapsedBlanks(out, folded);
 }
