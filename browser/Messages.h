@@ -24,5 +24,7 @@ UserMessage printListEmpty();
 // The message a failed save shows (see saveFile), for every writer alike: "Cannot write PATH: REASON";
 // a target that is a register names that register.
 UserMessage cannotWrite(const QString& path, const SaveResult& result);
+// A family-tree export asked to be dated by a SOURCE_DATE_EPOCH that is no date.
+UserMessage badSourceDateEpoch();
 
 } // namespace messages

@@ -114,7 +114,7 @@ const std::vector<Subcommand>& subcommands() {
          criteriaOptions(),
          {},
          true,
-         &checkOptionalCriteria,
+         &checkGedcom,
          &exportGedcom},
         {"cite",
          "cite --position P            the citation of a record",
@@ -204,7 +204,8 @@ std::string usage() {
          "          beginning with =, +, @, TAB, CR, or - followed by anything but - or a blank)\n"
          "--file: the register (default Obitra.mrv); --locale: the collation locale (default: the user's)\n"
          "gedcom dates its header today, or on the day of SOURCE_DATE_EPOCH (seconds since 1970, UTC) when "
-         "set\n";
+         "set;\n"
+         "          any other value than a whole number of seconds from 0 to 253402300799 is a usage error\n";
     return u;
 }
 
