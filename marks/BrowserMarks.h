@@ -1,10 +1,11 @@
 #pragma once
 
 #include "CsvWriter.h"
-#include "LoadedRegister.h"
 #include "Mark.h"
 #include "MarkDatabase.h"
+#include "ProtectedFiles.h"
 #include "RecordSet.h"
+#include "Register.h"
 #include "RegisterMarks.h"
 #include "SafeSave.h"
 #include "Subscribers.h"
@@ -35,9 +36,14 @@ public:
         Mark mark;
     };
 
+    // The files the marks database and its side files must never be: the register on view and the recent
+    // registers, as they are now.
+    using Registers = std::function<ProtectedFiles()>;
+
     // Opens the database at dbPath (created when absent) for the browser's register. The browser must
-    // outlive this.
-    BrowserMarks(RegisterBrowser& browser, const QString& dbPath);
+    // outlive this. A database that is, or whose side files are, one of registers is not opened; when
+    // another register put in place makes it so, it is given up.
+    BrowserMarks(RegisterBrowser& browser, const QString& dbPath, Registers registers = {});
     ~BrowserMarks();
     BrowserMarks(const BrowserMarks&) = delete;
     BrowserMarks& operator=(const BrowserMarks&) = delete;
@@ -90,9 +96,10 @@ private:
     void changed();
 
     RegisterBrowser& m_browser;
+    Registers m_registers;
     MarkDatabase m_db;
     std::unique_ptr<RegisterMarks> m_marks;
-    std::shared_ptr<const LoadedRegister> m_for; // the register m_marks were read for, kept while they are
+    RegisterPtr m_for; // the register m_marks were read for, kept while they are
     QString m_registerProblem;
     Subscribers<std::function<void()>> m_listeners;
     Subscription m_following;
