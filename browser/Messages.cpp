@@ -60,6 +60,10 @@ UserMessage bookDoesNotContainPage(const QString& book, int page) {
 
 UserMessage printListEmpty() { return UserMessage("The Print List is empty."); }
 
+UserMessage badSourceDateEpoch() {
+    return UserMessage("SOURCE_DATE_EPOCH must be a whole number of seconds");
+}
+
 UserMessage cannotWrite(const QString& path, const SaveResult& result) {
     UserMessage message;
     message.fixed(QStringLiteral("Cannot write ")).inserted(path);
