@@ -40,25 +40,18 @@ MarksWindow::MarksWindow(RegisterBrowser& browser, BrowserMarks& marks, DialogSe
     setObjectName(QStringLiteral("MarksWindow"));
     setWindowTitle(QStringLiteral("Marks - Tolvane County Death Records"));
     buildControls();
-    m_following = m_browser.follow({.orderChanged = [this] { fillList(); },
-                                    .registerSwapped =
-                                        [this] {
-                                            showRecordOnView();
-                                            fillList();
-                                        },
-                                    .recordShown = [this] { showRecordOnView(); }});
-    m_changes = m_marks.onChanged([this] {
+    const auto showAll = [this] {
         showRecordOnView();
         fillList();
-    });
-    showRecordOnView();
-    fillList();
+    };
+    connect(&m_browser, &RegisterBrowser::orderChanged, this, &MarksWindow::fillList);
+    connect(&m_browser, &RegisterBrowser::registerSwapped, this, showAll);
+    connect(&m_browser, &RegisterBrowser::recordShown, this, &MarksWindow::showRecordOnView);
+    connect(&m_marks, &BrowserMarks::changed, this, showAll);
+    showAll();
 }
 
-MarksWindow::~MarksWindow() {
-    m_following.cancel();
-    m_changes.cancel();
-}
+MarksWindow::~MarksWindow() = default;
 
 void MarksWindow::buildControls() {
     m_problem = new QLabel(this);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "BrowserMarks.h"
-#include "Subscribers.h"
 
 #include <QDialog>
 
@@ -53,6 +52,4 @@ private:
     std::vector<BrowserMarks::Row> m_rows;
     QString m_noteSeen; // the note of the record on view as it was shown
     bool m_placed = false;
-    Subscription m_following;
-    Subscription m_changes;
 };

@@ -64,27 +64,26 @@ StatsWindow::StatsWindow(RegisterBrowser& browser, DialogSeam& seam, const Outpu
     setObjectName(QStringLiteral("StatsWindow"));
     setWindowTitle(QStringLiteral("Statistics - ") + QLatin1String(messages::ProgramName));
     buildControls();
-    m_following = m_browser.follow({.orderChanged = [this] { m_recordsModel->reload(); },
-                                    .registerSwapped =
-                                        [this] {
-                                            fillRecordSources();
-                                            count();
-                                        },
-                                    .recordSetsChanged =
-                                        [this] {
-                                            fillRecordSources();
-                                            if (sourceSet() != m_counted)
-                                                count();
-                                        }});
-    m_selection = m_browser.recordSetSources().add(
-        OwnSource, RecordSetSources::Export | RecordSetSources::Print, [this] { return chosenRecords(); });
+    connect(&m_browser, &RegisterBrowser::orderChanged, this, [this] { m_recordsModel->reload(); });
+    connect(&m_browser, &RegisterBrowser::registerSwapped, this, [this] {
+        fillRecordSources();
+        count();
+    });
+    connect(&m_browser, &RegisterBrowser::recordSetsChanged, this, [this] {
+        fillRecordSources();
+        if (sourceSet() != m_counted)
+            count();
+    });
+    // The chosen bar's records, offered as "Statistics Selection".
+    m_browser.recordSetSources().add(this, OwnSource, RecordSetSources::Export | RecordSetSources::Print,
+                                     [this] { return chosenRecords(); });
     fillRecordSources();
     count();
 }
 
 StatsWindow::~StatsWindow() {
-    m_following.cancel();
-    m_selection.cancel();
+    // What it offers is kept in members that go before the QObject whose end would remove the source.
+    m_browser.recordSetSources().remove(this);
 }
 
 void StatsWindow::buildControls() {
@@ -244,7 +243,7 @@ std::optional<RecordSet> StatsWindow::sourceSet() const {
 
 RecordList StatsWindow::countedRecords(const RecordSet& set) const {
     RecordList records;
-    if (set.registerGeneration() != m_browser.registerGeneration() || !m_browser.hasRecords())
+    if (!set.isOf(m_browser.currentRegister()) || !m_browser.hasRecords())
         return records;
     std::vector<std::uint32_t> ordinals = set.ordinals();
     // Counted in file order (groups are labelled by the form met first), each record once.
@@ -323,7 +322,7 @@ void StatsWindow::chooseRow(int row) {
     m_recordsModel->setRecords(m_browser.recordSet(r.ordinals));
     m_records->resizeColumnsToContents();
     m_chosen->setText(QStringLiteral("Records of \"%1\": %2").arg(FigureChart::labelText(r)).arg(r.count));
-    m_browser.recordSetsChanged();
+    emit m_browser.recordSetsChanged();
 }
 
 std::optional<RecordSet> StatsWindow::chosenRecords() const {

@@ -2,7 +2,6 @@
 
 #include "Figures.h"
 #include "RecordSet.h"
-#include "Subscribers.h"
 #include "UserMessage.h"
 
 #include <QDialog>
@@ -77,6 +76,4 @@ private:
     std::optional<RecordSet> m_counted; // the set behind m_table
     int m_chosenRow = -1;
     bool m_placed = false;
-    Subscription m_following;
-    Subscription m_selection; // the chosen bar's records, offered as "Statistics Selection"
 };

@@ -154,7 +154,7 @@ void RegisterBrowser::btnAddToPLClick() {
         return;
     m_printList.push_back(m_records[static_cast<std::size_t>(m_curIndex)]);
     m_view.setLabelText(ctl::PrintListCount, QString::number(m_printList.size()));
-    recordSetsChanged();
+    emit recordSetsChanged();
 }
 
 void RegisterBrowser::addToPrintList(const RecordSet& set) {
@@ -163,14 +163,14 @@ void RegisterBrowser::addToPrintList(const RecordSet& set) {
         return;
     m_printList.insert(m_printList.end(), records.begin(), records.end());
     m_view.setLabelText(ctl::PrintListCount, QString::number(m_printList.size()));
-    recordSetsChanged();
+    emit recordSetsChanged();
 }
 
 void RegisterBrowser::btnClearPLClick() {
     while (!m_printList.empty())
         m_printList.pop_back();
     m_view.setLabelText(ctl::PrintListCount, QStringLiteral("0"));
-    recordSetsChanged();
+    emit recordSetsChanged();
 }
 
 void RegisterBrowser::btnPrintPLClick() {

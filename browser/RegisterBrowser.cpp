@@ -9,6 +9,7 @@
 #include "TextRoutines.h"
 
 #include <QFile>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -19,6 +20,8 @@ RegisterBrowser::RegisterBrowser(RegisterView& view, Options options)
     m_letterTargets.fill(-1);
     addOwnRecordSetSources();
 }
+
+RegisterBrowser::~RegisterBrowser() = default;
 
 // ---- life cycle ----------------------------------------------------------------------------------
 
@@ -53,11 +56,13 @@ RegisterBrowser::LoadResult RegisterBrowser::FormCreate() {
     std::shared_ptr<Register> loaded;
     const LoadResult result = load(path, m_options.fileName, loaded);
     // A register that cannot be read leaves the window open with no records.
-    const Swap swap(*this);
-    install(loaded ? std::move(loaded) : std::make_shared<Register>());
-    m_fileName = m_options.fileName;
-    m_filePath = path;
-    swapped();
+    {
+        const QSignalBlocker quiet(this);
+        install(loaded ? std::move(loaded) : std::make_shared<Register>());
+        m_fileName = m_options.fileName;
+        m_filePath = path;
+    }
+    emit registerSwapped();
     return result;
 }
 
@@ -105,8 +110,7 @@ void RegisterBrowser::install(std::shared_ptr<Register> loaded) {
 
     m_deathKeys.assign(m_records);
     m_searchStart = 0;
-    ++m_registerGeneration;
-    orderChanged();
+    reordered();
 }
 
 void RegisterBrowser::FormShow() {
@@ -127,7 +131,7 @@ void RegisterBrowser::showFirstInNameOrder() {
     m_curIndex = 0;
     m_curRecord = m_records[0];
     ShowRecord(m_curRecord);
-    tell(&BrowserEvents::recordShown);
+    emit recordShown();
 }
 
 RegisterBrowser::LoadResult RegisterBrowser::OpenRegister(const std::string& path, const QString& name,
@@ -140,7 +144,14 @@ RegisterBrowser::LoadResult RegisterBrowser::OpenRegister(const std::string& pat
 }
 
 void RegisterBrowser::OpenRegister(std::shared_ptr<Register> reg, const QString& name) {
-    const Swap swap(*this);
+    {
+        const QSignalBlocker quiet(this);
+        swapIn(std::move(reg), name);
+    }
+    emit registerSwapped();
+}
+
+void RegisterBrowser::swapIn(std::shared_ptr<Register> reg, const QString& name) {
     btnClearPLClick();
     m_filePath = reg->path();
     install(std::move(reg));
@@ -152,23 +163,18 @@ void RegisterBrowser::OpenRegister(std::shared_ptr<Register> reg, const QString&
     m_view.setBookIndex(0);
     showFirstInNameOrder();
     btnNewSearchClick();
-    swapped();
 }
 
 void RegisterBrowser::FormClose() {
-    const Swap swap(*this);
-    m_records.clear();
-    m_curRecord = nullptr;
-    btnClearPLClick();
-    m_register = std::make_shared<Register>();
-    ++m_registerGeneration;
-    orderChanged();
-    swapped();
-}
-
-void RegisterBrowser::swapped() {
-    m_swapping = false;
-    tell(&BrowserEvents::registerSwapped);
+    {
+        const QSignalBlocker quiet(this);
+        m_records.clear();
+        m_curRecord = nullptr;
+        btnClearPLClick();
+        m_register = std::make_shared<Register>();
+        reordered();
+    }
+    emit registerSwapped();
 }
 
 QString RegisterBrowser::SexText(std::string_view sex) {
@@ -243,22 +249,12 @@ SheetTexts RegisterBrowser::shownTexts() const { return SheetTexts::withFixedCap
 void RegisterBrowser::SortBy(int tab) {
     sortRecords(m_records, m_register->contents(), tab, *m_collation, [this] { m_view.keepAlive(); });
     m_deathKeys.assign(m_records);
-    orderChanged();
+    reordered();
 }
 
-void RegisterBrowser::orderChanged() {
+void RegisterBrowser::reordered() {
     m_positionOf.clear();
-    ++m_orderGeneration;
-    tell(&BrowserEvents::orderChanged);
-}
-
-void RegisterBrowser::tell(std::function<void()> BrowserEvents::*event) {
-    if (m_swapping)
-        return;
-    m_followers.forEach([event](const BrowserEvents& follower) {
-        if (follower.*event)
-            (follower.*event)();
-    });
+    emit orderChanged();
 }
 
 int RegisterBrowser::positionOf(std::uint32_t ordinal) const {
@@ -306,7 +302,7 @@ void RegisterBrowser::PageControl1Change() {
     m_curIndex = 0;
     m_curRecord = m_records[0];
     ShowRecord(m_curRecord);
-    tell(&BrowserEvents::recordShown);
+    emit recordShown();
     HighlightKeyField(tab);
     if (tab == TabPage)
         m_view.setBookIndex(0);

@@ -9,17 +9,17 @@
 BrowserMarks::BrowserMarks(RegisterBrowser& browser, const QString& dbPath)
     : m_browser(browser), m_db(dbPath) {
     openRegister();
-    m_following = m_browser.follow({.registerSwapped = [this] {
+    connect(&browser, &RegisterBrowser::registerSwapped, this, [this] {
         openRegister();
-        changed();
-    }});
-    m_source = m_browser.recordSetSources().add(QStringLiteral("Marked Records"),
-                                                RecordSetSources::Export | RecordSetSources::Print,
-                                                [this]() -> std::optional<RecordSet> {
-                                                    if (!current() || current()->markCount() == 0)
-                                                        return std::nullopt;
-                                                    return markedRecords();
-                                                });
+        tellChanged();
+    });
+    m_browser.recordSetSources().add(this, QStringLiteral("Marked Records"),
+                                     RecordSetSources::Export | RecordSetSources::Print,
+                                     [this]() -> std::optional<RecordSet> {
+                                         if (!current() || current()->markCount() == 0)
+                                             return std::nullopt;
+                                         return markedRecords();
+                                     });
 }
 
 BrowserMarks::~BrowserMarks() = default;
@@ -77,7 +77,7 @@ MarkWrite BrowserMarks::onView(const std::function<MarkWrite(std::uint32_t)>& ch
     MarkWrite w = change(rec->Ordinal);
     // A conflict took in the other viewer's note: that is a change to show too.
     if (w.outcome != MarkWrite::Outcome::Failed)
-        changed();
+        tellChanged();
     return w;
 }
 
@@ -150,7 +150,7 @@ bool BrowserMarks::show(const Row& row) {
     return true;
 }
 
-void BrowserMarks::changed() {
-    m_listeners.forEach([](const std::function<void()>& listener) { listener(); });
-    m_browser.recordSetsChanged();
+void BrowserMarks::tellChanged() {
+    emit changed();
+    emit m_browser.recordSetsChanged();
 }

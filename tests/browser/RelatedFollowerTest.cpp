@@ -203,7 +203,8 @@ TEST(RelatedFollower, WaitCursorOnlyWhileTheIndexIsBuilt) {
 TEST(RelatedFollower, OffersTheRecordAndItsRelativesAsARecordSet) {
     Opened o;
     int changes = 0;
-    const Subscription counting = o.w.browser.follow({.recordSetsChanged = [&] { ++changes; }});
+    QObject counting;
+    QObject::connect(&o.w.browser, &RegisterBrowser::recordSetsChanged, &counting, [&] { ++changes; });
     const auto offered = [&o]() -> std::optional<RecordSet> {
         for (RecordSetSources::Use use : {RecordSetSources::Export, RecordSetSources::Print}) {
             std::optional<RecordSet> found;
