@@ -6,8 +6,19 @@
 #include <QFile>
 #include <QFileInfo>
 
-BrowserMarks::BrowserMarks(RegisterBrowser& browser, const QString& dbPath)
-    : m_browser(browser), m_db(dbPath) {
+namespace {
+
+MarkDatabase::Options options(const BrowserMarks::Registers& registers) {
+    MarkDatabase::Options o;
+    if (registers)
+        o.registers = registers();
+    return o;
+}
+
+} // namespace
+
+BrowserMarks::BrowserMarks(RegisterBrowser& browser, const QString& dbPath, Registers registers)
+    : m_browser(browser), m_registers(std::move(registers)), m_db(dbPath, options(m_registers)) {
     openRegister();
     connect(&browser, &RegisterBrowser::registerSwapped, this, [this] {
         openRegister();
@@ -32,6 +43,8 @@ void BrowserMarks::openRegister() {
     m_marks.reset();
     m_for = m_browser.sharedRegister();
     m_registerProblem.clear();
+    if (m_registers)
+        m_db.giveUpIfRegister(m_registers());
     if (m_db.access() == MarkDatabase::Access::Unavailable || !m_browser.hasRecords())
         return;
     // The register is named by the bytes it was read from, never by what its file holds now.

@@ -3,6 +3,7 @@
 #include "CsvWriter.h"
 #include "Mark.h"
 #include "MarkDatabase.h"
+#include "ProtectedFiles.h"
 #include "RecordSet.h"
 #include "Register.h"
 #include "RegisterMarks.h"
@@ -37,9 +38,14 @@ public:
         Mark mark;
     };
 
+    // The files the marks database and its side files must never be: the register on view and the recent
+    // registers, as they are now.
+    using Registers = std::function<ProtectedFiles()>;
+
     // Opens the database at dbPath (created when absent) for the browser's register. The browser must
-    // outlive this.
-    BrowserMarks(RegisterBrowser& browser, const QString& dbPath);
+    // outlive this. A database that is, or whose side files are, one of registers is not opened; when
+    // another register put in place makes it so, it is given up.
+    BrowserMarks(RegisterBrowser& browser, const QString& dbPath, Registers registers = {});
     ~BrowserMarks() override;
 
     // Why marks cannot be kept for the register on view, or only read, for the user; empty when all is well.
@@ -89,6 +95,7 @@ private:
     void tellChanged();
 
     RegisterBrowser& m_browser;
+    Registers m_registers;
     MarkDatabase m_db;
     std::unique_ptr<RegisterMarks> m_marks;
     RegisterPtr m_for; // the register m_marks were read for, kept while they are

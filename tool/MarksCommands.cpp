@@ -104,7 +104,11 @@ Session openMarks(ToolContext& c, bool writing) {
         dbPath = MarkDatabase::defaultPath();
     }
     Session s;
-    s.db = std::make_unique<MarkDatabase>(dbPath, MarkDatabase::Options{3000, writing});
+    MarkDatabase::Options options;
+    options.write = writing;
+    options.registers = ProtectedFiles({path});
+    options.leaveNothing = true;
+    s.db = std::make_unique<MarkDatabase>(dbPath, options);
     if (!s.db->problem().isEmpty()) {
         if (writing || s.db->access() == MarkDatabase::Access::Unavailable)
             throw std::runtime_error(s.db->problem().toStdString());
@@ -156,6 +160,14 @@ std::vector<std::uint32_t> chosenRecords(ToolContext& c, const RecordChoice& r) 
     return ordinals;
 }
 
+// A reader reads the database as it lies when no other program has it open: what it read is whole only if
+// nobody wrote to it meanwhile.
+void checkUnchanged(const Session& s) {
+    if (!s.db->unchangedSinceOpened())
+        throw std::runtime_error("The marks database " + s.db->path().toStdString() +
+                                 " changed while it was read; run the command again.");
+}
+
 void failOn(const MarkWrite& w) {
     if (w.outcome == MarkWrite::Outcome::Failed)
         throw std::runtime_error(w.error.toStdString());
@@ -178,6 +190,7 @@ void listMarks(ToolContext& c) {
         c.out.write(markLine(std::to_string(e.position), e.mark->key, e.mark));
     for (const Mark* m : s.marks->movedOrChanged(filter))
         c.out.write(markLine("moved or changed", m->key, m));
+    checkUnchanged(s);
 }
 
 void checkMarksSet(const Arguments& a) {
@@ -238,6 +251,7 @@ void clearMarks(ToolContext& c) {
 void exportMarks(ToolContext& c) {
     const Session s = openMarks(c, false);
     const std::vector<Mark> marks = s.marks->allMarks(s.positionOf);
+    checkUnchanged(s);
     if (const std::optional<std::string> out = c.args.get("out")) {
         const SaveResult saved =
             saveFile(pathFrom(*out), ProtectedFiles({c.browser.filePath()}), marksCsvWriter(marks));

@@ -2,6 +2,7 @@
 
 #include "Collation.h"
 #include "Mark.h"
+#include "MarkDatabase.h"
 #include "Register.h"
 
 #include <QByteArray>
@@ -42,6 +43,14 @@ inline std::shared_ptr<Register> loadRegister(const QString& path) {
     static const Collation collation(QStringLiteral("en_US"));
     const QByteArray bytes = QFile::encodeName(path);
     return Register::open(bytes.toStdString(), collation).reg;
+}
+
+// A writer or a reader that waits for a lock a tenth of a second.
+inline MarkDatabase::Options testOptions(bool write) {
+    MarkDatabase::Options options;
+    options.busyTimeoutMs = 100;
+    options.write = write;
+    return options;
 }
 
 inline QByteArray fileBytes(const QString& path) {

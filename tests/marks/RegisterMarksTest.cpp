@@ -268,7 +268,7 @@ TEST_F(Marked, TwoViewersSeeEachOthersMarks) {
 TEST_F(Marked, AFailedWriteLeavesTheMarksAsTheFileHasThem) {
     ASSERT_TRUE(marks().setNote(Clark, QStringLiteral("kept")).written());
     m_marks.reset();
-    m_db = std::make_unique<MarkDatabase>(dbPath(), MarkDatabase::Options{100, true});
+    m_db = std::make_unique<MarkDatabase>(dbPath(), testOptions(true));
     m_marks = std::make_unique<RegisterMarks>(
         *m_db, m_db->registerFor(m_register->contentId(), QFileInfo(registerPath()).canonicalFilePath()),
         fileOrder());
