@@ -1,6 +1,7 @@
 #include "MarksWindow.h"
 
 #include "DialogSeam.h"
+#include "RecordTexts.h"
 #include "RegisterBrowser.h"
 #include "WindowPlacement.h"
 
@@ -26,8 +27,8 @@ QString statusText(MarkStatus status) {
 }
 
 QString recordTitle(const MarkKey& k) {
-    return QStringLiteral("Book %1, Page %2, Line %3: %4, %5")
-        .arg(k.book, k.page, k.line, k.surname, k.givenNames);
+    return QStringLiteral("Book %1, Page %2, Line %3: %4")
+        .arg(k.book, k.page, k.line, recordtexts::listedName(k.surname, k.givenNames));
 }
 
 // The list's columns: where the record stands now, its place in the register, the mark.
@@ -166,7 +167,7 @@ void MarksWindow::fillList() {
             m.key.book,
             m.key.page,
             m.key.line,
-            m.key.surname + QStringLiteral(", ") + m.key.givenNames,
+            recordtexts::listedName(m.key.surname, m.key.givenNames),
             m.star ? QStringLiteral("*") : QString(),
             m.status == MarkStatus::None ? QString() : statusName(m.status),
             QString(m.note).replace(QLatin1Char('\n'), QLatin1Char(' ')),

@@ -2,6 +2,8 @@
 // current order, and the sources the window's commands offer.
 #include "RegisterBrowser.h"
 
+#include "RecordTexts.h"
+
 #include <algorithm>
 
 void RegisterBrowser::addOwnRecordSetSources() {
@@ -74,6 +76,6 @@ RecordList RegisterBrowser::recordsOf(const RecordSet& set) const {
 std::vector<SheetTexts> RegisterBrowser::sheetsOf(const RecordSet& set) const {
     std::vector<SheetTexts> sheets;
     for (PDeathRecord rec : recordsOf(set))
-        sheets.push_back(SheetTexts::withFixedCaptions(m_caption, ValueTexts(*rec)));
+        sheets.push_back(SheetTexts::withFixedCaptions(m_caption, recordtexts::valueTexts(*rec)));
     return sheets;
 }

@@ -5,6 +5,7 @@
 #include "Import.h"
 #include "LetterBar.h"
 #include "Messages.h"
+#include "RecordTexts.h"
 #include "SortKeys.h"
 #include "TextRoutines.h"
 
@@ -177,69 +178,22 @@ void RegisterBrowser::FormClose() {
     emit registerSwapped();
 }
 
-QString RegisterBrowser::SexText(std::string_view sex) {
-    char first = sex.empty() ? '\0' : sex.front();
-    if (first >= 'a' && first <= 'z')
-        first = static_cast<char>(first - 'a' + 'A');
-    if (first == 'F')
-        return QStringLiteral("Female");
-    if (first == 'M')
-        return QStringLiteral("Male");
-    return cp1252::decode(sex);
-}
-
 void RegisterBrowser::setValue(int row, const QString& text) {
     m_values[static_cast<std::size_t>(row)] = text;
     m_view.setLabelText(RecordRows[static_cast<std::size_t>(row)].valueLabel, text);
-}
-
-std::array<QString, RecordRowCount> RegisterBrowser::ValueTexts(const TDeathRecord& rec) {
-    const auto d = [](std::string_view s) { return cp1252::decode(s); };
-    const RecordFields f = rec.fields();
-    const auto field = [&f](Field which) { return f[static_cast<std::size_t>(which)]; };
-    std::array<QString, RecordRowCount> v;
-    v[RowBook] = d(field(Field::Book));
-    v[RowPage] = d(field(Field::Page));
-    v[RowLine] = d(field(Field::Line));
-    v[RowName] = d(field(Field::Surname)) + QStringLiteral(", ") + d(field(Field::GivenNames));
-    v[RowRace] = d(field(Field::Race));
-    v[RowSex] = SexText(field(Field::Sex));
-    v[RowAge] = d(field(Field::Age));
-    v[RowFather] = d(field(Field::Father));
-    v[RowMother] = d(field(Field::Mother));
-    v[RowMrdSgl] = d(field(Field::MarriedSingle));
-    v[RowPOB] = d(field(Field::PlaceOfBirth));
-    v[RowOcc] = d(field(Field::Occupation));
-    v[RowDOD] = d(field(Field::DateOfDeath));
-    v[RowPOD] = d(field(Field::PlaceOfDeath));
-    v[RowCOD] = d(field(Field::CauseOfDeath));
-    v[RowDuration] = d(field(Field::Duration));
-    v[RowPoI] = d(field(Field::PlaceOfInterment));
-    v[RowDateOfInt] = d(field(Field::DateOfInterment));
-    v[RowDateOfRecord] = d(field(Field::DateOfRecord));
-    v[RowNotes] = d(field(Field::Notes));
-    return v;
 }
 
 void RegisterBrowser::ShowRecord(PDeathRecord rec) {
     if (!rec)
         return;
     m_view.setLabelText(ctl::RecordNumber, QString::number(m_curIndex + 1));
-    const std::array<QString, RecordRowCount> values = ValueTexts(*rec);
+    const std::array<QString, RecordRowCount> values = recordtexts::valueTexts(*rec);
     for (int row = 0; row < RecordRowCount; ++row) {
         setValue(row, values[static_cast<std::size_t>(row)]);
         if (row == RowPage)
             m_view.selectBoxItem(ctl::cbPage,
                                  pageItemFor(rec->fields()[static_cast<std::size_t>(Field::Page)]));
     }
-}
-
-QString RegisterBrowser::ListedName(const TDeathRecord& rec) {
-    const QString surname = cp1252::decode(rec.Surname());
-    const QString given = cp1252::decode(rec.GivenNames());
-    if (surname.isEmpty() || given.isEmpty())
-        return surname + given;
-    return surname + QStringLiteral(", ") + given;
 }
 
 SheetTexts RegisterBrowser::shownTexts() const { return SheetTexts::withFixedCaptions(m_caption, m_values); }

@@ -180,12 +180,6 @@ public:
     // it is rebuilt on the first call after a sort.
     int positionOf(std::uint32_t ordinal) const;
 
-    static QString SexText(std::string_view sex);
-    // The name as lists show it: "Surname, Given names", or whichever of the two is given.
-    static QString ListedName(const TDeathRecord& rec);
-    // The twenty value texts of a record, in row order, as the record view shows them.
-    static std::array<QString, RecordRowCount> ValueTexts(const TDeathRecord& rec);
-
 signals:
     // The records stand in another order (a sort), now complete: positions taken earlier mean other
     // records. Record sets stay right (RecordSet).

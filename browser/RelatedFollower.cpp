@@ -1,6 +1,7 @@
 #include "RelatedFollower.h"
 
 #include "MemoryGuard.h"
+#include "RecordTexts.h"
 #include "RegisterBrowser.h"
 
 #include <algorithm>
@@ -143,7 +144,7 @@ RelatedListing RelatedFollower::listingOf(const TDeathRecord& rec) const {
         related = m_finder.relatedTo(rec.Ordinal);
     }
     RelatedListing listing;
-    listing.name = RegisterBrowser::ListedName(rec);
+    listing.name = recordtexts::listedName(rec);
     listing.born = bornText(related.born, rec.Age());
     for (const RelatedKind kind : RelatedKinds) {
         std::vector<std::uint32_t>& ordinals = related.groups[static_cast<std::size_t>(kind)];

@@ -1,6 +1,5 @@
 #include "Commands.h"
 
-#include "Citation.h"
 #include "ClipboardText.h"
 #include "Controls.h"
 #include "Criteria.h"
@@ -9,6 +8,7 @@
 #include "Figures.h"
 #include "GedcomFile.h"
 #include "PersonFinder.h"
+#include "RecordTexts.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
 #include "RelatedFinder.h"
@@ -222,7 +222,9 @@ void exportGedcom(ToolContext& c) {
 
 void cite(ToolContext& c) {
     const int p = position(c);
-    c.out.write(escapeField(citationText(c.browser.records()[static_cast<std::size_t>(p)]->fields())) + "\n");
+    c.out.write(
+        escapeField(recordtexts::citationText(c.browser.records()[static_cast<std::size_t>(p)]->fields())) +
+        "\n");
 }
 
 void related(ToolContext& c) {

@@ -3,6 +3,7 @@
 // the commands offer them from.
 #include "BrowserFixture.h"
 
+#include "RecordTexts.h"
 #include "Tabs.h"
 
 #include <QFile>
@@ -12,7 +13,7 @@ namespace {
 QStringList names(const RecordList& records) {
     QStringList n;
     for (PDeathRecord rec : records)
-        n << RegisterBrowser::ValueTexts(*rec)[RowName];
+        n << recordtexts::valueTexts(*rec)[RowName];
     return n;
 }
 
