@@ -75,32 +75,31 @@ StatsWindow::StatsWindow(RegisterBrowser& browser, DialogSeam& seam, const Outpu
     setWindowTitle(QStringLiteral("Statistics - ") + QLatin1String(messages::ProgramName));
     buildControls();
     // The browser tells in the middle of its own commands: nothing may be thrown back at it.
-    m_following = m_browser.follow(
-        {.orderChanged = [this] { withinMemory("list the records", [this] { m_recordsModel->reload(); }); },
-         .registerSwapped =
-             [this] {
-                 withinMemory("count these records", [this] { fillRecordSources(); });
-                 count();
-             },
-         .recordSetsChanged =
-             [this] {
-                 bool other = false;
-                 withinMemory("count these records", [&] {
-                     fillRecordSources();
-                     other = sourceSet() != m_counted;
-                 });
-                 if (other)
-                     count();
-             }});
-    m_selection = m_browser.recordSetSources().add(
-        OwnSource, RecordSetSources::Export | RecordSetSources::Print, [this] { return chosenRecords(); });
+    connect(&m_browser, &RegisterBrowser::orderChanged, this,
+            [this] { withinMemory("list the records", [this] { m_recordsModel->reload(); }); });
+    connect(&m_browser, &RegisterBrowser::registerSwapped, this, [this] {
+        withinMemory("count these records", [this] { fillRecordSources(); });
+        count();
+    });
+    connect(&m_browser, &RegisterBrowser::recordSetsChanged, this, [this] {
+        bool other = false;
+        withinMemory("count these records", [&] {
+            fillRecordSources();
+            other = sourceSet() != m_counted;
+        });
+        if (other)
+            count();
+    });
+    // The chosen bar's records, offered as "Statistics Selection".
+    m_browser.recordSetSources().add(this, OwnSource, RecordSetSources::Export | RecordSetSources::Print,
+                                     [this] { return chosenRecords(); });
     fillRecordSources();
     count();
 }
 
 StatsWindow::~StatsWindow() {
-    m_following.cancel();
-    m_selection.cancel();
+    // What it offers is kept in members that go before the QObject whose end would remove the source.
+    m_browser.recordSetSources().remove(this);
 }
 
 void StatsWindow::buildControls() {
@@ -268,7 +267,7 @@ std::optional<RecordSet> StatsWindow::sourceSet() const {
 
 RecordList StatsWindow::countedRecords(const RecordSet& set) const {
     RecordList records;
-    if (set.registerGeneration() != m_browser.registerGeneration() || !m_browser.hasRecords())
+    if (!set.isOf(m_browser.currentRegister()) || !m_browser.hasRecords())
         return records;
     std::vector<std::uint32_t> ordinals = set.ordinals();
     // Counted in file order (groups are labelled by the form met first), each record once.
@@ -375,7 +374,7 @@ void StatsWindow::showChosen(const figures::Row& row) {
     m_records->resizeColumnsToContents();
     m_chosen->setText(
         QStringLiteral("Records of \"%1\": %2").arg(FigureChart::labelText(row)).arg(row.count));
-    m_browser.recordSetsChanged();
+    emit m_browser.recordSetsChanged();
 }
 
 std::optional<RecordSet> StatsWindow::chosenRecords() const {
