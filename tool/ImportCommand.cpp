@@ -55,7 +55,7 @@ Profile readProfile(const std::string& path) {
     if (!read.ok())
         throw std::runtime_error("cannot read the profile " + path + ": " + describe(read));
     const SourceText text = prepareText(read.bytes, std::nullopt);
-    const ProfileRead profile = parseProfile(decode(text.bytes, text.encoding));
+    const ProfileRead profile = parseProfile(decode(text.text, text.encoding));
     if (!profile.ok())
         throw UsageError{path + ", " + describe(profile.errors.front())};
     return profile.profile;
