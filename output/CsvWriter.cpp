@@ -60,6 +60,8 @@ void buildLine(std::string& line, const RecordFields& fields,
 
 } // namespace
 
+std::string_view CsvWriter::title(Field f) { return ColumnTitles[static_cast<std::size_t>(f)]; }
+
 CsvWriter::CsvWriter(std::function<bool(std::string_view)> write, Formulas formulas)
     : m_write(std::move(write)), m_formulas(formulas) {}
 

@@ -24,6 +24,8 @@ public:
 
     // The line of the 22 column titles.
     bool header();
+    // The title of a field's column ("Given Names").
+    static std::string_view title(Field f);
     bool record(const RecordFields& fields);
 
     // True when a spreadsheet would take the field's bytes for a formula.
