@@ -189,7 +189,7 @@ void ImportDialog::loadProfile() {
         this, tr("Load Profile"), QFileInfo(m_guard.source()).absolutePath(), ProfileFilter);
     if (!path)
         return;
-    const transcription::FileRead read = transcription::readTranscriptionFile(*path, {1 << 20, {}, {}});
+    const transcription::FileRead read = transcription::readTextFile(*path, 1 << 20);
     QStringList problems;
     if (!read.ok()) {
         problems << QString::fromStdString(transcription::describe(read));

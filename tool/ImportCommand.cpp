@@ -51,7 +51,7 @@ template <class T> void override(std::optional<T>& slot, const std::optional<T>&
 }
 
 Profile readProfile(const std::string& path) {
-    const FileRead read = readTranscriptionFile(pathFrom(path), {1 << 20, {}, {}});
+    const FileRead read = readTextFile(pathFrom(path), 1 << 20);
     if (!read.ok())
         throw std::runtime_error("cannot read the profile " + path + ": " + describe(read));
     const SourceText text = prepareText(read.bytes, std::nullopt);
