@@ -135,4 +135,16 @@ for register in "$@"; do
     printf '%s %s %s\t%s %s\n' "$(sha256sum <"$tmp/out" | cut -c1-16)" \
       "$(sed -e "s|$tool|mrv-tool|g" -e "s|$tmp|TMP|g" "$tmp/err" | sha256sum | cut -c1-16)" "$rc" "$(basename "$register")" "$call"
   done
+  # The import of the register's own export: the guessed profile, then the register it writes and the
+  # report (the register's checksum stands in for stdout, which import leaves empty).
+  "$tool" export --file "$register" >"$tmp/export.csv"
+  "$tool" import --in "$tmp/export.csv" --guess >"$tmp/out" 2>"$tmp/err"
+  rc=$?
+  printf '%s %s %s\t%s %s\n' "$(sha256sum <"$tmp/out" | cut -c1-16)" "$(sha256sum <"$tmp/err" | cut -c1-16)" "$rc" \
+    "$(basename "$register")" "import --guess of the export"
+  rm -f "$tmp/imported.mrv"
+  "$tool" import --in "$tmp/export.csv" --out "$tmp/imported.mrv" >"$tmp/out" 2>"$tmp/err"
+  rc=$?
+  printf '%s %s %s\t%s %s\n' "$(sha256sum <"$tmp/imported.mrv" | cut -c1-16)" "$(sha256sum <"$tmp/err" | cut -c1-16)" \
+    "$rc" "$(basename "$register")" "import of the export"
 done

@@ -51,11 +51,11 @@ template <class T> void override(std::optional<T>& slot, const std::optional<T>&
 }
 
 Profile readProfile(const std::string& path) {
-    const FileRead read = readTranscriptionFile(pathFrom(path), {1 << 20, {}, {}});
+    const FileRead read = readTextFile(pathFrom(path), 1 << 20);
     if (!read.ok())
         throw std::runtime_error("cannot read the profile " + path + ": " + describe(read));
     const SourceText text = prepareText(read.bytes, std::nullopt);
-    const ProfileRead profile = parseProfile(decode(text.bytes, text.encoding));
+    const ProfileRead profile = parseProfile(decode(text.text, text.encoding));
     if (!profile.ok())
         throw UsageError{path + ", " + describe(profile.errors.front())};
     return profile.profile;
