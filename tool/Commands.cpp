@@ -1,6 +1,5 @@
 #include "Commands.h"
 
-#include "Citation.h"
 #include "ClipboardText.h"
 #include "Controls.h"
 #include "Criteria.h"
@@ -10,6 +9,7 @@
 #include "GedcomFile.h"
 #include "Messages.h"
 #include "PersonFinder.h"
+#include "RecordTexts.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
 #include "RelatedFinder.h"
@@ -230,7 +230,9 @@ void checkGedcom(const Arguments& a) {
 
 void cite(ToolContext& c) {
     const int p = position(c);
-    c.out.write(escapeField(citationText(c.browser.records()[static_cast<std::size_t>(p)]->fields())) + "\n");
+    c.out.write(
+        escapeField(recordtexts::citationText(c.browser.records()[static_cast<std::size_t>(p)]->fields())) +
+        "\n");
 }
 
 void related(ToolContext& c) {

@@ -6,6 +6,7 @@
 #include "Criteria.h"
 #include "ImportCommand.h"
 #include "MarksCommands.h"
+#include "Messages.h"
 #include "ProjectVersion.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
@@ -307,6 +308,9 @@ int run(int argc, char** argv, StdoutWriter& out) {
         const std::string name = terminalText(options.filePath);
         if (loaded.failure == RegisterReadResult::Failure::OutOfMemory) {
             std::cerr << "mrv-tool: not enough memory to load " << name << "\n";
+        } else if (loaded.failure == RegisterReadResult::Failure::CannotOpen) {
+            // The tool's line is the contract's alone; the window adds the system's reason under it.
+            std::cerr << withNameAsGiven(messages::cannotOpenFile(QString(), loaded.failure), name) << "\n";
         } else {
             std::cerr << withNameAsGiven(loaded.message, name) << "\n";
         }

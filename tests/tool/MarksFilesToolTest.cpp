@@ -55,7 +55,7 @@ std::string listing(const QString& dir) {
 }
 
 std::string replaced(std::string text, const std::string& placeholder, const std::string& by) {
-    for (std::size_t at; (at = text.find(placeholder)) != std::string::npos;)
+    for (std::size_t at = 0; (at = text.find(placeholder, at)) != std::string::npos; at += by.size())
         text.replace(at, placeholder.size(), by);
     return text;
 }
@@ -230,6 +230,33 @@ INSTANTIATE_TEST_SUITE_P(
                     "The marks database PATH was written by a newer version of this program (format 9; this "
                     "version knows format 1). Marks are shown but cannot be changed."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MarksTool, AMarkFileIsNeverSavedOverTheDatabaseNorTheRegister) {
+    ASSERT_EQ(marks({"set", "--position", "3", "--star", "yes"}).exitCode, 0);
+    const QString db = QString::fromStdString(path("marks.sqlite"));
+    ASSERT_EQ(::link(QFile::encodeName(db).constData(), path("hard.csv").c_str()), 0);
+    const FileState dbBefore = stateOf(db), registerBefore = stateOf(registerPath());
+    const std::string files = listing(m_dir.path());
+    const struct {
+        std::string out;
+        const char* what;
+    } targets[] = {{path("marks.sqlite"), "the marks database"},
+                   {path("registers/../marks.sqlite"), "the marks database"},
+                   {path("hard.csv"), "the marks database"},
+                   {path("marks.sqlite-wal"), "a file of the marks database"},
+                   {path("marks.sqlite-journal"), "a file of the marks database"},
+                   {registerPath().toStdString(), "the register"}};
+    for (const auto& t : targets) {
+        const ToolRun r = marks({"export", "--out", t.out});
+        EXPECT_EQ(r.exitCode, 1) << t.out;
+        EXPECT_EQ(r.err.toStdString(), "mrv-tool: cannot write " + t.out + ": that file is " + t.what +
+                                           ", which is never written\n");
+    }
+    EXPECT_EQ(stateOf(db), dbBefore);
+    EXPECT_EQ(stateOf(registerPath()), registerBefore);
+    EXPECT_EQ(listing(m_dir.path()), files);
+    EXPECT_EQ(marks({"list"}).out.toStdString(), "3\t1\t002\t1\tPeña\tJosé\t*\tnone\t\n");
+}
 
 TEST_F(MarksTool, ReadingChangesNothingAndLeavesNothingBehind) {
     ASSERT_EQ(marks({"set", "--position", "3", "--star", "yes", "--note", "n"}).exitCode, 0);
