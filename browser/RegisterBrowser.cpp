@@ -27,8 +27,8 @@ RegisterBrowser::~RegisterBrowser() = default;
 // ---- life cycle ----------------------------------------------------------------------------------
 
 RegisterBrowser::LoadResult RegisterBrowser::load(const std::string& path, const QString& name,
-                                                  std::shared_ptr<Register>& loaded,
-                                                  const AcceptText& accept, bool sayWhy) {
+                                                  std::shared_ptr<Register>& loaded, const AcceptText& accept,
+                                                  bool sayWhy) {
     Register::OpenOptions options;
     options.reading = m_options.reading;
     options.accept = accept;
