@@ -1,9 +1,9 @@
 #include "ImportModels.h"
 
 #include "Cp1252.h"
-#include "CsvWriter.h"
 #include "Import.h"
 #include "MemoryGuard.h"
+#include "RecordTexts.h"
 #include "TDeathRecord.h"
 
 #include <QCoreApplication>
@@ -145,7 +145,8 @@ QVariant RegisterRowsModel::headerData(int section, Qt::Orientation orientation,
         return {};
     if (orientation == Qt::Vertical)
         return m_session.rowNumber(static_cast<std::size_t>(section));
-    const std::string_view title = CsvWriter::title(ShownFields[static_cast<std::size_t>(section)]);
+    const std::string_view title =
+        recordtexts::FieldTitles[static_cast<std::size_t>(ShownFields[static_cast<std::size_t>(section)])];
     return QCoreApplication::translate("RecordFields",
                                        QByteArray(title.data(), static_cast<qsizetype>(title.size())));
 }
