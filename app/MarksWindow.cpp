@@ -2,6 +2,7 @@
 
 #include "DialogSeam.h"
 #include "NoteEdit.h"
+#include "RecordTexts.h"
 #include "RegisterBrowser.h"
 #include "WindowPlacement.h"
 
@@ -30,8 +31,8 @@ QString statusText(MarkStatus status) {
 }
 
 QString recordTitle(const MarkKey& k) {
-    return QStringLiteral("Book %1, Page %2, Line %3: %4, %5")
-        .arg(k.book, k.page, k.line, k.surname, k.givenNames);
+    return QStringLiteral("Book %1, Page %2, Line %3: %4")
+        .arg(k.book, k.page, k.line, recordtexts::listedName(k.surname, k.givenNames));
 }
 
 // A note in the list: its beginning on one line (a long note would take long to measure and paint).
@@ -57,30 +58,23 @@ MarksWindow::MarksWindow(RegisterBrowser& browser, BrowserMarks& marks, DialogSe
     m_saveSoon->setSingleShot(true);
     m_saveSoon->setInterval(800);
     connect(m_saveSoon, &QTimer::timeout, this, &MarksWindow::saveTypedNote);
-    m_following = m_browser.follow({.orderChanged = [this] { fillList(); },
-                                    .registerSwapped =
-                                        [this] {
-                                            showRecordOnView();
-                                            fillList();
-                                        },
-                                    .recordShown =
-                                        [this] {
-                                            if (!m_marks.takeOutsideChanges())
-                                                showRecordOnView();
-                                        }});
-    m_changes = m_marks.onChanged([this] {
+    const auto showAll = [this] {
         showRecordOnView();
         fillList();
+    };
+    connect(&m_browser, &RegisterBrowser::orderChanged, this, &MarksWindow::fillList);
+    connect(&m_browser, &RegisterBrowser::registerSwapped, this, showAll);
+    connect(&m_browser, &RegisterBrowser::recordShown, this, [this] {
+        if (!m_marks.takeOutsideChanges())
+            showRecordOnView();
     });
-    showRecordOnView();
-    fillList();
+    connect(&m_marks, &BrowserMarks::changed, this, showAll);
+    showAll();
 }
 
 MarksWindow::~MarksWindow() {
     // Nothing is asked any more, but nothing typed is left unsaved that can be saved.
     saveTypedNotes(false);
-    m_following.cancel();
-    m_changes.cancel();
 }
 
 void MarksWindow::buildControls() {
@@ -225,7 +219,7 @@ void MarksWindow::fillList() {
             m.key.book,
             m.key.page,
             m.key.line,
-            m.key.surname + QStringLiteral(", ") + m.key.givenNames,
+            recordtexts::listedName(m.key.surname, m.key.givenNames),
             m.star ? QStringLiteral("*") : QString(),
             m.status == MarkStatus::None ? QString() : statusName(m.status),
             listedNote(m.note),

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "BrowserMarks.h"
-#include "Subscribers.h"
 
 #include <QDialog>
 
@@ -82,6 +81,4 @@ private:
     bool m_saving = false;
     QString m_lastFailure; // said once, until a save works again
     bool m_placed = false;
-    Subscription m_following;
-    Subscription m_changes;
 };

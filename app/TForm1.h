@@ -17,6 +17,7 @@
 #include <unordered_map>
 
 class FileCommands;
+class ImportCommands;
 class RelatedCommands;
 class MarkCommands;
 class StatsCommands;
@@ -105,4 +106,5 @@ private:
     std::unique_ptr<StatsCommands> m_stats;
     std::unique_ptr<RelatedCommands> m_related;
     std::unique_ptr<MarkCommands> m_marks;
+    std::unique_ptr<ImportCommands> m_import;
 };
