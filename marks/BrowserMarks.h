@@ -55,7 +55,7 @@ public:
     bool writable() const { return current() && current()->writable(); }
 
     // The mark of the record on view; nothing when it has none or no record is on view.
-    const Mark* markOnView() const;
+    std::optional<Mark> markOnView() const;
     // How many records share the mark of the record on view (the same book, page, line and names).
     int sharingOnView() const;
     // Changes to the record on view. A write that cannot be made leaves everything as it was and says
@@ -80,9 +80,18 @@ public:
     // the outcome is Conflict and stored holds the other note, which a new edit may then replace).
     MarkWrite saveNote(const NoteEdit& edit, const QString& text);
 
-    // The marked records meeting the filter in the browser's current order, then the marks that fit no
-    // record. Takes in first what another viewer wrote since.
-    std::vector<Row> rows(const MarkFilter& filter = {});
+    // The Marks window's list: the marked records in the browser's current order (as Ordinals), then the
+    // marks that fit no record. It holds four bytes a marked record, not the marks: a row's mark is read
+    // when the row is shown (rowOf). Takes in first what another viewer wrote since.
+    struct Listing {
+        std::vector<std::uint32_t> records;
+        std::vector<Mark> moved;
+
+        std::size_t size() const { return records.size() + moved.size(); }
+    };
+    Listing listing();
+    // Row i of a listing, with its mark as it is now (empty when it has none any more).
+    Row rowOf(const Listing& listing, std::size_t i) const;
     // The marked records meeting the filter, as a record set of the browser.
     RecordSet markedRecords(const MarkFilter& filter = {}) const;
     // The Ordinals of the marked records meeting the filter, for a search; nothing when no marks are read.
@@ -100,9 +109,27 @@ public:
     // Shows the record of a row in the main window, as a find does; false for a moved or changed mark.
     bool show(const Row& row);
 
+    // Brings a listing up to date after the mark kept under key changed (markChanged), so that one
+    // change does not make a list of a million marks again: the rows taken out, put in or changed, one
+    // step after the other (each row as the listing stands at that step).
+    struct ListingChange {
+        enum Kind { Removed, Inserted, Changed };
+        struct Step {
+            Kind kind;
+            std::size_t row;
+            std::uint32_t ordinal;
+        };
+        std::vector<Step> steps;
+        bool remade = false; // the mark fits no record: list afresh
+    };
+    ListingChange update(const Listing& listing, const MarkKey& key);
+
 signals:
-    // After every change of the marks made here and after another register was put in place.
+    // After changes of the marks that may be anywhere: another register put in place, what another
+    // viewer wrote taken in.
     void changed();
+    // After a change made here to the mark kept under key.
+    void markChanged(const MarkKey& key);
 
 private:
     void openRegister();
@@ -111,6 +138,7 @@ private:
     RegisterMarks* current() const;
     MarkWrite onView(const std::function<MarkWrite(std::uint32_t)>& change);
     void tellChanged();
+    void tellChanged(const MarkKey& key);
 
     RegisterBrowser& m_browser;
     Registers m_registers;

@@ -3,7 +3,9 @@
 #include "Mark.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <vector>
 
 // Whose value stays when a mark file and the database disagree.
@@ -31,12 +33,23 @@ MergedMark mergeMark(const Mark& mine, const Mark& theirs, MergePreference prefe
 
 // What merging a mark file did.
 struct MergeReport {
-    QString error;     // for the user, when nothing was merged; empty when it worked
-    int added = 0;     // records that had no mark
-    int updated = 0;   // marks that took a value from the file
-    int unchanged = 0; // marks the file had nothing to add to
+    QString error;          // for the user, when nothing was merged; empty when it worked
+    QStringList lineErrors; // the file's lines that cannot be taken, each with its number (see error)
+    int added = 0;          // records that had no mark
+    int updated = 0;        // marks that took a value from the file
+    int unchanged = 0;      // marks the file had nothing to add to
+    // The values not taken, and the marks of the file that fit no record of the register (not kept),
+    // unless a MergeSink took them as they came.
     std::vector<MarkConflict> conflicts;
-    std::vector<MarkKey> unmatched; // marks of the file that fit no record of the register
+    std::vector<MarkKey> unmatched;
 
     bool ok() const { return error.isEmpty(); }
+};
+
+// Where a merge's conflicts and unmatched marks go as they come, so that a large file's are not held
+// at once; without a function they are kept in the report. They hold only when the report is ok: a
+// line found bad later takes the whole merge back.
+struct MergeSink {
+    std::function<void(const MarkConflict&)> conflict;
+    std::function<void(const MarkKey& key, int line)> unmatched;
 };

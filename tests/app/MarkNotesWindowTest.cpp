@@ -19,7 +19,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -236,9 +236,9 @@ void MarkNotesWindowTest::aLongNoteIsShownAndListedByItsBeginning() {
 
     QVERIFY(openMarks());
     QCOMPARE(find<QPlainTextEdit>("edMarkNote")->toPlainText(), QString(1'000'000, QLatin1Char('x')));
-    const auto* list = find<QTableWidget>("tblMarks");
+    const QAbstractItemModel* list = find<QTableView>("tblMarks")->model();
     QCOMPARE(list->rowCount(), 1);
-    QCOMPARE(list->item(0, 7)->text(), QString(200, QLatin1Char('x')) + QChar(0x2026));
+    QCOMPARE(list->index(0, 7).data().toString(), QString(200, QLatin1Char('x')) + QChar(0x2026));
 }
 
 QTEST_MAIN(MarkNotesWindowTest)

@@ -18,7 +18,7 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -102,10 +102,10 @@ MarksWindow* MarksWindowChangesTest::openMarks() {
 }
 
 QStringList MarksWindowChangesTest::listedNames() const {
-    const auto* list = find<QTableWidget>("tblMarks");
+    const QAbstractItemModel* list = find<QTableView>("tblMarks")->model();
     QStringList names;
     for (int r = 0; r < list->rowCount(); ++r)
-        names << list->item(r, 4)->text();
+        names << list->index(r, 4).data().toString();
     return names;
 }
 
