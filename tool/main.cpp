@@ -6,6 +6,7 @@
 #include "Criteria.h"
 #include "MarksCommands.h"
 #include "ProjectVersion.h"
+#include "PublishCommands.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
 #include "StdoutWriter.h"
@@ -138,6 +139,14 @@ const std::vector<Subcommand>& subcommands() {
          false,
          &checkStats,
          &printStats},
+        {"publish",
+         "publish --out DIR [CRITERIA] [--title TEXT]\n"
+         "                               the records (all, or those that meet the criteria) as a web site",
+         withCriteria({"out", "title"}),
+         {"out"},
+         false,
+         &checkPublish,
+         &publishSite},
         {"marks list",
          "marks list [MARKS]           the marked records, then the marks moved or changed",
          marksOptions({"star", "status", "note"}),
