@@ -147,6 +147,15 @@ const std::vector<Subcommand>& subcommands() {
          false,
          &checkPublish,
          &publishSite},
+        {"index",
+         "index --by surname|interment|place|year [CRITERIA]\n"
+         "                               the printed index: one entry a line, by surname or under places or "
+         "years",
+         withCriteria({"by"}),
+         {"by"},
+         false,
+         &checkIndex,
+         &printIndex},
         {"marks list",
          "marks list [MARKS]           the marked records, then the marks moved or changed",
          marksOptions({"star", "status", "note"}),

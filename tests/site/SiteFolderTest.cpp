@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TargetCase{"AFileInTheWay",
                                [](const std::string& t, const std::string&) { write(t, Untouched); }, false,
                                "is not a folder"}),
-    [](const testing::TestParamInfo<TargetCase>& info) { return std::string(info.param.name); });
+    caseName<TargetCase>);
 
 TEST(PublishTarget, ThatIsRefusedKeepsItsFiles) {
     QTemporaryDir dir;
