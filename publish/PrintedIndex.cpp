@@ -60,8 +60,6 @@ Entry heading(std::string label) {
     return e;
 }
 
-bool notGiven(std::string_view key) { return key.find_first_not_of('-') == std::string_view::npos; }
-
 // A place's records under the form it is written most often.
 struct PlaceGroup {
     std::vector<PDeathRecord> records;                                  // in name order
@@ -80,7 +78,7 @@ std::vector<Entry> byPlace(std::span<const PDeathRecord> records, Field field, c
         if (known == groupOfText.end()) {
             const std::string key = placeKey(place);
             std::size_t g = SIZE_MAX;
-            if (!notGiven(key)) {
+            if (isGivenPlaceKey(key)) {
                 const auto [it, added] = groupOfKey.try_emplace(key, groups.size());
                 if (added)
                     groups.emplace_back();

@@ -125,11 +125,13 @@ function probeRules() {
     pending.push({ rule: "surnames without punctuation", applies: (q) => q.surname && q.match !== "sounds" && q.match !== "dm" });
   if (!tool(register, "search", "--surname", "oehler", "--match", "exact").out)
     pending.push({ rule: "letters written out", applies: () => true });
+  for (const p of pending) console.log("note  mrv-tool does not follow \"" + p.rule + "\" yet");
 }
 
-function compare(what, shown, want, q) {
+function compare(what, shown, want, search) {
+  const q = search.q;
   if (want.status !== 0) {
-    if (q.invalid) {
+    if (search.invalid) {
       if (shown.problem && shown.keys.length === 0) pass(what + " says why: " + shown.problem);
       else fail(what, "no problem shown for a query mrv-tool refuses");
     } else {
@@ -137,7 +139,7 @@ function compare(what, shown, want, q) {
     }
     return;
   }
-  if (q.invalid) return fail(what, "mrv-tool took a query the site should refuse");
+  if (search.invalid) return fail(what, "mrv-tool took a query the site should refuse");
   if (shown.problem) return fail(what, "the site says: " + shown.problem);
   const first = want.rows.slice(0, 1000).map((r) => r.key);
   let differs = shown.count !== want.rows.length ? "count " + shown.count + ", mrv-tool " + want.rows.length : "";
