@@ -1,7 +1,9 @@
 #include "PrintedIndex.h"
 
 #include "Collation.h"
+#include "Cp1252.h"
 #include "Figures.h"
+#include "Folding.h"
 #include "PersonRules.h"
 #include "PlaceKey.h"
 #include "TextRoutines.h"
@@ -46,6 +48,14 @@ std::string words(std::string_view bytes) {
 Entry recordEntry(const TDeathRecord& rec) {
     Entry e;
     e.text = entryName(rec);
+    e.surname = words(rec.Surname());
+    if (e.surname.empty())
+        e.surname = e.text;
+    // The initial as the surname's folded first letter: "Øberg" stands under O, "(illegible)" under none.
+    const std::string folded = folding::foldRegister(text::trimBlanks(rec.Surname()));
+    e.initial = !folded.empty() && folded[0] >= 'a' && folded[0] <= 'z'
+                    ? static_cast<char>(folded[0] - 'a' + 'A')
+                    : '#';
     const int year = person::yearOfDeath(rec.DeathKey());
     e.year = year > 0 ? std::to_string(year) : std::string("-");
     e.ref = std::string(text::trimBlanks(rec.Book())) + "/" + std::string(text::trimBlanks(rec.Page())) +
@@ -164,6 +174,44 @@ std::vector<Entry> indexEntries(By by, std::span<const PDeathRecord> records, co
     for (PDeathRecord rec : records)
         entries.push_back(recordEntry(*rec));
     return entries;
+}
+
+IndexTitlePage titlePage(By by, const QString& title, std::span<const PDeathRecord> records,
+                         const QString& printedOn) {
+    IndexTitlePage page;
+    page.title = cp1252::encode(title);
+    int first = 0, last = 0;
+    for (PDeathRecord rec : records) {
+        const int year = person::yearOfDeath(rec->DeathKey());
+        if (year > 0) {
+            first = first == 0 ? year : std::min(first, year);
+            last = std::max(last, year);
+        }
+    }
+    const char* kind = by == By::Surname     ? "Index of names"
+                       : by == By::Place     ? "Index by place of death"
+                       : by == By::Interment ? "Index by place of interment"
+                                             : "Index by year of death";
+    page.lines.push_back(kind);
+    page.lines.push_back(
+        std::to_string(records.size()) + (records.size() == 1 ? " record" : " records") +
+        (first ? ", deaths of " + (first == last ? std::to_string(first)
+                                                 : std::to_string(first) + " to " + std::to_string(last))
+               : std::string()));
+    page.lines.push_back(cp1252::encode(QStringLiteral("Printed on %1").arg(printedOn)));
+    page.lines.push_back(
+        "How to read an entry: the name as surname, given names; the year of death (- when the "
+        "register gives none); and where the record stands in the register, as book/page/line: "
+        "\"2/027/16\" is book 2, page 027, line 16.");
+    if (by == By::Surname)
+        page.lines.push_back("Names are in alphabetical order; the bookmarks lead to each initial.");
+    else
+        page.lines.push_back(
+            std::string("The names stand under ") +
+            (by == By::Year ? "each year, the years in order"
+                            : "each place, the places in alphabetical order") +
+            ", those without one last under \"not given\"; the bookmarks lead to each of them.");
+    return page;
 }
 
 } // namespace printed_index

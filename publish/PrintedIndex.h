@@ -1,6 +1,9 @@
 #pragma once
 
+#include "IndexLayout.h"
 #include "TDeathRecord.h"
+
+#include <QString>
 
 #include <optional>
 #include <span>
@@ -19,13 +22,9 @@ enum class By { Surname, Interment, Place, Year };
 // "surname", "interment", "place", "year".
 std::optional<By> parseBy(std::string_view name);
 
-struct Entry {
-    enum class Kind { Heading, Record };
-    Kind kind = Kind::Record;
-    std::string text; // a heading's label; a record's "Surname, Given Names"
-    std::string year; // a record's year of death, "-" when it has none
-    std::string ref;  // a record's "B/P/L": book, page and line as written, trimmed
-};
+// An entry: a heading's label, or a record's "Surname, Given Names", year of death ("-" when it has none)
+// and "B/P/L" (book, page and line as written, trimmed).
+using Entry = IndexEntry;
 
 // "Surname, Given Names" as an entry names a record: each name's runs of blanks one space, "(no name)"
 // when it has neither.
@@ -36,5 +35,10 @@ std::string entryName(const TDeathRecord& rec);
 // collation order of the labels; years ascend; records with neither come last, under "not given".
 std::vector<Entry> indexEntries(By by, std::span<const PDeathRecord> recordsInNameOrder,
                                 const Collation& collation);
+
+// What the title page of the printed index says under its title: how many records, the years of their
+// deaths, the day it was printed (as given), and how to read an entry.
+IndexTitlePage titlePage(By by, const QString& title, std::span<const PDeathRecord> records,
+                         const QString& printedOn);
 
 } // namespace printed_index

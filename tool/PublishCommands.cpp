@@ -1,13 +1,19 @@
 #include "PublishCommands.h"
 
+#include "Cp1252.h"
 #include "Criteria.h"
 #include "FieldEscape.h"
+#include "GedcomFile.h"
+#include "IndexPdf.h"
+#include "Messages.h"
 #include "PersonFinder.h"
 #include "PrintedIndex.h"
+#include "ProjectVersion.h"
 #include "Publisher.h"
 #include "RegisterBrowser.h"
 #include "Tabs.h"
 
+#include <QDate>
 #include <QFile>
 
 #include <stdexcept>
@@ -70,15 +76,60 @@ void publishSite(ToolContext& c) {
         throw std::runtime_error("cannot publish to " + out + ": " + result.reason.toStdString());
 }
 
+namespace {
+
+IndexPaper paper(const Arguments& a) {
+    const std::string name = a.get("paper").value_or("a4");
+    if (name == "a4")
+        return IndexPaper::a4();
+    if (name == "letter")
+        return IndexPaper::letter();
+    throw UsageError{"--paper must be a4 or letter, not '" + name + "'"};
+}
+
+QString nameOf(const std::string& path) {
+    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+}
+
+} // namespace
+
 void checkIndex(const Arguments& a) {
     indexKind(a);
+    if (!a.has("pdf") && (a.has("paper") || a.has("title")))
+        throw UsageError{std::string("--") + (a.has("paper") ? "paper" : "title") + " needs --pdf"};
+    if (a.has("pdf") && a.get("pdf")->empty())
+        throw UsageError{"--pdf needs a file name"};
+    paper(a);
     checkOptionalCriteria(a);
 }
 
 void printIndex(ToolContext& c) {
     const printed_index::By by = indexKind(c.args);
     const RecordList records = chosenInNameOrder(c);
-    for (const printed_index::Entry& e : printed_index::indexEntries(by, records, c.browser.collation())) {
+    const std::vector<printed_index::Entry> entries =
+        printed_index::indexEntries(by, records, c.browser.collation());
+    if (const std::optional<std::string> pdf = c.args.get("pdf")) {
+        const QString title = c.args.has("title") ? fromUtf8(*c.args.get("title")) : c.browser.caption();
+        const readings::Date day = gedcom::exportDate();
+        IndexPdfOptions options;
+        options.paper = paper(c.args);
+        options.titlePage = printed_index::titlePage(
+            by, title, records, QDate(day.year, day.month, day.day).toString(QStringLiteral("MMMM d, yyyy")));
+        options.runningTitle = cp1252::encode(title);
+        options.bookmarkInitials = by == printed_index::By::Surname;
+        options.title = title;
+        options.producer = QStringLiteral("mrv-tool " MRV_VERSION);
+        options.year = day.year;
+        options.month = day.month;
+        options.day = day.day;
+        const QString target = nameOf(*pdf);
+        const SaveResult saved = saveFile(target, ProtectedFiles({c.browser.filePath()}),
+                                          indexPdfWriter(entries, std::move(options)));
+        if (!saved.ok())
+            throw std::runtime_error(messages::cannotWrite(target, saved).plain().toStdString());
+        return;
+    }
+    for (const printed_index::Entry& e : entries) {
         if (e.kind == printed_index::Entry::Kind::Heading)
             c.out.write("# " + escapeBytes(e.text) + "\n");
         else

@@ -148,10 +148,11 @@ const std::vector<Subcommand>& subcommands() {
          &checkPublish,
          &publishSite},
         {"index",
-         "index --by surname|interment|place|year [CRITERIA]\n"
-         "                               the printed index: one entry a line, by surname or under places or "
-         "years",
-         withCriteria({"by"}),
+         "index --by surname|interment|place|year [CRITERIA] [--pdf FILE [--paper a4|letter] [--title "
+         "TEXT]]\n"
+         "                               the printed index: one entry a line, by surname or under places or\n"
+         "                               years; --pdf: set in two columns as a PDF file",
+         withCriteria({"by", "pdf", "paper", "title"}),
          {"by"},
          false,
          &checkIndex,
