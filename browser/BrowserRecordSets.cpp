@@ -2,6 +2,8 @@
 // current order, and the sources the window's commands offer.
 #include "RegisterBrowser.h"
 
+#include "SortKeys.h"
+
 #include <algorithm>
 
 void RegisterBrowser::addOwnRecordSetSources() {
@@ -69,6 +71,21 @@ RecordList RegisterBrowser::recordsOf(const RecordSet& set) const {
     for (const int p : positions)
         records.push_back(m_records[static_cast<std::size_t>(p)]);
     return records;
+}
+
+RecordList RegisterBrowser::inNameOrder(const RecordSet& set) const {
+    if (set.registerGeneration() != m_registerGeneration)
+        return {};
+    std::vector<bool> chosen(m_register->fileOrder.size());
+    for (const std::uint32_t ordinal : set.ordinals())
+        if (ordinal < chosen.size())
+            chosen[ordinal] = true;
+    // The sort of the whole file order, as the tab sorts it: the records whose names compare equal stand
+    // where that sort puts them, which a sort of the set alone might not.
+    RecordList byName = m_register->fileOrder;
+    sortRecords(byName, *m_register, TabName, *m_collation);
+    std::erase_if(byName, [&chosen](PDeathRecord rec) { return !chosen[rec->Ordinal]; });
+    return byName;
 }
 
 std::vector<SheetTexts> RegisterBrowser::sheetsOf(const RecordSet& set) const {

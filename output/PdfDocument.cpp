@@ -159,16 +159,35 @@ bool PdfDocument::finish(const QString& title, const QString& producer, int year
             newObject();
         for (std::size_t i = 0; i < m_marks.size(); ++i) {
             const Mark& m = m_marks[i];
-            const std::string name = "/m" + std::to_string(i + 1);
-            const std::string dest = "[" + std::to_string(m_pages[static_cast<std::size_t>(m.page)]) +
-                                     " 0 R /XYZ 0 " + number(m_paper.height - m.top + 12) + " null]";
-            dests += name + " " + dest + " ";
-            std::string item = "<< /Title " + textString(fromWinAnsi(m.title)) + " /Parent " +
-                               std::to_string(outlines) + " 0 R /Dest " + name;
-            if (i > 0)
-                item += " /Prev " + std::to_string(first + static_cast<int>(i) - 1) + " 0 R";
-            if (i + 1 < m_marks.size())
-                item += " /Next " + std::to_string(first + static_cast<int>(i) + 1) + " 0 R";
+            // Appended piece by piece: g++ 12 at -O3 warns, wrongly, of an overlap in "/m" + number.
+            std::string name = "/m";
+            name += std::to_string(i + 1);
+            const std::string page = std::to_string(m_pages[static_cast<std::size_t>(m.page)]);
+            std::string dest = "[";
+            dest += page;
+            dest += " 0 R /XYZ 0 ";
+            dest += number(m_paper.height - m.top + 12);
+            dest += " null]";
+            dests += name;
+            dests += ' ';
+            dests += dest;
+            dests += ' ';
+            std::string item = "<< /Title ";
+            item += textString(fromWinAnsi(m.title));
+            item += " /Parent ";
+            item += std::to_string(outlines);
+            item += " 0 R /Dest ";
+            item += name;
+            if (i > 0) {
+                item += " /Prev ";
+                item += std::to_string(first + static_cast<int>(i) - 1);
+                item += " 0 R";
+            }
+            if (i + 1 < m_marks.size()) {
+                item += " /Next ";
+                item += std::to_string(first + static_cast<int>(i) + 1);
+                item += " 0 R";
+            }
             writeObject(first + static_cast<int>(i), item + " >>");
         }
         writeObject(outlines, "<< /Type /Outlines /First " + std::to_string(first) + " 0 R /Last " +

@@ -28,7 +28,9 @@ const ByteTexts& byteTexts() {
             const auto byte = static_cast<unsigned char>(b);
             const char16_t c = cp1252::toUnicode(byte);
             const std::string utf8(cp1252::utf8(byte));
-            std::string& html = t.html[static_cast<std::size_t>(b)];
+            // Built anew rather than assigned: g++ 12 at -O3 warns, wrongly, of an overlap in an assignment.
+            const bool control = c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0);
+            std::string_view html = utf8;
             if (c == '&')
                 html = "&amp;";
             else if (c == '<')
@@ -39,17 +41,15 @@ const ByteTexts& byteTexts() {
                 html = "&quot;";
             else if (c == '\t' || c == '\n' || c == '\r')
                 html = " ";
-            else if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0))
+            else if (control)
                 html = "\xEF\xBF\xBD";
-            else
-                html = utf8;
-            std::string& js = t.js[static_cast<std::size_t>(b)];
+            t.html[static_cast<std::size_t>(b)] = std::string(html);
+            std::string js(utf8);
             if (c == '"' || c == '\\')
-                js = std::string("\\") + static_cast<char>(c);
-            else if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0))
+                js = std::string({'\\', static_cast<char>(c)});
+            else if (control)
                 js = jsEscape(c);
-            else
-                js = utf8;
+            t.js[static_cast<std::size_t>(b)] = std::move(js);
         }
         return t;
     }();
