@@ -25,7 +25,10 @@ PublishDialog::PublishDialog(QWidget* parent, const QString& title, const QStrin
 
     auto* form = new QFormLayout;
     form->addRow(tr("&Title:"), m_title);
-    form->addRow(tr("&Folder:"), folderRow);
+    // A row of a layout takes no buddy by itself: the label is given the field.
+    auto* folderLabel = new QLabel(tr("&Folder:"), this);
+    folderLabel->setBuddy(m_folder);
+    form->addRow(folderLabel, folderRow);
     auto* about =
         new QLabel(tr("The site works opened from this folder, from a USB stick or from any web host; it "
                       "needs no program on the server. The folder must be new, empty, or hold a site "
@@ -46,7 +49,7 @@ PublishDialog::PublishDialog(QWidget* parent, const QString& title, const QStrin
     layout->addLayout(form);
     layout->addWidget(about);
     layout->addWidget(buttons);
-    setMinimumWidth(fontMetrics().averageCharWidth() * 70);
+    setMinimumWidth(fontMetrics().averageCharWidth() * 90);
     updateButtons();
 }
 
