@@ -2,7 +2,8 @@
 // address, from a web server on 127.0.0.1 (the site as a web host serves it) and from the disk. Prints
 // one line a search: the time from the address to the count on the page (median of RUNS, the first run
 // of each search on a fresh page, so nothing of it is in memory), and the bytes of the data files it
-// loaded, as they lie and as gzip would send them.
+// loaded, as they lie and as gzip would send them (from the server; a page opened from the disk reads
+// the same files but lists no timings for them).
 //
 // usage: node site-bench.mjs --site DIR --chromium PATH [--runs N]
 import { chromium } from "playwright-core";
@@ -84,7 +85,9 @@ for (const [name, hash] of Searches) {
       }
       await page.close();
     }
-    console.log(`| ${name} | ${kind} | ${count} | ${median(times).toFixed(0)} | ${(read[0] / 1024).toFixed(1)} | ${(read[1] / 1024).toFixed(1)} |`);
+    // A page from the disk lists no timings of the scripts it loads: it reads the same files as from the server.
+    const kb = (bytes) => (kind === "file" ? "(same)" : (bytes / 1024).toFixed(1));
+    console.log(`| ${name} | ${kind} | ${count} | ${median(times).toFixed(0)} | ${kb(read[0])} | ${kb(read[1])} |`);
   }
 }
 await browser.close();

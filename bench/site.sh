@@ -21,12 +21,18 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMRV_BUILD_BEN
 cmake --build "$build" -j "${MRV_JOBS:-$(nproc)}" --target mrv-tool bench-registers
 tool="$build/tool/mrv-tool"
 registers="$build/bench/registers"
+million="$registers/register-1000000.mrv"
+[ -f "$million" ] || "$build/data/mrv-gen" --records 1000000 --seed 18921915 --out "$million"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 measure() { # wall seconds, CPU seconds (user + system) and peak resident set (MB) of a command
-  /usr/bin/time -f '%e %U %S %M' "$@" 2>&1 >/dev/null | tail -1 | awk '{ printf "%.1f %.1f %.0f\n", $1, $2 + $3, $4 / 1024 }'
+  if ! /usr/bin/time -o "$tmp/time" -f '%e %U %S %M' "$@" >/dev/null 2>"$tmp/err"; then
+    echo "failed: $* ($(cat "$tmp/err"))" >&2
+    exit 1
+  fi
+  awk '{ printf "%.1f %.1f %.0f\n", $1, $2 + $3, $4 / 1024 }' "$tmp/time"
 }
 met() { awk -v a="$1" -v b="$2" 'BEGIN { print (a < b) ? "yes" : "no" }'; }
 # The bytes a web host sends when it compresses every file with gzip.
@@ -38,7 +44,8 @@ declare -A site_size site_gzip reg_size files
 for n in 200000 1000000; do
   reg="$registers/register-$n.mrv"
   site="$tmp/site-$n"
-  read -r wall cpu rss < <(measure "$tool" publish --file "$reg" --locale "$locale" --out "$site")
+  measure "$tool" publish --file "$reg" --locale "$locale" --out "$site" >"$tmp/m"
+  read -r wall cpu rss <"$tmp/m"
   limit=""
   [ "$n" = 1000000 ] && limit=20
   echo "| mrv-tool publish | $n | $wall | $cpu | $rss | ${limit:+< $limit s} | ${limit:+$(met "$wall" "$limit")} |"
@@ -50,7 +57,8 @@ for n in 200000 1000000; do
 done
 for n in 200000 1000000; do
   reg="$registers/register-$n.mrv"
-  read -r wall cpu rss < <(measure "$tool" index --by surname --file "$reg" --locale "$locale" --pdf "$tmp/index-$n.pdf")
+  measure "$tool" index --by surname --file "$reg" --locale "$locale" --pdf "$tmp/index-$n.pdf" >"$tmp/m"
+  read -r wall cpu rss <"$tmp/m"
   pages=$(pdfinfo "$tmp/index-$n.pdf" | awk '/^Pages:/ { print $2 }')
   limit=$([ "$n" = 200000 ] && echo 15 || echo 60)
   echo "| mrv-tool index --by surname --pdf ($pages pages) | $n | $wall | $cpu | $rss | < $limit s | $(met "$wall" "$limit") |"

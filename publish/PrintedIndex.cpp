@@ -6,6 +6,7 @@
 #include "Folding.h"
 #include "PersonRules.h"
 #include "PlaceKey.h"
+#include "Readings.h"
 #include "TextRoutines.h"
 
 #include <algorithm>
@@ -56,7 +57,8 @@ Entry recordEntry(const TDeathRecord& rec) {
     e.initial = !folded.empty() && folded[0] >= 'a' && folded[0] <= 'z'
                     ? static_cast<char>(folded[0] - 'a' + 'A')
                     : '#';
-    const int year = person::yearOfDeath(rec.DeathKey());
+    // The year as the research features read a death: the key's, whatever its month digits hold.
+    const int year = readings::deathParts(rec.DeathKey(), rec.DateOfDeath()).year;
     e.year = year > 0 ? std::to_string(year) : std::string("-");
     e.ref = std::string(text::trimBlanks(rec.Book())) + "/" + std::string(text::trimBlanks(rec.Page())) +
             "/" + std::string(text::trimBlanks(rec.Line()));

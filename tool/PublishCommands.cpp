@@ -11,13 +11,11 @@
 #include "ProjectVersion.h"
 #include "Publisher.h"
 #include "RegisterBrowser.h"
-#include "Tabs.h"
 
 #include <QDate>
 #include <QFile>
 
 #include <stdexcept>
-#include <unordered_set>
 
 namespace {
 
@@ -28,20 +26,14 @@ QString fromUtf8(const std::string& s) {
 // The records the criteria of the command line choose (all without criteria), in name order: the order
 // of `search --order name`.
 RecordList chosenInNameOrder(ToolContext& c) {
-    std::unordered_set<std::uint32_t> chosen;
-    const bool all = !hasCriteria(c.args);
-    if (!all) {
-        PersonFinder finder(c.browser);
-        finder.search(criteriaFrom(c.args));
-        for (const PersonFinder::Match& m : finder.matches())
-            chosen.insert(c.browser.records()[static_cast<std::size_t>(m.position)]->Ordinal);
-    }
-    c.browser.SortBy(TabName);
-    RecordList records;
-    for (PDeathRecord rec : c.browser.records())
-        if (all || chosen.count(rec->Ordinal))
-            records.push_back(rec);
-    return records;
+    if (!hasCriteria(c.args))
+        return c.browser.inNameOrder(c.browser.wholeRegister());
+    PersonFinder finder(c.browser);
+    finder.search(criteriaFrom(c.args));
+    std::vector<std::uint32_t> ordinals;
+    for (const PersonFinder::Match& m : finder.matches())
+        ordinals.push_back(c.browser.records()[static_cast<std::size_t>(m.position)]->Ordinal);
+    return c.browser.inNameOrder(c.browser.recordSet(std::move(ordinals)));
 }
 
 printed_index::By indexKind(const Arguments& a) {
