@@ -556,7 +556,7 @@
 
   const $ = (id) => document.getElementById(id);
   let generation = 0;
-  let lastFound = [];
+  let submitted = false; // the form was sent: the results are brought into view when they come
 
   function showProgress(done, total) {
     const p = $("progress");
@@ -650,6 +650,7 @@
       problem.textContent = why;
       problem.hidden = false;
       if (field && $(field)) $(field).setAttribute("aria-describedby", "problem");
+      bringIntoView();
       return;
     }
     for (const k of QueryKeys) if ($(k)) $(k).removeAttribute("aria-describedby");
@@ -665,13 +666,21 @@
       return;
     }
     if (!still() || found === null) return;
-    lastFound = found;
     $("progress").hidden = true;
     const page = Math.max(0, Math.min(Number(query.page || 1) - 1, Math.floor((found.length - 1) / PageSize))) || 0;
     await showResults(found, page, still);
     if (!still()) return;
     count.textContent = found.length + (found.length === 1 ? " record" : " records") +
       (found.length > PageSize ? ", " + (page * PageSize + 1) + " to " + Math.min(found.length, (page + 1) * PageSize) + " shown" : "");
+    bringIntoView();
+  }
+
+  function bringIntoView() {
+    if (!submitted) return;
+    submitted = false;
+    const found = $("found");
+    const box = found.getBoundingClientRect();
+    if (box.top < 0 || box.top > window.innerHeight - 80) found.scrollIntoView();
   }
 
   function go(query) {
@@ -692,6 +701,7 @@
     if (!form) return;
     form.addEventListener("submit", (event) => {
       event.preventDefault();
+      submitted = true;
       go(formQuery());
     });
     form.addEventListener("reset", () => {
@@ -701,8 +711,8 @@
         run();
       });
     });
-    $("previous").addEventListener("click", () => turnPage(-1));
-    $("next").addEventListener("click", () => turnPage(1));
+    $("previous").addEventListener("click", () => { submitted = true; turnPage(-1); });
+    $("next").addEventListener("click", () => { submitted = true; turnPage(1); });
     window.addEventListener("hashchange", run);
     if (location.hash) run();
   }

@@ -221,6 +221,23 @@ async function checkRegister(browser, register) {
       compare(label + " " + kind + " form: " + s.name, await byForm(page, base, s.q), wanted.get(s.name), s);
     }
   }
+  // More than 1,000 records are shown 1,000 at a time: the next thousand are mrv-tool's next thousand.
+  const many = Searches.find((s) => s.name === "years");
+  const all = wanted.get(many.name);
+  if (all.status === 0 && all.rows.length > 1000) {
+    const base = bases[bases.length - 1][1];
+    await byAddress(page, base, many.q);
+    await page.click("#next");
+    await page.waitForFunction(() => document.getElementById("results").start === 1001 &&
+      /^[0-9]+ /.test(document.getElementById("count").textContent));
+    const shown = await results(page);
+    const next = all.rows.slice(1000, 2000).map((r) => r.key);
+    const paged = new URL(page.url()).hash.includes("page=2");
+    if (paged && shown.count === all.rows.length && JSON.stringify(shown.keys) === JSON.stringify(next))
+      pass(label + " the next 1000 of " + all.rows.length + " records, as mrv-tool lists them");
+    else fail(label + " the next 1000 records", "page=2 in the address: " + paged + ", " + shown.keys.length + " shown");
+  }
+
   // A result leads to its record page, which cites it as mrv-tool does.
   const base = bases[bases.length - 1][1];
   const sounds = Searches.find((s) => s.name === "surname sounds like");
