@@ -2,7 +2,6 @@
 
 #include "Cp1252.h"
 #include "DialogSeam.h"
-#include "GedcomFile.h"
 #include "IndexPdf.h"
 #include "ListLayout.h"
 #include "MainMenu.h"
@@ -14,6 +13,7 @@
 #include "PublishDialog.h"
 #include "Publisher.h"
 #include "RecordSetChoice.h"
+#include "RecordTexts.h"
 #include "RegisterBrowser.h"
 
 #include <QCoreApplication>
@@ -27,11 +27,6 @@
 #include <QProgressDialog>
 
 namespace {
-
-QString printedDay() {
-    const readings::Date d = gedcom::exportDate();
-    return QDate(d.year, d.month, d.day).toString(QStringLiteral("MMMM d, yyyy"));
-}
 
 // The standard PDF faces the index is measured in, as the printer has them (Helvetica, or a face with
 // its metrics).
@@ -142,15 +137,15 @@ void PublishingCommands::printIndex() {
     const QSizeF size = printer.pageLayout().fullRect(QPageLayout::Point).size();
     IndexPdfOptions options;
     options.paper = {size.width(), size.height()};
-    options.titlePage = printed_index::titlePage(by, m_browser.caption(), records, printedDay());
+    const QDate day = publish::publishedDay();
+    options.titlePage = printed_index::titlePage(by, m_browser.caption(), records, publish::dayText(day));
     options.runningTitle = cp1252::encode(m_browser.caption());
     options.bookmarkInitials = by == printed_index::By::Surname;
     options.title = m_browser.caption();
     options.producer = QStringLiteral("mrv-viewer " MRV_VERSION);
-    const readings::Date day = gedcom::exportDate();
-    options.year = day.year;
-    options.month = day.month;
-    options.day = day.day;
+    options.year = day.year();
+    options.month = day.month();
+    options.day = day.day();
     // A file: the PDF as mrv-tool index --pdf writes it, bookmarks and all, saved as every file is.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         m_guard.save(&m_window, printer.outputFileName(), indexPdfWriter(entries, std::move(options)));
@@ -204,11 +199,14 @@ bool PublishingCommands::drawList(const RecordSet& set) {
     rows.reserve(positions.size());
     for (const int p : positions) {
         const TDeathRecord& rec = *m_browser.records()[static_cast<std::size_t>(p)];
-        const std::array<QString, RecordRowCount> values = RegisterBrowser::ValueTexts(rec);
-        rows.push_back({QString::number(p + 1), RegisterBrowser::ListedName(rec), values[RowAge],
-                        values[RowDOD], values[RowPOD],
-                        values[RowBook].trimmed() + QLatin1Char('/') + values[RowPage].trimmed() +
-                            QLatin1Char('/') + values[RowLine].trimmed()});
+        // The columns as the record lists of the window show them.
+        const auto text = [&rec, p](recordtexts::ListColumn column) {
+            return recordtexts::listColumnText(column, rec, p);
+        };
+        using recordtexts::ListColumn;
+        rows.push_back({text(ListColumn::RecordNumber), text(ListColumn::Name), text(ListColumn::Age),
+                        text(ListColumn::DateOfDeath), text(ListColumn::PlaceOfDeath),
+                        text(ListColumn::BookPageLine)});
     }
     const QString title = tr("%1: %2 records").arg(m_browser.caption()).arg(rows.size());
     if (!m_print.beginDocument())

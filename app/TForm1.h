@@ -17,6 +17,7 @@
 #include <unordered_map>
 
 class FileCommands;
+class ImportCommands;
 class RelatedCommands;
 class MarkCommands;
 class PublishingCommands;
@@ -106,5 +107,6 @@ private:
     std::unique_ptr<StatsCommands> m_stats;
     std::unique_ptr<RelatedCommands> m_related;
     std::unique_ptr<MarkCommands> m_marks;
+    std::unique_ptr<ImportCommands> m_import;
     std::unique_ptr<PublishingCommands> m_publishing; // the web site, the printed index, lists
 };

@@ -4,20 +4,26 @@
 
 #include <algorithm>
 
-PersonFinder::PersonFinder(RegisterBrowser& browser)
-    : m_browser(browser), m_registerGeneration(browser.registerGeneration()),
-      m_orderGeneration(browser.orderGeneration()) {}
+PersonFinder::PersonFinder(RegisterBrowser& browser) : m_browser(browser) {
+    connect(&browser, &RegisterBrowser::orderChanged, this, [this] {
+        m_renumber = true;
+        emit reordered();
+    });
+    connect(&browser, &RegisterBrowser::registerSwapped, this, [this] {
+        follow();
+        emit forgotten();
+    });
+}
 
 void PersonFinder::follow() const {
-    if (m_registerGeneration != m_browser.registerGeneration()) {
-        m_registerGeneration = m_browser.registerGeneration();
-        m_orderGeneration = m_browser.orderGeneration();
-        m_index.reset();
+    if (m_searched && m_searchedIn.lock().get() != &m_browser.currentRegister()) {
+        // Another register is in place: the search of the one before is gone.
         m_searched = false;
         m_matches.clear();
+        m_renumber = false;
         return;
     }
-    if (m_orderGeneration == m_browser.orderGeneration())
+    if (!m_renumber)
         return;
     // Only the first positionOf() can run out of memory (it builds its table), before any match has
     // changed; the new order counts as followed once all are renumbered.
@@ -25,7 +31,7 @@ void PersonFinder::follow() const {
         m.position = m_browser.positionOf(m.ordinal);
     std::sort(m_matches.begin(), m_matches.end(),
               [](const Match& a, const Match& b) { return a.position < b.position; });
-    m_orderGeneration = m_browser.orderGeneration();
+    m_renumber = false;
 }
 
 void PersonFinder::clear() {
@@ -35,7 +41,7 @@ void PersonFinder::clear() {
     m_matches.clear();
     m_criteria = {};
     if (had)
-        m_browser.recordSetsChanged();
+        emit m_browser.recordSetsChanged();
 }
 
 std::optional<CriteriaProblem> PersonFinder::search(const PersonCriteria& criteria,
@@ -47,15 +53,14 @@ std::optional<CriteriaProblem> PersonFinder::search(const PersonCriteria& criter
         return problem;
     // Everything is made aside and put in place at the end without allocating, so a search that runs
     // out of memory leaves the last one as it was (an index once built stays: it is whole).
-    const LoadedRegister& reg = m_browser.loadedRegister();
-    if (!m_index)
-        m_index.emplace(reg.fileOrder);
+    const Register& reg = m_browser.currentRegister();
+    PersonIndex& index = reg.index<PersonIndex>([&reg] { return PersonIndex(reg.fileOrder()); });
     const RecordList& records = m_browser.records();
     std::vector<std::uint32_t> ordinals;
     ordinals.reserve(records.size());
     for (PDeathRecord rec : records)
         ordinals.push_back(rec->Ordinal);
-    const std::vector<int> positions = m_index->search(PersonIndex::prepare(criteria), ordinals);
+    const std::vector<int> positions = index.search(PersonIndex::prepare(criteria), ordinals);
     std::vector<bool> kept;
     if (among) {
         kept.assign(ordinals.size(), false);
@@ -73,7 +78,9 @@ std::optional<CriteriaProblem> PersonFinder::search(const PersonCriteria& criter
     m_matches.swap(matches);
     m_criteria = criteria; // copies of texts share them: nothing to allocate
     m_searched = true;
-    m_browser.recordSetsChanged();
+    m_searchedIn = m_browser.sharedRegister();
+    m_renumber = false;
+    emit m_browser.recordSetsChanged();
     return std::nullopt;
 }
 
@@ -88,7 +95,7 @@ const std::vector<PersonFinder::Match>& PersonFinder::matches() const {
 }
 
 PDeathRecord PersonFinder::record(const Match& match) const {
-    const RecordList& fileOrder = m_browser.loadedRegister().fileOrder;
+    const RecordList& fileOrder = m_browser.currentRegister().fileOrder();
     return match.ordinal < fileOrder.size() ? fileOrder[match.ordinal] : nullptr;
 }
 

@@ -5,54 +5,42 @@
 #include "Import.h"
 #include "LetterBar.h"
 #include "Messages.h"
+#include "RecordTexts.h"
 #include "SortKeys.h"
 #include "TextRoutines.h"
 
 #include <QFile>
+#include <QSignalBlocker>
 
 #include <algorithm>
-#include <new>
 
 RegisterBrowser::RegisterBrowser(RegisterView& view, Options options)
     : m_view(view), m_options(std::move(options)),
       m_collation(std::make_unique<Collation>(m_options.localeName)),
-      m_register(std::make_shared<LoadedRegister>()) {
+      m_register(std::make_shared<Register>()) {
     m_letterTargets.fill(-1);
     addOwnRecordSetSources();
 }
 
+RegisterBrowser::~RegisterBrowser() = default;
+
 // ---- life cycle ----------------------------------------------------------------------------------
 
 RegisterBrowser::LoadResult RegisterBrowser::load(const std::string& path, const QString& name,
-                                                  std::shared_ptr<LoadedRegister>& loaded,
-                                                  const AcceptText& accept) {
-    LoadResult result;
-    try {
-        RegisterReadResult read = readRegisterFile(path, m_options.reading);
-        if (!read.text) {
-            result.failure = read.failure;
-        } else if (accept && !accept(read.text->view())) {
-            result.declined = true;
-        } else {
-            const auto progress = [&](std::size_t done, std::size_t total) {
-                m_view.loadProgress(name, done, total);
-            };
-            loaded = LoadRecords(*read.text, *m_collation, progress);
-            // Records made from a file that another program cut short or rewrote meanwhile are not
-            // the register's.
-            if (!read.text->intact()) {
-                loaded.reset();
-                result.failure = RegisterReadResult::Failure::Changed;
-            }
-            read.text.reset();
-        }
-    } catch (const std::bad_alloc&) {
-        loaded.reset();
-        result.failure = RegisterReadResult::Failure::OutOfMemory;
-    }
+                                                  std::shared_ptr<Register>& loaded, const AcceptText& accept,
+                                                  bool sayWhy) {
+    Register::OpenOptions options;
+    options.reading = m_options.reading;
+    options.accept = accept;
+    options.progress = [&](std::size_t done, std::size_t total) { m_view.loadProgress(name, done, total); };
+    Register::Opened opened = Register::open(path, *m_collation, options);
     m_view.loadFinished();
+    LoadResult result;
+    result.failure = opened.failure;
+    result.declined = opened.declined;
+    loaded = std::move(opened.reg);
     if (result.failure != RegisterReadResult::Failure::None) {
-        result.message = messages::cannotOpenFile(name, result.failure);
+        result.message = messages::cannotOpenFile(name, result.failure, sayWhy ? opened.error : 0);
         m_view.showMessage(RegisterView::MessageKind::Error, result.message);
     }
     return result;
@@ -66,20 +54,24 @@ RegisterBrowser::LoadResult RegisterBrowser::FormCreate() {
         const QByteArray encoded = QFile::encodeName(m_options.fileName);
         path.assign(encoded.constData(), static_cast<std::size_t>(encoded.size()));
     }
-    std::shared_ptr<LoadedRegister> loaded;
-    const LoadResult result = load(path, m_options.fileName, loaded);
+    std::shared_ptr<Register> loaded;
+    // The register of the working folder that cannot be opened at start is "Cannot open file
+    // Obitra.mrv." as it has always been; a register named by the user is told with the reason.
+    const LoadResult result = load(path, m_options.fileName, loaded, {}, !m_options.filePath.empty());
     // A register that cannot be read leaves the window open with no records.
-    const Swap swap(*this);
-    install(loaded ? std::move(loaded) : std::make_shared<LoadedRegister>());
-    m_fileName = m_options.fileName;
-    m_filePath = path;
-    swapped();
+    {
+        const QSignalBlocker quiet(this);
+        install(loaded ? std::move(loaded) : std::make_shared<Register>());
+        m_fileName = m_options.fileName;
+        m_filePath = path;
+    }
+    emit registerSwapped();
     return result;
 }
 
-void RegisterBrowser::install(std::shared_ptr<LoadedRegister> loaded) {
+void RegisterBrowser::install(std::shared_ptr<Register> loaded) {
     m_register = std::move(loaded);
-    const LoadedRegister& reg = *m_register;
+    const LoadedRegister& reg = m_register->contents();
     m_records = reg.fileOrder;
     m_curRecord = nullptr;
     m_curIndex = 0;
@@ -121,8 +113,7 @@ void RegisterBrowser::install(std::shared_ptr<LoadedRegister> loaded) {
 
     m_deathKeys.assign(m_records);
     m_searchStart = 0;
-    ++m_registerGeneration;
-    orderChanged();
+    reordered();
 }
 
 void RegisterBrowser::FormShow() {
@@ -143,20 +134,31 @@ void RegisterBrowser::showFirstInNameOrder() {
     m_curIndex = 0;
     m_curRecord = m_records[0];
     ShowRecord(m_curRecord);
-    tell(&BrowserEvents::recordShown);
+    emit recordShown();
 }
 
 RegisterBrowser::LoadResult RegisterBrowser::OpenRegister(const std::string& path, const QString& name,
                                                           const AcceptText& accept) {
-    std::shared_ptr<LoadedRegister> loaded;
+    std::shared_ptr<Register> loaded;
     const LoadResult result = load(path, name, loaded, accept);
-    if (!result.ok())
-        return result;
-    const Swap swap(*this);
+    if (result.ok())
+        OpenRegister(std::move(loaded), name);
+    return result;
+}
+
+void RegisterBrowser::OpenRegister(std::shared_ptr<Register> reg, const QString& name) {
+    {
+        const QSignalBlocker quiet(this);
+        swapIn(std::move(reg), name);
+    }
+    emit registerSwapped();
+}
+
+void RegisterBrowser::swapIn(std::shared_ptr<Register> reg, const QString& name) {
     btnClearPLClick();
-    install(std::move(loaded));
+    m_filePath = reg->path();
+    install(std::move(reg));
     m_fileName = name;
-    m_filePath = path;
     for (int row = 0; row < RecordRowCount; ++row)
         setValue(row, QString());
     m_view.setLabelText(ctl::RecordNumber, QString());
@@ -164,35 +166,18 @@ RegisterBrowser::LoadResult RegisterBrowser::OpenRegister(const std::string& pat
     m_view.setBookIndex(0);
     showFirstInNameOrder();
     btnNewSearchClick();
-    swapped();
-    return result;
 }
 
 void RegisterBrowser::FormClose() {
-    const Swap swap(*this);
-    m_records.clear();
-    m_curRecord = nullptr;
-    btnClearPLClick();
-    m_register = std::make_shared<LoadedRegister>();
-    ++m_registerGeneration;
-    orderChanged();
-    swapped();
-}
-
-void RegisterBrowser::swapped() {
-    m_swapping = false;
-    tell(&BrowserEvents::registerSwapped);
-}
-
-QString RegisterBrowser::SexText(std::string_view sex) {
-    char first = sex.empty() ? '\0' : sex.front();
-    if (first >= 'a' && first <= 'z')
-        first = static_cast<char>(first - 'a' + 'A');
-    if (first == 'F')
-        return QStringLiteral("Female");
-    if (first == 'M')
-        return QStringLiteral("Male");
-    return cp1252::decode(sex);
+    {
+        const QSignalBlocker quiet(this);
+        m_records.clear();
+        m_curRecord = nullptr;
+        btnClearPLClick();
+        m_register = std::make_shared<Register>();
+        reordered();
+    }
+    emit registerSwapped();
 }
 
 void RegisterBrowser::setValue(int row, const QString& text) {
@@ -200,39 +185,11 @@ void RegisterBrowser::setValue(int row, const QString& text) {
     m_view.setLabelText(RecordRows[static_cast<std::size_t>(row)].valueLabel, text);
 }
 
-std::array<QString, RecordRowCount> RegisterBrowser::ValueTexts(const TDeathRecord& rec) {
-    const auto d = [](std::string_view s) { return cp1252::decode(s); };
-    const RecordFields f = rec.fields();
-    const auto field = [&f](Field which) { return f[static_cast<std::size_t>(which)]; };
-    std::array<QString, RecordRowCount> v;
-    v[RowBook] = d(field(Field::Book));
-    v[RowPage] = d(field(Field::Page));
-    v[RowLine] = d(field(Field::Line));
-    v[RowName] = d(field(Field::Surname)) + QStringLiteral(", ") + d(field(Field::GivenNames));
-    v[RowRace] = d(field(Field::Race));
-    v[RowSex] = SexText(field(Field::Sex));
-    v[RowAge] = d(field(Field::Age));
-    v[RowFather] = d(field(Field::Father));
-    v[RowMother] = d(field(Field::Mother));
-    v[RowMrdSgl] = d(field(Field::MarriedSingle));
-    v[RowPOB] = d(field(Field::PlaceOfBirth));
-    v[RowOcc] = d(field(Field::Occupation));
-    v[RowDOD] = d(field(Field::DateOfDeath));
-    v[RowPOD] = d(field(Field::PlaceOfDeath));
-    v[RowCOD] = d(field(Field::CauseOfDeath));
-    v[RowDuration] = d(field(Field::Duration));
-    v[RowPoI] = d(field(Field::PlaceOfInterment));
-    v[RowDateOfInt] = d(field(Field::DateOfInterment));
-    v[RowDateOfRecord] = d(field(Field::DateOfRecord));
-    v[RowNotes] = d(field(Field::Notes));
-    return v;
-}
-
 void RegisterBrowser::ShowRecord(PDeathRecord rec) {
     if (!rec)
         return;
     m_view.setLabelText(ctl::RecordNumber, QString::number(m_curIndex + 1));
-    const std::array<QString, RecordRowCount> values = ValueTexts(*rec);
+    const std::array<QString, RecordRowCount> values = recordtexts::valueTexts(*rec);
     for (int row = 0; row < RecordRowCount; ++row) {
         setValue(row, values[static_cast<std::size_t>(row)]);
         if (row == RowPage)
@@ -241,42 +198,24 @@ void RegisterBrowser::ShowRecord(PDeathRecord rec) {
     }
 }
 
-QString RegisterBrowser::ListedName(const TDeathRecord& rec) {
-    const QString surname = cp1252::decode(rec.Surname());
-    const QString given = cp1252::decode(rec.GivenNames());
-    if (surname.isEmpty() || given.isEmpty())
-        return surname + given;
-    return surname + QStringLiteral(", ") + given;
-}
-
 SheetTexts RegisterBrowser::shownTexts() const { return SheetTexts::withFixedCaptions(m_caption, m_values); }
 
 // ---- sort orders ---------------------------------------------------------------------------------
 
 void RegisterBrowser::SortBy(int tab) {
-    sortRecords(m_records, *m_register, tab, *m_collation, [this] { m_view.keepAlive(); });
+    sortRecords(m_records, m_register->contents(), tab, *m_collation, [this] { m_view.keepAlive(); });
     m_deathKeys.assign(m_records);
-    orderChanged();
+    reordered();
 }
 
-void RegisterBrowser::orderChanged() {
+void RegisterBrowser::reordered() {
     m_positionOf.clear();
-    ++m_orderGeneration;
-    tell(&BrowserEvents::orderChanged);
-}
-
-void RegisterBrowser::tell(std::function<void()> BrowserEvents::*event) {
-    if (m_swapping)
-        return;
-    m_followers.forEach([event](const BrowserEvents& follower) {
-        if (follower.*event)
-            (follower.*event)();
-    });
+    emit orderChanged();
 }
 
 int RegisterBrowser::positionOf(std::uint32_t ordinal) const {
-    if (m_positionOf.size() != m_register->fileOrder.size()) {
-        m_positionOf.assign(m_register->fileOrder.size(), -1);
+    if (m_positionOf.size() != m_register->size()) {
+        m_positionOf.assign(m_register->size(), -1);
         for (std::size_t p = 0; p < m_records.size(); ++p)
             if (m_records[p]->Ordinal < m_positionOf.size())
                 m_positionOf[m_records[p]->Ordinal] = static_cast<int>(p);
@@ -291,7 +230,7 @@ int RegisterBrowser::pageItemFor(std::string_view page) {
     if (known != m_pageItemOf.end())
         return known->second;
     int item = -1;
-    const std::vector<std::string_view>& pages = m_register->pages;
+    const std::vector<std::string_view>& pages = m_register->contents().pages;
     for (std::size_t i = 0; i < pages.size(); ++i)
         if (m_collation->equal(pages[i], page)) {
             item = static_cast<int>(i);
@@ -319,7 +258,7 @@ void RegisterBrowser::PageControl1Change() {
     m_curIndex = 0;
     m_curRecord = m_records[0];
     ShowRecord(m_curRecord);
-    tell(&BrowserEvents::recordShown);
+    emit recordShown();
     HighlightKeyField(tab);
     if (tab == TabPage)
         m_view.setBookIndex(0);

@@ -9,20 +9,21 @@
 #include "SurnameKeys.h"
 
 #include <QDate>
+#include <QLocale>
 
 #include <atomic>
 #include <thread>
 
 namespace publish {
 
-namespace {
-
-QString publishedDay() {
-    const readings::Date d = gedcom::exportDate();
-    return QDate(d.year, d.month, d.day).toString(QStringLiteral("MMMM d, yyyy"));
+QDate publishedDay() {
+    const std::optional<readings::Date> d = gedcom::exportDate();
+    return d ? QDate(d->year, d->month, d->day) : QDate::currentDate();
 }
 
-} // namespace
+QString dayText(const QDate& day) {
+    return QLocale(QLocale::English).toString(day, QStringLiteral("MMMM d, yyyy"));
+}
 
 PublishResult publishSite(const QString& target, std::span<const PDeathRecord> records,
                           const SiteOptions& options, const ProtectedFiles& protectedFiles) {
@@ -31,7 +32,7 @@ PublishResult publishSite(const QString& target, std::span<const PDeathRecord> r
     if (!folder.begin())
         return failed();
     const SiteModel model = buildSiteModel(records);
-    const SiteTexts texts{options.title, publishedDay()};
+    const SiteTexts texts{options.title, dayText(publishedDay())};
 
     for (const char* name : {"records", "surnames", "data", "data/sx", "data/dm", "data/pf"})
         if (!folder.makeFolder(name))

@@ -3,6 +3,7 @@
 #include "ProtectedFiles.h"
 #include "TDeathRecord.h"
 
+#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -25,6 +26,11 @@ struct PublishResult {
     QString reason; // Failed: why, in the system's words where it has them
     bool ok() const { return status == Status::Published; }
 };
+
+// The day a site or a printed index names as its date ("January 4, 2027"): today, or the day
+// SOURCE_DATE_EPOCH gives (as the GEDCOM export takes it); today when that is no date.
+QDate publishedDay();
+QString dayText(const QDate& day);
 
 // recordsInNameOrder: the records to publish, in the order of the Name tab (file order sorted by name);
 // they are listed in that order everywhere.

@@ -1,8 +1,7 @@
 #include "SitePages.h"
 
-#include "Citation.h"
 #include "RecordRows.h"
-#include "RegisterBrowser.h"
+#include "RecordTexts.h"
 #include "WebText.h"
 
 namespace publish {
@@ -39,7 +38,7 @@ std::string count(std::size_t n, const char* one, const char* many) {
 }
 
 QString listedName(const TDeathRecord& rec) {
-    const QString name = RegisterBrowser::ListedName(rec).trimmed();
+    const QString name = recordtexts::listedName(rec).trimmed();
     return name.isEmpty() ? QStringLiteral("(no name)") : name;
 }
 
@@ -153,9 +152,9 @@ std::string recordPage(const SiteModel& model, const SiteTexts& texts, std::size
         out += "<article id=\"r" + id + "\"><h3>";
         appendHtml(out, listedName(rec));
         out += "</h3>\n<p class=\"cite\"><span>";
-        appendHtml(out, citationText(rec.fields()));
+        appendHtml(out, recordtexts::citationText(rec.fields()));
         out += "</span> <button type=\"button\" class=\"copy\" hidden>Copy citation</button></p>\n<dl>";
-        const std::array<QString, RecordRowCount> values = RegisterBrowser::ValueTexts(rec);
+        const std::array<QString, RecordRowCount> values = recordtexts::valueTexts(rec);
         for (int row = 0; row < RecordRowCount; ++row) {
             out += "<dt>";
             out += RecordRows[static_cast<std::size_t>(row)].captionText;

@@ -3,7 +3,6 @@
 #include "Cp1252.h"
 #include "Criteria.h"
 #include "FieldEscape.h"
-#include "GedcomFile.h"
 #include "IndexPdf.h"
 #include "Messages.h"
 #include "PersonFinder.h"
@@ -102,18 +101,17 @@ void printIndex(ToolContext& c) {
         printed_index::indexEntries(by, records, c.browser.collation());
     if (const std::optional<std::string> pdf = c.args.get("pdf")) {
         const QString title = c.args.has("title") ? fromUtf8(*c.args.get("title")) : c.browser.caption();
-        const readings::Date day = gedcom::exportDate();
+        const QDate day = publish::publishedDay();
         IndexPdfOptions options;
         options.paper = paper(c.args);
-        options.titlePage = printed_index::titlePage(
-            by, title, records, QDate(day.year, day.month, day.day).toString(QStringLiteral("MMMM d, yyyy")));
+        options.titlePage = printed_index::titlePage(by, title, records, publish::dayText(day));
         options.runningTitle = cp1252::encode(title);
         options.bookmarkInitials = by == printed_index::By::Surname;
         options.title = title;
         options.producer = QStringLiteral("mrv-tool " MRV_VERSION);
-        options.year = day.year;
-        options.month = day.month;
-        options.day = day.day;
+        options.year = day.year();
+        options.month = day.month();
+        options.day = day.day();
         const QString target = nameOf(*pdf);
         const SaveResult saved = saveFile(target, ProtectedFiles({c.browser.filePath()}),
                                           indexPdfWriter(entries, std::move(options)));

@@ -620,7 +620,8 @@
   function formQuery() {
     const query = {};
     for (const k of TextKeys.concat(["from", "to", "age-from", "age-to", "sex"])) query[k] = $(k).value;
-    if (query.surname) query.match = $("match").value;
+    // "begins", the default, goes without saying.
+    if (query.surname && $("match").value !== "begins") query.match = $("match").value;
     if ($("variants").checked && (query.given || query.parent)) query.variants = "1";
     return query;
   }

@@ -179,7 +179,7 @@ void PublishingCommandsTest::printsAListWithHeadingsOnEveryPage() {
                              page.contains(QStringLiteral("Place of Death")),
                          qPrintable(page));
         // One line a record, each with its book, page and line.
-        QCOMPARE(text.count(QRegularExpression(QStringLiteral("\\b[12]/\\d{3}/\\d+\\b"))), 3000);
+        QCOMPARE(text.count(QRegularExpression(QStringLiteral("\\b[12] / \\d{3} / \\d+\\b"))), 3000);
     }
 }
 
