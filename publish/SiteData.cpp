@@ -100,6 +100,10 @@ std::string criteriaMessages() {
     PersonCriteria c;
     c.surname = blank;
     messages.emplace_back("surname", message(c));
+    c.surname = QStringLiteral("-");
+    messages.emplace_back("letters", message(c));
+    c.surnameMatch = SurnameMatch::Pattern;
+    messages.emplace_back("patternLetters", message(c));
     c.surname = QStringLiteral("1");
     c.surnameMatch = SurnameMatch::Sounds;
     messages.emplace_back("sound", message(c));
@@ -131,14 +135,19 @@ std::string criteriaMessages() {
     c.fromYear = 2;
     c.toYear = 1;
     messages.emplace_back("order", message(c));
-    // The site's own: the rules the window's fields cannot break.
-    messages.emplace_back("letters",
-                          QStringLiteral("A surname to compare needs at least one letter or digit."));
+    c = {};
+    c.fromAge = MaxAge + 1;
+    messages.emplace_back("ageFrom", message(c));
+    c = {};
+    c.toAge = MaxAge + 1;
+    messages.emplace_back("ageTo", message(c));
+    c = {};
+    c.fromAge = 2;
+    c.toAge = 1;
+    messages.emplace_back("ageOrder", message(c));
+    // The site's own: what the window's lists cannot be set to, but an address can say.
     messages.emplace_back(
         "match", QStringLiteral("How to match the surname must be begins, exact, sounds, dm or pattern."));
-    messages.emplace_back("ageFrom", QStringLiteral("The age from must be a whole number from 0 to 150."));
-    messages.emplace_back("ageTo", QStringLiteral("The age to must be a whole number from 0 to 150."));
-    messages.emplace_back("ageOrder", QStringLiteral("The age to is below the age from."));
     messages.emplace_back("sex", QStringLiteral("The sex must be f or m."));
     std::string out = "{";
     for (std::size_t i = 0; i < messages.size(); ++i) {

@@ -2,32 +2,15 @@
 
 #include "DaitchMokotoff.h"
 #include "Folding.h"
+#include "PersonRules.h"
 #include "Readings.h"
 #include "Soundex.h"
 
-#include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include <cstdio>
 
 namespace publish {
-
-std::string lettersAndDigits(std::string_view folded) {
-    std::string out;
-    out.reserve(folded.size());
-    const auto size = static_cast<int32_t>(folded.size());
-    for (int32_t at = 0; at < size;) {
-        const int32_t start = at;
-        UChar32 c;
-        U8_NEXT(folded.data(), at, size, c);
-        const bool keep = c < 0x80
-                              ? ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
-                              : (c >= 0 && (u_isalpha(c) || u_isdigit(c)));
-        if (keep)
-            out.append(folded.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(at - start)));
-    }
-    return out;
-}
 
 std::string_view firstCodePoints(std::string_view text, std::size_t count) {
     const auto size = static_cast<int32_t>(text.size());
@@ -61,7 +44,7 @@ std::string keyFileName(std::string_view utf8Key) {
 SurnameKeys surnameKeys(std::string_view surnameBytes) {
     SurnameKeys keys;
     const std::string folded = folding::foldRegister(surnameBytes);
-    keys.stripped = lettersAndDigits(folded);
+    keys.stripped = person::lettersAndDigits(folded, false);
     keys.sound = soundex(folded);
     keys.dm = dm::codes(folded);
     keys.group = readings::foldedKey(surnameBytes);

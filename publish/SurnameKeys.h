@@ -19,9 +19,6 @@ struct SurnameKeys {
 
 SurnameKeys surnameKeys(std::string_view surnameBytes);
 
-// The letters and digits of a folded text (letters and digits in the Unicode sense), in order.
-std::string lettersAndDigits(std::string_view folded);
-
 // The first count code points of a UTF-8 text (all of it when it is shorter).
 std::string_view firstCodePoints(std::string_view text, std::size_t count);
 

@@ -362,7 +362,7 @@
         c.dm = dmCodes(folded);
       } else {
         c.key = c.match === "pattern" ? patternLettersAndDigits(folded).replace(/\*+/g, "*") : lettersAndDigits(folded);
-        if (!c.key) return { problem: m.letters, field: "surname" };
+        if (!c.key) return { problem: c.match === "pattern" ? m.patternLetters : m.letters, field: "surname" };
       }
     }
     const variants = query.variants === "1";
