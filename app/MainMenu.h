@@ -28,6 +28,9 @@ struct MainMenu {
     QAction exportGedcom;
     QAction exportCsvWithMarks; // the record export with the mark columns
     QAction printPreview;
+    QAction publishSite; // the records as a web site
+    QAction printIndex;  // the printed index
+    QAction printList;   // a record set as a table
     QAction exit;
     // Edit
     QAction copyToClipboard;

@@ -12,6 +12,7 @@
 #include "MarkDatabase.h"
 #include "Messages.h"
 #include "PageControl.h"
+#include "PublishingCommands.h"
 #include "RecordRows.h"
 #include "RelatedCommands.h"
 #include "StatsCommands.h"
@@ -106,6 +107,8 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     });
     m_stats = std::make_unique<StatsCommands>(*this, *m_menu, m_browser, *m_seam, m_files->outputGuard());
     m_related = std::make_unique<RelatedCommands>(*this, *m_menu, m_browser);
+    m_publishing = std::make_unique<PublishingCommands>(*this, *m_menu, *this, m_browser, *m_seam, m_print,
+                                                        m_files->outputGuard());
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
 }

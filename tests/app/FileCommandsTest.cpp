@@ -244,7 +244,8 @@ void FileCommandsTest::fileMenuStandsBeforeEdit() {
     QCOMPARE(bar, (QStringList{"File", "Edit", "Search", "About"}));
     QCOMPARE(actionTexts(find<QMenu>("mnuFile")),
              (QStringList{"Open...", "Recent Registers", "Import Transcription...", "Export as CSV...",
-                          "Export as GEDCOM...", "Export with Marks as CSV...", "Print Preview...", "Exit"}));
+                          "Export as GEDCOM...", "Export with Marks as CSV...", "Print Preview...",
+                          "Publish as Web Site...", "Print Index...", "Print as List...", "Exit"}));
     QCOMPARE(find<QAction>("mnuOpen")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     QCOMPARE(find<QAction>("mnuExit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     QCOMPARE(actionTexts(find<QMenu>("mnuEdit")),
