@@ -19,18 +19,21 @@ ImportGuard::ImportGuard(DialogSeam& seam, const OutputGuard& guard, QString sou
 ProtectedFiles ImportGuard::files() const {
     std::vector<std::string> paths = m_guard.files().paths();
     paths.push_back(bytesOf(m_source));
+    ProtectedFiles files(std::move(paths));
     if (!m_marksDatabase.isEmpty())
-        paths.push_back(bytesOf(m_marksDatabase));
-    return ProtectedFiles(std::move(paths));
+        files.addMarksDatabase(bytesOf(m_marksDatabase));
+    return files;
 }
 
-QString ImportGuard::suggestion(const QString& suggested) const { return files().freeName(suggested); }
+QString ImportGuard::suggestion(const QString& suggested) const {
+    return files().freeName(m_guard.suggestion(suggested));
+}
 
 DialogSeam::FileCheck ImportGuard::check(QWidget* parent) const {
     return [this, parent](const QString& path) {
-        const std::optional<std::string> refused = files().match(path);
+        const std::optional<SaveResult> refused = refusal(path, files());
         if (refused)
-            tell(parent, path, {SaveResult::Status::Protected, {}, *refused});
+            tell(parent, path, *refused);
         return !refused;
     };
 }
@@ -44,13 +47,11 @@ bool ImportGuard::save(QWidget* parent, const QString& path, const SaveWriter& w
 
 void ImportGuard::tell(QWidget* parent, const QString& path, const SaveResult& result) const {
     QString text;
-    if (result.status == SaveResult::Status::Protected && result.protectedPath == bytesOf(m_source))
+    if (result.status == SaveResult::Status::Protected &&
+        result.protectedKind == ProtectedFiles::Kind::Register && result.protectedPath == bytesOf(m_source))
         text = tr("Cannot write %1: it is the transcription being imported, which is only read. Please "
                   "choose another file.")
                    .arg(path);
-    else if (result.status == SaveResult::Status::Protected && !m_marksDatabase.isEmpty() &&
-             result.protectedPath == bytesOf(m_marksDatabase))
-        text = tr("Cannot write %1: it is the marks database. Please choose another file.").arg(path);
     else
         text = messages::cannotWrite(path, result).forDisplay();
     m_seam.showMessage(parent, RegisterView::MessageKind::Error, QString::fromLatin1(messages::ProgramName),

@@ -7,9 +7,9 @@
 
 class QWidget;
 
-// What the import window may not write: what no writer of the program writes (the register on view
-// and the recent registers), and besides them the transcription being imported and the marks
-// database. A refused file is named in a message, and the save dialog stays open for another.
+// What the import window may not write: what no writer of the program writes (the register on view,
+// the recent registers and the marks database), and besides them the transcription being imported. A
+// refused file is named in a message, and the save dialog stays open for another.
 class ImportGuard {
 public:
     ImportGuard(DialogSeam& seam, const OutputGuard& guard, QString source, QString marksDatabase);

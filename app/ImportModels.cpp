@@ -1,9 +1,9 @@
 #include "ImportModels.h"
 
 #include "Cp1252.h"
-#include "CsvWriter.h"
-#include "Import.h"
 #include "MemoryGuard.h"
+#include "RecordTexts.h"
+#include "Register.h"
 #include "TDeathRecord.h"
 
 #include <QCoreApplication>
@@ -116,9 +116,9 @@ const std::vector<std::array<QString, 21>>& RegisterRowsModel::block(std::size_t
     m_blockFirst = SIZE_MAX;
     // The viewer's own import reads the lines, so the table shows what the viewer will show: parents
     // surname first, the date as it is shown, every field cut to its length.
-    const std::string lines = m_session.registerLines(first, BlockRows);
-    const std::unique_ptr<LoadedRegister> reg = LoadRecords(lines, m_collation);
-    for (const PDeathRecord rec : reg->fileOrder) {
+    const std::shared_ptr<Register> reg =
+        Register::ofText(m_session.registerLines(first, BlockRows), m_collation);
+    for (const PDeathRecord rec : reg->fileOrder()) {
         std::array<QString, 21>& row = m_block.emplace_back();
         for (std::size_t k = 0; k < ShownFields.size(); ++k)
             row[k] = cp1252::decode(rec->field(ShownFields[k]));
@@ -145,7 +145,8 @@ QVariant RegisterRowsModel::headerData(int section, Qt::Orientation orientation,
         return {};
     if (orientation == Qt::Vertical)
         return m_session.rowNumber(static_cast<std::size_t>(section));
-    const std::string_view title = CsvWriter::title(ShownFields[static_cast<std::size_t>(section)]);
+    const std::string_view title =
+        recordtexts::FieldTitles[static_cast<std::size_t>(ShownFields[static_cast<std::size_t>(section)])];
     return QCoreApplication::translate("RecordFields",
                                        QByteArray(title.data(), static_cast<qsizetype>(title.size())));
 }

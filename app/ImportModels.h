@@ -46,7 +46,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    // The fields the viewer shows for a block of rows, read by its import from the register's lines.
+    // The fields the viewer shows for a block of rows: the register's lines opened as a register.
     const std::vector<std::array<QString, 21>>& block(std::size_t first) const;
 
     const transcription::ImportSession& m_session;

@@ -124,7 +124,7 @@ MarkWrite BrowserMarks::saveNote(const NoteEdit& edit, const QString& text) {
                             ? marks->change(edit.key, change)
                             : m_db.change(edit.registerId, edit.key, change);
     if (w.outcome != MarkWrite::Outcome::Failed)
-        changed();
+        tellChanged();
     return w;
 }
 
@@ -174,6 +174,14 @@ std::string BrowserMarks::researchNote(std::uint32_t ordinal) const {
         parts << QStringLiteral("note: ") + note;
     }
     return (QStringLiteral("Research mark: ") + parts.join(QStringLiteral("; "))).toStdString();
+}
+
+bool BrowserMarks::takeOutsideChanges() {
+    RegisterMarks* marks = current();
+    if (!marks || !marks->refresh())
+        return false;
+    tellChanged();
+    return true;
 }
 
 bool BrowserMarks::show(const Row& row) {

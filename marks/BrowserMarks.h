@@ -94,6 +94,9 @@ public:
     // ..." with what the mark holds; empty when the record has no mark. Control characters in the note
     // become blanks, its line breaks stay.
     std::string researchNote(std::uint32_t ordinal) const;
+    // Takes in what another viewer or mrv-tool wrote to the database since the marks were read, and tells
+    // the listeners (changed) when there was anything; true then.
+    bool takeOutsideChanges();
     // Shows the record of a row in the main window, as a find does; false for a moved or changed mark.
     bool show(const Row& row);
 

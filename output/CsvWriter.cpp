@@ -37,8 +37,6 @@ void buildLine(std::string& line, std::span<const std::string_view> fields,
 
 } // namespace
 
-std::string_view CsvWriter::title(Field f) { return recordtexts::FieldTitles[static_cast<std::size_t>(f)]; }
-
 CsvWriter::CsvWriter(std::function<bool(std::string_view)> write, Formulas formulas)
     : m_write(std::move(write)), m_formulas(formulas) {}
 

@@ -25,8 +25,6 @@ public:
 
     // The line of the 22 column titles.
     bool header();
-    // The title of a field's column ("Given Names").
-    static std::string_view title(Field f);
     bool record(const RecordFields& fields);
     // A line of other fields (register bytes, or plain ASCII), written as a record's are.
     bool line(std::span<const std::string_view> fields);
