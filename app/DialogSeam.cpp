@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -129,6 +130,22 @@ std::optional<int> QtDialogSeam::askChoice(QWidget* parent, const QString& title
         if (box.clickedButton() == buttons[i])
             return static_cast<int>(i);
     return std::nullopt;
+}
+
+std::optional<QString> QtDialogSeam::askFolder(QWidget* parent, const QString& title, const QString& start) {
+    const QString folder = QFileDialog::getExistingDirectory(parent, title, start);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder;
+}
+
+std::optional<QString> QtDialogSeam::askText(QWidget* parent, const QString& title, const QString& label,
+                                             const QString& text) {
+    bool ok = false;
+    const QString typed = QInputDialog::getMultiLineText(parent, title, label, text, &ok);
+    if (!ok)
+        return std::nullopt;
+    return typed;
 }
 
 bool QtDialogSeam::askConfirm(QWidget* parent, const QString& title, const QString& text,

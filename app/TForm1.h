@@ -19,6 +19,7 @@
 class FileCommands;
 class RelatedCommands;
 class MarkCommands;
+class PageImageCommands;
 class StatsCommands;
 
 // The main window. It builds the controls, shows what the browser tells it to, and hands every user
@@ -100,4 +101,5 @@ private:
     std::unique_ptr<StatsCommands> m_stats;
     std::unique_ptr<RelatedCommands> m_related;
     std::unique_ptr<MarkCommands> m_marks;
+    std::unique_ptr<PageImageCommands> m_images;
 };
