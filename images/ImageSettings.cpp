@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSettings>
 
+#include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -22,15 +23,17 @@ FileState stateOf(const QString& file) {
     return st.st_size > ImageSettingsStore::MaxFileBytes ? FileState::TooLarge : FileState::Usable;
 }
 
-// A content identity is hexadecimal: nothing else becomes a group of the file.
+// A content identity is a word of letters, digits and a few marks ("xxh3-128:6f1e..."): nothing else
+// becomes a group of the file (a '/' would make groups within groups).
 bool isIdentity(const QString& id) {
     if (id.isEmpty() || id.size() > 128)
         return false;
-    for (const QChar c : id)
-        if (!c.isDigit() && !(c >= QLatin1Char('a') && c <= QLatin1Char('f')) &&
-            !(c >= QLatin1Char('A') && c <= QLatin1Char('F')))
-            return false;
-    return true;
+    return std::all_of(id.begin(), id.end(), [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+               (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+               (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || c == QLatin1Char('-') ||
+               c == QLatin1Char(':') || c == QLatin1Char('_');
+    });
 }
 
 const QString FolderKey = QStringLiteral("folder");
