@@ -19,7 +19,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
-#include <QStackedWidget>
+#include <QStyle>
 #include <QToolButton>
 
 #include <cmath>
@@ -123,9 +123,12 @@ void PageImageWindow::buildControls() {
     m_message->setAlignment(Qt::AlignCenter);
     m_message->setMargin(24);
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_stack = new QStackedWidget(this);
-    m_stack->addWidget(m_canvas);
-    m_stack->addWidget(m_message);
+    m_message->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_message->setStyleSheet(QStringLiteral("color: white;"));
+    m_message->hide();
+    // Over the page, so that the keys stay with the page whatever it shows.
+    auto* over = new QVBoxLayout(m_canvas->viewport());
+    over->addWidget(m_message);
 
     auto* view = new QHBoxLayout;
     for (QWidget* w :
@@ -151,7 +154,7 @@ void PageImageWindow::buildControls() {
     layout->addWidget(m_file);
     layout->addLayout(view);
     layout->addLayout(files);
-    layout->addWidget(m_stack, 1);
+    layout->addWidget(m_canvas, 1);
 
     connect(zoomOut, &QToolButton::clicked, m_canvas, &PageCanvas::zoomOut);
     connect(zoomIn, &QToolButton::clicked, m_canvas, &PageCanvas::zoomIn);
@@ -224,28 +227,28 @@ void PageImageWindow::hideEvent(QHideEvent* event) {
 }
 
 void PageImageWindow::keyPressEvent(QKeyEvent* event) {
-    // Enter, F and Backspace check the records while the check bar is open; the boxes of the window
-    // take them first, as they take every key they use.
-    if (m_checkBar->handleKey(*event)) {
+    // Enter, F and Backspace check the records while the check bar is open; not while the user types
+    // in a box (which lets Enter pass on when it has taken it).
+    const QWidget* focus = focusWidget();
+    const bool typing = qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QAbstractSpinBox*>(focus);
+    if (!typing && m_checkBar->handleKey(*event)) {
         event->accept();
         return;
     }
     QDialog::keyPressEvent(event);
 }
 
-QString PageImageWindow::message() const {
-    return m_stack->currentWidget() == m_message ? m_message->text() : QString();
-}
+QString PageImageWindow::message() const { return m_message->isVisible() ? m_message->text() : QString(); }
 
 void PageImageWindow::showMessage(const QString& text) {
     m_message->setText(text);
-    m_stack->setCurrentWidget(m_message);
+    m_message->show();
     m_canvas->clear();
 }
 
 void PageImageWindow::showImage(const PageImage& image) {
+    m_message->hide();
     m_canvas->setImage(*m_onView.source, image);
-    m_stack->setCurrentWidget(m_canvas);
     showZoom();
 }
 
@@ -286,7 +289,7 @@ void PageImageWindow::showPage(const PageOnView& page) {
         showMessage(missingText());
         return;
     }
-    if (samePage && m_stack->currentWidget() == m_canvas)
+    if (samePage && !m_message->isVisible())
         return;
     if (const std::optional<PageImage> image = m_loader.show(*page.source, fitSize()))
         showImage(*image);
@@ -307,16 +310,26 @@ void PageImageWindow::loaded(const PageSource& source, const pageimages::ReadRes
     case Failure::None: showImage(result.image); break;
     case Failure::Missing: showMessage(missingText()); break;
     case Failure::NoSuchPage:
-        showMessage(missingText() + QStringLiteral("\n\n") +
-                    tr("%1 has %n page(s); this page would be its page %2.", nullptr, result.pageCount)
-                        .arg(name)
-                        .arg(source.index + 1));
-        break;
-    case Failure::Unreadable:
         showMessage(
-            tr("The image of Book %1, Page %2 cannot be read: %3 (%4)")
-                .arg(m_onView.book, m_onView.page, QDir::toNativeSeparators(source.file), result.reason));
+            missingText() + QStringLiteral("\n\n") +
+            (result.pageCount == 1
+                 ? tr("%1 has 1 page; this page would be its page %2.").arg(name)
+                 : tr("%1 has %2 pages; this page would be its page %3.").arg(name).arg(result.pageCount))
+                .arg(source.index + 1));
         break;
+    case Failure::Damaged:
+    case Failure::NotAnImage:
+    case Failure::CannotRead:
+    case Failure::Protected: {
+        const QString why = result.failure == Failure::Damaged ? tr("the file is damaged")
+                            : result.failure == Failure::NotAnImage
+                                ? tr("it is no PNG, JPEG, TIFF or PDF file")
+                            : result.failure == Failure::CannotRead ? tr("the system does not let it be read")
+                                                                    : tr("the PDF file asks for a password");
+        showMessage(tr("The image of Book %1, Page %2 cannot be read: %3 (%4).")
+                        .arg(m_onView.book, m_onView.page, QDir::toNativeSeparators(source.file), why));
+        break;
+    }
     }
 }
 

@@ -15,7 +15,6 @@ class QLabel;
 class QLineEdit;
 class QSlider;
 class QSpinBox;
-class QStackedWidget;
 class RegisterBrowser;
 class ScanCheckBar;
 
@@ -74,7 +73,6 @@ private:
     PageImageFollower m_follower;
     PageOnView m_onView;
     PageCanvas* m_canvas = nullptr;
-    QStackedWidget* m_stack = nullptr;
     QLabel* m_message = nullptr;
     QLabel* m_place = nullptr;
     QLabel* m_file = nullptr;

@@ -58,21 +58,25 @@ QImage paintable(QImage image) {
                                                          : QImage::Format_RGB32);
 }
 
+ReadResult::Failure failureOf(const QImageReader& reader) {
+    switch (reader.error()) {
+    case QImageReader::FileNotFoundError: return ReadResult::Failure::Missing;
+    case QImageReader::DeviceError: return ReadResult::Failure::CannotRead;
+    case QImageReader::UnsupportedFormatError: return ReadResult::Failure::NotAnImage;
+    default: return ReadResult::Failure::Damaged;
+    }
+}
+
 ReadResult readPdf(const PageSource& source, QSize fit, QSize least) {
     ReadResult result;
     QPdfDocument pdf;
-    if (const QPdfDocument::Error error = pdf.load(source.file); error != QPdfDocument::Error::None) {
-        result.failure = error == QPdfDocument::Error::FileNotFound ? ReadResult::Failure::Missing
-                                                                    : ReadResult::Failure::Unreadable;
-        switch (error) {
-        case QPdfDocument::Error::InvalidFileFormat: result.reason = QStringLiteral("not a PDF file"); break;
-        case QPdfDocument::Error::IncorrectPassword:
-        case QPdfDocument::Error::UnsupportedSecurityScheme:
-            result.reason = QStringLiteral("the PDF file is protected by a password");
-            break;
-        default: result.reason = QStringLiteral("the PDF file cannot be read"); break;
-        }
-        return result;
+    switch (pdf.load(source.file)) {
+    case QPdfDocument::Error::None: break;
+    case QPdfDocument::Error::FileNotFound: return {ReadResult::Failure::Missing, {}, 0};
+    case QPdfDocument::Error::InvalidFileFormat: return {ReadResult::Failure::Damaged, {}, 0};
+    case QPdfDocument::Error::IncorrectPassword:
+    case QPdfDocument::Error::UnsupportedSecurityScheme: return {ReadResult::Failure::Protected, {}, 0};
+    default: return {ReadResult::Failure::CannotRead, {}, 0};
     }
     const int index = std::max(source.index, 0);
     if (index >= pdf.pageCount()) {
@@ -85,8 +89,7 @@ ReadResult readPdf(const PageSource& source, QSize fit, QSize least) {
                      std::max(1, int(std::lround(points.height() * pageimages::RenderDpi / 72))));
     QImage image = pdf.render(index, targetSize(full, fit));
     if (image.isNull()) {
-        result.failure = ReadResult::Failure::Unreadable;
-        result.reason = QStringLiteral("the page cannot be drawn");
+        result.failure = ReadResult::Failure::Damaged;
         return result;
     }
     image = paintable(std::move(image));
@@ -108,7 +111,7 @@ namespace pageimages {
 
 ReadResult read(const PageSource& source, QSize fit, QSize least) {
     if (!QFileInfo(source.file).isFile())
-        return {ReadResult::Failure::Missing, {}, {}, 0};
+        return {ReadResult::Failure::Missing, {}, 0};
     if (isPdf(source.file))
         return readPdf(source, fit, least);
 
@@ -124,16 +127,14 @@ ReadResult read(const PageSource& source, QSize fit, QSize least) {
             return result;
         }
         if (source.index > 0 && !reader.jumpToImage(source.index)) {
-            result.failure = ReadResult::Failure::Unreadable;
-            result.reason = reader.errorString();
+            result.failure = failureOf(reader);
             return result;
         }
     }
     QSize full = reader.size();
     if (!full.isValid()) {
         if (!reader.canRead()) {
-            result.failure = ReadResult::Failure::Unreadable;
-            result.reason = reader.errorString();
+            result.failure = failureOf(reader);
             return result;
         }
         full = {};
@@ -150,8 +151,7 @@ ReadResult read(const PageSource& source, QSize fit, QSize least) {
     }
     QImage image = reader.read();
     if (image.isNull()) {
-        result.failure = ReadResult::Failure::Unreadable;
-        result.reason = reader.errorString();
+        result.failure = failureOf(reader);
         return result;
     }
     if (!full.isValid())

@@ -36,10 +36,17 @@ inline constexpr double RenderDpi = 200;
 inline constexpr qint64 MaxPixels = 80'000'000;
 
 struct ReadResult {
-    enum class Failure { None, Missing, Unreadable, NoSuchPage };
+    enum class Failure {
+        None,
+        Missing,    // no such file (any more)
+        NoSuchPage, // a file a book with fewer pages
+        Damaged,    // of a kind the viewer reads, but cut short or spoilt
+        NotAnImage, // of no kind the viewer reads
+        CannotRead, // the system would not let it be read
+        Protected,  // a PDF that asks for a password
+    };
     Failure failure = Failure::None;
     PageImage image;
-    QString reason;    // Unreadable: why, in the image reader's words
     int pageCount = 0; // NoSuchPage: how many pages the file has
 };
 
