@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -17,6 +18,10 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
+#include <QTreeView>
+
+#include <algorithm>
+#include <vector>
 
 std::unique_ptr<QMessageBox> QtDialogSeam::messageBox(QWidget* parent, RegisterView::MessageKind kind,
                                                       const QString& title, const QString& text) {
@@ -53,9 +58,45 @@ void QtDialogSeam::execModal(QDialog& dialog) { dialog.exec(); }
 
 void QtDialogSeam::setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
+namespace {
+
+// Qt's own file dialog opens too narrow for its Size, Type and Date Modified columns: it opens wide
+// enough for a long name and all three, and fits them to what the folder holds. A desktop's own dialog
+// keeps its size.
+void fitFileDialog(QFileDialog& dialog) {
+    const QScreen* screen =
+        dialog.parentWidget() ? dialog.parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen->availableGeometry();
+    const int em = dialog.fontMetrics().horizontalAdvance(QLatin1Char('x'));
+    dialog.resize(std::min(em * 130, room.width() * 9 / 10),
+                  std::min(std::max(dialog.height(), em * 70), room.height() * 9 / 10));
+    auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!files)
+        return;
+    QObject::connect(&dialog, &QFileDialog::directoryEntered, files,
+                     [files] { files->setProperty("fitted", false); });
+    const auto fit = [files] {
+        if (files->property("fitted").toBool())
+            return;
+        files->setProperty("fitted", true);
+        for (int column = 1; column < files->model()->columnCount(files->rootIndex()); ++column)
+            files->resizeColumnToContents(column);
+    };
+    if (auto* model = qobject_cast<QFileSystemModel*>(files->model()))
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, files, fit);
+}
+
+} // namespace
+
 std::optional<QString> QtDialogSeam::askOpenFileName(QWidget* parent, const QString& title,
                                                      const QString& folder, const QString& filter) {
-    const QString path = QFileDialog::getOpenFileName(parent, title, folder, filter);
+    QFileDialog dialog(parent, title, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    fitFileDialog(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().value(0);
     return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
 }
 
@@ -85,30 +126,31 @@ private:
 std::optional<QString> QtDialogSeam::askSaveFileName(QWidget* parent, const QString& title,
                                                      const QString& suggested, const QString& filter,
                                                      CheckOption* option, const FileCheck& check) {
-    if (!option && !check) {
-        const QString path = QFileDialog::getSaveFileName(parent, title, suggested, filter);
-        return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
-    }
-    // A desktop's own file dialog takes no widgets and no checks of ours, so such a dialog is Qt's.
     CheckedFileDialog dialog(parent, title, filter, check);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // A desktop's own file dialog takes no widgets and no checks of ours, so such a dialog is Qt's.
+    if (option || check)
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(suggested);
-    QCheckBox* box = nullptr;
-    if (option) {
-        box = new QCheckBox(option->text, &dialog);
-        box->setObjectName(QStringLiteral("saveOption"));
-        box->setChecked(option->checked);
+    std::vector<std::pair<CheckOption*, QCheckBox*>> boxes;
+    for (CheckOption* o = option; o; o = o->next) {
+        auto* box = new QCheckBox(o->text, &dialog);
+        // The first keeps the name it always had.
+        box->setObjectName(boxes.empty() ? QStringLiteral("saveOption")
+                                         : QStringLiteral("saveOption%1").arg(boxes.size() + 1));
+        box->setChecked(o->checked);
         if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
             grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
         else
             dialog.layout()->addWidget(box);
+        boxes.emplace_back(o, box);
     }
+    fitFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().value(0).isEmpty())
         return std::nullopt;
-    if (box)
-        option->checked = box->isChecked();
+    for (auto [o, box] : boxes)
+        o->checked = box->isChecked();
     return dialog.selectedFiles().value(0);
 }
 

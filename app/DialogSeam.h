@@ -41,9 +41,11 @@ public:
     }
     // A check box a file dialog offers below the file name; it starts as checked says, and holds the
     // user's choice once the dialog is closed.
+    // Several are offered one below the other through next.
     struct CheckOption {
         QString text;
         bool checked = false;
+        CheckOption* next = nullptr;
     };
     // Looks at the file a save dialog is about to take: true when it may be taken; false when it was
     // refused and the user told why, and the dialog stays open for another choice.

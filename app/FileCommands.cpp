@@ -87,6 +87,7 @@ bool FileCommands::openRegister(const std::string& path, const QString& name) {
     if (opened) {
         m_recent.add(path);
         m_startFolder.clear();
+        emit registerOpened(name);
     }
     updateRecentMenu();
     return opened;
@@ -104,10 +105,17 @@ void FileCommands::updateRecentMenu() {
         entry->setEnabled(RecentRegisters::exists(path));
         connect(entry, &QAction::triggered, this, [this, path, name] { openRegister(path, name); });
     }
+    // Set apart from the registers, and asked about: the keys move through the menu past the
+    // separator, and one Down too many must not empty the list.
     m_recentMenu->addSeparator();
     QAction* clear = m_recentMenu->addAction(QStringLiteral("&Clear Recent"));
     clear->setObjectName(QStringLiteral("mnuClearRecent"));
     connect(clear, &QAction::triggered, this, [this] {
+        if (!m_seam.askConfirm(&m_window, tr("Clear Recent"),
+                               tr("Empty the list of recent registers? The registers themselves stay "
+                                  "where they are."),
+                               tr("&Clear Recent")))
+            return;
         m_recent.clear();
         updateRecentMenu();
     });
@@ -148,15 +156,20 @@ void FileCommands::exportCsv() {
         RecordSetSources::Export, title, QStringLiteral("Which records do you want to export?"));
     if (!records)
         return;
-    DialogSeam::CheckOption protect{QStringLiteral("Protect formulas for spreadsheets"), true};
+    // Off by default: the file is then byte for byte what mrv-tool export writes. Excel reads UTF-8
+    // without the mark as another code page.
+    DialogSeam::CheckOption mark{tr("Byte-order mark for Excel"), false};
+    DialogSeam::CheckOption protect{QStringLiteral("Protect formulas for spreadsheets"), true, &mark};
     const std::optional<QString> path =
         m_seam.askSaveFileName(&m_window, title, suggestedName(QStringLiteral(".csv")), CsvFilter, &protect,
                                m_guard.check(&m_window));
     if (!path)
         return;
-    m_guard.save(&m_window, *path,
-                 csvFileWriter(*records, protect.checked ? CsvWriter::Formulas::Protected
-                                                         : CsvWriter::Formulas::AsTheyAre));
+    m_guard.save(
+        &m_window, *path,
+        csvFileWriter(*records,
+                      protect.checked ? CsvWriter::Formulas::Protected : CsvWriter::Formulas::AsTheyAre,
+                      mark.checked ? ByteOrderMark::With : ByteOrderMark::Without));
 }
 
 void FileCommands::exportGedcom() {

@@ -62,6 +62,10 @@ public:
     using ResearchNotes = std::function<NoteOf()>;
     void setResearchNotes(ResearchNotes notes) { m_researchNotes = std::move(notes); }
 
+signals:
+    // A register the user named (File > Open, Recent Registers) is on view now; name as in messages.
+    void registerOpened(const QString& name);
+
 private:
     // The files no writer may write: the register on view and the recent registers.
     ProtectedFiles protectedFiles() const;

@@ -180,16 +180,31 @@ std::vector<int> FindResultsModel::ordered(const std::vector<PersonFinder::Match
             std::reverse(rows.begin(), rows.end());
         return rows;
     }
-    std::vector<std::string> keys;
-    keys.reserve(matches.size());
-    for (const PersonFinder::Match& match : matches)
-        keys.push_back(sortKey(match, m_sortColumn));
+    // Rows equal in the column follow the name, the date of death and the place in the books, always
+    // ascending, as a researcher reads a list: all the John Smiths by date. The record number order
+    // the matches stand in settles the rest.
+    std::vector<int> tieBreakers;
+    for (int column : {static_cast<int>(Name), static_cast<int>(DateOfDeath), static_cast<int>(BookPageLine)})
+        if (column != m_sortColumn)
+            tieBreakers.push_back(column);
+    // keys[0] the column's, then the tie breakers'.
+    std::vector<std::vector<std::string>> keys(1 + tieBreakers.size());
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        const int column = k == 0 ? m_sortColumn : tieBreakers[k - 1];
+        keys[k].reserve(matches.size());
+        for (const PersonFinder::Match& match : matches)
+            keys[k].push_back(sortKey(match, column));
+    }
     const bool descending = m_sortOrder == Qt::DescendingOrder;
-    // The matches stand in record number order already: a stable sort keeps it among equal values.
     std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
-        const std::string& ka = keys[static_cast<std::size_t>(a)];
-        const std::string& kb = keys[static_cast<std::size_t>(b)];
-        return descending ? kb < ka : ka < kb;
+        const auto ia = static_cast<std::size_t>(a);
+        const auto ib = static_cast<std::size_t>(b);
+        if (keys[0][ia] != keys[0][ib])
+            return descending ? keys[0][ib] < keys[0][ia] : keys[0][ia] < keys[0][ib];
+        for (std::size_t k = 1; k < keys.size(); ++k)
+            if (keys[k][ia] != keys[k][ib])
+                return keys[k][ia] < keys[k][ib];
+        return false;
     });
     return rows;
 }

@@ -17,8 +17,9 @@ class Collation;
 // in the middle of a sort still shows each record with the number it had.
 //
 // A click on a column's header orders the list by that column (sort()): an order of the list alone,
-// the main window's order and its record numbers stay as they are. Equal values keep the record
-// number order. The order lasts through reloads until another column is chosen.
+// the main window's order and its record numbers stay as they are. Equal values follow the name, the
+// date of death and the place in the books (ascending), then the record number. The order lasts through
+// reloads until another column is chosen.
 class FindResultsModel : public QAbstractTableModel {
 public:
     enum Column {

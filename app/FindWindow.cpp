@@ -3,6 +3,7 @@
 #include "FindResultsModel.h"
 #include "MemoryGuard.h"
 #include "PersonFinder.h"
+#include "RecordTable.h"
 #include "RegisterBrowser.h"
 #include "ThemeColours.h"
 #include "WindowPlacement.h"
@@ -30,9 +31,7 @@ namespace {
 QString countText(std::size_t count) {
     if (count == 0)
         return QStringLiteral("No record matches.");
-    if (count == 1)
-        return QStringLiteral("1 record");
-    return QStringLiteral("%1 records").arg(count);
+    return recordCountText(count);
 }
 
 // Restores the normal cursor however the search ends.
@@ -61,6 +60,7 @@ FindWindow::FindWindow(PersonFinder& finder, RegisterBrowser& browser, QWidget* 
     setAttribute(Qt::WA_QuitOnClose, false);
     buildFields();
     colourProblems();
+    clearProblemsOnEdit();
     connect(m_findButton, &QPushButton::clicked, this, &FindWindow::find);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
     // A click chooses a row at once; Enter is handled in eventFilter, so that it never reaches the
@@ -109,9 +109,13 @@ void FindWindow::find() {
     }
     refresh();
     if (m_model->rowCount() > 0) {
-        // So that a second Enter shows the first match.
+        // Nothing is chosen yet, so nothing looks chosen: the first row only has the keyboard's
+        // focus, and Enter, Down or Up shows it.
         m_table->setFocus(Qt::OtherFocusReason);
-        setCurrentRow(0);
+        m_moving = true;
+        m_table->selectionModel()->clear();
+        m_table->selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
+        m_moving = false;
         m_table->scrollToTop();
     }
 }
@@ -158,12 +162,18 @@ void FindWindow::setCurrentRow(int row) {
 
 void FindWindow::fitColumns() {
     // As wide as their texts and their headers (in the first thousand rows), texts longer than 40
-    // letters cut short; the user may widen them.
-    m_table->resizeColumnsToContents();
+    // letters cut short; the user may widen them. A column never gets narrower again, so that the list
+    // does not jump from one search or sort to the next.
     const int longest = m_table->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40;
+    std::vector<int> before;
     for (int column = 0; column < m_model->columnCount(); ++column)
-        if (m_table->columnWidth(column) > longest)
-            m_table->setColumnWidth(column, longest);
+        before.push_back(m_columnsFitted ? m_table->columnWidth(column) : 0);
+    m_table->resizeColumnsToContents();
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        const int fitted = std::min(m_table->columnWidth(column), longest);
+        m_table->setColumnWidth(column, std::max(fitted, before[static_cast<std::size_t>(column)]));
+    }
+    m_columnsFitted = m_columnsFitted || m_model->rowCount() > 0;
 }
 
 void FindWindow::markPosition(int position) {
@@ -222,24 +232,39 @@ void FindWindow::showCount() {
         m_count->setText(countText(m_model->rowCount()));
 }
 
+QLineEdit* FindWindow::fieldOf(Criterion criterion) const {
+    switch (criterion) {
+    case Criterion::None:
+    case Criterion::Surname: return m_surname;
+    case Criterion::Given: return m_given;
+    case Criterion::Parent: return m_parent;
+    case Criterion::Place: return m_place;
+    case Criterion::Interment: return m_interment;
+    case Criterion::Cause: return m_cause;
+    case Criterion::Anywhere: return m_anywhere;
+    case Criterion::FromYear: return m_fromYear;
+    case Criterion::ToYear: return m_toYear;
+    }
+    return m_surname;
+}
+
 void FindWindow::showProblem(const CriteriaProblem& problem) {
     QLabel* label = problemLabelOf(problem.criterion);
     label->setText(problem.message);
     label->show();
-    QWidget* field = m_surname;
-    switch (problem.criterion) {
-    case Criterion::None:
-    case Criterion::Surname: field = m_surname; break;
-    case Criterion::Given: field = m_given; break;
-    case Criterion::Parent: field = m_parent; break;
-    case Criterion::Place: field = m_place; break;
-    case Criterion::Interment: field = m_interment; break;
-    case Criterion::Cause: field = m_cause; break;
-    case Criterion::Anywhere: field = m_anywhere; break;
-    case Criterion::FromYear: field = m_fromYear; break;
-    case Criterion::ToYear: field = m_toYear; break;
+    fieldOf(problem.criterion)->setFocus(Qt::OtherFocusReason);
+}
+
+void FindWindow::clearProblemsOnEdit() {
+    // A field's problem is about what was typed there: it goes as soon as the text changes, and so
+    // does the problem of the criteria as a whole.
+    for (int c = 1; c < static_cast<int>(m_problems.size()); ++c) {
+        const auto criterion = static_cast<Criterion>(c);
+        connect(fieldOf(criterion), &QLineEdit::textChanged, this, [this, criterion] {
+            problemLabelOf(criterion)->hide();
+            problemLabelOf(Criterion::None)->hide();
+        });
     }
-    field->setFocus(Qt::OtherFocusReason);
 }
 
 void FindWindow::colourProblems() {
@@ -279,9 +304,16 @@ bool FindWindow::eventFilter(QObject* watched, QEvent* event) {
         m_keyMove = event->type() == QEvent::KeyPress;
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_table->currentIndex().isValid()) {
+            const bool step = key == Qt::Key_Down || key == Qt::Key_Up;
+            const bool unchosen = step && !m_table->selectionModel()->hasSelection();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter || unchosen) &&
+                m_table->currentIndex().isValid()) {
+                // Down or Up on a list where nothing is chosen yet chooses the row with the focus.
                 m_keyMove = false;
-                choose(m_table->currentIndex().row());
+                const int row = m_table->currentIndex().row();
+                if (unchosen)
+                    setCurrentRow(row);
+                choose(row);
                 return true;
             }
         }

@@ -78,7 +78,9 @@ private:
     PersonCriteria criteria() const;
     // The records the Marks criterion keeps, nothing when it keeps any record.
     std::optional<std::vector<std::uint32_t>> markedChoice() const;
+    QLineEdit* fieldOf(Criterion criterion) const;
     void showProblem(const CriteriaProblem& problem);
+    void clearProblemsOnEdit();
     void clearProblems();
     void colourProblems();
     void showCount();
@@ -118,6 +120,8 @@ private:
     // The message of a problem beside its field, by Criterion; Criterion::None's by the buttons.
     std::array<QLabel*, 10> m_problems{};
     bool m_placed = false;
+    // The columns have been fitted to rows once: from then on they only widen.
+    bool m_columnsFitted = false;
     // True while the program moves the current row: only the user's moves show a record.
     bool m_moving = false;
     // The main window was sorted and has not shown its first record yet.

@@ -164,7 +164,12 @@ QLayout* FindWindow::fieldGrid() {
     yearRow->addWidget(m_toYear);
     yearRow->addStretch(1);
     addRow("Died fro&m year:", m_fromYear, yearRow, Criterion::FromYear);
-    grid->addWidget(problemLabelOf(Criterion::ToYear), row++, 1);
+    // The two years' problems share one line, kept free while there is none, so that the fields below
+    // stay where they are as a year is typed, found wrong and mended.
+    grid->addWidget(problemLabelOf(Criterion::ToYear), row - 1, 1);
+    QSizePolicy keepRoom = problemLabelOf(Criterion::FromYear)->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    problemLabelOf(Criterion::FromYear)->setSizePolicy(keepRoom);
     addRow("&Place of death:", m_place, nullptr, Criterion::Place);
     addRow("Place of &interment:", m_interment, nullptr, Criterion::Interment);
     addRow("P&arent:", m_parent, nullptr, Criterion::Parent);

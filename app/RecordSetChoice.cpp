@@ -1,5 +1,8 @@
 #include "RecordSetChoice.h"
 
+#include "RecordTable.h"
+
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <vector>
@@ -13,7 +16,11 @@ std::optional<RecordSet> chooseRecordSet(DialogSeam& seam, QWidget* parent, cons
     std::optional<std::size_t> only;
     int takeable = 0;
     for (std::size_t i = 0; i < offers.size(); ++i) {
-        names << offers[i].name;
+        // With how many records each holds: "Print List (3 records)".
+        names << QCoreApplication::translate("RecordSetChoice", "%1 (%2)")
+                     .arg(offers[i].name, offers[i].set && !offers[i].set->empty()
+                                              ? recordCountText(offers[i].set->size())
+                                              : QCoreApplication::translate("RecordSetChoice", "none"));
         enabled.push_back(offers[i].set.has_value());
         if (offers[i].set) {
             only = i;

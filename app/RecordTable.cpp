@@ -3,7 +3,9 @@
 #include "Cp1252.h"
 #include "TDeathRecord.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QLocale>
 #include <QTableView>
 
 #include <string_view>
@@ -25,6 +27,13 @@ QString bookPageLineText(const TDeathRecord& record) {
     const auto d = [](std::string_view s) { return cp1252::decode(s); };
     return d(record.Book()) + QStringLiteral(" / ") + d(record.Page()) + QStringLiteral(" / ") +
            d(record.Line());
+}
+
+QString recordCountText(std::size_t count) {
+    if (count == 1)
+        return QCoreApplication::translate("RecordTable", "1 record");
+    return QCoreApplication::translate("RecordTable", "%1 records")
+        .arg(QLocale(QLocale::English).toString(static_cast<qulonglong>(count)));
 }
 
 QString recordColumnTitle(RecordColumn column) {

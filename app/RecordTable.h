@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cstddef>
+
 class QTableView;
 class TDeathRecord;
 
@@ -12,6 +14,9 @@ void setUpRecordTable(QTableView& table);
 
 // Where a record stands in the books, as the record tables show it: "2 / 002 / 2".
 QString bookPageLineText(const TDeathRecord& record);
+
+// How many records: "1 record", "1,234 records" (grouped in thousands as the window's English is).
+QString recordCountText(std::size_t count);
 
 // The columns the record tables choose from.
 enum class RecordColumn { RecordNumber, Name, Age, DateOfDeath, PlaceOfDeath, Father, Mother, BookPageLine };

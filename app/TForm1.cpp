@@ -24,6 +24,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,7 +66,7 @@ constexpr std::pair<const char*, const char*> EnterPresses[] = {
 
 TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> seam, QWidget* parent)
     : QMainWindow(parent), m_seam(seam ? std::move(seam) : std::make_unique<QtDialogSeam>()),
-      m_browser(*this, std::move(options)) {
+      m_namedAtStart(!options.filePath.empty()), m_browser(*this, std::move(options)) {
     setObjectName(QStringLiteral("TForm1"));
     // Fixed size: a title bar with the system menu and minimise, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -82,7 +83,16 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
 
-    m_files->started(m_browser.FormCreate());
+    const RegisterBrowser::LoadResult started = m_browser.FormCreate();
+    // A register named on the command line (or by the desktop's start) is named in the caption too.
+    if (started.ok() && m_namedAtStart)
+        m_captionFile = QFileInfo(m_browser.fileName()).fileName();
+    showCaption();
+    connect(m_files.get(), &FileCommands::registerOpened, this, [this](const QString& name) {
+        m_captionFile = QFileInfo(name).fileName();
+        showCaption();
+    });
+    m_files->started(started);
     placePrintGroupButtons(m_controls);
     connectControls();
     m_marks = std::make_unique<MarkCommands>(*this, *m_menu, *this, m_browser, *m_seam,
@@ -173,6 +183,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         return pressButtonOfBox(static_cast<QWidget*>(watched));
     if (static_cast<QWidget*>(watched)->window() != this || !isActiveWindow())
         return false;
+    // An open menu, the menu bar in charge of the keys (after Alt or F10; it has the focus then), a
+    // drop-down list, a dialog: the keys are theirs. An open menu hands Left and Right on to the menu
+    // bar, which stands in this window.
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget() ||
+        qobject_cast<QMenuBar*>(watched))
+        return false;
     // A key the browser leaves alone may come by again as it travels up to the parents; the browser
     // does nothing with such keys, so seeing them twice is harmless.
     const int code = virtualKeyFor(key->key());
@@ -231,7 +247,15 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 // ---- what the browser shows --------------------------------------------------------------
 
-void TForm1::setCaption(const QString& caption) { setWindowTitle(caption); }
+void TForm1::setCaption(const QString& caption) {
+    m_caption = caption;
+    showCaption();
+}
+
+void TForm1::showCaption() {
+    // The caption the browser sets is what sheets and the clipboard carry; only the window adds the file.
+    setWindowTitle(m_captionFile.isEmpty() ? m_caption : m_caption + QStringLiteral(" - ") + m_captionFile);
+}
 
 void TForm1::setLabelText(const char* label, const QString& text) {
     auto* l = control<QLabel>(label);

@@ -82,16 +82,21 @@ private:
     void mapControls();
     // Enter in a box of a tab: presses that tab's button. False when the widget is in no such box.
     bool pressButtonOfBox(QWidget* widget);
+    // The caption the browser gave, and after it the name of a register the user named.
+    void showCaption();
     template <class Widget> Widget* control(const char* name) const;
 
     std::unique_ptr<DialogSeam> m_seam;
     FormControls m_controls;
     std::unique_ptr<MainMenu> m_menu;
     PrintSurface m_print;
+    bool m_namedAtStart; // a register was named to start with (before m_browser, which takes the options)
     RegisterBrowser m_browser;
     std::unique_ptr<FileCommands> m_files;
     std::unordered_map<std::string, QWidget*> m_controlByName;
     bool m_shown = false;
+    QString m_caption;     // as the browser sets it
+    QString m_captionFile; // the file name the caption ends in; none for Obitra.mrv read at start
     int m_waitCursors = 0;
     // A load or a long sort is running: the window repaints, but takes no input and does not close.
     int m_busy = 0;

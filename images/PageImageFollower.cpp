@@ -6,11 +6,9 @@
 #include <algorithm>
 
 PageImageFollower::PageImageFollower(RegisterBrowser& browser, PageImageDisplay& display,
-                                     ImageSettingsStore& store, Identity identityOf)
-    : m_browser(browser), m_display(display), m_store(store), m_identityOf(std::move(identityOf)) {
-    // Another register shows its first record before it is wholly in place (its path among the
-    // rest); the swap that follows sets its scans up, so a shown record of a register not yet set up
-    // waits for it.
+                                     ImageSettingsStore& store)
+    : m_browser(browser), m_display(display), m_store(store) {
+    // Another register comes with its swap alone (in place of its order and its record on view).
     m_following = m_browser.follow({.orderChanged = [this] { follow(); },
                                     .registerSwapped =
                                         [this] {
@@ -41,10 +39,9 @@ RegisterImageSettings PageImageFollower::settings() const {
 
 void PageImageFollower::startRegister() {
     m_registerGeneration = m_browser.registerGeneration();
-    const std::optional<QString> id = m_identityOf ? m_identityOf(m_browser.filePath()) : std::nullopt;
-    m_registerId = id.value_or(QString());
-    m_scans = std::make_unique<RegisterScans>(m_browser.filePath(), m_store.load(m_registerId));
-    m_lines = PageLines(m_browser.loadedRegister().fileOrder);
+    const Register& reg = m_browser.currentRegister();
+    m_scans = std::make_unique<RegisterScans>(reg.path(), m_store.load(reg.contentId()));
+    m_lines = PageLines(reg.fileOrder());
 }
 
 std::optional<PageSource> PageImageFollower::sourceOf(PDeathRecord record) {
@@ -99,7 +96,7 @@ void PageImageFollower::follow() {
     m_display.prepare(next);
 }
 
-void PageImageFollower::keep() { m_store.save(m_registerId, m_scans->settings()); }
+void PageImageFollower::keep() { m_store.save(m_browser.currentRegister().contentId(), m_scans->settings()); }
 
 void PageImageFollower::setFolder(const QString& folder) {
     if (!m_scans)

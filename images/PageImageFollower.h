@@ -62,12 +62,7 @@ public:
     // How many images are made ready beyond the one on view.
     static constexpr std::size_t PreparedPages = 3;
 
-    // identityOf names a register by its content (its path's bytes in); nothing for one that cannot be
-    // named, whose settings then last for the run.
-    using Identity = std::function<std::optional<QString>(const std::string& path)>;
-
-    PageImageFollower(RegisterBrowser& browser, PageImageDisplay& display, ImageSettingsStore& store,
-                      Identity identityOf);
+    PageImageFollower(RegisterBrowser& browser, PageImageDisplay& display, ImageSettingsStore& store);
     ~PageImageFollower();
     PageImageFollower(const PageImageFollower&) = delete;
     PageImageFollower& operator=(const PageImageFollower&) = delete;
@@ -100,11 +95,9 @@ private:
     RegisterBrowser& m_browser;
     PageImageDisplay& m_display;
     ImageSettingsStore& m_store;
-    Identity m_identityOf;
     bool m_active = false;
-    // The register the scans were set up for: its generation in the browser, and its identity.
+    // The register the scans were set up for: its generation in the browser.
     std::optional<std::uint64_t> m_registerGeneration;
-    QString m_registerId;
     std::unique_ptr<RegisterScans> m_scans;
     PageLines m_lines;
     PageOnView m_onView;

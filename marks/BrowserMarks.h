@@ -3,7 +3,9 @@
 #include "CsvWriter.h"
 #include "Mark.h"
 #include "MarkDatabase.h"
+#include "ProtectedFiles.h"
 #include "RecordSet.h"
+#include "Register.h"
 #include "RegisterMarks.h"
 #include "SafeSave.h"
 #include "Subscribers.h"
@@ -34,9 +36,14 @@ public:
         Mark mark;
     };
 
+    // The files the marks database and its side files must never be: the register on view and the recent
+    // registers, as they are now.
+    using Registers = std::function<ProtectedFiles()>;
+
     // Opens the database at dbPath (created when absent) for the browser's register. The browser must
-    // outlive this.
-    BrowserMarks(RegisterBrowser& browser, const QString& dbPath);
+    // outlive this. A database that is, or whose side files are, one of registers is not opened; when
+    // another register put in place makes it so, it is given up.
+    BrowserMarks(RegisterBrowser& browser, const QString& dbPath, Registers registers = {});
     ~BrowserMarks();
     BrowserMarks(const BrowserMarks&) = delete;
     BrowserMarks& operator=(const BrowserMarks&) = delete;
@@ -44,8 +51,8 @@ public:
     // Why marks cannot be kept for the register on view, or only read, for the user; empty when all is well.
     QString problem() const;
     // Marks can be read (and, when writable(), changed) for the register on view.
-    bool available() const { return m_marks != nullptr; }
-    bool writable() const { return m_marks && m_marks->writable(); }
+    bool available() const { return current() != nullptr; }
+    bool writable() const { return current() && current()->writable(); }
 
     // The mark of the record on view; nothing when it has none or no record is on view.
     const Mark* markOnView() const;
@@ -82,12 +89,17 @@ public:
 
 private:
     void openRegister();
+    // The marks of the register on view; none while they are still those of the register before (a
+    // follower told of another register before these marks were).
+    RegisterMarks* current() const;
     MarkWrite onView(const std::function<MarkWrite(std::uint32_t)>& change);
     void changed();
 
     RegisterBrowser& m_browser;
+    Registers m_registers;
     MarkDatabase m_db;
     std::unique_ptr<RegisterMarks> m_marks;
+    RegisterPtr m_for; // the register m_marks were read for, kept while they are
     QString m_registerProblem;
     Subscribers<std::function<void()>> m_listeners;
     Subscription m_following;

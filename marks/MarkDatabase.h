@@ -64,6 +64,11 @@ public:
     MergeReport merge(const QString& registerId, const std::vector<Mark>& incoming, MergePreference prefer);
     // Changes whenever another connection commits to the file; nothing when it cannot be read.
     std::optional<qint64> dataVersion() const;
+    // See MarkConnection.
+    bool unchangedSinceOpened() const { return m_connection.unchangedSinceOpened(); }
+    bool giveUpIfRegister(const ProtectedFiles& registers) {
+        return m_connection.giveUpIfRegister(registers);
+    }
 
 private:
     MarkConnection m_connection;

@@ -2,8 +2,10 @@
 
 #include <QIODevice>
 
-SaveWriter csvFileWriter(const RecordList& records, CsvWriter::Formulas formulas) {
-    return [&records, formulas](QIODevice& out) {
+SaveWriter csvFileWriter(const RecordList& records, CsvWriter::Formulas formulas, ByteOrderMark mark) {
+    return [&records, formulas, mark](QIODevice& out) {
+        if (mark == ByteOrderMark::With && out.write("\xEF\xBB\xBF", 3) != 3)
+            return false;
         CsvWriter csv(
             [&out](std::string_view line) {
                 const auto size = static_cast<qint64>(line.size());

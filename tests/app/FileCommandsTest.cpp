@@ -27,6 +27,7 @@
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -94,6 +95,7 @@ private slots:
     void fileMenuStandsBeforeEdit();
     void openReplacesTheRegister();
     void failedOpenKeepsTheWindow();
+    void captionNamesTheRegisterTheUserNamed();
     void missingStartRegisterOffersTheOpenDialog();
     void recentRegisters();
     void recentListFromSettingsItDidNotWrite_data();
@@ -198,8 +200,17 @@ void FileCommandsTest::exportRecordSet(const char* action, int tab, const QList<
 
     QCOMPARE(m_seam->choiceQuestions.size(), std::size_t(choice >= 0 ? 1 : 0));
     if (choice >= 0) {
+        // Each with how many records it holds.
+        const auto holding = [](const char* name, qsizetype n) {
+            return QString::fromLatin1(name) + (n == 0   ? QStringLiteral(" (none)")
+                                                : n == 1 ? QStringLiteral(" (1 record)")
+                                                         : QStringLiteral(" (%1 records)").arg(n));
+        };
+        const qsizetype matches =
+            surname.isEmpty() ? 0 : find<QTableView>("tblFindResults")->model()->rowCount();
         QCOMPARE(m_seam->choiceQuestions[0].choices,
-                 (QStringList{"Whole Register", "Print List", "Find Results"}));
+                 (QStringList{holding("Whole Register", qsizetype(m_form->browser().records().size())),
+                              holding("Print List", printList.size()), holding("Find Results", matches)}));
         // The print list and the Find window's matches only when there are any to offer.
         QCOMPARE(m_seam->choiceQuestions[0].enabled,
                  (std::vector<bool>{true, !printList.isEmpty(), !surname.isEmpty()}));
@@ -266,7 +277,7 @@ void FileCommandsTest::openReplacesTheRegister() {
     m_seam->openAnswer = path;
     trigger("mnuOpen");
 
-    QCOMPARE(m_form->windowTitle(), SecondCaption);
+    QCOMPARE(m_form->windowTitle(), SecondCaption + QStringLiteral(" - second.mrv"));
     QCOMPARE(find<QTabWidget>("PageControl1")->currentIndex(), 0);
     QCOMPARE(text("Label35"), QStringLiteral("1"));
     QCOMPARE(text("lblName"), QStringLiteral("Ortiz, Elena"));
@@ -310,6 +321,47 @@ void FileCommandsTest::failedOpenKeepsTheWindow() {
     QCOMPARE(text("lblName"), QStringLiteral("Baxter, Edith"));
 }
 
+// Obitra.mrv read from the working folder at start keeps the plain caption; a register the user named (on
+// the command line, by File > Open, from the recent list) has its file name after it. Sheets and the
+// clipboard carry the plain caption whatever the window shows.
+void FileCommandsTest::captionNamesTheRegisterTheUserNamed() {
+    copyRegister(obitra(), QStringLiteral("Obitra.mrv"));
+    const QString other = copyRegister(second(), QStringLiteral("folder/realistic.mrv"));
+    openForm();
+    QCOMPARE(m_form->windowTitle(), ObitraCaption);
+
+    m_seam->openAnswer = other;
+    trigger("mnuOpen");
+    QCOMPARE(m_form->windowTitle(), SecondCaption + QStringLiteral(" - realistic.mrv"));
+    QCOMPARE(m_form->browser().caption(), SecondCaption);
+    trigger("mnuCopy2CB");
+    QVERIFY(m_seam->copies.back().startsWith(SecondCaption + QStringLiteral("\r\n")));
+
+    // A failed open leaves the caption as it was.
+    m_seam->openAnswer = m_dir->filePath(QStringLiteral("gone.mrv"));
+    trigger("mnuOpen");
+    QCOMPARE(m_form->windowTitle(), SecondCaption + QStringLiteral(" - realistic.mrv"));
+
+    // Obitra.mrv chosen again, from the recent list, is a register the user named.
+    emit m_form->fileCommands().recentMenu()->aboutToShow();
+    m_form->fileCommands().recentMenu()->actions().at(1)->trigger();
+    QCOMPARE(m_form->windowTitle(), ObitraCaption + QStringLiteral(" - Obitra.mrv"));
+
+    // Named on the command line.
+    m_form.reset();
+    RegisterBrowser::Options options = testOptions();
+    options.fileName = other;
+    options.filePath = QFile::encodeName(other).toStdString();
+    m_form = startWindow(m_dir->path(), m_seam, options);
+    QCOMPARE(m_form->windowTitle(), SecondCaption + QStringLiteral(" - realistic.mrv"));
+    // Named but missing: no file on view, no name.
+    m_form.reset();
+    options.fileName = m_dir->filePath(QStringLiteral("gone.mrv"));
+    options.filePath = QFile::encodeName(options.fileName).toStdString();
+    m_form = startWindow(m_dir->path(), m_seam, options);
+    QCOMPARE(m_form->windowTitle(), Title);
+}
+
 void FileCommandsTest::missingStartRegisterOffersTheOpenDialog() {
     openForm(); // no Obitra.mrv in the folder
     QCOMPARE(m_seam->messages.size(), std::size_t(1));
@@ -324,7 +376,7 @@ void FileCommandsTest::missingStartRegisterOffersTheOpenDialog() {
     // The File menu still opens a register.
     m_seam->openAnswer = copyRegister(second(), QStringLiteral("second.mrv"));
     trigger("mnuOpen");
-    QCOMPARE(m_form->windowTitle(), SecondCaption);
+    QCOMPARE(m_form->windowTitle(), SecondCaption + QStringLiteral(" - second.mrv"));
     QCOMPARE(text("lblName"), QStringLiteral("Ortiz, Elena"));
     QCOMPARE(m_seam->messages.size(), std::size_t(1));
 }
@@ -348,7 +400,7 @@ void FileCommandsTest::recentRegisters() {
     QCOMPARE(recentEntries(&enabled), (QStringList{b, a, start}));
     QCOMPARE(enabled, (std::vector<bool>{true, false, true}));
     m_form->fileCommands().recentMenu()->actions().at(2)->trigger();
-    QCOMPARE(m_form->windowTitle(), ObitraCaption);
+    QCOMPARE(m_form->windowTitle(), ObitraCaption + QStringLiteral(" - Obitra.mrv"));
     QCOMPARE(recentEntries(), (QStringList{start, b, a}));
 
     // The list outlasts the window, and keeps the five latest.
@@ -443,11 +495,17 @@ void FileCommandsTest::clearRecent() {
     QCOMPARE(actionTexts(menu).last(), QStringLiteral("Clear Recent"));
     QVERIFY(menu->menuAction()->isEnabled());
 
+    // Asked first: Cancel (the default) keeps the list.
+    trigger("mnuClearRecent");
+    QCOMPARE(m_seam->confirmQuestions.size(), std::size_t(1));
+    QCOMPARE(m_seam->confirmQuestions[0].confirm, QStringLiteral("&Clear Recent"));
+    QCOMPARE(recentEntries(), (QStringList{a, start}));
+    m_seam->confirmAnswer = true;
     trigger("mnuClearRecent");
     QCOMPARE(recentEntries(), QStringList());
     QVERIFY(!menu->menuAction()->isEnabled());
     // The register on view stays on view; the list stays empty in the next window too.
-    QCOMPARE(m_form->windowTitle(), SecondCaption);
+    QCOMPARE(m_form->windowTitle(), SecondCaption + QStringLiteral(" - a.mrv"));
     m_form.reset();
     QFile::remove(start);
     openForm();
@@ -473,11 +531,12 @@ void FileCommandsTest::openingWhatIsNoRegisterAsks_data() {
         QStringLiteral("1 of 3 lines holds a control byte no transcription has (the first is byte 12)");
     for (bool anyway : {false, true}) {
         const char* how = anyway ? "opened anyway" : "not opened";
-        QTest::addRow("a letter, %s", how) << letter << shortLines << Title << anyway;
+        QTest::addRow("a letter, %s", how)
+            << letter << shortLines << Title + QStringLiteral(" - odd & file.txt") << anyway;
         QTest::addRow("a register with a form feed, %s", how)
-            << formFeed << controls << SecondCaption << anyway;
-        QTest::addRow("a picture, %s", how)
-            << png << QStringLiteral("1 of 1 line has fewer than 24 columns") << Title << anyway;
+            << formFeed << controls << SecondCaption + QStringLiteral(" - odd & file.txt") << anyway;
+        QTest::addRow("a picture, %s", how) << png << QStringLiteral("1 of 1 line has fewer than 24 columns")
+                                            << Title + QStringLiteral(" - odd & file.txt") << anyway;
     }
 }
 
@@ -522,7 +581,7 @@ void FileCommandsTest::openingWhatIsNoRegisterAsks() {
     // A register chosen from the list opens without a question.
     m_form->fileCommands().recentMenu()->actions().at(1)->trigger();
     QCOMPARE(m_seam->confirmQuestions.size(), std::size_t(2));
-    QCOMPARE(m_form->windowTitle(), ObitraCaption);
+    QCOMPARE(m_form->windowTitle(), ObitraCaption + QStringLiteral(" - Obitra.mrv"));
 }
 
 void FileCommandsTest::startUpOpensWhatIsNoRegisterWithoutAsking() {
@@ -732,6 +791,17 @@ void FileCommandsTest::exportWritesWhatMrvToolExports() {
     QStringList files = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
     files.sort();
     QCOMPARE(files, (QStringList{"Obitra.mrv", "export.csv"}));
+
+    // The byte-order mark for Excel is offered, off; ticked, it goes before the same bytes.
+    const std::vector<DialogSeam::CheckOption>& offered = m_seam->saveQuestions.back().options;
+    QCOMPARE(offered.size(), std::size_t(2));
+    QCOMPARE(offered[0].text, QStringLiteral("Protect formulas for spreadsheets"));
+    QVERIFY(offered[0].checked);
+    QCOMPARE(offered[1].text, QStringLiteral("Byte-order mark for Excel"));
+    QVERIFY(!offered[1].checked);
+    m_seam->saveOptionAnswers = {std::nullopt, true};
+    trigger("mnuExportCsv");
+    QCOMPARE(readAll(csv), QByteArray("\xEF\xBB\xBF") + expected);
 }
 
 // File > Export as GEDCOM offers the sets Export as CSV offers and writes the bytes mrv-tool gedcom writes
@@ -842,7 +912,8 @@ void FileCommandsTest::previewShowsThePrintedPagesAndChangesNothing() {
     trigger("mnuPrintPreview");
     QCOMPARE(m_seam->previews, 1);
     QCOMPARE(m_seam->choiceQuestions.size(), std::size_t(1));
-    QCOMPARE(m_seam->choiceQuestions[0].choices, (QStringList{"Record on View", "Print List"}));
+    QCOMPARE(m_seam->choiceQuestions[0].choices,
+             (QStringList{"Record on View (1 record)", "Print List (3 records)"}));
     QCOMPARE(pdfPages(m_seam->previewPdf), 2);
     // Nothing on view changed, and nothing was printed.
     QCOMPARE(text("lblName"), QStringLiteral("Baxter, Edith"));

@@ -3,6 +3,7 @@
 #include "FindResultsModel.h"
 #include "FontSetup.h"
 #include "FormFixture.h"
+#include "GeneratedRegister.h"
 #include "TForm1.h"
 #include "TestSeam.h"
 
@@ -113,6 +114,9 @@ private slots:
     void keysShowEachMatchAndTheHighlightFollows();
     void headerClickOrdersTheList_data();
     void headerClickOrdersTheList();
+    void equalRowsFollowNameDateAndPlaceInTheBooks_data();
+    void equalRowsFollowNameDateAndPlaceInTheBooks();
+    void countIsGroupedInThousands();
     void citationsAndPrintListFromTheList();
     void readableInEveryTheme_data();
     void readableInEveryTheme();
@@ -364,8 +368,12 @@ void FindWindowTest::badCriteriaShowBesideTheirField() {
     QCOMPARE(numbers(), (QStringList{"8", "9", "12"}));
     find<QLineEdit>("edPlace")->clear();
     auto* edit = find<QLineEdit>(qPrintable(field));
+    const int placeTop = find<QLineEdit>("edPlace")->y();
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
+    // A year's problem takes a line kept for it: the fields below stay where they were.
+    if (field.contains(QLatin1String("Year")))
+        QCOMPARE(find<QLineEdit>("edPlace")->y(), placeTop);
     for (QLabel* label : window->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^err")))) {
         if (label->objectName() != problem) {
             QVERIFY2(!label->isVisible(), qPrintable(label->objectName()));
@@ -386,8 +394,11 @@ void FindWindowTest::badCriteriaShowBesideTheirField() {
     QCOMPARE(WindowTest::text("Label35"), QStringLiteral("1"));
     QTRY_COMPARE(QApplication::activeWindow(), window);
 
-    // Put right, the problem goes.
+    // Emptied, the field's problem goes at once.
     edit->clear();
+    if (!text.isEmpty())
+        QVERIFY(!window->findChild<QLabel*>(problem)->isVisible());
+    // Put right, the problem goes.
     QTest::keyClicks(find<QLineEdit>("edPlace"), QStringLiteral("fenwick"));
     QTest::keyClick(find<QLineEdit>("edPlace"), Qt::Key_Return);
     QVERIFY(!window->findChild<QLabel*>(problem)->isVisible());
@@ -562,8 +573,16 @@ void FindWindowTest::keysShowEachMatchAndTheHighlightFollows() {
     search("edPlace", QStringLiteral("fenwick"));
     auto* table = find<QTableView>("tblFindResults");
     QCOMPARE(QApplication::focusWidget(), table);
-    QCOMPARE(WindowTest::text("Label35"), QStringLiteral("1")); // the first row is current, not shown
+    // The first row has the focus, but nothing looks chosen, and nothing is shown...
+    QCOMPARE(WindowTest::text("Label35"), QStringLiteral("1"));
+    QCOMPARE(table->currentIndex().row(), 0);
+    QVERIFY(!table->selectionModel()->hasSelection());
     const auto currentName = [table] { return table->currentIndex().siblingAtColumn(1).data().toString(); };
+    // ... until Down chooses it.
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(WindowTest::text("lblName"), QStringLiteral("Lehmann, Jakob"));
+    QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(currentName(), QStringLiteral("Lehmann, Jakob"));
     QTest::keyClick(table, Qt::Key_Down);
     QCOMPARE(WindowTest::text("lblName"), QStringLiteral("Morrow, James"));
     QCOMPARE(WindowTest::text("Label35"), QStringLiteral("9"));
@@ -604,7 +623,7 @@ void FindWindowTest::headerClickOrdersTheList_data() {
     QTest::addColumn<QStringList>("ascending");
     QTest::addColumn<QStringList>("descending");
     // The fixture's twelve records by their numbers in the main window's name order. Ages compare as
-    // ages (2 before 19), equal places keep the record number order both ways.
+    // ages (2 before 19), equal places stand in name order both ways.
     QTest::newRow("record #") << 0
                               << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}
                               << QStringList{"12", "11", "10", "9", "8", "7", "6", "5", "4", "3", "2", "1"};
@@ -658,6 +677,79 @@ void FindWindowTest::headerClickOrdersTheList() {
 // Ctrl+C on the list copies the citations of the selected rows as Copy Citation words them; the two
 // buttons add the selected rows, or all of them, to the print list in the list's order; Copy
 // Citation's key works in the Find window.
+void FindWindowTest::equalRowsFollowNameDateAndPlaceInTheBooks_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("ascending");
+    QTest::addColumn<QStringList>("descending");
+    // tests/data/find_equal_names.mrv: four John Smiths, two of them dying the same day (1 / 002 / 1 and
+    // 2 / 010 / 1), and two deaths of Jun 1 1898. Rows as book / page / line; the ties always ascending.
+    QTest::newRow("name") << 1 << QStringList{"1 / 001 / 1", "1 / 003 / 1", "2 / 001 / 2",
+                                              "1 / 004 / 2", "1 / 002 / 1", "2 / 010 / 1"}
+                          << QStringList{"2 / 001 / 2", "1 / 004 / 2", "1 / 002 / 1",
+                                         "2 / 010 / 1", "1 / 003 / 1", "1 / 001 / 1"};
+    QTest::newRow("date of death") << 3 << QStringList{"2 / 001 / 2", "1 / 003 / 1", "1 / 004 / 2",
+                                                       "1 / 001 / 1", "1 / 002 / 1", "2 / 010 / 1"}
+                                   << QStringList{"1 / 002 / 1", "2 / 010 / 1", "1 / 001 / 1",
+                                                  "1 / 003 / 1", "1 / 004 / 2", "2 / 001 / 2"};
+    QTest::newRow("place of death") << 4 << QStringList{"1 / 001 / 1", "1 / 002 / 1", "2 / 010 / 1",
+                                                        "1 / 003 / 1", "2 / 001 / 2", "1 / 004 / 2"}
+                                    << QStringList{"1 / 003 / 1", "2 / 001 / 2", "1 / 004 / 2",
+                                                   "1 / 001 / 1", "1 / 002 / 1", "2 / 010 / 1"};
+}
+
+// Ordered by a column, rows equal in it follow the name, the date of death, then book, page and line;
+// whatever order the main window's sort left equal names in.
+void FindWindowTest::equalRowsFollowNameDateAndPlaceInTheBooks() {
+    QFETCH(int, column);
+    QFETCH(QStringList, ascending);
+    QFETCH(QStringList, descending);
+    m_form.reset();
+    QVERIFY(QFile::remove(m_dir->filePath("Obitra.mrv")));
+    QVERIFY(
+        QFile::copy(QStringLiteral(TEST_DATA_DIR "/find_equal_names.mrv"), m_dir->filePath("Obitra.mrv")));
+    openForm();
+    QVERIFY(openFind());
+    search("edFromYear", QStringLiteral("1800"));
+    auto* table = find<QTableView>("tblFindResults");
+    const auto places = [table] {
+        QStringList listed;
+        for (int r = 0; r < table->model()->rowCount(); ++r)
+            listed << table->model()->index(r, FindResultsModel::BookPageLine).data().toString();
+        return listed;
+    };
+    QCOMPARE(places().size(), 6);
+    QHeaderView* header = table->horizontalHeader();
+    const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
+    QCOMPARE(places(), ascending);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
+    QCOMPARE(places(), descending);
+}
+
+// "1,200 records", and column widths that only ever widen from one search to the next.
+void FindWindowTest::countIsGroupedInThousands() {
+    m_form.reset();
+    QFile file(m_dir->filePath("Obitra.mrv"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray::fromStdString(generatedRegister(1200)));
+    file.close();
+    openForm();
+    QVERIFY(openFind());
+    search("edFromYear", QStringLiteral("1800"));
+    QCOMPARE(find<QLabel>("lblFindCount")->text(), QStringLiteral("1,200 records"));
+    auto* table = find<QTableView>("tblFindResults");
+    std::vector<int> widths;
+    for (int c = 0; c < table->model()->columnCount(); ++c)
+        widths.push_back(table->columnWidth(c));
+    search("edSurname", QStringLiteral("Name1"));
+    QVERIFY(find<QLabel>("lblFindCount")->text().endsWith(QStringLiteral(" records")));
+    for (int c = 0; c < table->model()->columnCount(); ++c)
+        QVERIFY(table->columnWidth(c) >= widths[static_cast<std::size_t>(c)]);
+    search("edSurname", QStringLiteral("Name1199"));
+    QCOMPARE(find<QLabel>("lblFindCount")->text(), QStringLiteral("1 record"));
+}
+
 void FindWindowTest::citationsAndPrintListFromTheList() {
     QVERIFY(openFind());
     search("edPlace", QStringLiteral("fenwick")); // 8 Lehmann, 9 Morrow, 12 Zimmer

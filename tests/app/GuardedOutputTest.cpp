@@ -354,7 +354,7 @@ void GuardedOutputTest::printNeverWritesARegister() {
         // The preview of the record on view; its print button goes through the window's print.
         driver.then("QMessageBox", [](QWidget& question) {
             for (QAbstractButton* button : question.findChildren<QAbstractButton*>())
-                if (button->text() == QStringLiteral("Record on View"))
+                if (button->text() == QStringLiteral("Record on View (1 record)"))
                     QTest::mouseClick(button, Qt::LeftButton);
         });
         driver.then("QPrintPreviewDialog", [](QWidget& preview) {

@@ -227,7 +227,7 @@ void MarksWindowTest::markedRecordsAreExported() {
     find<QAction>("mnuExportCsv")->trigger();
     QCOMPARE(m_seam->choiceQuestions.size(), std::size_t(1));
     const QStringList choices = m_seam->choiceQuestions[0].choices;
-    const auto marked = choices.indexOf(QStringLiteral("Marked Records"));
+    const auto marked = choices.indexOf(QStringLiteral("Marked Records (2 records)"));
     QVERIFY2(marked >= 0, qPrintable(choices.join(QLatin1Char('|'))));
     QVERIFY(m_seam->choiceQuestions[0].enabled[static_cast<std::size_t>(marked)]);
     m_seam->choiceAnswer = static_cast<int>(marked);

@@ -128,7 +128,8 @@ int runUnderLimit(const QString& registerPath, const QString& folder, int record
         }
     };
     Session s(folder, registerPath);
-    const QString found = QStringLiteral("%1 records").arg(records);
+    const QString found =
+        QStringLiteral("%1,%2 records").arg(records / 1000).arg(records % 1000, 3, 10, QLatin1Char('0'));
     const QString csv = folder + QStringLiteral("/matches.csv");
 
     // The search reads the records in place, so a Find may need no more than the limit leaves; when it
@@ -197,7 +198,7 @@ void OutOfMemoryTest::findFailsAtEachLargeAllocation() {
     Session s(m_dir->path(), m_register);
     s.clickFind();
     const QString found = s.text("lblFindCount");
-    QCOMPARE(found, QStringLiteral("8000 records"));
+    QCOMPARE(found, QStringLiteral("8,000 records"));
     int n = 0;
     for (;; ++n) {
         s.reopen(m_register);

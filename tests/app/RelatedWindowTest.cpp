@@ -371,8 +371,10 @@ void RelatedWindowTest::offersItsRecordsToTheExportAndThePreview() {
     m_seam->saveAnswer = csv;
     m_form->findChild<QAction*>(QStringLiteral("mnuExportCsv"))->trigger();
     QCOMPARE(m_seam->choiceQuestions.size(), std::size_t(1));
-    QCOMPARE(m_seam->choiceQuestions[0].choices,
-             (QStringList{"Whole Register", "Print List", "Find Results", "Related Records"}));
+    QCOMPARE(
+        m_seam->choiceQuestions[0].choices,
+        (QStringList{QStringLiteral("Whole Register (%1 records)").arg(m_form->browser().records().size()),
+                     "Print List (none)", "Find Results (none)", "Related Records (8 records)"}));
     QCOMPARE(m_seam->choiceQuestions[0].enabled, (std::vector<bool>{true, false, false, true}));
     QProcess tool;
     tool.start(QStringLiteral(MRV_TOOL_PATH),
@@ -401,7 +403,7 @@ void RelatedWindowTest::offersItsRecordsToTheExportAndThePreview() {
     m_form->findChild<QAction*>(QStringLiteral("mnuPrintPreview"))->trigger();
     QCOMPARE(m_seam->choiceQuestions.size(), std::size_t(1));
     QCOMPARE(m_seam->choiceQuestions[0].choices,
-             (QStringList{"Record on View", "Print List", "Related Records"}));
+             (QStringList{"Record on View (1 record)", "Print List (none)", "Related Records (8 records)"}));
     QCOMPARE(m_seam->previews, 1);
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {m_seam->previewPdf, QStringLiteral("-")});

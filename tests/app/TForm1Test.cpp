@@ -14,6 +14,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -30,6 +31,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <memory>
 
@@ -62,6 +64,8 @@ private slots:
     void choosingATabSortsAndHighlights();
     void navigationKeyNeverReachesTheComboBox_data();
     void navigationKeyNeverReachesTheComboBox();
+    void keysGoToAnOpenMenuOrList_data();
+    void keysGoToAnOpenMenuOrList();
     void copyKeysCopyOnce_data();
     void copyKeysCopyOnce();
     void letterButtonsJump_data();
@@ -324,6 +328,60 @@ void TForm1Test::navigationKeyNeverReachesTheComboBox() {
     QCOMPARE(text("Label35"), record);
     QCOMPARE(box->currentText(), boxText);
     QCOMPARE(box->currentIndex(), boxIndex);
+}
+
+// An open menu, the menu bar chosen with Alt, an open drop-down list: the keys are theirs, and no record
+// moves. The keys come through the window system, as a user types them.
+void TForm1Test::keysGoToAnOpenMenuOrList_data() {
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<int>("key");
+    QTest::addRow("File menu open, Right") << "menu" << int(Qt::Key_Right);
+    QTest::addRow("File menu open, Left") << "menu" << int(Qt::Key_Left);
+    QTest::addRow("File menu open, Down") << "menu" << int(Qt::Key_Down);
+    QTest::addRow("File menu open, End") << "menu" << int(Qt::Key_End);
+    QTest::addRow("menu bar after Alt, Right") << "bar" << int(Qt::Key_Right);
+    QTest::addRow("menu bar after Alt, Left") << "bar" << int(Qt::Key_Left);
+    QTest::addRow("father list open, Down") << "list" << int(Qt::Key_Down);
+    QTest::addRow("father list open, End") << "list" << int(Qt::Key_End);
+}
+
+void TForm1Test::keysGoToAnOpenMenuOrList() {
+    QFETCH(QString, opened);
+    QFETCH(int, key);
+    openForm();
+    QWindow* window = m_form->windowHandle();
+    QMenuBar* bar = m_form->menuBar();
+    QMenu* file = find<QMenu>("mnuFile");
+    auto* father = find<QComboBox>("cbFather");
+    if (opened == QLatin1String("list")) {
+        find<QTabWidget>("PageControl1")->setCurrentIndex(3);
+        father->setFocus();
+        father->showPopup();
+        QTRY_VERIFY(father->view()->isVisible());
+    } else if (opened == QLatin1String("menu")) {
+        QTest::keyClick(window, Qt::Key_F, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), file);
+    } else {
+        // Alt alone puts the menu bar in charge of the keys, no menu open yet.
+        QTest::keyClick(window, Qt::Key_Alt);
+        QTRY_VERIFY(bar->activeAction());
+    }
+    const QAction* active = bar->activeAction();
+    const int listRow = father->view()->currentIndex().row();
+
+    QWidget* popup = QApplication::activePopupWidget();
+    QTest::keyClick(popup ? popup->windowHandle() : window, Qt::Key(key));
+    QCOMPARE(text("Label35"), QStringLiteral("1"));
+    if (opened == QLatin1String("list")) {
+        QVERIFY(father->view()->currentIndex().row() != listRow);
+        return;
+    }
+    // Left and Right move to the next menu, as in every program.
+    if (key == Qt::Key_Right || key == Qt::Key_Left)
+        QVERIFY(bar->activeAction() != active);
+    QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget()->windowHandle()
+                                                      : window,
+                    Qt::Key_Escape);
 }
 
 void TForm1Test::copyKeysCopyOnce_data() {

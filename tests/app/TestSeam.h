@@ -45,17 +45,24 @@ public:
 
     std::optional<QString> askOpenFileName(QWidget*, const QString&, const QString& folder,
                                            const QString& filter) override {
-        openQuestions.push_back({folder, filter, std::nullopt});
+        openQuestions.push_back({folder, filter, std::nullopt, {}});
         return openAnswer;
     }
     // A refused answer is taken back, as a user who is told why and cancels.
     std::optional<QString> askSaveFileName(QWidget*, const QString&, const QString& suggested,
                                            const QString& filter, CheckOption* option = nullptr,
                                            const FileCheck& check = {}) override {
+        std::vector<CheckOption> offered;
+        for (CheckOption* o = option; o; o = o->next)
+            offered.push_back(*o);
         saveQuestions.push_back(
-            {suggested, filter, option ? std::optional<CheckOption>(*option) : std::nullopt});
+            {suggested, filter, option ? std::optional<CheckOption>(*option) : std::nullopt, offered});
         if (option && saveOptionAnswer)
             option->checked = *saveOptionAnswer;
+        std::size_t i = 0;
+        for (CheckOption* o = option; o; o = o->next, ++i)
+            if (i < saveOptionAnswers.size() && saveOptionAnswers[i])
+                o->checked = *saveOptionAnswers[i];
         if (saveAnswer && check && !check(*saveAnswer))
             return std::nullopt;
         return saveAnswer;
@@ -96,7 +103,8 @@ public:
     struct FileQuestion {
         QString start; // the folder or suggested file the dialog opens with
         QString filter;
-        std::optional<CheckOption> option; // the check box offered, as it was offered
+        std::optional<CheckOption> option; // the (first) check box offered, as it was offered
+        std::vector<CheckOption> options;  // every check box offered, in order
     };
     struct ChoiceQuestion {
         QString question;
@@ -113,7 +121,8 @@ public:
     std::optional<QString> openAnswer; // nothing: the dialog is cancelled
     std::vector<FileQuestion> saveQuestions;
     std::optional<QString> saveAnswer;
-    std::optional<bool> saveOptionAnswer; // nothing: the check box is left as offered
+    std::optional<bool> saveOptionAnswer;               // nothing: the check box is left as offered
+    std::vector<std::optional<bool>> saveOptionAnswers; // the same for each check box, in order
     std::vector<ChoiceQuestion> choiceQuestions;
     std::optional<int> choiceAnswer;
     struct ConfirmQuestion {

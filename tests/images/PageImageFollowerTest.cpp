@@ -4,7 +4,6 @@
 #include "PageImageFollower.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
-#include "RegisterIdentity.h"
 #include "Tabs.h"
 
 #include <QDir>
@@ -45,8 +44,7 @@ protected:
              {"images/book1_page001.png", "images/book1_page002.png", "images/book2_page001.png"})
             touch(QString::fromLatin1(f));
         m_browser = startBrowser(registerPath());
-        m_follower =
-            std::make_unique<PageImageFollower>(*m_browser, m_display, m_store, registerContentIdOfFile);
+        m_follower = std::make_unique<PageImageFollower>(*m_browser, m_display, m_store);
     }
 
     std::unique_ptr<RegisterBrowser> startBrowser(const QString& path) {
@@ -172,7 +170,7 @@ TEST_F(Follower, KeepsTheGuidesOfEachBookForTheRegisterWhereverItIsCopied) {
     // And in a later run, from the settings file.
     m_follower.reset();
     ImageSettingsStore later(m_store.file());
-    PageImageFollower again(*m_browser, m_display, later, registerContentIdOfFile);
+    PageImageFollower again(*m_browser, m_display, later);
     again.setActive(true);
     EXPECT_EQ(last().guides, (Guides{0.25, 0.75}));
 
@@ -211,7 +209,7 @@ TEST_F(Follower, TakesTheFolderThePatternAndTheOffsetTheUserSets) {
     m_follower->setFolder(QString());
     m_follower->setPattern(QString());
     EXPECT_EQ(fileOf(last().source), QStringLiteral("book2_page001.png"));
-    EXPECT_EQ(ImageSettingsStore(m_store.file()).load(*registerContentIdOfFile(registerPath().toStdString())),
+    EXPECT_EQ(ImageSettingsStore(m_store.file()).load(m_browser->currentRegister().contentId()),
               m_follower->settings());
 }
 

@@ -58,6 +58,24 @@ private:
     void (*m_oldHandler)(int) = nullptr;
 };
 
+// The byte-order mark for spreadsheets: EF BB BF, then the very bytes of the export without it.
+TEST(CsvFile, AByteOrderMarkGoesBeforeTheSameBytes) {
+    const Collation collation(QStringLiteral("en_US"));
+    const std::unique_ptr<LoadedRegister> reg = largeRegister(collation);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString plain = dir.filePath(QStringLiteral("plain.csv"));
+    const QString marked = dir.filePath(QStringLiteral("marked.csv"));
+    ASSERT_TRUE(
+        saveFile(plain, ProtectedFiles(), csvFileWriter(reg->fileOrder, CsvWriter::Formulas::Protected))
+            .ok());
+    ASSERT_TRUE(saveFile(marked, ProtectedFiles(),
+                         csvFileWriter(reg->fileOrder, CsvWriter::Formulas::Protected, ByteOrderMark::With))
+                    .ok());
+    EXPECT_EQ(readAll(marked), QByteArray("\xEF\xBB\xBF") + readAll(plain));
+    EXPECT_FALSE(readAll(plain).startsWith("\xEF"));
+}
+
 TEST(CsvFile, AWriteThatFailsHalfwayLeavesTheOlderFileAndNothingElse) {
     const Collation collation(QStringLiteral("en_US"));
     const std::unique_ptr<LoadedRegister> reg = largeRegister(collation);
