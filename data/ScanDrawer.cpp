@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 #include <QString>
+#include <QStringList>
 #include <QTransform>
 
 #include <algorithm>
@@ -269,7 +270,18 @@ DrawnScan drawScan(const ScanPage& page, std::uint64_t seed) {
         const double y = top + (line - 0.5) * rowHeight;
         const QPointF a = onGlass.map(QPointF(xs.front(), y));
         const QPointF b = onGlass.map(QPointF(xs.back(), y));
-        drawn.rows.push_back({line, a.x(), a.y(), b.x(), b.y(), rowHeight});
+        drawn.rows.push_back({line, a.x(), a.y(), b.x(), b.y(), rowHeight, QString()});
+    }
+    for (const Columns& entry : page.entries) {
+        const int line = std::atoi(entry[2].c_str());
+        if (line >= 1 && line <= page.lines) {
+            QStringList texts;
+            for (const QString& t : written(entry))
+                texts << QString(t)
+                             .replace(QLatin1Char('\t'), QLatin1Char(' '))
+                             .replace(QLatin1Char('\n'), QLatin1Char(' '));
+            drawn.rows[std::size_t(line - 1)].written = texts.join(QStringLiteral(" | "));
+        }
     }
     return drawn;
 }

@@ -3,6 +3,7 @@
 #include "Generator.h"
 
 #include <QImage>
+#include <QString>
 
 #include <cstdint>
 #include <vector>
@@ -23,6 +24,7 @@ struct ScanRow {
     int line = 0;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     double height = 0;
+    QString written; // what the row holds, column by column (" | " between them)
 };
 
 struct DrawnScan {

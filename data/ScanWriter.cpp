@@ -51,8 +51,8 @@ bool ScanWriter::open() {
         return fail(lines + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)));
     std::fputs(
         "# where each line of each page went on its scan, in the image's pixels: the centre of its row "
-        "from (x1, y1) to (x2, y2), and the row's height\n"
-        "book\tpage\tline\tfile\tindex\twidth\theight\tx1\ty1\tx2\ty2\trow_height\n",
+        "from (x1, y1) to (x2, y2), the row's height, and what is written in it (UTF-8)\n"
+        "book\tpage\tline\tfile\tindex\twidth\theight\tx1\ty1\tx2\ty2\trow_height\twritten\n",
         m_lines);
     return true;
 }
@@ -106,9 +106,9 @@ bool ScanWriter::flush() {
         index = m_pdfPages++;
     }
     for (const ScanRow& r : scan.rows)
-        std::fprintf(m_lines, "%d\t%d\t%d\t%s\t%d\t%d\t%d\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\n", m_page.book,
+        std::fprintf(m_lines, "%d\t%d\t%d\t%s\t%d\t%d\t%d\t%.1f\t%.1f\t%.1f\t%.1f\t%.1f\t%s\n", m_page.book,
                      m_page.page, r.line, file.toUtf8().constData(), index, ScanWidth, ScanHeight, r.x1, r.y1,
-                     r.x2, r.y2, r.height);
+                     r.x2, r.y2, r.height, r.written.toUtf8().constData());
     return std::ferror(m_lines) ? fail(QStringLiteral("cannot write lines.tsv")) : true;
 }
 

@@ -48,7 +48,7 @@ inline WrittenLines readWrittenLines(const QString& file) {
     QTextStream in(&f);
     while (!in.atEnd()) {
         const QStringList c = in.readLine().split(QLatin1Char('\t'));
-        if (c.size() != 12 || c[0].startsWith(QLatin1Char('#')) || c[0] == QLatin1String("book"))
+        if (c.size() < 12 || c[0].startsWith(QLatin1Char('#')) || c[0] == QLatin1String("book"))
             continue;
         WrittenLine w{c[0].toInt(),    c[1].toInt(),    c[2].toInt(),     c[3],
                       c[4].toInt(),    c[5].toDouble(), c[6].toDouble(),  c[7].toDouble(),
