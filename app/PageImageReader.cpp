@@ -110,6 +110,14 @@ const QImage& PageImage::levelFor(double zoom) const {
 namespace pageimages {
 
 ReadResult read(const PageSource& source, QSize fit, QSize least) {
+    // A scan of 5,000 x 7,000 in colour is 140 MB once read; the limit stays well above that and
+    // still keeps out a file that claims to be vast.
+    static const bool limitRaised = [] {
+        if (QImageReader::allocationLimit() < 1024)
+            QImageReader::setAllocationLimit(1024);
+        return true;
+    }();
+    (void)limitRaised;
     if (!QFileInfo(source.file).isFile())
         return {ReadResult::Failure::Missing, {}, 0};
     if (isPdf(source.file))

@@ -159,7 +159,14 @@ void PageImageWindow::buildControls() {
     connect(fitWidth, &QToolButton::clicked, m_canvas, &PageCanvas::fitWidth);
     connect(fitPage, &QToolButton::clicked, m_canvas, &PageCanvas::fitPage);
     connect(rotate, &QToolButton::clicked, m_canvas, &PageCanvas::rotate);
-    connect(m_canvas, &PageCanvas::viewChanged, this, &PageImageWindow::showZoom);
+    connect(m_canvas, &PageCanvas::viewChanged, this, [this] {
+        showZoom();
+        // Zoomed in beyond the preview: the whole image is read now.
+        if (m_canvas->hasImage() && !m_canvas->image().isWhole() &&
+            m_canvas->zoom() * m_canvas->devicePixelRatioF() >
+                m_canvas->image().scaleOf(m_canvas->image().levels.front()))
+            m_loader.wantWhole();
+    });
     const auto adjust = [this] { m_canvas->setAdjustment(m_brightness->value(), m_contrast->value()); };
     connect(m_brightness, &QSlider::valueChanged, this, adjust);
     connect(m_contrast, &QSlider::valueChanged, this, adjust);
@@ -296,6 +303,7 @@ void PageImageWindow::showPage(const PageOnView& page) {
 }
 
 void PageImageWindow::prepare(const std::vector<PageSource>& sources) {
+
     m_loader.prepare(sources, fitSize());
 }
 

@@ -175,10 +175,14 @@ void PageImageReadingTest::loaderReadsInTheBackgroundAndKeepsWhatIsReady() {
     const PageSource jpeg{path("colour.jpg"), -1};
     const PageSource png{path("grey.png"), -1};
     const PageSource pdf{path("book.pdf"), 1};
-    // Nothing kept yet: the preview comes, then the whole image.
+    // Nothing kept yet: the preview comes first, then those of the pages made ready, then (once the
+    // page has stayed on view, or when the window waits for it) the whole image.
     QVERIFY(!loader.show(jpeg, QSize(400, 400)));
     loader.prepare({png, pdf}, QSize(400, 400));
     loader.waitForIdle();
+    QCOMPARE(arrived.size(), 4);
+    QCOMPARE(arrived[0][0].value<PageSource>(), jpeg);
+    QCOMPARE(arrived[3][0].value<PageSource>(), jpeg);
     QVERIFY(loader.isKept(png));
     QVERIFY(loader.isKept(pdf));
     std::vector<QSize> jpegSizes;
@@ -190,12 +194,20 @@ void PageImageReadingTest::loaderReadsInTheBackgroundAndKeepsWhatIsReady() {
     const std::size_t calls = std::size_t(arrived.size());
     const std::optional<PageImage> again = loader.show(jpeg, QSize(400, 400));
     QVERIFY(again && again->isWhole());
-    // A page made ready: its preview at once, the whole image read in the background.
+    // A page made ready: its preview at once, its whole image a moment later.
     const std::optional<PageImage> ready = loader.show(png, QSize(400, 400));
     QVERIFY(ready);
     QCOMPARE(ready->levels.front().size(), QSize(400, 300));
+    QCOMPARE(std::size_t(arrived.size()), calls);
+    QVERIFY(QTest::qWaitFor([&] { return std::size_t(arrived.size()) == calls + 1; }));
+    QVERIFY(arrived.back()[1].value<pageimages::ReadResult>().image.isWhole());
+    // Stepped past before it was read: no whole image is read for a page that did not stay.
+    const std::optional<PageImage> passing = loader.show(pdf, QSize(400, 400));
+    QVERIFY(passing);
+    loader.show(jpeg, QSize(400, 400));
     loader.waitForIdle();
-    QCOMPARE(std::size_t(arrived.size()), calls + 1);
+    QCOMPARE(std::size_t(arrived.size()), calls + 2);
+    QCOMPARE(arrived.back()[0].value<PageSource>(), jpeg);
     // A file changed since it was read is read again.
     QTest::qWait(1100); // (file times of a second's grain)
     QImage changed = page(false);
