@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -184,7 +185,10 @@ std::optional<QString> QtDialogSeam::askFolder(QWidget* parent, const QString& t
 std::optional<QString> QtDialogSeam::askText(QWidget* parent, const QString& title, const QString& label,
                                              const QString& text) {
     bool ok = false;
-    const QString typed = QInputDialog::getMultiLineText(parent, title, label, text, &ok);
+    // One line, which Enter takes, unless the text offered has several already.
+    const QString typed = text.contains(QLatin1Char('\n'))
+                              ? QInputDialog::getMultiLineText(parent, title, label, text, &ok)
+                              : QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, &ok);
     if (!ok)
         return std::nullopt;
     return typed;

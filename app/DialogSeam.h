@@ -78,7 +78,8 @@ public:
         (void)parent, (void)title, (void)start;
         return std::nullopt;
     }
-    // A text of several lines typed, starting from text, or nothing when the dialog was cancelled.
+    // A text typed, starting from text (one line, or several when text has several), or nothing when
+    // the dialog was cancelled.
     virtual std::optional<QString> askText(QWidget* parent, const QString& title, const QString& label,
                                            const QString& text) {
         (void)parent, (void)title, (void)label, (void)text;

@@ -156,6 +156,10 @@ ReadResult read(const PageSource& source, QSize fit, QSize least) {
         reader.setScaledSize((reader.transformation() & QImageIOHandler::TransformationRotate90)
                                  ? target.transposed()
                                  : target);
+        // A preview is made smaller still after decoding: JPEG's quicker decoding (below quality 50)
+        // loses nothing that shows.
+        if (!fit.isEmpty())
+            reader.setQuality(25);
     }
     QImage image = reader.read();
     if (image.isNull()) {

@@ -60,6 +60,7 @@ PageImageWindow::PageImageWindow(RegisterBrowser& browser, DialogSeam& seam, Ima
     static_cast<QBoxLayout*>(layout())->addWidget(m_checkBar);
     m_checkBar->hide();
     addKeys();
+    showZoom();
     connect(&m_loader, &PageImageLoader::loaded, this, &PageImageWindow::loaded);
 }
 
