@@ -48,8 +48,7 @@ QSlider* adjustSlider(QWidget* parent, const char* name, const QString& tip) {
 
 PageImageWindow::PageImageWindow(RegisterBrowser& browser, DialogSeam& seam, ImageSettingsStore& store,
                                  std::function<BrowserMarks&()> marks, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Window), m_browser(browser), m_seam(seam), m_loader(this),
-      m_follower(browser, *this, store) {
+    : QDialog(mainWindow, Qt::Window), m_seam(seam), m_loader(this), m_follower(browser, *this, store) {
     setObjectName(QStringLiteral("PageImageWindow"));
     setWindowTitle(tr("Page Image - Tolvane County Death Records"));
     setModal(false);

@@ -67,7 +67,6 @@ private:
     void guidesMoving(const Guides& guides);
     QString missingText() const;
 
-    RegisterBrowser& m_browser;
     DialogSeam& m_seam;
     PageImageLoader m_loader;
     PageImageFollower m_follower;

@@ -33,6 +33,8 @@ private:
     // A page 1200 x 900: light paper, a dark block at (100, 100) 200 x 100 and a mid grey one at the
     // foot, so that where things are can be told after any reading.
     static QImage page(bool colour);
+    // The signature and header of a PNG image of that size, and an empty end: no pixels at all.
+    static QByteArray pngClaiming(quint32 width, quint32 height);
 
     QTemporaryDir m_dir;
 };
@@ -44,6 +46,29 @@ QImage PageImageReadingTest::page(bool colour) {
     p.fillRect(QRect(100, 100, 200, 100), colour ? QColor(160, 20, 20) : QColor(20, 20, 20));
     p.fillRect(QRect(0, 800, 1200, 100), QColor(128, 128, 128));
     return image;
+}
+
+QByteArray PageImageReadingTest::pngClaiming(quint32 width, quint32 height) {
+    const auto crc = [](const QByteArray& bytes) {
+        quint32 c = 0xFFFFFFFFu;
+        for (const char ch : bytes) {
+            c ^= quint8(ch);
+            for (int k = 0; k < 8; ++k)
+                c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+        }
+        return ~c;
+    };
+    const auto be32 = [](quint32 v) {
+        const char bytes[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+        return QByteArray(bytes, 4);
+    };
+    const auto chunk = [&](const char* type, const QByteArray& data) {
+        const QByteArray body = QByteArray(type) + data;
+        return be32(quint32(data.size())) + body + be32(crc(body));
+    };
+    // 8 bits of grey, deflate, no filter, not interlaced.
+    const QByteArray header = be32(width) + be32(height) + QByteArray("\x08\x00\x00\x00\x00", 5);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IEND", {});
 }
 
 void PageImageReadingTest::initTestCase() {
@@ -67,6 +92,11 @@ void PageImageReadingTest::initTestCase() {
     QVERIFY(whole.open(QIODevice::ReadOnly));
     damaged.write(whole.read(whole.size() / 3));
     damaged.close();
+    // A PNG that claims to be 60,000 x 60,000 (14 GB once read) with nothing in it.
+    QFile vast(path("vast.png"));
+    QVERIFY(vast.open(QIODevice::WriteOnly));
+    vast.write(pngClaiming(60000, 60000));
+    vast.close();
     QFile letter(path("letter.jpg"));
     QVERIFY(letter.open(QIODevice::WriteOnly));
     letter.write("Dear Sir, the scans will follow.\n");
@@ -129,6 +159,7 @@ void PageImageReadingTest::failuresSayWhat_data() {
     QTest::addColumn<int>("pageCount");
     QTest::newRow("no such file") << "gone.png" << -1 << Failure::Missing << 0;
     QTest::newRow("a PNG cut short") << "damaged.png" << -1 << Failure::Damaged << 0;
+    QTest::newRow("a PNG that claims to be vast") << "vast.png" << -1 << Failure::Damaged << 0;
     QTest::newRow("a letter named .jpg") << "letter.jpg" << -1 << Failure::NotAnImage << 0;
     QTest::newRow("a letter named .pdf") << "letter.pdf" << 0 << Failure::Damaged << 0;
     QTest::newRow("a page the PDF has not") << "book.pdf" << 2 << Failure::NoSuchPage << 2;
