@@ -1,5 +1,6 @@
 #include "PageImageReader.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPdfDocument>
@@ -67,8 +68,17 @@ ReadResult::Failure failureOf(const QImageReader& reader) {
     }
 }
 
+// A PDF says so in its first kilobyte ("%PDF-"). What does not is not handed to Qt PDF at all: it
+// is no PDF, and Qt PDF 6.4 keeps some memory of every file it fails to open.
+bool saysPdf(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) && f.read(1024).contains("%PDF-");
+}
+
 ReadResult readPdf(const PageSource& source, QSize fit, QSize least) {
     ReadResult result;
+    if (!saysPdf(source.file))
+        return {ReadResult::Failure::Damaged, {}, 0};
     QPdfDocument pdf;
     switch (pdf.load(source.file)) {
     case QPdfDocument::Error::None: break;

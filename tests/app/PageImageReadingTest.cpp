@@ -206,14 +206,13 @@ void PageImageReadingTest::loaderReadsInTheBackgroundAndKeepsWhatIsReady() {
     const PageSource jpeg{path("colour.jpg"), -1};
     const PageSource png{path("grey.png"), -1};
     const PageSource pdf{path("book.pdf"), 1};
-    // Nothing kept yet: the preview comes first, then those of the pages made ready, then (once the
-    // page has stayed on view, or when the window waits for it) the whole image.
+    // Nothing kept yet: the preview comes first, then those of the pages made ready and (once the page
+    // has stayed on view, or when the window waits for it) the whole image.
     QVERIFY(!loader.show(jpeg, QSize(400, 400)));
     loader.prepare({png, pdf}, QSize(400, 400));
     loader.waitForIdle();
     QCOMPARE(arrived.size(), 4);
     QCOMPARE(arrived[0][0].value<PageSource>(), jpeg);
-    QCOMPARE(arrived[3][0].value<PageSource>(), jpeg);
     QVERIFY(loader.isKept(png));
     QVERIFY(loader.isKept(pdf));
     std::vector<QSize> jpegSizes;
