@@ -3,6 +3,7 @@
 #include "BrowserMarks.h"
 #include "DialogSeam.h"
 #include "PageImageFollower.h"
+#include "RecordTexts.h"
 #include "RegisterBrowser.h"
 
 #include <QBoxLayout>
@@ -70,7 +71,7 @@ ScanCheckBar::ScanCheckBar(RegisterBrowser& browser, DialogSeam& seam, std::func
     connect(done, &QPushButton::clicked, this, &ScanCheckBar::stop);
 }
 
-ScanCheckBar::~ScanCheckBar() { m_marksChanged.cancel(); }
+ScanCheckBar::~ScanCheckBar() = default;
 
 bool ScanCheckBar::start() {
     if (!m_marks)
@@ -84,7 +85,7 @@ bool ScanCheckBar::start() {
     }
     if (!m_check) {
         m_check = std::make_unique<ScanCheck>(m_browser, *m_marks);
-        m_marksChanged = m_marks->onChanged([this] { showProgress(); });
+        m_marksChanged = connect(m_marks, &BrowserMarks::changed, this, &ScanCheckBar::showProgress);
     }
     show();
     showProgress();
@@ -92,7 +93,7 @@ bool ScanCheckBar::start() {
 }
 
 void ScanCheckBar::stop() {
-    m_marksChanged.cancel();
+    disconnect(m_marksChanged);
     m_check.reset();
     hide();
 }
@@ -136,7 +137,7 @@ void ScanCheckBar::flag() {
     const std::optional<QString> note =
         m_seam.askText(window(), tr("To Do"),
                        tr("What needs another look in %1 (Book %2, Page %3, Line %4)?")
-                           .arg(RegisterBrowser::ListedName(*rec), m_book, m_page, m_line),
+                           .arg(recordtexts::listedName(*rec), m_book, m_page, m_line),
                        noteSeen);
     // The record may have gone while the question was open (another register, say).
     if (!note || !m_check || m_browser.curRecord() != rec)
@@ -158,7 +159,7 @@ void ScanCheckBar::recordShown(const PageOnView& page) {
     m_page = page.page;
     m_line = page.line;
     m_record->setText(rec ? tr("%1 - Book %2, Page %3, Line %4")
-                                .arg(RegisterBrowser::ListedName(*rec), page.book, page.page, page.line)
+                                .arg(recordtexts::listedName(*rec), page.book, page.page, page.line)
                           : QString());
     showProgress();
 }

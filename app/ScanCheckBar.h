@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ScanCheck.h"
-#include "Subscribers.h"
 
 #include <QString>
 #include <QWidget>
@@ -60,5 +59,5 @@ private:
     QPushButton* m_back = nullptr;
     // Where the record on view stands, as the register writes it.
     QString m_book, m_page, m_line;
-    Subscription m_marksChanged;
+    QMetaObject::Connection m_marksChanged;
 };

@@ -9,18 +9,17 @@ PageImageFollower::PageImageFollower(RegisterBrowser& browser, PageImageDisplay&
                                      ImageSettingsStore& store)
     : m_browser(browser), m_display(display), m_store(store) {
     // Another register comes with its swap alone (in place of its order and its record on view).
-    m_following = m_browser.follow({.orderChanged = [this] { follow(); },
-                                    .registerSwapped =
-                                        [this] {
-                                            if (!m_active)
-                                                return;
-                                            startRegister();
-                                            follow();
-                                        },
-                                    .recordShown = [this] { follow(); }});
+    connect(&m_browser, &RegisterBrowser::orderChanged, this, &PageImageFollower::follow);
+    connect(&m_browser, &RegisterBrowser::registerSwapped, this, [this] {
+        if (!m_active)
+            return;
+        startRegister();
+        follow();
+    });
+    connect(&m_browser, &RegisterBrowser::recordShown, this, &PageImageFollower::follow);
 }
 
-PageImageFollower::~PageImageFollower() { m_following.cancel(); }
+PageImageFollower::~PageImageFollower() = default;
 
 void PageImageFollower::setActive(bool active) {
     if (active == m_active)
@@ -28,7 +27,7 @@ void PageImageFollower::setActive(bool active) {
     m_active = active;
     if (!m_active)
         return;
-    if (m_registerGeneration != m_browser.registerGeneration())
+    if (!isSetUp())
         startRegister();
     follow();
 }
@@ -37,8 +36,10 @@ RegisterImageSettings PageImageFollower::settings() const {
     return m_scans ? m_scans->settings() : RegisterImageSettings{};
 }
 
+bool PageImageFollower::isSetUp() const { return m_register.lock() == m_browser.sharedRegister(); }
+
 void PageImageFollower::startRegister() {
-    m_registerGeneration = m_browser.registerGeneration();
+    m_register = m_browser.sharedRegister();
     const Register& reg = m_browser.currentRegister();
     m_scans = std::make_unique<RegisterScans>(reg.path(), m_store.load(reg.contentId()));
     m_lines = PageLines(reg.fileOrder());
@@ -50,7 +51,7 @@ std::optional<PageSource> PageImageFollower::sourceOf(PDeathRecord record) {
 }
 
 void PageImageFollower::follow() {
-    if (!m_active || !m_scans || m_registerGeneration != m_browser.registerGeneration())
+    if (!m_active || !m_scans || !isSetUp())
         return;
     PageOnView v;
     const PDeathRecord rec = m_browser.curRecord();

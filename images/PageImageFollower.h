@@ -3,9 +3,9 @@
 #include "ImageSettings.h"
 #include "LineBand.h"
 #include "RegisterScans.h"
-#include "Subscribers.h"
 #include "TDeathRecord.h"
 
+#include <QObject>
 #include <QString>
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class Register;
 class RegisterBrowser;
 
 // What the Page Image window shows for the record on view: where it stands, the image of its page
@@ -56,15 +57,13 @@ public:
 // find, a re-sort, another register) and has the window show the scan of that record's page with its
 // line marked. The folder, pattern, guides and page offsets the user sets are kept for the register by
 // its content identity, in the store.
-class PageImageFollower {
+class PageImageFollower : public QObject {
 public:
     // How many images are made ready beyond the one on view.
     static constexpr std::size_t PreparedPages = 3;
 
     PageImageFollower(RegisterBrowser& browser, PageImageDisplay& display, ImageSettingsStore& store);
     ~PageImageFollower();
-    PageImageFollower(const PageImageFollower&) = delete;
-    PageImageFollower& operator=(const PageImageFollower&) = delete;
 
     // The window opened (true) or closed (false): a closed window follows nothing.
     void setActive(bool active);
@@ -86,6 +85,7 @@ public:
     void reread();
 
 private:
+    bool isSetUp() const;
     void startRegister();
     void follow();
     void keep();
@@ -95,10 +95,9 @@ private:
     PageImageDisplay& m_display;
     ImageSettingsStore& m_store;
     bool m_active = false;
-    // The register the scans were set up for: its generation in the browser.
-    std::optional<std::uint64_t> m_registerGeneration;
+    // The register the scans were set up for (not kept alive by it).
+    std::weak_ptr<const Register> m_register;
     std::unique_ptr<RegisterScans> m_scans;
     PageLines m_lines;
     PageOnView m_onView;
-    Subscription m_following;
 };
