@@ -28,6 +28,7 @@ private slots:
     void brightnessAndContrastChangeTheDisplayOnly();
     void missingAndUnreadableScansAreMessages();
     void pdfBooksWorkLikeTheFolder();
+    void aCopyOfTheRegisterKeepsItsSettings();
 
 private:
     // Drags a guide with the mouse to a fraction of the page's height.
@@ -333,6 +334,32 @@ void PageImageWindowTest::pdfBooksWorkLikeTheFolder() {
     offset->setValue(0);
     QVERIFY(pageShown());
     QVERIFY(window()->message().isEmpty());
+}
+
+void PageImageWindowTest::aCopyOfTheRegisterKeepsItsSettings() {
+    QVERIFY(openImages());
+    goToPage(2, 1);
+    setGuidesFromPage(m_lines);
+    const Guides set = window()->follower().onView().guides;
+    // The same register copied elsewhere, opened with File > Open while the window is open: its scans
+    // are looked for beside the copy (there are none), its guides are those set for the register.
+    QDir().mkpath(m_dir->filePath("copy"));
+    QVERIFY(QFile::copy(m_dir->filePath("Obitra.mrv"), m_dir->filePath("copy/Moved.mrv")));
+    m_seam->openAnswer = m_dir->filePath("copy/Moved.mrv");
+    trigger("mnuOpen");
+    QVERIFY(pageShown());
+    QVERIFY2(window()->message().startsWith(QStringLiteral("No image of ")) &&
+                 window()->message().contains(QDir::toNativeSeparators(m_dir->filePath("copy/images"))),
+             qPrintable(window()->message()));
+    goToPage(2, 1);
+    QCOMPARE(window()->follower().onView().guides, set);
+    // The scans chosen for it: the original's, guides and all.
+    m_seam->folderAnswer = m_dir->filePath("images");
+    click("btnImageFolder");
+    QVERIFY(pageShown());
+    QCOMPARE(fileShown(), QStringLiteral("book2_page001.png"));
+    const QString missed = bandMisses(m_lines);
+    QVERIFY2(missed.isEmpty(), qPrintable(missed));
 }
 
 QTEST_MAIN(PageImageWindowTest)
