@@ -303,7 +303,6 @@ void PageImageWindow::showPage(const PageOnView& page) {
 }
 
 void PageImageWindow::prepare(const std::vector<PageSource>& sources) {
-
     m_loader.prepare(sources, fitSize());
 }
 

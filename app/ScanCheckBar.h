@@ -32,7 +32,6 @@ public:
     // Opens the bar; false, with a message, when the marks cannot be changed.
     bool start();
     void stop();
-    bool isChecking() const { return m_check != nullptr; }
     // Carries out a key of the check while it runs; false for any other key.
     bool handleKey(const QKeyEvent& event);
 

@@ -38,8 +38,6 @@ public:
 
     const QString& folder() const { return m_folder; }
     const std::optional<NamingPattern>& pattern() const { return m_pattern; }
-    // How many files the pattern named.
-    std::size_t fileCount() const { return m_files.size(); }
 
     // The image of book, page; with a pattern per book, page `page + offset` of the book's file
     // (counted from 1: the book's first page is the file's first page when offset is 0). Nothing

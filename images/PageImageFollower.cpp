@@ -142,10 +142,3 @@ void PageImageFollower::setPageOffset(int offset) {
     keep();
     follow();
 }
-
-void PageImageFollower::reread() {
-    if (!m_scans)
-        return;
-    m_scans->reread();
-    follow();
-}

@@ -67,7 +67,6 @@ public:
 
     // The window opened (true) or closed (false): a closed window follows nothing.
     void setActive(bool active);
-    bool isActive() const { return m_active; }
 
     const PageOnView& onView() const { return m_onView; }
     // The register's settings; the defaults before the window first opens.
@@ -81,8 +80,6 @@ public:
     // For the book on view.
     void setGuides(const Guides& guides);
     void setPageOffset(int offset);
-    // Reads the folder again and shows the page afresh.
-    void reread();
 
 private:
     bool isSetUp() const;
