@@ -43,13 +43,8 @@ void PageCanvas::setImage(const PageSource& source, const PageImage& image) {
     const bool samePage = m_source == source && m_image.fullSize == image.fullSize;
     m_image = image;
     m_source = source;
-    if (!samePage) {
-        if (m_fit != Fit::None)
-            applyFit();
-        else
-            setZoom(m_zoom);
-        showBand();
-    }
+    if (!samePage)
+        refit();
     viewport()->update();
 }
 
@@ -200,13 +195,17 @@ void PageCanvas::fitPage() {
 
 void PageCanvas::rotate() {
     m_rotation = (m_rotation + 90) % 360;
+    refit();
+    viewport()->update();
+    emit viewChanged();
+}
+
+void PageCanvas::refit() {
     if (m_fit != Fit::None)
         applyFit();
     else
         setZoom(m_zoom);
     showBand();
-    viewport()->update();
-    emit viewChanged();
 }
 
 void PageCanvas::showBand() {

@@ -86,6 +86,8 @@ private:
     double fitZoom(Fit fit) const;
     void setZoom(double zoom, std::optional<QPointF> anchor = std::nullopt);
     void applyFit();
+    // Another page or another turn: fitted again (or the zoom kept), the band brought into view.
+    void refit();
     void updateScrollBars();
     void showBand();
     Drag guideAt(QPointF viewPoint) const;
