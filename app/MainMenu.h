@@ -6,7 +6,7 @@ class QMainWindow;
 class QMenu;
 
 // The main window's menus: every action held here by value, placed by the table in MainMenu.cpp
-// (File, Edit, Search, and About on the bar itself). The commands that carry the actions out connect
+// (File, Edit, View, Search, and About on the bar itself). The commands that carry the actions out connect
 // to them where they live (FileCommands, FindCommands, the window itself); nothing looks an action up
 // by its name.
 //
@@ -37,6 +37,9 @@ struct MainMenu {
     QAction copyCitation;
     QAction mark;  // toggles the star of the record on view
     QAction marks; // the Marks window
+    // View
+    QAction pageImage;  // the Page Image window
+    QAction checkScans; // the same, checking the records against the scans
     // Search
     QAction findPerson;
     QAction findNext;

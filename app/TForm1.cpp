@@ -12,6 +12,7 @@
 #include "MarkDatabase.h"
 #include "Messages.h"
 #include "PageControl.h"
+#include "PageImageCommands.h"
 #include "PublishingCommands.h"
 #include "RecordRows.h"
 #include "RelatedCommands.h"
@@ -107,6 +108,8 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     });
     m_stats = std::make_unique<StatsCommands>(*this, *m_menu, m_browser, *m_seam, m_files->outputGuard());
     m_related = std::make_unique<RelatedCommands>(*this, *m_menu, m_browser);
+    m_images = std::make_unique<PageImageCommands>(*this, *m_menu, m_browser, *m_seam,
+                                                   [this]() -> BrowserMarks& { return m_marks->marks(); });
     m_publishing = std::make_unique<PublishingCommands>(*this, *m_menu, *this, m_browser, *m_seam, m_print,
                                                         m_files->outputGuard());
     // The window sees every key before its controls do.
@@ -115,7 +118,8 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
 
 TForm1::~TForm1() {
     qApp->removeEventFilter(this);
-    // The marks follow the browser: they go before it.
+    // The check against the scans writes marks, and the marks follow the browser: they go before it.
+    m_images.reset();
     m_marks.reset();
 }
 

@@ -20,6 +20,7 @@ class FileCommands;
 class ImportCommands;
 class RelatedCommands;
 class MarkCommands;
+class PageImageCommands;
 class PublishingCommands;
 class StatsCommands;
 
@@ -109,4 +110,5 @@ private:
     std::unique_ptr<MarkCommands> m_marks;
     std::unique_ptr<ImportCommands> m_import;
     std::unique_ptr<PublishingCommands> m_publishing; // the web site, the printed index, lists
+    std::unique_ptr<PageImageCommands> m_images;
 };

@@ -241,7 +241,7 @@ void FileCommandsTest::fileMenuStandsBeforeEdit() {
     QStringList bar;
     for (const QAction* a : m_form->menuBar()->actions())
         bar << visibleText(a);
-    QCOMPARE(bar, (QStringList{"File", "Edit", "Search", "About"}));
+    QCOMPARE(bar, (QStringList{"File", "Edit", "View", "Search", "About"}));
     QCOMPARE(actionTexts(find<QMenu>("mnuFile")),
              (QStringList{"Open...", "Recent Registers", "Import Transcription...", "Export as CSV...",
                           "Export as GEDCOM...", "Export with Marks as CSV...", "Print Preview...",

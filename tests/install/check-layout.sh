@@ -96,6 +96,10 @@ check_layout() {
   sample="$share/mrv-viewer/Obitra.mrv"
   cmp -s "$sample" "$src/data/Obitra.mrv" || fail "$sample is missing or differs from data/Obitra.mrv"
   [ -f "$share/mrv-viewer/README.md" ] || fail "the sample's README.md is missing beside it"
+  for scan in "$src"/data/images/*; do
+    cmp -s "$scan" "$share/mrv-viewer/images/${scan##*/}" ||
+      fail "the sample's scan ${scan##*/} is missing from $share/mrv-viewer/images or differs"
+  done
   if ! records=$("$bin/mrv-tool" records --file "$sample" 2>"$work/tool.err"); then
     cat "$work/tool.err" >&2
     fail "the installed mrv-tool cannot read the installed sample"
