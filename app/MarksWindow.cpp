@@ -121,13 +121,7 @@ void MarksWindow::buildControls() {
 }
 
 void MarksWindow::present() {
-    if (!m_placed) {
-        placeBeside(*this, *parentWidget(), QSize(640, 480));
-        m_placed = true;
-    }
-    show();
-    raise();
-    activateWindow();
+    WindowPlacement::of(*parentWidget()).present(*this, {QStringLiteral("marksWindow"), QSize(640, 480)});
 }
 
 void MarksWindow::showRecordOnView() {

@@ -52,7 +52,6 @@ private:
     QTableWidget* m_list = nullptr;
     std::vector<BrowserMarks::Row> m_rows;
     QString m_noteSeen; // the note of the record on view as it was shown
-    bool m_placed = false;
     Subscription m_following;
     Subscription m_changes;
 };

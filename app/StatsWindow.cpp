@@ -204,13 +204,7 @@ void StatsWindow::buildControls() {
 }
 
 void StatsWindow::present() {
-    if (!m_placed) {
-        placeBeside(*this, *parentWidget(), QSize(900, 680));
-        m_placed = true;
-    }
-    show();
-    raise();
-    activateWindow();
+    WindowPlacement::of(*parentWidget()).present(*this, {QStringLiteral("statsWindow"), QSize(900, 680)});
     m_kind->setFocus(Qt::ShortcutFocusReason);
 }
 

@@ -76,7 +76,6 @@ private:
     figures::Table m_table;
     std::optional<RecordSet> m_counted; // the set behind m_table
     int m_chosenRow = -1;
-    bool m_placed = false;
     Subscription m_following;
     Subscription m_selection; // the chosen bar's records, offered as "Statistics Selection"
 };
