@@ -19,6 +19,13 @@ FindCommands::FindCommands(QMainWindow& form, MainMenu& menu, RegisterBrowser& b
                                             if (m_window)
                                                 m_window->reordered();
                                         },
+                                    .registerSwapped =
+                                        [this] {
+                                            if (m_window) {
+                                                m_window->reordered();
+                                                m_window->recordShown();
+                                            }
+                                        },
                                     .recordShown =
                                         [this] {
                                             if (m_window)

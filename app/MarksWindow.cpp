@@ -40,8 +40,13 @@ MarksWindow::MarksWindow(RegisterBrowser& browser, BrowserMarks& marks, DialogSe
     setObjectName(QStringLiteral("MarksWindow"));
     setWindowTitle(QStringLiteral("Marks - Tolvane County Death Records"));
     buildControls();
-    m_following = m_browser.follow(
-        {.orderChanged = [this] { fillList(); }, .recordShown = [this] { showRecordOnView(); }});
+    m_following = m_browser.follow({.orderChanged = [this] { fillList(); },
+                                    .registerSwapped =
+                                        [this] {
+                                            showRecordOnView();
+                                            fillList();
+                                        },
+                                    .recordShown = [this] { showRecordOnView(); }});
     m_changes = m_marks.onChanged([this] {
         showRecordOnView();
         fillList();

@@ -19,7 +19,8 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 # Calls without --file and --locale; every call runs once per register. A text of several words is
-# quoted as in a shell ("search --anywhere 'not given'").
+# quoted as in a shell ("search --anywhere 'not given'"). The marks calls share one database of the
+# run, in order: each register's marks are set, listed, exported and cleared.
 calls=(
   "records"
   "records --order name"
@@ -101,6 +102,14 @@ calls=(
   "export --surname b --order name"
   "gedcom"
   "gedcom --surname s --order name"
+  "marks list --db \$tmp/marks.sqlite"
+  "marks set --position 3 --star yes --status to-do --note 'order it' --db \$tmp/marks.sqlite"
+  "marks set --book 1 --page 2 --line 1 --status confirmed --db \$tmp/marks.sqlite"
+  "marks list --order name --db \$tmp/marks.sqlite"
+  "marks list --status to-do --db \$tmp/marks.sqlite"
+  "marks export --db \$tmp/marks.sqlite"
+  "marks clear --position 3 --db \$tmp/marks.sqlite"
+  "marks list --db \$tmp/marks.sqlite"
 )
 
 for register in "$@"; do
@@ -110,6 +119,6 @@ for register in "$@"; do
     "$tool" "${args[@]}" --file "$register" --locale en_US >"$tmp/out" 2>"$tmp/err"
     rc=$?
     printf '%s %s %s\t%s %s\n' "$(sha256sum <"$tmp/out" | cut -c1-16)" \
-      "$(sed "s|$tool|mrv-tool|g" "$tmp/err" | sha256sum | cut -c1-16)" "$rc" "$(basename "$register")" "$call"
+      "$(sed -e "s|$tool|mrv-tool|g" -e "s|$tmp|TMP|g" "$tmp/err" | sha256sum | cut -c1-16)" "$rc" "$(basename "$register")" "$call"
   done
 done

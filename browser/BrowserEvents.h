@@ -15,7 +15,9 @@ struct BrowserEvents {
     // positions taken earlier mean other records. Record sets stay right (RecordSet).
     std::function<void()> orderChanged = {};
     // Another register is in place, its first record on view (or none: the window is closing).
-    // Whatever was found in the one before is gone.
+    // Whatever was found in the one before is gone. Told once the whole window holds the new register,
+    // and in place of every other event: its order, its record on view and its record sets are all
+    // new. Nothing is told while the swap is under way.
     std::function<void()> registerSwapped = {};
     // Another record is on view: a navigation step, a find, a date search hit, a tab change. The
     // sheets Print List draws one after another are not shown records.

@@ -69,10 +69,11 @@ RegisterBrowser::LoadResult RegisterBrowser::FormCreate() {
     std::shared_ptr<LoadedRegister> loaded;
     const LoadResult result = load(path, m_options.fileName, loaded);
     // A register that cannot be read leaves the window open with no records.
+    const Swap swap(*this);
     install(loaded ? std::move(loaded) : std::make_shared<LoadedRegister>());
     m_fileName = m_options.fileName;
     m_filePath = path;
-    tell(&BrowserEvents::registerSwapped);
+    swapped();
     return result;
 }
 
@@ -151,6 +152,7 @@ RegisterBrowser::LoadResult RegisterBrowser::OpenRegister(const std::string& pat
     const LoadResult result = load(path, name, loaded, accept);
     if (!result.ok())
         return result;
+    const Swap swap(*this);
     btnClearPLClick();
     install(std::move(loaded));
     m_fileName = name;
@@ -162,17 +164,23 @@ RegisterBrowser::LoadResult RegisterBrowser::OpenRegister(const std::string& pat
     m_view.setBookIndex(0);
     showFirstInNameOrder();
     btnNewSearchClick();
-    tell(&BrowserEvents::registerSwapped);
+    swapped();
     return result;
 }
 
 void RegisterBrowser::FormClose() {
+    const Swap swap(*this);
     m_records.clear();
     m_curRecord = nullptr;
     btnClearPLClick();
     m_register = std::make_shared<LoadedRegister>();
     ++m_registerGeneration;
     orderChanged();
+    swapped();
+}
+
+void RegisterBrowser::swapped() {
+    m_swapping = false;
     tell(&BrowserEvents::registerSwapped);
 }
 
@@ -258,6 +266,8 @@ void RegisterBrowser::orderChanged() {
 }
 
 void RegisterBrowser::tell(std::function<void()> BrowserEvents::*event) {
+    if (m_swapping)
+        return;
     m_followers.forEach([event](const BrowserEvents& follower) {
         if (follower.*event)
             (follower.*event)();

@@ -160,6 +160,8 @@ public:
     SheetTexts shownTexts() const;
     const Collation& collation() const { return *m_collation; }
     const LoadedRegister& loadedRegister() const { return *m_register; }
+    // The register on view, for whoever keeps something made from its records: holding it keeps them.
+    std::shared_ptr<const LoadedRegister> sharedRegister() const { return m_register; }
     const DeathKeyWalk& deathKeys() const { return m_deathKeys; }
 
     // The position of a record (by its Ordinal) in the current order, -1 for none. The table behind
@@ -193,6 +195,20 @@ private:
     // the i-th. False when the printer failed.
     bool drawDocument(std::size_t count, const std::function<SheetTexts(std::size_t)>& sheetAt);
     void orderChanged();
+    // While another register is put in place the followers are told nothing (a follower that asked
+    // then would find the window half the old register's, half the new one's); swapped() ends it and
+    // tells them of the swap alone, once the whole window holds the new register.
+    class Swap {
+    public:
+        explicit Swap(RegisterBrowser& browser) : m_browser(browser) { m_browser.m_swapping = true; }
+        ~Swap() { m_browser.m_swapping = false; }
+        Swap(const Swap&) = delete;
+        Swap& operator=(const Swap&) = delete;
+
+    private:
+        RegisterBrowser& m_browser;
+    };
+    void swapped();
     void tell(std::function<void()> BrowserEvents::*event);
     void addOwnRecordSetSources();
     int pageItemFor(std::string_view page);
@@ -220,6 +236,7 @@ private:
     std::uint64_t m_registerGeneration = 0;
     std::uint64_t m_orderGeneration = 0;
     Subscribers<BrowserEvents> m_followers;
+    bool m_swapping = false;
     RecordSetSources m_recordSetSources;
     std::vector<Subscription> m_ownSources;
 };

@@ -32,10 +32,23 @@ Date civilFromDays(std::int64_t z) {
 // 0 Sunday .. 6 Saturday; the first of January 1970 was a Thursday.
 int weekday(std::int64_t z) { return static_cast<int>(((z + 4) % 7 + 7) % 7); }
 
-// The fourth Thursday of November, the day the register's "Thanksgiving" means.
+// The day the register's "Thanksgiving" means: Thanksgiving as the President proclaimed it, the last
+// Thursday of November until 1938 (the 30th in a November of five Thursdays, such as 1899's), the 23rd,
+// 21st and 20th in 1939, 1940 and 1941, and the fourth Thursday since 1942.
 int thanksgivingDay(int year) {
-    const int first = 1 + (4 - weekday(daysFromCivil(year, 11, 1)) + 7) % 7;
-    return first + 21;
+    if (year == 1939)
+        return 23;
+    if (year == 1940)
+        return 21;
+    if (year == 1941)
+        return 20;
+    int day = 30;
+    if (year >= 1942)
+        day = 1 + (4 - weekday(daysFromCivil(year, 11, 1)) + 7) % 7 + 21;
+    else
+        while (weekday(daysFromCivil(year, 11, day)) != 4)
+            --day;
+    return day;
 }
 
 } // namespace mrvgen

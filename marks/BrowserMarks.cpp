@@ -17,7 +17,7 @@ BrowserMarks::BrowserMarks(RegisterBrowser& browser, const QString& dbPath)
     m_source = m_browser.recordSetSources().add(QStringLiteral("Marked Records"),
                                                 RecordSetSources::Export | RecordSetSources::Print,
                                                 [this]() -> std::optional<RecordSet> {
-                                                    if (!m_marks || m_marks->markCount() == 0)
+                                                    if (!current() || current()->markCount() == 0)
                                                         return std::nullopt;
                                                     return markedRecords();
                                                 });
@@ -25,8 +25,13 @@ BrowserMarks::BrowserMarks(RegisterBrowser& browser, const QString& dbPath)
 
 BrowserMarks::~BrowserMarks() = default;
 
+RegisterMarks* BrowserMarks::current() const {
+    return m_for.get() == &m_browser.loadedRegister() ? m_marks.get() : nullptr;
+}
+
 void BrowserMarks::openRegister() {
     m_marks.reset();
+    m_for = m_browser.sharedRegister();
     m_registerProblem.clear();
     if (m_db.access() == MarkDatabase::Access::Unavailable || !m_browser.hasRecords())
         return;
@@ -55,17 +60,17 @@ QString BrowserMarks::problem() const {
 
 const Mark* BrowserMarks::markOnView() const {
     const PDeathRecord rec = m_browser.curRecord();
-    return m_marks && rec ? m_marks->markOf(rec->Ordinal) : nullptr;
+    return current() && rec ? current()->markOf(rec->Ordinal) : nullptr;
 }
 
 int BrowserMarks::sharingOnView() const {
     const PDeathRecord rec = m_browser.curRecord();
-    return m_marks && rec ? m_marks->sharingRecords(rec->Ordinal) : 0;
+    return current() && rec ? current()->sharingRecords(rec->Ordinal) : 0;
 }
 
 MarkWrite BrowserMarks::onView(const std::function<MarkWrite(std::uint32_t)>& change) {
     const PDeathRecord rec = m_browser.curRecord();
-    if (!m_marks || !rec) {
+    if (!current() || !rec) {
         MarkWrite none;
         none.error = problem();
         return none;
@@ -78,26 +83,27 @@ MarkWrite BrowserMarks::onView(const std::function<MarkWrite(std::uint32_t)>& ch
 }
 
 MarkWrite BrowserMarks::toggleStarOnView() {
-    return onView([this](std::uint32_t o) { return m_marks->toggleStar(o); });
+    return onView([this](std::uint32_t o) { return current()->toggleStar(o); });
 }
 
 MarkWrite BrowserMarks::setStatusOnView(MarkStatus status) {
-    return onView([this, status](std::uint32_t o) { return m_marks->setStatus(o, status); });
+    return onView([this, status](std::uint32_t o) { return current()->setStatus(o, status); });
 }
 
 MarkWrite BrowserMarks::setNoteOnView(const QString& note, const QString& noteSeen) {
-    return onView([&](std::uint32_t o) { return m_marks->setNote(o, note, noteSeen); });
+    return onView([&](std::uint32_t o) { return current()->setNote(o, note, noteSeen); });
 }
 
 std::vector<BrowserMarks::Row> BrowserMarks::rows(const MarkFilter& filter) {
     std::vector<Row> rows;
-    if (!m_marks)
+    RegisterMarks* marks = current();
+    if (!marks)
         return rows;
-    m_marks->refresh(); // the caller is about to show what is read here
+    marks->refresh(); // the caller is about to show what is read here
     const RegisterMarks::PositionOf positionOf = [this](std::uint32_t o) { return m_browser.positionOf(o); };
-    for (const RegisterMarks::Entry& e : m_marks->list(positionOf, filter))
+    for (const RegisterMarks::Entry& e : marks->list(positionOf, filter))
         rows.push_back({e.position, e.ordinal, *e.mark});
-    for (const Mark* m : m_marks->movedOrChanged(filter))
+    for (const Mark* m : marks->movedOrChanged(filter))
         rows.push_back({-1, 0, *m});
     return rows;
 }
@@ -107,17 +113,17 @@ RecordSet BrowserMarks::markedRecords(const MarkFilter& filter) const {
 }
 
 std::vector<std::uint32_t> BrowserMarks::markedOrdinals(const MarkFilter& filter) const {
-    return m_marks ? m_marks->ordinals(filter) : std::vector<std::uint32_t>();
+    return current() ? current()->ordinals(filter) : std::vector<std::uint32_t>();
 }
 
 SaveWriter BrowserMarks::csvWithMarksWriter(const RecordList& records, CsvWriter::Formulas formulas) const {
     return recordsWithMarksCsvWriter(
-        records, [this](std::uint32_t ordinal) { return m_marks ? m_marks->markOf(ordinal) : nullptr; },
+        records, [this](std::uint32_t ordinal) { return current() ? current()->markOf(ordinal) : nullptr; },
         formulas);
 }
 
 std::string BrowserMarks::researchNote(std::uint32_t ordinal) const {
-    const Mark* mark = m_marks ? m_marks->markOf(ordinal) : nullptr;
+    const Mark* mark = current() ? current()->markOf(ordinal) : nullptr;
     if (!mark || mark->isEmpty())
         return {};
     QStringList parts;

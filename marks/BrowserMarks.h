@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CsvWriter.h"
+#include "LoadedRegister.h"
 #include "Mark.h"
 #include "MarkDatabase.h"
 #include "RecordSet.h"
@@ -44,8 +45,8 @@ public:
     // Why marks cannot be kept for the register on view, or only read, for the user; empty when all is well.
     QString problem() const;
     // Marks can be read (and, when writable(), changed) for the register on view.
-    bool available() const { return m_marks != nullptr; }
-    bool writable() const { return m_marks && m_marks->writable(); }
+    bool available() const { return current() != nullptr; }
+    bool writable() const { return current() && current()->writable(); }
 
     // The mark of the record on view; nothing when it has none or no record is on view.
     const Mark* markOnView() const;
@@ -82,12 +83,16 @@ public:
 
 private:
     void openRegister();
+    // The marks of the register on view; none while they are still those of the register before (a
+    // follower told of another register before these marks were).
+    RegisterMarks* current() const;
     MarkWrite onView(const std::function<MarkWrite(std::uint32_t)>& change);
     void changed();
 
     RegisterBrowser& m_browser;
     MarkDatabase m_db;
     std::unique_ptr<RegisterMarks> m_marks;
+    std::shared_ptr<const LoadedRegister> m_for; // the register m_marks were read for, kept while they are
     QString m_registerProblem;
     Subscribers<std::function<void()>> m_listeners;
     Subscription m_following;

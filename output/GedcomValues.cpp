@@ -207,17 +207,14 @@ DeathDate deathDate(std::string_view deathKey, std::string_view dateOfDeath) {
         }
         return r;
     }
-    const int year = deathKey.size() >= 4 ? numberOf(deathKey.substr(0, 4), 4) : -1;
-    if (year < 1000)
+    // A month only where the date as written names one: "--- 5 1903" is 1903 alone, not May.
+    const readings::Date parts = readings::deathParts(deathKey, dateOfDeath);
+    if (parts.year < 1000)
         return r;
-    r.shown.year = year;
-    const int month = deathKey.size() >= 6 ? numberOf(deathKey.substr(4, 2), 2) : -1;
-    if (month >= 1 && month <= 12) {
-        r.shown.month = month;
-        const int day = deathKey.size() >= 8 ? numberOf(deathKey.substr(6, 2), 2) : -1;
-        if (day >= 1 && day <= readings::daysInMonth(year, month))
-            r.shown.day = day;
-    }
+    r.shown.year = parts.year;
+    r.shown.month = parts.month;
+    if (parts.month > 0 && parts.day <= readings::daysInMonth(parts.year, parts.month))
+        r.shown.day = parts.day;
     r.value = dateValue(r.shown);
     if (dateOfDeath.find('?') != std::string_view::npos) {
         r.value.insert(0, "ABT ");

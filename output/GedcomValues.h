@@ -37,9 +37,10 @@ struct DeathDate {
     readings::Date shown;   // the parts value gives (0 where it gives none); all 0 for a span
     bool qualified = false; // "ABT" or "BET ... AND ..."
 };
-// From the death key: "D MON Y" when the key gives a day the month has in that year, "MON Y" without
-// one, "Y" without a month; "ABT " first when the date as written holds "?". A year written with unknown
-// digits ("18??") is "BET 1800 AND 1899" and never "ABT". No year of 1000 or later: no DATE.
+// From the death key, read as readings::deathParts reads it: "D MON Y" when it gives a day the month has in
+// that year, "MON Y" without one, "Y" without a month (also where the key's month digits hold a day); "ABT "
+// first when the date as written holds "?". A year written with unknown digits ("18??") is "BET 1800 AND
+// 1899" and never "ABT". No year of 1000 or later: no DATE.
 DeathDate deathDate(std::string_view deathKey, std::string_view dateOfDeath);
 
 // True when the DATE shows the date of death as written (cleaned) and no more: the written words, leaving

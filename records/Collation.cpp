@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <numeric>
 #include <stdexcept>
 #include <vector>
@@ -23,11 +24,34 @@ std::string icuNameFor(QString name) {
     return name.toStdString();
 }
 
-void toUtf16(std::string_view bytes, std::vector<UChar>& out) {
-    out.resize(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        out[i] = cp1252::toUnicode(static_cast<unsigned char>(bytes[i]));
-}
+// Register bytes as UTF-16 for ICU: on the stack for a text of a field's size, on the heap for a longer
+// one. (No thread_local buffer: a thread's first use of one makes the C library register its destructor,
+// and when memory has run out that ends the program instead of throwing std::bad_alloc.)
+class Utf16 {
+public:
+    explicit Utf16(std::string_view bytes) {
+        UChar* out = m_local;
+        if (bytes.size() > std::size(m_local)) {
+            m_heap.resize(bytes.size());
+            out = m_heap.data();
+        }
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            out[i] = cp1252::toUnicode(static_cast<unsigned char>(bytes[i]));
+        m_data = out;
+        m_size = static_cast<int32_t>(bytes.size());
+    }
+    Utf16(const Utf16&) = delete;
+    Utf16& operator=(const Utf16&) = delete;
+
+    const UChar* data() const { return m_data; }
+    int32_t size() const { return m_size; }
+
+private:
+    UChar m_local[256];
+    std::vector<UChar> m_heap;
+    const UChar* m_data = nullptr;
+    int32_t m_size = 0;
+};
 
 } // namespace
 
@@ -77,24 +101,20 @@ bool Collation::isKnownLocale(const QString& name) {
 }
 
 int Collation::compare(std::string_view a, std::string_view b) const {
-    thread_local std::vector<UChar> ua, ub;
-    toUtf16(a, ua);
-    toUtf16(b, ub);
-    const UCollationResult r = ucol_strcoll(m_collator, ua.data(), static_cast<int32_t>(ua.size()), ub.data(),
-                                            static_cast<int32_t>(ub.size()));
+    const Utf16 ua(a), ub(b);
+    const UCollationResult r = ucol_strcoll(m_collator, ua.data(), ua.size(), ub.data(), ub.size());
     return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
 }
 
 void Collation::appendSortKey(std::string_view bytes, std::string& out) const {
-    thread_local std::vector<UChar> u;
-    toUtf16(bytes, u);
+    const Utf16 u(bytes);
     const std::size_t start = out.size();
     std::size_t room = bytes.size() * 4 + 16;
     for (;;) {
         out.resize(start + room);
         const int32_t needed =
-            ucol_getSortKey(m_collator, u.data(), static_cast<int32_t>(u.size()),
-                            reinterpret_cast<uint8_t*>(out.data() + start), static_cast<int32_t>(room));
+            ucol_getSortKey(m_collator, u.data(), u.size(), reinterpret_cast<uint8_t*>(out.data() + start),
+                            static_cast<int32_t>(room));
         if (static_cast<std::size_t>(needed) <= room) {
             // The key ends with a terminating zero byte, which we drop: keys are compared by length too.
             out.resize(start + static_cast<std::size_t>(needed) - 1);

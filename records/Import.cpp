@@ -40,7 +40,42 @@ void takeEnclosed(std::string& s, std::string& extra, char open, char close) {
     pascalDelete(s, i, j - i + 1);
 }
 
+// The name with A to Z lower-cased, every run of blanks made one space and the blanks at both ends
+// dropped.
+std::string lowerCollapsed(std::string_view name) {
+    std::string t;
+    bool pendingSpace = false;
+    for (const char c : name) {
+        if (isBlank(c)) {
+            pendingSpace = !t.empty();
+            continue;
+        }
+        if (pendingSpace)
+            t.push_back(' ');
+        pendingSpace = false;
+        t.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    }
+    return t;
+}
+
 } // namespace
+
+bool isNoParentName(std::string_view t) {
+    if (contains(t, "see page"))
+        return true;
+    if (t.size() >= 2 && ((t.front() == '(' && t.back() == ')') || (t.front() == '[' && t.back() == ']'))) {
+        t = t.substr(1, t.size() - 2);
+        while (!t.empty() && t.front() == ' ')
+            t.remove_prefix(1);
+        while (!t.empty() && t.back() == ' ')
+            t.remove_suffix(1);
+    }
+    for (const std::string_view placeholder :
+         {"unknown", "not given", "not known", "not stated", "none", "illegible", "?"})
+        if (t == placeholder)
+            return true;
+    return false;
+}
 
 std::string StripDashes(std::string_view s) {
     std::string r;
@@ -64,12 +99,22 @@ int ThanksgivingDay(int year) {
     const int y = year;
     const int weekday = (y + y / 4 - y / 100 + y / 400 + monthOffset[10] + 1) % 7;
     const int firstThursday = 1 + (4 - weekday + 7) % 7;
-    return firstThursday + 21;
+    // The day as it was proclaimed: the last Thursday until 1938, then three years of earlier dates,
+    // and the fourth Thursday since 1942.
+    switch (year) {
+    case 1939: return 23;
+    case 1940: return 21;
+    case 1941: return 20;
+    default: break;
+    }
+    const int fourth = firstThursday + 21;
+    return year <= 1938 && fourth + 7 <= 30 ? fourth + 7 : fourth;
 }
 
 std::string NormalizeParentName(std::string_view name) {
     name = cut255(name);
-    if (contains(lowerAscii(name), "see page"))
+    // "Not given", "(illegible)" or "See page 40" name nobody: turned round they would read "given, Not".
+    if (isNoParentName(lowerCollapsed(name)))
         return std::string(name);
     std::string s(name);
     if (contains(s, "---"))

@@ -15,11 +15,18 @@ class Collation;
 // The cleaning rules of the import.
 std::string StripDashes(std::string_view s);
 std::string DashesToZeros(std::string_view s);
-// Day of the month of the fourth Thursday of November (22..28), Gregorian calendar.
+// Day of November that was Thanksgiving in a year (Gregorian calendar): the last Thursday up to 1938
+// (22..30), the 23rd, 21st and 20th in 1939 to 1941, the fourth Thursday from 1942 on.
 int ThanksgivingDay(int year);
 // A parent's name surname first ("John Smith Jr." gives "Smith, John, Jr."). A name with a parenthesis
-// and "Unknown" is kept as written, without its star and trimmed ("Unknown (not given)").
+// and "Unknown" is kept as written, without its star and trimmed ("Unknown (not given)"); a text that
+// names nobody (isNoParentName) is kept as written.
 std::string NormalizeParentName(std::string_view name);
+// Whether a parent's name written so is no name at all: the text, already lower-cased (at least A to Z),
+// with every run of blanks one space and no blank at either end, holds "see page", or is, one pair of
+// enclosing "(" ")" or "[" "]" taken off and trimmed again, "unknown", "not given", "not known",
+// "not stated", "none", "illegible" or "?".
+bool isNoParentName(std::string_view lowerCollapsed);
 
 struct DeathKeyResult {
     std::string key;      // eight digits

@@ -79,7 +79,11 @@ std::string foldUtf16(const UChar* text, int32_t length) {
     for (int32_t i = 0; i < n;) {
         UChar32 c;
         U16_NEXT(decomposed.data(), i, n, c);
-        if (u_charType(c) != U_NON_SPACING_MARK)
+        if (u_charType(c) == U_NON_SPACING_MARK)
+            continue;
+        if (const std::string_view letters = writtenOut(static_cast<char32_t>(c)); !letters.empty())
+            out.append(letters);
+        else
             appendUtf8(out, static_cast<char32_t>(c));
     }
     return out;
@@ -109,6 +113,20 @@ const ByteTable& byteTable() {
 }
 
 } // namespace
+
+std::string_view writtenOut(char32_t c) {
+    switch (c) {
+    case U'\u00E6': return "ae"; // æ
+    case U'\u0153': return "oe"; // œ
+    case U'\u00F8': return "o";  // ø
+    case U'\u0142': return "l";  // ł
+    case U'\u0111': return "d";  // đ
+    case U'\u00F0': return "d";  // ð
+    case U'\u00FE': return "th"; // þ
+    case U'\u0131': return "i";  // ı
+    default: return {};
+    }
+}
 
 std::string foldText(const QString& text) {
     return foldUtf16(reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()));

@@ -6,9 +6,14 @@
 #include <string_view>
 
 // Folding makes texts comparable for the person search: Unicode full case folding, then NFKD,
-// then every non-spacing mark (general category Mn) dropped. "Peña", "PENA" and "pena" all fold
-// to "pena", "Strauß" to "strauss". Results are UTF-8.
+// then every non-spacing mark (general category Mn) dropped, and the letters NFKD leaves whole written
+// out in plain letters (writtenOut). "Peña", "PENA" and "pena" all fold to "pena", "Strauß" to
+// "strauss", "Œhler" to "oehler", "Søren" to "soren". Results are UTF-8.
 namespace folding {
+
+// The plain letters (UTF-8) a case-folded letter that NFKD does not decompose is written with: æ "ae",
+// œ "oe", ø "o", ł "l", đ "d", ð "d", þ "th", ı "i"; empty for every other character.
+std::string_view writtenOut(char32_t c);
 
 // A text the user typed: already Unicode, folded as a whole.
 std::string foldText(const QString& text);

@@ -1,6 +1,7 @@
 #include "Readings.h"
 
 #include "Folding.h"
+#include "Import.h"
 #include "PersonRules.h"
 #include "TextRoutines.h"
 
@@ -97,43 +98,68 @@ std::string foldedKey(std::string_view bytes) {
 }
 
 void appendFoldedKey(std::string& out, std::string_view bytes) {
-    thread_local std::string folded;
-    folded.clear();
+    // A buffer of its own each time: a thread_local one would end the program when memory has run out
+    // at the thread's first use of it (its destructor cannot be registered).
+    std::string folded;
     folding::appendFoldedRegister(folded, bytes);
     person::appendCollapsedBlanks(out, folded);
 }
 
 bool foldEqual(std::string_view a, std::string_view b) { return foldedKey(a) == foldedKey(b); }
 
-bool isKnownParent(std::string_view bytes) {
-    const std::string folded = folding::foldRegister(bytes);
-    return mayBeKnownParentKey(folded) && folded.find("see page") == std::string::npos;
-}
+bool isKnownParent(std::string_view bytes) { return isKnownParentKey(foldedKey(bytes)); }
 
-bool mayBeKnownParentKey(std::string_view folded) {
-    // Letters, these texts and words are the same in a folded text and in its key.
+bool isKnownParentKey(std::string_view key) {
     bool letter = false;
-    for (char c : folded)
+    for (char c : key)
         letter = letter || isAsciiLetter(c);
     if (!letter)
         return false;
-    for (std::string_view unwanted : {"unknown", "illegible", "?"})
-        if (folded.find(unwanted) != std::string_view::npos)
+    for (std::string_view unwanted : {"unknown", "see page", "illegible", "?"})
+        if (key.find(unwanted) != std::string_view::npos)
             return false;
+    if (isNoParentName(key))
+        return false;
     // Most names hold no "given" at all, and need not be cut into words.
-    if (folded.find("given") == std::string::npos)
+    if (key.find("given") == std::string::npos)
         return true;
     bool given = false;
-    forEachWord(folded, [&given](std::string_view word) { given = given || word == "given"; });
+    forEachWord(key, [&given](std::string_view word) { given = given || word == "given"; });
     return !given;
 }
 
+bool namesAMonth(std::string_view dateOfDeath) {
+    const std::string_view t = text::trimBlanks(dateOfDeath);
+    std::size_t end = 0;
+    while (end < t.size() && !text::isBlank(t[end]))
+        ++end;
+    const std::string word = text::lowerAscii(t.substr(0, end));
+    if (word.find("anksgiving") != std::string::npos)
+        return true;
+    return word.size() >= 3 &&
+           std::string_view("janfebmaraprmayjunjulaugsepoctnovdec").find(word.substr(0, 3)) !=
+               std::string::npos;
+}
+
+Date deathParts(std::string_view deathKey, std::string_view dateOfDeath) {
+    Date d;
+    d.year = person::yearOfDeath(deathKey);
+    if (deathKey.size() < 6 || !namesAMonth(dateOfDeath))
+        return d;
+    const int month = numberOf(deathKey.substr(4, 2), 2);
+    if (month < 1 || month > 12)
+        return d;
+    d.month = month;
+    const int day = deathKey.size() < 8 ? 0 : numberOf(deathKey.substr(6, 2), 2);
+    d.day = day >= 1 && day <= 31 ? day : 0;
+    return d;
+}
+
 std::optional<Date> fullDeathDate(std::string_view deathKey, std::string_view dateOfDeath) {
-    if (deathKey.size() < 8 || dateOfDeath.find('?') != std::string_view::npos)
+    if (dateOfDeath.find('?') != std::string_view::npos)
         return std::nullopt;
-    const Date d{numberOf(deathKey.substr(0, 4), 4), numberOf(deathKey.substr(4, 2), 2),
-                 numberOf(deathKey.substr(6, 2), 2)};
-    if (d.year < 1000 || d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31)
+    const Date d = deathParts(deathKey, dateOfDeath);
+    if (d.year < 1000 || d.month == 0 || d.day == 0)
         return std::nullopt;
     return d;
 }
@@ -172,8 +198,8 @@ int AgeReading::wholeYears() const {
 
 AgeReading readAge(std::string_view ageBytes) {
     AgeReading r;
-    const std::string folded = folding::foldRegister(ageBytes);
-    std::string_view s = text::trimBlanks(folded);
+    const std::string folded = foldedKey(ageBytes);
+    std::string_view s = folded;
     for (std::string_view prefix : AboutPrefixes) {
         if (s.starts_with(prefix)) {
             s.remove_prefix(prefix.size());

@@ -26,13 +26,12 @@ bool isWordCodePoint(char32_t c);
 // The value of a run of 1 to maxDigits decimal digits, or -1 when the text is not one.
 int numberOf(std::string_view digits, std::size_t maxDigits);
 
-// A parent worth linking: the folded text holds a letter a to z, contains none of "unknown",
-// "see page", "illegible", "?", and has no word "given" (the import stores "Not given" as "given, Not").
+// A parent worth linking: its folded key holds a letter a to z, contains none of "unknown", "see page",
+// "illegible", "?", has no word "given" (an older import stored "Not given" as "given, Not"), and is no
+// text that names nobody ("not known", "none", "(not stated)": see isNoParentName of the import).
 bool isKnownParent(std::string_view bytes);
-// Whether a folded key may be the key of a known parent: true for the key of every text isKnownParent
-// accepts. (It asks all the same but "see page", which a run of blanks in the text hides and its key
-// shows.)
-bool mayBeKnownParentKey(std::string_view key);
+// The same for a text's folded key.
+bool isKnownParentKey(std::string_view key);
 
 struct Date {
     int year = 0;
@@ -40,8 +39,16 @@ struct Date {
     int day = 0;
 };
 
-// The death date when it is complete: a death key with a year of 1000 or later, a month 01 to 12 and a
-// day 01 to 31, and a date of death as written without "?".
+// Whether the date of death as written names a month: its first blank-separated word, A to Z in lower
+// case, begins with three characters found in "janfebmaraprmayjunjulaugsepoctnovdec" (as the import
+// finds a month) or holds "anksgiving". Where it does not, the key's month digits hold a day, or nothing.
+bool namesAMonth(std::string_view dateOfDeath);
+// The death as the research features read it: the year of the key's first four characters (0 when they
+// are not digits); its month (1 to 12) and day (1 to 31) only when the date as written names a month and
+// the key's digits give them, else 0. "--- 5 1903", key 19030500, is a death of 1903 without month or day.
+Date deathParts(std::string_view deathKey, std::string_view dateOfDeath);
+// The death date when it is complete: a year of 1000 or later, a month and a day (deathParts), and a date
+// of death as written without "?".
 std::optional<Date> fullDeathDate(std::string_view deathKey, std::string_view dateOfDeath);
 
 // Days since 1970-01-01 in the proleptic Gregorian calendar; a day beyond the month's end counts on

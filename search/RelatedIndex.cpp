@@ -1,6 +1,9 @@
 #include "RelatedIndex.h"
 
+#include "PlaceKey.h"
+
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -45,8 +48,33 @@ void keyInto(std::string& key, std::string_view bytes) {
 
 void parentKeyInto(std::string& key, std::string_view bytes) {
     keyInto(key, bytes);
-    if (!readings::mayBeKnownParentKey(key))
+    if (!readings::isKnownParentKey(key))
         key.clear();
+}
+
+// Whole years of an age that reads as one (a stillbirth is 0), or nothing.
+std::optional<int> yearsOf(const readings::AgeReading& age) {
+    using Kind = readings::AgeReading::Kind;
+    if (age.kind == Kind::Stillborn)
+        return 0;
+    if (age.kind == Kind::Read)
+        return age.wholeYears();
+    return std::nullopt;
+}
+
+std::optional<readings::YearRange> bornOf(const TDeathRecord& rec) {
+    return readings::birthEstimate(readings::readAge(rec.Age()), rec.DeathKey(), rec.DateOfDeath());
+}
+
+// Two births that cannot be of one generation: their estimates lie more than 40 years apart.
+bool generationsApart(const std::optional<readings::YearRange>& a,
+                      const std::optional<readings::YearRange>& b) {
+    return a && b && std::max(b->first - a->last, a->first - b->last) > SiblingYears;
+}
+
+// Two deaths that cannot be of one person: both ages read and more than 2 years apart.
+bool agesApart(std::optional<int> a, std::optional<int> b) {
+    return a && b && std::abs(*a - *b) > DuplicateAgeYears;
 }
 
 // The members of a sorted run that are not in `taken` (sorted), added to `taken`.
@@ -78,7 +106,7 @@ void RelatedIndex::keysOf(const TDeathRecord& rec, Keys& k, std::optional<List> 
                                                                          : std::string_view();
     }
     if (wanted(List::Household)) {
-        keyInto(k.place, rec.PlaceOfDeath());
+        k.place = placeKey(rec.PlaceOfDeath());
         k.day.reset();
         if (const auto date = readings::fullDeathDate(rec.DeathKey(), rec.DateOfDeath()))
             k.day = readings::dayNumber(*date);
@@ -89,7 +117,7 @@ bool RelatedIndex::belongs(List l, const Keys& k) {
     switch (l) {
     case List::Father: return !k.father.empty();
     case List::Mother: return !k.mother.empty();
-    case List::Household: return !k.surname.empty() && !k.place.empty() && k.day.has_value();
+    case List::Household: return !k.surname.empty() && isGivenPlaceKey(k.place) && k.day.has_value();
     case List::Duplicate: return !k.surname.empty() && !k.given.empty() && !k.year.empty();
     }
     return false;
@@ -178,7 +206,7 @@ RelatedRecords RelatedIndex::find(std::uint32_t ordinal) const {
     if (ordinal >= size())
         return r;
     const TDeathRecord& rec = *(*m_records)[ordinal];
-    r.born = readings::birthEstimate(readings::readAge(rec.Age()), rec.DeathKey(), rec.DateOfDeath());
+    r.born = bornOf(rec);
 
     Keys keys;
     keysOf(rec, keys);
@@ -188,11 +216,14 @@ RelatedRecords RelatedIndex::find(std::uint32_t ordinal) const {
         const Rank rank = rankOf(l, keys);
         return candidates(l, keys, rank, rank);
     };
-    // A parent relates only when it is known; the lists also hold the few keys that only may be.
-    const std::vector<std::uint32_t> byFather =
-        readings::isKnownParent(rec.Father()) ? sameRank(List::Father) : std::vector<std::uint32_t>();
-    const std::vector<std::uint32_t> byMother =
-        readings::isKnownParent(rec.Mother()) ? sameRank(List::Mother) : std::vector<std::uint32_t>();
+    // A child of the same parents born more than 40 years apart is someone else's child.
+    const auto sameGeneration = [&](std::vector<std::uint32_t> run) {
+        std::erase_if(run,
+                      [&](std::uint32_t o) { return generationsApart(r.born, bornOf(*(*m_records)[o])); });
+        return run;
+    };
+    const std::vector<std::uint32_t> byFather = sameGeneration(sameRank(List::Father));
+    const std::vector<std::uint32_t> byMother = sameGeneration(sameRank(List::Mother));
     std::vector<std::uint32_t> household;
     if (belongs(List::Household, keys)) {
         const Rank rank = rankOf(List::Household, keys);
@@ -211,7 +242,13 @@ RelatedRecords RelatedIndex::find(std::uint32_t ordinal) const {
     put(RelatedKind::Father, byFather);
     put(RelatedKind::Mother, byMother);
     put(RelatedKind::Household, household);
-    put(RelatedKind::Duplicate, sameRank(List::Duplicate));
+    // The same name and year of death at ages far apart are two people.
+    std::vector<std::uint32_t> duplicates = sameRank(List::Duplicate);
+    const std::optional<int> years = yearsOf(readings::readAge(rec.Age()));
+    std::erase_if(duplicates, [&](std::uint32_t o) {
+        return agesApart(years, yearsOf(readings::readAge((*m_records)[o]->Age())));
+    });
+    put(RelatedKind::Duplicate, duplicates);
     return r;
 }
 

@@ -21,6 +21,10 @@ std::string_view relatedKindName(RelatedKind kind);
 
 // Two deaths of one household lie at most this many days apart.
 inline constexpr int HouseholdDays = 60;
+// Children of one parent are born at most this many years apart (their birth estimates).
+inline constexpr int SiblingYears = 40;
+// Two entries of one death give ages at most this many whole years apart.
+inline constexpr int DuplicateAgeYears = 2;
 
 // The records related to one record, and when it was born.
 struct RelatedRecords {

@@ -1,7 +1,6 @@
 #include "Figures.h"
 
 #include "CauseGroups.h"
-#include "Folding.h"
 #include "PersonRules.h"
 #include "PlaceKey.h"
 #include "Readings.h"
@@ -30,56 +29,78 @@ constexpr std::array<std::string_view, 12> MonthNames = {"January",   "February"
 // Empty, or nothing but dashes.
 bool notGiven(std::string_view s) { return s.find_first_not_of('-') == std::string_view::npos; }
 
-// Two digits of the death key as a number, -1 when they are not digits.
-int keyNumber(std::string_view key, std::size_t at, std::size_t length) {
-    if (key.size() < at + length)
-        return -1;
-    int n = 0;
-    for (char c : key.substr(at, length)) {
-        if (c < '0' || c > '9')
-            return -1;
-        n = n * 10 + (c - '0');
-    }
-    return n;
-}
+// The month of a death (1 to 12) when the date as written names one, else 0.
+int monthOf(PDeathRecord rec) { return readings::deathParts(rec->DeathKey(), rec->DateOfDeath()).month; }
 
-int monthOf(std::string_view deathKey) {
-    const int m = keyNumber(deathKey, 4, 2);
-    return m >= 1 && m <= 12 ? m : 0;
-}
-
-// Rows collected under keys, in the order their keys were first met. A register writes the same few
-// texts over and over, so each distinct text is worked out once and then found by its bytes.
+// Rows collected under keys. A register writes the same few texts over and over, so each distinct text is
+// worked out once and then found by its bytes. Each row is labelled by the form of its texts met most often
+// (of equal ones, the one met first), and rows of equal counts come in the order their labels were first
+// met; the records must come in file order.
 class Groups {
 public:
-    // The row of a text, or nothing when the text has not been met yet.
-    Row* seen(std::string_view text) {
-        const auto it = m_byText.find(text);
-        return it == m_byText.end() ? nullptr : &m_rows[it->second];
+    // Counts a record under a text. A text met for the first time is worked out by classify, which gives
+    // the key of its row and its form: the text that may label the row.
+    template <class Classify> void add(std::string_view text, PDeathRecord rec, Classify classify) {
+        auto it = m_formOfText.find(text);
+        if (it == m_formOfText.end()) {
+            const auto [key, form] = classify(text);
+            // Texts that differ only in blanks at their ends are one form. (A NUL never occurs in a key.)
+            std::string keyAndForm = key;
+            keyAndForm.push_back('\0');
+            keyAndForm.append(form);
+            auto [known, added] = m_formOfKey.try_emplace(std::move(keyAndForm), m_forms.size());
+            if (added) {
+                const auto [row, newRow] = m_rowOfKey.try_emplace(key, m_rows.size());
+                if (newRow)
+                    m_rows.emplace_back();
+                m_forms.push_back({form, row->second, 0});
+            }
+            it = m_formOfText.emplace(text, known->second).first;
+        }
+        Form& form = m_forms[it->second];
+        ++form.count;
+        m_rows[form.row].ordinals.push_back(rec->Ordinal);
     }
-    // The row of a text met for the first time, under its key.
-    Row& at(std::string_view text, const std::string& key, std::string_view label) {
-        const auto [it, added] = m_index.try_emplace(key, m_rows.size());
-        if (added)
-            m_rows.push_back(Row{std::string(label), 0, false, {}});
-        m_byText.emplace(text, it->second);
-        return m_rows[it->second];
+
+    // The rows, greater counts first.
+    std::vector<Row> take() {
+        std::vector<std::size_t> labelOf(m_rows.size(), SIZE_MAX);
+        for (std::size_t f = 0; f < m_forms.size(); ++f) {
+            std::size_t& label = labelOf[m_forms[f].row];
+            if (label == SIZE_MAX || m_forms[f].count > m_forms[label].count)
+                label = f;
+        }
+        std::vector<std::size_t> order(m_rows.size());
+        for (std::size_t r = 0; r < order.size(); ++r) {
+            order[r] = r;
+            m_rows[r].label = m_forms[labelOf[r]].text;
+        }
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            const std::size_t countA = m_rows[a].ordinals.size();
+            const std::size_t countB = m_rows[b].ordinals.size();
+            return countA != countB ? countA > countB : labelOf[a] < labelOf[b];
+        });
+        std::vector<Row> rows;
+        rows.reserve(order.size());
+        for (std::size_t r : order)
+            rows.push_back(std::move(m_rows[r]));
+        return rows;
     }
-    std::vector<Row> take() { return std::move(m_rows); }
 
 private:
-    std::unordered_map<std::string, std::size_t> m_index;
-    std::unordered_map<std::string_view, std::size_t> m_byText; // views of the records' own bytes
+    struct Form {
+        std::string_view text; // in a record, or one of the fixed labels
+        std::size_t row;
+        std::size_t count;
+    };
+    std::unordered_map<std::string, std::size_t> m_rowOfKey;
+    std::unordered_map<std::string_view, std::size_t> m_formOfText; // views of the records' own bytes
+    std::unordered_map<std::string, std::size_t> m_formOfKey;       // the row's key, a NUL, the form
+    std::vector<Form> m_forms;                                      // in the order they were first met
     std::vector<Row> m_rows;
 };
 
 void add(Row& row, PDeathRecord rec) { row.ordinals.push_back(rec->Ordinal); }
-
-// Greater counts first; equal counts keep the order their labels were first met in.
-void byCount(std::vector<Row>& rows) {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const Row& a, const Row& b) { return a.ordinals.size() > b.ordinals.size(); });
-}
 
 std::vector<Row> countYears(std::span<const PDeathRecord> records) {
     std::map<int, Row> byYear;
@@ -102,7 +123,7 @@ std::vector<Row> countYears(std::span<const PDeathRecord> records) {
 std::vector<Row> countMonths(std::span<const PDeathRecord> records) {
     std::array<Row, 13> byMonth; // 0: not given
     for (PDeathRecord rec : records)
-        add(byMonth[static_cast<std::size_t>(monthOf(rec->DeathKey()))], rec);
+        add(byMonth[static_cast<std::size_t>(monthOf(rec))], rec);
     std::vector<Row> rows;
     for (std::size_t m = 1; m <= 12; ++m)
         if (!byMonth[m].ordinals.empty()) {
@@ -130,7 +151,7 @@ std::vector<Row> countYearMonths(std::span<const PDeathRecord> records) {
     std::map<int, Row> byMonth; // year * 100 + month
     for (PDeathRecord rec : records) {
         const int year = person::yearOfDeath(rec->DeathKey());
-        const int month = monthOf(rec->DeathKey());
+        const int month = monthOf(rec);
         if (year >= 1000 && month > 0)
             add(byMonth[year * 100 + month], rec);
     }
@@ -166,39 +187,26 @@ std::vector<Row> countAges(std::span<const PDeathRecord> records) {
 
 std::vector<Row> countCauses(std::span<const PDeathRecord> records) {
     Groups groups;
-    for (PDeathRecord rec : records) {
-        const std::string_view written = rec->CauseOfDeath();
-        Row* row = groups.seen(written);
-        if (!row) {
+    for (PDeathRecord rec : records)
+        groups.add(rec->CauseOfDeath(), rec, [](std::string_view written) {
             const std::string_view cause = text::trimBlanks(written);
             // The empty key cannot come from a cause that is given, so it stands for "not given".
-            row = notGiven(cause) ? &groups.at(written, std::string(), NotGiven)
-                                  : &groups.at(written, readings::foldedKey(cause), cause);
-        }
-        add(*row, rec);
-    }
-    std::vector<Row> rows = groups.take();
-    byCount(rows);
-    return rows;
+            return notGiven(cause) ? std::pair{std::string(), NotGiven}
+                                   : std::pair{readings::foldedKey(cause), cause};
+        });
+    return groups.take();
 }
 
 std::vector<Row> countCauseGroups(std::span<const PDeathRecord> records) {
     Groups groups;
-    const std::string other(OtherCauses);
-    const std::string none(NotGiven);
-    for (PDeathRecord rec : records) {
-        const std::string_view written = rec->CauseOfDeath();
-        Row* row = groups.seen(written);
-        if (!row) {
-            const std::string group(causeGroupLabel(written));
-            row = &groups.at(written, group, group);
-        }
-        add(*row, rec);
-    }
+    for (PDeathRecord rec : records)
+        groups.add(rec->CauseOfDeath(), rec, [](std::string_view written) {
+            const std::string_view group = causeGroupLabel(written);
+            return std::pair{std::string(group), group};
+        });
     std::vector<Row> rows = groups.take();
-    byCount(rows);
     // "Other" and "not given" come last, in that order, whatever their counts.
-    for (const std::string& last : {other, none}) {
+    for (const std::string_view last : {OtherCauses, NotGiven}) {
         const auto it = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.label == last; });
         if (it != rows.end())
             std::rotate(it, it + 1, rows.end());
@@ -208,20 +216,14 @@ std::vector<Row> countCauseGroups(std::span<const PDeathRecord> records) {
 
 std::vector<Row> countPlaces(std::span<const PDeathRecord> records) {
     Groups groups;
-    for (PDeathRecord rec : records) {
-        const std::string_view written = rec->PlaceOfDeath();
-        Row* row = groups.seen(written);
-        if (!row) {
-            const std::string key = placeKey(written);
+    for (PDeathRecord rec : records)
+        groups.add(rec->PlaceOfDeath(), rec, [](std::string_view written) {
+            std::string key = placeKey(written);
             // The empty key is the one of a place not given; no given place has it.
-            row = notGiven(key) ? &groups.at(written, std::string(), NotGiven)
-                                : &groups.at(written, key, text::trimBlanks(written));
-        }
-        add(*row, rec);
-    }
-    std::vector<Row> rows = groups.take();
-    byCount(rows);
-    return rows;
+            return isGivenPlaceKey(key) ? std::pair{std::move(key), text::trimBlanks(written)}
+                                        : std::pair{std::string(), NotGiven};
+        });
+    return groups.take();
 }
 
 } // namespace
@@ -238,7 +240,7 @@ std::string_view kindName(Kind kind) { return KindNames[static_cast<std::size_t>
 std::string_view causeGroupLabel(std::string_view causeBytes) {
     if (notGiven(text::trimBlanks(causeBytes)))
         return NotGiven;
-    return causeGroupOf(folding::foldRegister(causeBytes));
+    return causeGroupOf(readings::foldedKey(causeBytes));
 }
 
 std::vector<std::string_view> causeGroupLabels() {

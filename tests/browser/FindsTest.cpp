@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"FatherWindows1252", FindBox::Father, QStringLiteral("Pe\u00f1a, Jos\u00e9"), 11},
         FindCase{"FatherAbsent", FindBox::Father, "Nobody, Known", -1},
         FindCase{"MotherEmptyFindsEmptyField", FindBox::Mother, "", 3},
-        FindCase{"MotherUnknownNotFirst", FindBox::Mother, "Unknown,", 11},
+        FindCase{"MotherUnknownNotFirst", FindBox::Mother, "Unknown", 11},
         FindCase{"Mother", FindBox::Mother, "Cole, Mary", 4},
         FindCase{"PlaceListedNearForm", FindBox::Place, "Oak Grove, near", 2},
         FindCase{"PlaceStoredNearFormIsNoListEntry", FindBox::Place, "near Oak Grove", -1},

@@ -10,7 +10,7 @@
 namespace {
 
 // What one follower heard, as letters: o order changed, s register swapped, r record shown; with the
-// record on view (its "Record #") at each r and the register's file name at each s.
+// record on view (its "Record #") at each r and s, and the register's file name at each s.
 struct Follower {
     explicit Follower(RegisterBrowser& browser)
         : following(browser.follow({.orderChanged = [this] { heard += "o"; },
@@ -18,6 +18,7 @@ struct Follower {
                                         [this, &browser] {
                                             heard += "s";
                                             swappedTo << browser.fileName();
+                                            shown.push_back(browser.curIndex() + 1);
                                         },
                                     .recordShown =
                                         [this, &browser] {
@@ -113,8 +114,8 @@ TEST(Followers, HearOfAnotherRegisterOnceItIsOnView) {
     w.browser.btnNextClick();
     Follower follower(w.browser);
     ASSERT_TRUE(w.browser.OpenRegister(bytesOf(fixture("browser_second.mrv")), "second.mrv").ok());
-    // Put in place (an order), sorted by name (an order), its first record shown, then the swap.
-    EXPECT_EQ(follower.heard, "oors");
+    // Nothing while it is put in place, sorted and shown; then the swap alone, the whole window on it.
+    EXPECT_EQ(follower.heard, "s");
     EXPECT_EQ(follower.shown, std::vector<int>{1});
     EXPECT_EQ(follower.swappedTo, QStringList{"second.mrv"});
 
@@ -125,7 +126,7 @@ TEST(Followers, HearOfAnotherRegisterOnceItIsOnView) {
 
     // Closing the window leaves no register.
     w.browser.FormClose();
-    EXPECT_EQ(follower.heard, "os");
+    EXPECT_EQ(follower.heard, "s");
     EXPECT_FALSE(w.browser.hasRecords());
 }
 

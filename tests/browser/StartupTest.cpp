@@ -56,11 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "Miller, Frank", "Oakes, William", Pena, "Smith, John", "Smith, Paul", "Stone, George",
                  "Young, Amos", "(Unknown)"},
                 0},
-        // "Unknown," is not the first entry, so it stays where it sorts.
+        // "Unknown" is not the first entry, so it stays where it sorts.
         BoxCase{"cbMother",
                 {"Carter, Ann", "Cole, Mary", "Garcia, Ana", "Hill, Jane", "Hughes, Nell", "Klein, Greta",
                  "Miller, Kate", "Oakes, Eve", "Smith, Lena", "Smith, Rose", "Stone, Ida", "Stone, Ruth",
-                 "Unknown,", "Young, Opal"},
+                 "Unknown", "Young, Opal"},
                 0},
         BoxCase{"cbPOD",
                 {"Alder Creek", "Brenholm", "Cedar Falls", "Dover", "ElmRidge", "Fairview", "Glen Park",

@@ -30,6 +30,11 @@ head -n 3 "$register" >"$other"
 other_caption=$("$tool" caption --file "$other")
 full_caption=$("$tool" caption --file "$register")
 [ "$other_caption" != "$full_caption" ] || fail "the short register has the caption of the whole one"
+# A register the user named (command line, the desktop's start, the Open dialog) has its file name after
+# the caption.
+other_title="$other_caption - short register.mrv"
+full_title="$full_caption - $(basename "$register")"
+sample_title="$other_caption - Obitra.mrv"
 
 
 start_viewer() { # start_viewer ARGS...: in the empty folder
@@ -53,11 +58,11 @@ end_viewer_with_ctrl_q() { # the Exit shortcut ends the program with status 0
 # ---- a FILE on the command line --------------------------------------------------------------
 
 start_viewer "../other registers/short register.mrv"
-wait_until 60 "main window titled '$other_caption'" one_visible "$(regex "$other_caption")"
-win=$(visible_windows "$(regex "$other_caption")")
+wait_until 60 "main window titled '$other_title'" one_visible "$(regex "$other_title")"
+win=$(visible_windows "$(regex "$other_title")")
 none_visible "$(regex 'Tolvane County Death Records')" || fail "a message box came up for a register that opens"
 shot 01-file-argument
-ok "mrv-viewer 'other registers/short register.mrv' shows '$other_caption'"
+ok "mrv-viewer 'other registers/short register.mrv' shows '$other_title'"
 end_viewer_with_ctrl_q "$win"
 ok "Ctrl+Q ends the viewer"
 grep -qF "$work/other registers/short register.mrv" "$XDG_CONFIG_HOME/mrv-viewer/mrv-viewer.conf" ||
@@ -67,11 +72,11 @@ ok "the register is kept among the recent registers, by its absolute path"
 # ---- --desktop: the register opened last -----------------------------------------------------
 
 start_viewer --desktop
-wait_until 60 "main window titled '$other_caption'" one_visible "$(regex "$other_caption")"
+wait_until 60 "main window titled '$other_title'" one_visible "$(regex "$other_title")"
 none_visible "$(regex 'Tolvane County Death Records')" || fail "a message box came up for --desktop"
 shot 02-desktop-last-register
-ok "mrv-viewer --desktop opens the register opened last: '$other_caption'"
-end_viewer_with_ctrl_q "$(visible_windows "$(regex "$other_caption")")"
+ok "mrv-viewer --desktop opens the register opened last: '$other_title'"
+end_viewer_with_ctrl_q "$(visible_windows "$(regex "$other_title")")"
 
 # ---- no register: the message, then the Open dialog ------------------------------------------
 
@@ -101,11 +106,11 @@ wait_until 30 "Open dialog after Ctrl+O" one_visible "$open_title"
 xdotool windowfocus --sync "$(visible_windows "$open_title")"
 xdotool type --delay 20 "$register"
 xdotool key Return
-wait_until 30 "main window titled '$full_caption'" one_visible "$(regex "$full_caption")"
+wait_until 30 "main window titled '$full_title'" one_visible "$(regex "$full_title")"
 none_visible "$open_title" || fail "the Open dialog stayed"
 shot 05-opened
-ok "Ctrl+O opens $register: '$full_caption'"
-end_viewer_with_ctrl_q "$(visible_windows "$(regex "$full_caption")")"
+ok "Ctrl+O opens $register: '$full_title'"
+end_viewer_with_ctrl_q "$(visible_windows "$(regex "$full_title")")"
 
 # ---- --desktop with nothing opened yet: the installed sample; a text file is questioned ------
 
@@ -114,11 +119,11 @@ cp "$other" "$work/data home/mrv-viewer/Obitra.mrv"
 (cd "$work/empty" && XDG_CONFIG_HOME="$work/fresh config" XDG_DATA_HOME="$work/data home" exec "$viewer" \
   --desktop) >>"$artifacts/viewer.log" 2>&1 &
 viewer_pid=$!
-wait_until 60 "main window titled '$other_caption'" one_visible "$(regex "$other_caption")"
+wait_until 60 "main window titled '$sample_title'" one_visible "$(regex "$sample_title")"
 none_visible "$message_title" || fail "a message box came up for the sample"
-win=$(visible_windows "$(regex "$other_caption")")
+win=$(visible_windows "$(regex "$sample_title")")
 shot 06-desktop-sample
-ok "mrv-viewer --desktop with no register opened yet shows the installed sample: '$other_caption'"
+ok "mrv-viewer --desktop with no register opened yet shows the installed sample: '$sample_title'"
 
 printf 'Dear cousin,\nthe register you asked for\nis at the courthouse.\n' >"$work/letter.txt"
 xdotool windowfocus --sync "$win"
@@ -132,7 +137,7 @@ shot 07-not-a-register
 xdotool windowfocus --sync "$(visible_windows "$message_title")"
 xdotool key Return
 wait_until 30 "the question answered" none_visible "$message_title"
-one_visible "$(regex "$other_caption")" || fail "Return on the question opened letter.txt"
+one_visible "$(regex "$sample_title")" || fail "Return on the question opened letter.txt"
 ! grep -qF letter.txt "$work/fresh config/mrv-viewer/mrv-viewer.conf" ||
   fail "the declined letter.txt is among the recent registers"
 ok "a letter chosen in the Open dialog is questioned; Return (Cancel) keeps the register on view"

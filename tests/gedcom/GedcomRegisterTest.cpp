@@ -6,6 +6,7 @@
 #include "GedcomChecks.h"
 #include "GedcomFile.h"
 #include "GedcomReader.h"
+#include "GedcomValues.h"
 #include "Import.h"
 #include "Readings.h"
 #include "RegisterFile.h"
@@ -229,6 +230,35 @@ TEST_P(RegisterExport, LosesNoTextOfAnyRecord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Registers, RegisterExport, testing::ValuesIn(registerPaths()), nameOf);
+
+// The bundled register buries its dead on the day of death or up to three days later, Thanksgiving deaths
+// included: the import's reading of a death date and the dates the register was made with agree.
+TEST(BundledRegister, BuriesEveryoneOnTheDayOfDeathOrUpToThreeDaysLater) {
+    static const Collation collation(QStringLiteral("en_US"));
+    RegisterReadResult read = readRegisterFile(QStringLiteral(MRV_BUNDLED_REGISTER));
+    ASSERT_TRUE(read.text);
+    const std::unique_ptr<LoadedRegister> reg = LoadRecords(read.text->view(), collation);
+    std::size_t compared = 0;
+    std::size_t thanksgiving = 0;
+    std::string scratch;
+    for (PDeathRecord rec : reg->fileOrder) {
+        const std::optional<readings::Date> died =
+            readings::fullDeathDate(rec->DeathKey(), rec->DateOfDeath());
+        const std::optional<readings::Date> buried =
+            gedcom::readDate(gedcom::cleanText(rec->DateOfInterment(), scratch));
+        if (!died || !buried)
+            continue;
+        ++compared;
+        const bool onThanksgiving =
+            std::string_view(rec->DateOfDeath()).find("anksgiving") != std::string_view::npos;
+        thanksgiving += onThanksgiving;
+        const std::int64_t days = readings::dayNumber(*buried) - readings::dayNumber(*died);
+        EXPECT_TRUE(days >= 0 && days <= 3) << rec->Surname() << " died " << rec->DateOfDeath() << " ("
+                                            << rec->DeathKey() << "), buried " << rec->DateOfInterment();
+    }
+    EXPECT_GT(compared, 2000u);
+    EXPECT_GE(thanksgiving, 10u);
+}
 
 TEST(GedcomFile, WritesTheSameBytesToADevice) {
     const Exported e = exportRegister(TEST_DATA_DIR "/gedcom_bad_input.mrv");

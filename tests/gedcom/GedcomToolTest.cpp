@@ -85,7 +85,7 @@ TEST_P(GedcomTool, PrintsTheFileByteForByte) {
 }
 
 // tool_records.mrv, line 4: 1,003,2,Abel,Cain,w,M,5,"Adam Peña","Eve Abel",s,Eden,shepherd,Thanksgiving,"",
-// 1900,Eden,murder,"",Eden,"","","","" (Thanksgiving 1900 is November 22nd). Line 1: Jane Ann Doe, died
+// 1900,Eden,murder,"",Eden,"","","","" (Thanksgiving 1900 is November 29th). Line 1: Jane Ann Doe, died
 // Jan 5 1893 aged 30, buried Jan 7, recorded Jan 9.
 INSTANTIATE_TEST_SUITE_P(Records, GedcomTool,
                          testing::Values(GoldenCase{"Abel",
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Records, GedcomTool,
                                                               "2 DATE BET 1894 AND 1895",
                                                               "2 PLAC Eden",
                                                               "1 DEAT",
-                                                              "2 DATE 22 NOV 1900",
+                                                              "2 DATE 29 NOV 1900",
                                                               "2 PLAC Eden",
                                                               "2 AGE 5y",
                                                               "2 CAUS Murder",

@@ -50,8 +50,28 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"DashesBeforeUnknown", "Unknown (---)", ""},
         NameCase{"StarBeforeParenthesis", "*Mary (illegible) Jones", "Jones, Mary  * (illegible)"},
         NameCase{"UnclosedParenthesis", "John (x", "(x, John  "},
-        NameCase{"OnlyParenthesis", "(illegible)", "  (illegible)"},
-        NameCase{"SuffixAlone", "Jr", "Jr, , Jr"}),
+        NameCase{"OnlyParenthesisAroundAName", "(John)", "  (John)"},
+        NameCase{"SuffixAlone", "Jr", "Jr, , Jr"},
+        // Texts that name nobody stay as written; letter case, runs of blanks and one enclosing pair of
+        // parentheses or brackets aside, they are only these words, or hold "see page".
+        NameCase{"NotGiven", "Not given", "Not given"},
+        NameCase{"NotGivenInCapitals", "NOT GIVEN", "NOT GIVEN"},
+        NameCase{"NotGivenWithATab", "not\tgiven", "not\tgiven"},
+        NameCase{"NotKnown", "Not Known", "Not Known"}, NameCase{"NotStated", "not stated", "not stated"},
+        NameCase{"UnknownAlone", "Unknown", "Unknown"},
+        NameCase{"UnknownBlanksAround", " Unknown ", " Unknown "}, NameCase{"NoneAlone", "None", "None"},
+        NameCase{"QuestionMark", "?", "?"}, NameCase{"IllegibleInParentheses", "(illegible)", "(illegible)"},
+        NameCase{"UnknownInBrackets", "[Unknown]", "[Unknown]"},
+        NameCase{"BlanksInsideTheParentheses", "( not  known )", "( not  known )"},
+        NameCase{"QuestionMarkInBrackets", "[?]", "[?]"},
+        NameCase{"SeePageWithTwoBlanks", "See  page 40", "See  page 40"},
+        NameCase{"SeePageAcrossATab", "see\tPage 7", "see\tPage 7"},
+        // Only the whole text counts, and the star as written.
+        NameCase{"StarBeforeUnknownTurned", "*Unknown", "Unknown, "},
+        NameCase{"WordBesideANameTurned", "Smith (illegible)", "Smith,   (illegible)"},
+        NameCase{"NoneAsAGivenNameTurned", "None Smith", "Smith, None"},
+        NameCase{"LongerWordTurned", "Nonesuch", "Nonesuch, "},
+        NameCase{"TwoPairsTurned", "[(unknown)]", "  (unknown) []"}),
     caseName<NameCase>);
 
 struct KeyCase {
@@ -81,11 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"NoDay", "Dec", "", "1900", "19001200", "1900"},
                     KeyCase{"YearOnly", "", "", "1893", "18930000", "1893"},
                     KeyCase{"AllDashes", "---", "---", "----", "00000000", ""},
-                    KeyCase{"ThanksgivingMonth", "Thanksgiving", "", "1900", "19001122", "1900"},
-                    KeyCase{"ThanksgivingDay", "Nov", "Thanksgiving", "1893", "18931123", "1893"},
-                    KeyCase{"ThanksgivingLowerCase", "thanksgiving", "", "1893", "18931123", "1893"},
+                    KeyCase{"ThanksgivingMonth", "Thanksgiving", "", "1900", "19001129", "1900"},
+                    KeyCase{"ThanksgivingDay", "Nov", "Thanksgiving", "1893", "18931130", "1893"},
+                    KeyCase{"ThanksgivingLowerCase", "thanksgiving", "", "1893", "18931130", "1893"},
                     KeyCase{"ThanksgivingWithoutYear", "Thanksgiving", "", "", "00000000", ""},
-                    KeyCase{"ThanksgivingYearWrapsAt16Bits", "Thanksgiving", "", "67436", "74361122",
+                    KeyCase{"ThanksgivingYearWrapsAt16Bits", "Thanksgiving", "", "67436", "74361129",
                             "67436"},
                     KeyCase{"OrdinalDay", "Sept", "3rd", "1905", "19050903", "1905"},
                     KeyCase{"QuestionMarkYear", "Jan", "5", "1893?", "18930105", "1893"},
@@ -100,9 +120,12 @@ TEST(MakeDeathKey, ThanksgivingBeyondYear9999CannotBeBuilt) {
     EXPECT_FALSE(MakeDeathKey("Nov", "Thanksgiving", "65535").has_value());
 }
 
-TEST(ThanksgivingDay, IsFourthThursdayOfNovember) {
-    const std::pair<int, int> known[] = {{1893, 23}, {1900, 22}, {1904, 24}, {1915, 25}, {2026, 26},
-                                         {2029, 22}, {2023, 23}, {1, 22},    {9999, 25}};
+TEST(ThanksgivingDay, IsTheDayProclaimed) {
+    // Up to 1938 the last Thursday (a fifth one when November has it), three odd years, then the fourth.
+    const std::pair<int, int> known[] = {{1893, 30}, {1894, 29}, {1895, 28}, {1899, 30}, {1900, 29},
+                                         {1904, 24}, {1905, 30}, {1911, 30}, {1915, 25}, {1938, 24},
+                                         {1939, 23}, {1940, 21}, {1941, 20}, {1942, 26}, {2023, 23},
+                                         {2026, 26}, {2029, 22}, {1, 29},    {9999, 25}};
     for (auto [year, day] : known)
         EXPECT_EQ(ThanksgivingDay(year), day) << year;
 }
@@ -323,11 +346,28 @@ TEST(LoadRecords, ListsAreSortedWithoutDuplicatesAndFirstFormStays) {
         line({{8, "---"}}),
     });
     EXPECT_EQ(r.pages, (std::vector<std::string>{"", "007", "10", "9"}));
-    // "Unknown," sorts first and moves to the end; the second Unknown entry stays in place.
-    EXPECT_EQ(r.fathers,
-              (std::vector<std::string>{"Unknown, Mary", "Young, Amos", "Young, Zed", "Unknown,"}));
+    // "Unknown" sorts first and moves to the end; the second Unknown entry stays in place.
+    EXPECT_EQ(r.fathers, (std::vector<std::string>{"Unknown, Mary", "Young, Amos", "Young, Zed", "Unknown"}));
     EXPECT_EQ(r.mothers, std::vector<std::string>{"Jones, Mary"});
     EXPECT_EQ(r.years, (std::vector<std::string>{"0093", "1893", "1900"}));
+}
+
+TEST(LoadRecords, ParentsThatNameNobodyAreStoredAsWrittenAndTrimmed) {
+    const Imported r = import({
+        line({{8, "\"Not given\""}, {9, "\" Unknown \""}}),
+        line({{8, "\"See  page 40\""}, {9, "(illegible)"}}),
+        line({{8, "\"NOT GIVEN\""}, {9, "\"*Unknown\""}}),
+    });
+    EXPECT_EQ(r.records[0]->Father(), "Not given");
+    EXPECT_EQ(r.records[0]->Mother(), "Unknown");
+    EXPECT_EQ(r.records[1]->Father(), "See  page 40");
+    EXPECT_EQ(r.records[1]->Mother(), "(illegible)");
+    EXPECT_EQ(r.records[2]->Father(), "NOT GIVEN");
+    EXPECT_EQ(r.records[2]->Mother(), "Unknown,"); // the star as written makes it a name
+    // "Not given" and "NOT GIVEN" are one entry, the form met first. The first mother, "(illegible)",
+    // holds no "Unknown", so nothing moves to the end.
+    EXPECT_EQ(r.fathers, (std::vector<std::string>{"Not given", "See  page 40"}));
+    EXPECT_EQ(r.mothers, (std::vector<std::string>{"(illegible)", "Unknown", "Unknown,"}));
 }
 
 TEST(LoadRecords, WindowsLettersCollateWithTheirBaseLetters) {

@@ -44,10 +44,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "\x9A"
                  "imek",
                  "simek"},
-        FoldCase{"RegisterHighByteOELigatureOnlyLowered", true,
+        // Letters NFKD leaves whole are written out after case folding.
+        FoldCase{"RegisterOELigatureWrittenOut", true,
                  "\x8C"
                  "hler",
-                 "\xC5\x93hler"},
+                 "oehler"},
+        FoldCase{"RegisterLettersWrittenOut", true, "\xC6\xE6 \xD8\xF8 \xD0\xF0 \xDE\xFE \x9C",
+                 "aeae oo dd thth oe"},
+        FoldCase{"RegisterSoren", true,
+                 "S\xF8"
+                 "ren",
+                 "soren"},
         FoldCase{"RegisterEllipsisDecomposes", true, "a\x85", "a..."},
         // Case folding comes first, so the letters NFKD gives the trade mark sign stay upper case.
         FoldCase{"RegisterTradeMarkAfterFolding", true, "\x99", "TM"},
@@ -71,11 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "pena"},
         FoldCase{"TypedDottedCapitalI", false, "\xC4\xB0", "i"},
         FoldCase{"TypedLigatureFi", false, "\xEF\xAC\x81", "fi"},
-        // Not mapped to the code page: characters it lacks still fold (ł has no decomposition).
+        // Not mapped to the code page: characters it lacks still fold (ł is written out as l).
         FoldCase{"TypedOutsideCodePage", false,
                  "\xC5\x81\xC3\xB3"
                  "d\xC5\xBA",
-                 "\xC5\x82odz"},
+                 "lodz"},
+        FoldCase{"TypedDotlessIAndDWithStroke", false, "\xC4\xB1\xC4\x90\xC4\x91", "idd"},
+        // Also where decomposing another letter leaves one: ǽ is æ and an acute, ǿ is ø and an acute.
+        FoldCase{"TypedLetterFromADecomposition", false, "\xC7\xBD\xC7\xBE", "aeo"},
         FoldCase{"TypedEmpty", false, "", ""}),
     caseName<FoldCase>);
 

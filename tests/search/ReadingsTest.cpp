@@ -79,7 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
         AgeCase{"NumberAfterPairs", "1 y 6", Kind::NotReadable},
         AgeCase{"UnknownUnit", "6 moons", Kind::NotReadable}, AgeCase{"Words", "Infant", Kind::NotReadable},
         AgeCase{"Fraction", "1/2", Kind::NotReadable},
-        AgeCase{"PrefixNeedsItsBlank", "abt", Kind::NotReadable}),
+        AgeCase{"PrefixNeedsItsBlank", "abt", Kind::NotReadable},
+        // The folded form: every run of blanks is one space.
+        AgeCase{"AboutBeforeATab", "abt\t60", Kind::Read, 60, -1, -1, -1, -1, 60, true},
+        AgeCase{"StillBornTwoBlanks", "Still  born", Kind::Stillborn}),
     caseName<AgeCase>);
 
 // ---- birth estimate ------------------------------------------------------------------------------
@@ -116,7 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BirthCase{"NoYear", "48", "00000105", "Jan 5", std::nullopt},
                     BirthCase{"YearBefore1000", "48", "09990105", "Jan 5 999", std::nullopt},
                     BirthCase{"AgeNotGiven", "---", "18930105", "Jan 5 1893", std::nullopt},
-                    BirthCase{"AgeNotReadable", "old", "18930105", "Jan 5 1893", std::nullopt}),
+                    BirthCase{"AgeNotReadable", "old", "18930105", "Jan 5 1893", std::nullopt},
+                    // No month written: the key's digits are no month and day, the date is not full.
+                    BirthCase{"InfantWithoutAMonthWritten", "2 mos", "18930310", "3 10 1893",
+                              YR{1892, 1893}}),
     caseName<BirthCase>);
 
 // ---- parents, equality, dates --------------------------------------------------------------------
@@ -132,38 +138,35 @@ class KnownParentTest : public testing::TestWithParam<ParentCase> {};
 
 TEST_P(KnownParentTest, TellsKnownParents) {
     EXPECT_EQ(readings::isKnownParent(GetParam().text), GetParam().known);
-    // An index of parents by key keeps every key a known parent can have.
-    if (GetParam().known) {
-        EXPECT_TRUE(readings::mayBeKnownParentKey(readings::foldedKey(GetParam().text)));
-    }
+    // An index of parents by key asks the key the same.
+    EXPECT_EQ(readings::isKnownParentKey(readings::foldedKey(GetParam().text)), GetParam().known);
 }
 
-TEST(KnownParentKeyTest, AsksAllButSeePage) {
-    // A run of blanks hides "see page" from the text but not from its key, so the key may still be a
-    // known parent's.
-    EXPECT_TRUE(readings::mayBeKnownParentKey(readings::foldedKey("See  page 12")));
-    EXPECT_FALSE(readings::mayBeKnownParentKey("unknown"));
-    EXPECT_FALSE(readings::mayBeKnownParentKey("given, not"));
-    EXPECT_FALSE(readings::mayBeKnownParentKey("smith, j?"));
-    EXPECT_FALSE(readings::mayBeKnownParentKey(""));
-}
-
-INSTANTIATE_TEST_SUITE_P(Parents, KnownParentTest,
-                         testing::Values(ParentCase{"SurnameFirst", "Smith, John", true},
-                                         ParentCase{"Accented",
-                                                    "Pe\xF1"
-                                                    "a, Jos\xE9",
-                                                    true},
-                                         ParentCase{"Empty", "", false}, ParentCase{"Dashes", "---", false},
-                                         ParentCase{"DigitsOnly", "12", false},
-                                         ParentCase{"Unknown", "Unknown", false},
-                                         ParentCase{"UnknownAsWritten", "Unknown (not given)", false},
-                                         ParentCase{"NotGivenAsStored", "given, Not", false},
-                                         ParentCase{"GivenInsideAWordIsFine", "Givens, Mary", true},
-                                         ParentCase{"SeePage", "See Page 12", false},
-                                         ParentCase{"Illegible", "ILLEGIBLE", false},
-                                         ParentCase{"Question", "Smith, J?", false}),
-                         caseName<ParentCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Parents, KnownParentTest,
+    testing::Values(ParentCase{"SurnameFirst", "Smith, John", true},
+                    ParentCase{"Accented",
+                               "Pe\xF1"
+                               "a, Jos\xE9",
+                               true},
+                    ParentCase{"Empty", "", false}, ParentCase{"Dashes", "---", false},
+                    ParentCase{"DigitsOnly", "12", false}, ParentCase{"Unknown", "Unknown", false},
+                    ParentCase{"UnknownAsWritten", "Unknown (not given)", false},
+                    ParentCase{"NotGivenAsStored", "given, Not", false},
+                    ParentCase{"GivenInsideAWordIsFine", "Givens, Mary", true},
+                    ParentCase{"SeePage", "See Page 12", false}, ParentCase{"Illegible", "ILLEGIBLE", false},
+                    ParentCase{"Question", "Smith, J?", false},
+                    // Runs of blanks are one space.
+                    ParentCase{"SeePageTwoBlanks", "See  page 40", false},
+                    ParentCase{"SeePageAcrossATab", "see\tpage 7", false},
+                    // The texts the import keeps as written, as no name.
+                    ParentCase{"NotGiven", "Not given", false}, ParentCase{"NotKnown", "not  known", false},
+                    ParentCase{"NotStatedInParentheses", "(Not stated)", false},
+                    ParentCase{"None", "None", false}, ParentCase{"NoneInBrackets", "[ none ]", false},
+                    // Only the whole text is such a text.
+                    ParentCase{"NoneBesideAName", "Smith, None", true},
+                    ParentCase{"NoneInsideAWord", "Nonesuch, John", true}),
+    caseName<ParentCase>);
 
 TEST(FoldEqualTest, IgnoresCaseAccentsAndBlankRuns) {
     EXPECT_TRUE(readings::foldEqual("  Smith,   John ", "SMITH, JOHN"));
@@ -183,6 +186,46 @@ TEST(WordsTest, AreRunsOfLettersDigitsAndApostrophes) {
                           [&words](std::string_view w) { words.emplace_back(w); });
     EXPECT_EQ(words, (std::vector<std::string>{"o'brien", "john", "2nd", "\xC3\xB8ster"}));
 }
+
+struct PartsCase {
+    const char* name;
+    std::string deathKey, dateOfDeath;
+    readings::Date parts;
+    bool full;
+};
+void PrintTo(const PartsCase& c, std::ostream* os) { *os << c.name; }
+
+class DeathPartsTest : public testing::TestWithParam<PartsCase> {};
+
+TEST_P(DeathPartsTest, ReadsMonthAndDayOnlyWhereAMonthIsWritten) {
+    const PartsCase& c = GetParam();
+    const readings::Date d = readings::deathParts(c.deathKey, c.dateOfDeath);
+    EXPECT_EQ(d.year, c.parts.year);
+    EXPECT_EQ(d.month, c.parts.month);
+    EXPECT_EQ(d.day, c.parts.day);
+    EXPECT_EQ(readings::fullDeathDate(c.deathKey, c.dateOfDeath).has_value(), c.full);
+}
+
+using D = readings::Date;
+INSTANTIATE_TEST_SUITE_P(
+    Dates, DeathPartsTest,
+    testing::Values(PartsCase{"MonthWritten", "19030105", "Jan 5 1903", D{1903, 1, 5}, true},
+                    PartsCase{"MonthInCapitals", "19030105", "JANUARY 5 1903", D{1903, 1, 5}, true},
+                    // The import moves a day up into the month's digits when no month is written.
+                    PartsCase{"DayWithoutMonth", "19030500", "--- 5 1903", D{1903, 0, 0}, false},
+                    PartsCase{"DayAboveTwelveWithoutMonth", "19031500", "--- 15 1903", D{1903, 0, 0}, false},
+                    PartsCase{"MonthWithoutDay", "19031200", "Dec  1903", D{1903, 12, 0}, false},
+                    PartsCase{"YearAlone", "19030000", "1903", D{1903, 0, 0}, false},
+                    PartsCase{"Thanksgiving", "18991130", "Thanksgiving  1899", D{1899, 11, 30}, true},
+                    PartsCase{"ThanksgivingAsTheDay", "18931130", "Nov Thanksgiving 1893", D{1893, 11, 30},
+                              true},
+                    // Three letters found across two month names count, as in the import.
+                    PartsCase{"AcrossTwoMonthNames", "19000201", "ebm 1 1900", D{1900, 2, 1}, true},
+                    // Three letters are needed: "Ja" gives the import a January, not this reading.
+                    PartsCase{"TwoLettersAreNoMonth", "19000100", "Ja  1900", D{1900, 0, 0}, false},
+                    PartsCase{"NoYear", "00000105", "Jan 5", D{0, 1, 5}, false},
+                    PartsCase{"Questioned", "19030105", "Jan 5? 1903", D{1903, 1, 5}, false}),
+    caseName<PartsCase>);
 
 TEST(DeathDateTest, IsFullOnlyWithYearMonthDayAndNoQuestion) {
     const auto full = readings::fullDeathDate("18930105", "Jan 5 1893");

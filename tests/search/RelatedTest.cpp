@@ -11,9 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -42,8 +44,24 @@ using YR = readings::YearRange;
 // 18 Hart Ben 1 yr 6 mos, ADAM HART / Zoe Lane, Aug 2 1897, Brenholm
 // 19 Smith Walter 40, Unknown / Unknown, March 10 1893, Oak Grove (book 2)
 // 20 Smith Rose 20, Unknown / Unknown, 1893 alone, Brenholm (book 2)
+//
+// related_generations.mrv in file order:
+//  0 Klein Otto 70, Hans Klein / Greta Vogel, Jan 5 1905, Dover
+//  1 Klein Emma 1 mos, HANS KLEIN / Greta Vogel, Feb 10 1905, Dover (36 days after 0)
+//  2 Klein Paul 30, Hans Klein / (empty), Mar 1 1906, Brenholm
+//  3 Klein Anna (no age), Hans Klein / Greta Vogel, Jun 1 1907, Brenholm
+//  4 Vogel Rosa 1 day, Jan 3 1908, Dover; 5 Vogel Rosa 51, Jul 1 1908, Hope; 6 VOGEL Rosa abt 2, Sep 1
+//    1908, Hope (62 days after 5); 7 Vogel Rosa (no age), Dec 1 1908, Hope; 8 Vogel Rosa stillborn,
+//    Dec 20 1908, Dover; none of them with parents
+//  9 Lind Karl 60, Oct 1 1909, "Pellham Twp., Tolvane Co."; 10 Lind Eva 58, Oct 20 1909, "pellham
+//    township"; 11 Lind Ole 30, Oct 25 1909, "---"; 12 Lind Ida 2, Oct 26 1909, "---"; no parents
+// 13 Moss Ruth 10, See  page 40 / See  page 40 (two blanks), Nov 1 1910, Hope
+// 14 Moss Dan 12, See  page 40 / See  page 40, Nov 3 1910, Dover
+// 15 Moss Eli 8, Not stated / none, Dec 1 1910, Brenholm; 16 Moss Amy 6, the same parents, Dec 5 1910,
+//    Santa Fe
 struct RelatedCase {
     const char* name;
+    const char* fixture;
     std::uint32_t ordinal;
     std::optional<YR> born;
     Ordinals parents, father, mother, household, duplicate;
@@ -51,26 +69,38 @@ struct RelatedCase {
 
 void PrintTo(const RelatedCase& c, std::ostream* os) { *os << c.name; }
 
-const LoadedRegister& fixture() {
+constexpr const char* Related = "related.mrv";
+constexpr const char* Generations = "related_generations.mrv";
+
+// A fixture register and its index, made once.
+struct Fixture {
+    std::unique_ptr<LoadedRegister> reg;
+    RelatedIndex index;
+};
+
+const Fixture& fixture(const char* name = Related) {
     static const Collation collation(QStringLiteral("en_US"));
-    static const std::unique_ptr<LoadedRegister> reg = [] {
-        RegisterReadResult read = readRegisterFile(QStringLiteral(TEST_DATA_DIR "/related.mrv"));
-        return read.text ? LoadRecords(read.text->view(), collation) : nullptr;
-    }();
-    return *reg;
+    static std::map<std::string, Fixture> loaded;
+    auto it = loaded.find(name);
+    if (it == loaded.end()) {
+        RegisterReadResult read =
+            readRegisterFile(QStringLiteral(TEST_DATA_DIR "/") + QString::fromUtf8(name));
+        Fixture f{read.text ? LoadRecords(read.text->view(), collation) : std::make_unique<LoadedRegister>(),
+                  {}};
+        f.index = RelatedIndex::build(f.reg->fileOrder);
+        it = loaded.emplace(name, std::move(f)).first;
+    }
+    return it->second;
 }
 
-const RelatedIndex& index() {
-    static const RelatedIndex built = RelatedIndex::build(fixture().fileOrder);
-    return built;
-}
+const RelatedIndex& index() { return fixture().index; }
 
 class RelatedTest : public testing::TestWithParam<RelatedCase> {};
 
 TEST_P(RelatedTest, GroupsAndBirthYears) {
     const RelatedCase& c = GetParam();
-    ASSERT_EQ(fixture().fileOrder.size(), 21u);
-    const RelatedRecords r = index().find(c.ordinal);
+    ASSERT_EQ(fixture(c.fixture).reg->fileOrder.size(), c.fixture == Related ? 21u : 17u);
+    const RelatedRecords r = fixture(c.fixture).index.find(c.ordinal);
     EXPECT_EQ(r.born, c.born);
     const Ordinals* expected[] = {&c.parents, &c.father, &c.mother, &c.household, &c.duplicate};
     for (RelatedKind kind : RelatedKinds)
@@ -84,32 +114,74 @@ INSTANTIATE_TEST_SUITE_P(
         // (and of the household too, but the first group keeps him); 4 is the household's at exactly
         // 60 days, 5 at 61 days is not; 6 (no day) and 7 ("1?") have no full date; 8 is the same name
         // in the same year.
+        RelatedCase{"SiblingsHalfSiblingsHouseholdAndDouble",
+                    Related,
+                    0,
+                    YR{1888, 1889},
+                    {1},
+                    {2, 14},
+                    {3},
+                    {4, 19},
+                    {8}},
         RelatedCase{
-            "SiblingsHalfSiblingsHouseholdAndDouble", 0, YR{1888, 1889}, {1}, {2, 14}, {3}, {4, 19}, {8}},
-        RelatedCase{"BrotherSeesTheSameFamily", 1, YR{1886, 1887}, {0}, {2, 14}, {3}, {4, 5, 19}, {}},
+            "BrotherSeesTheSameFamily", Related, 1, YR{1886, 1887}, {0}, {2, 14}, {3}, {4, 5, 19}, {}},
         // 14 has the same father and mother: only in parents, neither in mother nor in household.
-        RelatedCase{"InfantBornLateInTheYear", 2, YR{1893, 1893}, {14}, {0, 1}, {}, {}, {}},
-        RelatedCase{"SameMotherOnly", 3, YR{1863, 1864}, {}, {}, {0, 1}, {}, {}},
+        RelatedCase{"InfantBornLateInTheYear", Related, 2, YR{1893, 1893}, {14}, {0, 1}, {}, {}, {}},
+        RelatedCase{"SameMotherOnly", Related, 3, YR{1863, 1864}, {}, {}, {0, 1}, {}, {}},
         // Unknown and "---" parents relate nobody; the household reaches back exactly 60 days.
-        RelatedCase{"UnknownParentsHouseholdAtSixtyDays", 4, YR{1852, 1853}, {}, {}, {}, {0, 1, 5, 19}, {}},
-        RelatedCase{"HouseholdNotAtSixtyOneDays", 5, YR{1842, 1843}, {}, {}, {}, {1, 4, 19}, {}},
+        RelatedCase{
+            "UnknownParentsHouseholdAtSixtyDays", Related, 4, YR{1852, 1853}, {}, {}, {}, {0, 1, 5, 19}, {}},
+        RelatedCase{"HouseholdNotAtSixtyOneDays", Related, 5, YR{1842, 1843}, {}, {}, {}, {1, 4, 19}, {}},
         // A date without a day is no full date, but its year still finds the double entry.
-        RelatedCase{"DateWithoutDay", 6, YR{1872, 1873}, {}, {}, {}, {}, {20}},
-        RelatedCase{"QuestionedDayAndNotGivenParents", 7, YR{1870, 1871}, {}, {}, {}, {}, {}},
-        RelatedCase{"DoubleEntryInCapitals", 8, YR{1887, 1888}, {}, {}, {}, {}, {0}},
+        RelatedCase{"DateWithoutDay", Related, 6, YR{1872, 1873}, {}, {}, {}, {}, {20}},
+        RelatedCase{"QuestionedDayAndNotGivenParents", Related, 7, YR{1870, 1871}, {}, {}, {}, {}, {}},
+        RelatedCase{"DoubleEntryInCapitals", Related, 8, YR{1887, 1888}, {}, {}, {}, {}, {0}},
         // "See page" parents are not known: 10 is found as a double entry, not by its parents.
-        RelatedCase{"SeePageAndAccents", 9, YR{1847, 1848}, {}, {}, {}, {}, {10}},
-        RelatedCase{"AccentsTheOtherWay", 10, YR{1847, 1848}, {}, {}, {}, {}, {9}},
-        RelatedCase{"SameNameNextYearAndAfterSeventyFiveDays", 11, YR{1847, 1848}, {}, {}, {}, {}, {}},
-        RelatedCase{"NoYearNoDouble", 12, std::nullopt, {}, {}, {}, {}, {}},
-        RelatedCase{"InfantJustAfterNewYear", 14, YR{1894, 1894}, {2}, {0, 1}, {}, {}, {}},
-        RelatedCase{"StillbornWithoutGivenNames", 15, YR{1895, 1895}, {}, {}, {}, {}, {}},
-        RelatedCase{"InfantAcrossNewYear", 16, YR{1893, 1894}, {}, {}, {}, {}, {}},
-        RelatedCase{"MotherWithAndWithoutAccent", 17, YR{1892, 1893}, {18}, {}, {}, {}, {}},
-        RelatedCase{"MonthsAddNoYear", 18, YR{1895, 1896}, {17}, {}, {}, {}, {}},
+        RelatedCase{"SeePageAndAccents", Related, 9, YR{1847, 1848}, {}, {}, {}, {}, {10}},
+        RelatedCase{"AccentsTheOtherWay", Related, 10, YR{1847, 1848}, {}, {}, {}, {}, {9}},
+        RelatedCase{
+            "SameNameNextYearAndAfterSeventyFiveDays", Related, 11, YR{1847, 1848}, {}, {}, {}, {}, {}},
+        RelatedCase{"NoYearNoDouble", Related, 12, std::nullopt, {}, {}, {}, {}, {}},
+        RelatedCase{"InfantJustAfterNewYear", Related, 14, YR{1894, 1894}, {2}, {0, 1}, {}, {}, {}},
+        RelatedCase{"StillbornWithoutGivenNames", Related, 15, YR{1895, 1895}, {}, {}, {}, {}, {}},
+        RelatedCase{"InfantAcrossNewYear", Related, 16, YR{1893, 1894}, {}, {}, {}, {}, {}},
+        RelatedCase{"MotherWithAndWithoutAccent", Related, 17, YR{1892, 1893}, {18}, {}, {}, {}, {}},
+        RelatedCase{"MonthsAddNoYear", Related, 18, YR{1895, 1896}, {17}, {}, {}, {}, {}},
         // 4 is the same name and year, but the household takes it first.
-        RelatedCase{"HouseholdBeforeDouble", 19, YR{1852, 1853}, {}, {}, {}, {0, 1, 4, 5}, {}},
-        RelatedCase{"YearAloneFindsTheDouble", 20, YR{1872, 1873}, {}, {}, {}, {}, {6}}),
+        RelatedCase{"HouseholdBeforeDouble", Related, 19, YR{1852, 1853}, {}, {}, {}, {0, 1, 4, 5}, {}},
+        RelatedCase{"YearAloneFindsTheDouble", Related, 20, YR{1872, 1873}, {}, {}, {}, {}, {6}},
+        // Children of one father born more than 40 years apart are not his: 1 (born 1905) is no child
+        // of 0's parents (born 1834-1835), only of the household; 2 (1875-1876) is, at exactly 40 years;
+        // 3 has no birth estimate, so nothing keeps it out.
+        RelatedCase{
+            "SeventyYearsApartIsAnotherGeneration", Generations, 0, YR{1834, 1835}, {3}, {2}, {}, {1}, {}},
+        RelatedCase{
+            "ABabyIsNoChildOfTheOldMansParents", Generations, 1, YR{1905, 1905}, {3}, {2}, {}, {0}, {}},
+        RelatedCase{
+            "FortyYearsApartIsOneGeneration", Generations, 2, YR{1875, 1876}, {}, {0, 1, 3}, {}, {}, {}},
+        RelatedCase{"NoEstimateKeepsEveryone", Generations, 3, std::nullopt, {0, 1}, {2}, {}, {}, {}},
+        // The same name and year at ages more than 2 years apart are two people; a stillbirth is 0 years,
+        // an age not read keeps everyone.
+        RelatedCase{"DayOldIsNoDoubleOfTheFiftyOneYearOld",
+                    Generations,
+                    4,
+                    YR{1908, 1908},
+                    {},
+                    {},
+                    {},
+                    {},
+                    {6, 7, 8}},
+        RelatedCase{"FiftyOneOnlyWithTheAgeNotGiven", Generations, 5, YR{1856, 1857}, {}, {}, {}, {}, {7}},
+        RelatedCase{"AboutTwoWithinTwoYears", Generations, 6, YR{1905, 1906}, {}, {}, {}, {}, {4, 7, 8}},
+        RelatedCase{"AgeNotGivenKeepsEveryone", Generations, 7, std::nullopt, {}, {}, {}, {}, {4, 5, 6, 8}},
+        RelatedCase{"StillbornIsZeroYears", Generations, 8, YR{1908, 1908}, {}, {}, {}, {}, {4, 6, 7}},
+        // Places of one key: the county dropped, "township" written "twp"; a place of dashes is none.
+        RelatedCase{"HouseholdByPlaceKey", Generations, 9, YR{1848, 1849}, {}, {}, {}, {10}, {}},
+        RelatedCase{"HouseholdByPlaceKeyBack", Generations, 10, YR{1850, 1851}, {}, {}, {}, {9}, {}},
+        RelatedCase{"DashesAreNoPlace", Generations, 11, YR{1878, 1879}, {}, {}, {}, {}, {}},
+        // "See  page 40" with two blanks, "Not stated" and "none" are no parents.
+        RelatedCase{"SeePageWithTwoBlanksRelatesNobody", Generations, 13, YR{1899, 1900}, {}, {}, {}, {}, {}},
+        RelatedCase{"NotStatedAndNoneRelateNobody", Generations, 15, YR{1901, 1902}, {}, {}, {}, {}, {}}),
     caseName<RelatedCase>);
 
 TEST(RelatedIndex, OrdinalOutsideTheRegisterHasNothing) {
@@ -121,15 +193,18 @@ TEST(RelatedIndex, OrdinalOutsideTheRegisterHasNothing) {
 
 TEST(RelatedIndex, EveryRelationGoesBothWays) {
     // Each kind's rule is symmetric, so whenever A lists B, B lists A (maybe under another kind).
-    const std::uint32_t n = static_cast<std::uint32_t>(fixture().fileOrder.size());
-    for (std::uint32_t a = 0; a < n; ++a)
-        for (const Ordinals& g : index().find(a).groups)
-            for (std::uint32_t b : g) {
-                bool back = false;
-                for (const Ordinals& h : index().find(b).groups)
-                    back = back || std::find(h.begin(), h.end(), a) != h.end();
-                EXPECT_TRUE(back) << a << " lists " << b;
-            }
+    for (const char* name : {Related, Generations}) {
+        const Fixture& f = fixture(name);
+        const std::uint32_t n = static_cast<std::uint32_t>(f.reg->fileOrder.size());
+        for (std::uint32_t a = 0; a < n; ++a)
+            for (const Ordinals& g : f.index.find(a).groups)
+                for (std::uint32_t b : g) {
+                    bool back = false;
+                    for (const Ordinals& h : f.index.find(b).groups)
+                        back = back || std::find(h.begin(), h.end(), a) != h.end();
+                    EXPECT_TRUE(back) << name << ": " << a << " lists " << b;
+                }
+    }
 }
 
 TEST(RelatedIndex, AnEmptyRegisterHasNothing) {

@@ -1,7 +1,6 @@
 #include "CaseName.h"
 #include "CauseGroups.h"
 #include "Figures.h"
-#include "Folding.h"
 #include "PlaceKey.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PlaceCase{"OneQuestionDropped", "Dover Township?", "dover twp"},
                     PlaceCase{"OnlyOneQuestionDropped", "Dover??", "dover?"},
                     PlaceCase{"QuestionAfterBlank", "Dover ?", "dover"},
-                    PlaceCase{"CountyAndCemetery", "Hill Cemetery, Tolvane County", "hill cem tolvane co"},
+                    PlaceCase{"CountyDroppedCemeteryShortened", "Hill Cemetery, Tolvane County", "hill cem"},
                     PlaceCase{"OnlyWholeWords", "Townships End, Countyline", "townships end countyline"},
                     PlaceCase{"ApostropheBelongsToTheWord", "Township's End", "township's end"},
                     PlaceCase{"WordInParentheses", "Dover (township)", "dover (twp)"},
@@ -37,7 +36,22 @@ INSTANTIATE_TEST_SUITE_P(
                               "Pe\xF1"
                               "a Cemetery",
                               "pena cem"},
-                    PlaceCase{"QuestionAlone", "?", ""}, PlaceCase{"Dashes", "---", "---"}),
+                    PlaceCase{"QuestionAlone", "?", ""}, PlaceCase{"Dashes", "---", "---"},
+                    // A last part that names a county is dropped when a part with a letter stands before it.
+                    PlaceCase{"CountyDropped", "Pellham Twp., Tolvane Co.", "pellham twp"},
+                    PlaceCase{"CountyWordDropped", "Oak Grove,Tolvane  County", "oak grove"},
+                    PlaceCase{"CountyAloneDropped", "Brenholm, Co", "brenholm"},
+                    PlaceCase{"AccentedPlaceBeforeCounty",
+                              "Pe\xF1"
+                              "a, Tolvane Co.",
+                              "pena"},
+                    PlaceCase{"CountyWithoutCommaKept", "Tolvane Co.", "tolvane co"},
+                    PlaceCase{"NoLetterBeforeTheComma", "12, Tolvane Co.", "12 tolvane co"},
+                    PlaceCase{"NothingBeforeTheComma", ", Tolvane Co.", "tolvane co"},
+                    PlaceCase{"OnlyTheLastPartCounts", "Kettle Creek, Tolvane Co., Ohio",
+                              "kettle creek tolvane co ohio"},
+                    PlaceCase{"CountyMustBeTheLastWord", "Dover, county line", "dover co line"},
+                    PlaceCase{"QuestionedCountyKept", "Oak Grove, Tolvane Co.?", "oak grove tolvane co"}),
     caseName<PlaceCase>);
 
 struct CauseCase {
@@ -50,7 +64,7 @@ void PrintTo(const CauseCase& c, std::ostream* os) { *os << c.name; }
 class CauseGroupTest : public testing::TestWithParam<CauseCase> {};
 
 TEST_P(CauseGroupTest, TakesTheFirstRuleWhoseTermOccurs) {
-    EXPECT_EQ(causeGroupOf(folding::foldRegister(GetParam().cause)), GetParam().group);
+    EXPECT_EQ(figures::causeGroupLabel(GetParam().cause), GetParam().group);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,7 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
                               "a",
                               "Pneumonia"},
                     CauseCase{"FirstRuleWins", "Heart failure after a fall from a wagon", "Heart disease"},
-                    CauseCase{"NoRule", "Fits", "Other"}),
+                    CauseCase{"NoRule", "Fits", "Other"},
+                    // The folded form: runs of blanks are one space.
+                    CauseCase{"RunOfBlanks", "Lung  fever", "Pneumonia"},
+                    CauseCase{"TabBetweenWords", "heat\tstroke", "Heat stroke"},
+                    CauseCase{"SunstrokeBeforeStroke", "Sunstroke", "Heat stroke"},
+                    CauseCase{"UnknownCause", "Unknown", "Unknown"},
+                    CauseCase{"DashesNotGiven", " --- ", "not given"}),
     caseName<CauseCase>);
 
 TEST(CauseRulesTest, ReadTermsAndGroupsSkippingCommentsAndBadLines) {
@@ -82,7 +102,7 @@ TEST(CauseRulesTest, ReadTermsAndGroupsSkippingCommentsAndBadLines) {
     // The compiled-in table reads the same way, in the file's order.
     ASSERT_FALSE(causeRules().empty());
     EXPECT_EQ(causeRules().front().term, "stillb");
-    EXPECT_EQ(causeRules().back().group, "Accident");
+    EXPECT_EQ(causeRules().back().group, "Diabetes");
 }
 
 TEST(KindTest, NamesReadBack) {

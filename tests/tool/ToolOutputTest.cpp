@@ -57,7 +57,7 @@ const char* const Formulas = "tool_formulas.mrv";
 
 // tool_records.mrv in file order: 0 Doe (book 1 page 003, died Jan 5 1893), 1 Ebert (book 2 page 010,
 // Feb 1900 without a day), 2 a line of two columns (book 1 page 007, no death key), 3 Abel (book 1
-// page 003, Thanksgiving 1900 = Nov 22). In name order: 2, 3, 0, 1.
+// page 003, Thanksgiving 1900 = Nov 29). In name order: 2, 3, 0, 1.
 INSTANTIATE_TEST_SUITE_P(
     Records, ToolOutput,
     testing::Values(
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "hit\t0\tFind next\n"},
         ToolCase{"ThanksgivingKey",
                  Records,
-                 {"find-date", "--month", "November", "--day", "22", "--year", "Any", "--presses", "2"},
+                 {"find-date", "--month", "November", "--day", "29", "--year", "Any", "--presses", "2"},
                  nullptr,
                  "hit\t3\tFind\nhit\t3\tFind\n"},
         ToolCase{"DayZeroFindsAKeyWithoutDay",
@@ -495,6 +495,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "born\t1847-1848\nduplicate\t10\t2\t020\t1\tPENA\tJose\tW\tM\t52\tSee page 3\tSee page "
                  "3\tM\tSpain\tBaker\t19001022\tOct 22 1900\tBrenholm\tTyphoid\t\t\t\t\t\n"},
         ToolCase{"NoAgeNoEstimate", Related, {"related", "--position", "12"}, nullptr, "born\t-\n"},
+        // related_generations.mrv (listed in tests/search/RelatedTest.cpp): Rosa Vogel, 51, of 1908; the
+        // other Rosa Vogels of that year are 1 day, about 2 and stillborn, more than 2 years from her age;
+        // only the one without an age may be her.
+        ToolCase{"DoubleEntriesAtAgesFarApartAreTwoPeople",
+                 "related_generations.mrv",
+                 {"related", "--position", "5"},
+                 nullptr,
+                 "born\t1856-1857\nduplicate\t7\t2\t041\t4\tVogel\tRosa\tW\tF\t\t\t\tS\t\t\t19081201\tDec 1 "
+                 "1908\tHope\t\t\t\t\t\t\n"},
         ToolCase{"StillbornOneYear", Related, {"related", "--position", "15"}, nullptr, "born\t1895\n"},
         // 10 days before Jan 4: born in the year before or in this one.
         ToolCase{
@@ -504,6 +513,18 @@ INSTANTIATE_TEST_SUITE_P(
 // tool_stats.mrv, 28 records made to count: 1893 (4), 1900 (11, one without month or day), 1901 (10), a
 // year 0, 999 and "18??" (key year 18); every age band; causes and places written several ways.
 const char* const Stats = "tool_stats.mrv";
+// tool_readings.mrv, 19 records of 1903 (ordinal: date of death, place, cause as written):
+//  0 --- 5, Sorrel Hill Twp., "Lung  fever" (two blanks)      10 Jul 2, Hope?, FITS
+//  1 Jan 5, Sorrel Hill Twp., Tolvane Co., LUNG FEVER        11 Jul 3, hope, Dropsy
+//  2 May 10, sorrel hill township, Pneumonia                  12 Jul 4, DOVER, Dropsy
+//  3 --- 15, Sorrel Hill Twp., Tolvane Co., Lung fever        13 Aug 1, Oak Grove, (empty)
+//  4 May 1, Sorrel Hill Twp., Tolvane Co., Lung fever         14 Aug 2, Elm Ridge, ---
+//  5 Thanksgiving, Brenholm, Croup                            15 Aug 3, OAK GROVE, "Heat  stroke"
+//  6 Jun 2, BRENHOLM, CROUP                                    16 Aug 4, OAK GROVE, Sunstroke
+//  7 Jun 3, BRENHOLM, CROUP                                    17 Aug 5, Elm Ridge, Unknown
+//  8 Jun 4, Brenholm, Tolvane Co., Croup                       18 Aug 6, elm ridge, Old age
+//  9 Jul 1, Dover, Fits
+const char* const Readings = "tool_readings.mrv";
 
 INSTANTIATE_TEST_SUITE_P(
     Stats, ToolOutput,
@@ -531,6 +552,39 @@ INSTANTIATE_TEST_SUITE_P(
                  "horse\t1\nFits\t1\nCholera infantum\t1\nStillborn\t1\nCholera\t1\n"},
         ToolCase{
             "NoMatchCountsNothing", Stats, {"stats", "--by", "year", "--surname", "nobody"}, nullptr, ""},
+        // tool_readings.mrv: the months of deaths without a month written, places with and without the
+        // county, labels by the form met most often, causes with runs of blanks.
+        ToolCase{"MonthOnlyWhereAMonthIsWritten",
+                 Readings,
+                 {"stats", "--by", "month"},
+                 nullptr,
+                 "January\t1\nMay\t2\nJune\t3\nJuly\t4\nAugust\t6\nNovember\t1\nnot given\t2\n"},
+        // Counts 1 1 2 3 4 6: twice the median is 5.
+        ToolCase{"YearMonthOnlyWhereAMonthIsWritten",
+                 Readings,
+                 {"stats", "--by", "year-month"},
+                 nullptr,
+                 "1903-01\t1\t\n1903-05\t2\t\n1903-06\t3\t\n1903-07\t4\t\n1903-08\t6\t*\n1903-11\t1\t\n"},
+        // Equal counts: the label met first comes first (Elm Ridge at 14 before OAK GROVE at 15, though Oak
+        // Grove was met at 13).
+        ToolCase{"PlacesWithoutTheCountyLabelledByTheFormMetMostOften",
+                 Readings,
+                 {"stats", "--by", "place"},
+                 nullptr,
+                 "Sorrel Hill Twp., Tolvane Co.\t5\nBRENHOLM\t4\nElm Ridge\t3\nOAK "
+                 "GROVE\t3\nDover\t2\nHope?\t2\n"},
+        ToolCase{"CausesLabelledByTheFormMetMostOften",
+                 Readings,
+                 {"stats", "--by", "cause"},
+                 nullptr,
+                 "Lung fever\t4\nCroup\t4\nFits\t2\nDropsy\t2\nnot given\t2\nPneumonia\t1\nHeat  stroke\t1\n"
+                 "Sunstroke\t1\nUnknown\t1\nOld age\t1\n"},
+        ToolCase{"CauseGroupsOfTheFoldedForm",
+                 Readings,
+                 {"stats", "--by", "cause-group"},
+                 nullptr,
+                 "Pneumonia\t5\nCroup\t4\nDropsy\t2\nHeat stroke\t2\nUnknown\t1\nOld age\t1\nOther\t2\nnot "
+                 "given\t2\n"},
         ToolCase{"EmptyRegisterAgesAllZero",
                  Empty,
                  {"stats", "--by", "age"},
@@ -603,7 +657,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"search", "--surname", "12-", "--match", "sounds", "--file", dataFile(Search)},
                     2},
         FailureCase{"DaitchMokotoffWithoutLetter",
-                    {"search", "--surname", "\xc3\xb8", "--match", "dm", "--file", dataFile(Search)},
+                    {"search", "--surname", "\xcf\x89", "--match", "dm", "--file", dataFile(Search)},
                     2},
         FailureCase{"MatchDmInCapitals",
                     {"search", "--surname", "smith", "--match", "DM", "--file", dataFile(Search)},
