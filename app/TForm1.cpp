@@ -16,6 +16,7 @@
 #include "StatsCommands.h"
 #include "TForm2.h"
 #include "ValueLabel.h"
+#include "WindowPlacement.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -81,6 +82,8 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     setFixedSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
+    // A screen smaller than the window (a large scale) keeps the menu bar in sight.
+    WindowPlacement::keepOnScreen(*this);
 
     const RegisterBrowser::LoadResult started = m_browser.FormCreate();
     // A register named on the command line (or by the desktop's start) is named in the caption too.

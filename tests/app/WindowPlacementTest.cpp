@@ -190,11 +190,21 @@ void WindowPlacementTest::fourWindowsOpenTogether() {
     const bool room = screen.width() >= 1600 && screen.height() >= 1000;
     const bool beside = screen.width() >= 1280;
     const QRect main = m_form->frameGeometry();
-    QVERIFY(screen.contains(main));
+    // A main window larger than the screen keeps its menu bar in sight.
+    if (main.width() > screen.width() || main.height() > screen.height())
+        QCOMPARE(main.topLeft(), screen.topLeft());
+    else
+        QVERIFY(screen.contains(main));
     for (std::size_t i = 0; i < windows.size(); ++i) {
         const QRect frame = windows[i]->frameGeometry();
         QVERIFY2(windows[i]->isVisible(), WindowNames[i]);
-        QVERIFY2(screen.contains(frame), qPrintable(WindowNames[i] + QStringLiteral(" ") + describe(frame)));
+        // On the screen, no larger than it unless the window's least size is.
+        const QSize largest =
+            screen.size().expandedTo(windows[i]->minimumSizeHint() + frame.size() - windows[i]->size());
+        QVERIFY2(screen.contains(frame.topLeft()) && frame.width() <= largest.width() &&
+                     frame.height() <= largest.height() &&
+                     (frame.size() != frame.size().boundedTo(screen.size()) || screen.contains(frame)),
+                 qPrintable(WindowNames[i] + QStringLiteral(" ") + describe(frame)));
         QVERIFY2(!beside || !cover(frame, main),
                  qPrintable(WindowNames[i] + QStringLiteral(" ") + describe(frame)));
         for (std::size_t j = i + 1; j < windows.size() && room; ++j)
