@@ -1,5 +1,6 @@
 #include "MainMenu.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
@@ -64,7 +65,16 @@ std::vector<Menu> menus() {
                  QKeySequence(Qt::CTRL | Qt::Key_R)),
           action(&MainMenu::statistics, "mnuStatistics", "&Statistics...",
                  QKeySequence(Qt::CTRL | Qt::Key_I))}},
+        {"mnuView",
+         "&View",
+         {action(&MainMenu::printList, "mnuPrintList", "Print &List...",
+                 QKeySequence(Qt::CTRL | Qt::Key_L))}},
         {nullptr, nullptr, {action(&MainMenu::about, "mnuAbout", "&About")}},
+        {"mnuHelp",
+         "&Help",
+         {action(&MainMenu::manual, "mnuManual", "&Manual", QKeySequence(Qt::Key_F1)),
+          action(&MainMenu::keyboardShortcuts, "mnuKeyboardShortcuts", "&Keyboard Shortcuts"), separator(),
+          action(&MainMenu::helpAbout, "mnuHelpAbout", "&About Tolvane County Death Records")}},
     };
 }
 
@@ -75,20 +85,20 @@ MainMenu::MainMenu(QMainWindow& window) {
     for (const Menu& m : menus()) {
         QMenu* menu = nullptr;
         if (m.name) {
-            menu = new QMenu(QString::fromLatin1(m.text), &window);
+            menu = new QMenu(QCoreApplication::translate("MainMenu", m.text), &window);
             menu->setObjectName(QString::fromLatin1(m.name));
             bar->addMenu(menu);
         }
         for (const Item& item : m.items) {
             if (item.submenu) {
-                QMenu* sub = menu->addMenu(QString::fromLatin1(item.text));
+                QMenu* sub = menu->addMenu(QCoreApplication::translate("MainMenu", item.text));
                 sub->setObjectName(QString::fromLatin1(item.name));
                 this->*item.submenu = sub;
             } else if (item.action) {
                 QAction& a = this->*item.action;
                 a.setParent(&window);
                 a.setObjectName(QString::fromLatin1(item.name));
-                a.setText(QString::fromLatin1(item.text));
+                a.setText(QCoreApplication::translate("MainMenu", item.text));
                 a.setShortcut(item.key);
                 if (menu)
                     menu->addAction(&a);

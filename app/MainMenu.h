@@ -6,8 +6,8 @@ class QMainWindow;
 class QMenu;
 
 // The main window's menus: every action held here by value, placed by the table in MainMenu.cpp
-// (File, Edit, Search, and About on the bar itself). The commands that carry the actions out connect
-// to them where they live (FileCommands, FindCommands, the window itself); nothing looks an action up
+// (File, Edit, Search, View, About on the bar itself, and Help last). The commands that carry the actions out
+// connect to them where they live (FileCommands, FindCommands, the window itself); nothing looks an action up
 // by its name.
 //
 // To add a menu item: add its action below, its row to the table in MainMenu.cpp (name, text with its
@@ -39,6 +39,12 @@ struct MainMenu {
     QAction findPrevious;
     QAction relatedRecords;
     QAction statistics;
+    // View
+    QAction printList; // the print list as a list
     // On the menu bar itself
     QAction about;
+    // Help, last on the bar
+    QAction manual;
+    QAction keyboardShortcuts;
+    QAction helpAbout; // the About window, as About on the bar shows it
 };

@@ -6,11 +6,14 @@
 #include "Controls.h"
 #include "FileCommands.h"
 #include "FontSetup.h"
+#include "HelpWindow.h"
 #include "Keys.h"
 #include "MarkCommands.h"
 #include "MarkDatabase.h"
+#include "MarkStar.h"
 #include "Messages.h"
 #include "PageControl.h"
+#include "PrintListWindow.h"
 #include "RecordRows.h"
 #include "RelatedCommands.h"
 #include "StatsCommands.h"
@@ -100,6 +103,14 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     m_marks = std::make_unique<MarkCommands>(*this, *m_menu, *this, m_browser, *m_seam,
                                              m_files->outputGuard(), MarkDatabase::defaultPath());
     m_files->setResearchNotes([this] { return m_marks->researchNotes(); });
+    // The star beside the record number; no marks database is made for it.
+    QLabel* number = control<QLabel>(ctl::RecordNumber);
+    m_markStar =
+        std::make_unique<MarkStar>(number->parentWidget(), m_browser, *number, [this]() -> const Mark* {
+            if (!QFileInfo::exists(MarkDatabase::defaultPath()))
+                return nullptr;
+            return m_marks->marks().markOnView();
+        });
     m_find = std::make_unique<FindCommands>(*this, *m_menu, m_browser, [this](const MarkFilter& filter) {
         return m_marks->marks().markedOrdinals(filter);
     });
@@ -111,7 +122,9 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
 
 TForm1::~TForm1() {
     qApp->removeEventFilter(this);
-    // The marks follow the browser: they go before it.
+    // The marks follow the browser: they go before it, and the star that shows them before them.
+    m_markStar.reset();
+    m_printList.reset();
     m_marks.reset();
 }
 
@@ -172,6 +185,23 @@ void TForm1::connectControls() {
     connect(&m_menu->copyToClipboard, &QAction::triggered, this, [this] { m_browser.mnuCopy2CBClick(); });
     connect(&m_menu->copyCitation, &QAction::triggered, this, [this] { m_browser.mnuCopyCitationClick(); });
     connect(&m_menu->about, &QAction::triggered, this, [this] { m_browser.mnuAboutClick(); });
+    connect(&m_menu->helpAbout, &QAction::triggered, this, [this] { m_browser.mnuAboutClick(); });
+    connect(&m_menu->printList, &QAction::triggered, this, [this] {
+        if (!m_printList)
+            m_printList = std::make_unique<PrintListWindow>(m_browser, this);
+        m_printList->present();
+    });
+    const auto help = [this]() -> HelpWindow& {
+        if (!m_help) {
+            m_help = std::make_unique<HelpWindow>(*m_menu, this);
+            // The manual's key works in it too.
+            m_help->addAction(&m_menu->manual);
+        }
+        return *m_help;
+    };
+    connect(&m_menu->manual, &QAction::triggered, this, [help] { help().showManual(); });
+    connect(&m_menu->keyboardShortcuts, &QAction::triggered, this,
+            [help] { help().showKeyboardShortcuts(); });
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -19,6 +19,9 @@
 class FileCommands;
 class RelatedCommands;
 class MarkCommands;
+class MarkStar;
+class PrintListWindow;
+class HelpWindow;
 class StatsCommands;
 
 // The main window. It builds the controls, shows what the browser tells it to, and hands every user
@@ -105,4 +108,7 @@ private:
     std::unique_ptr<StatsCommands> m_stats;
     std::unique_ptr<RelatedCommands> m_related;
     std::unique_ptr<MarkCommands> m_marks;
+    std::unique_ptr<MarkStar> m_markStar;
+    std::unique_ptr<PrintListWindow> m_printList; // made on first use
+    std::unique_ptr<HelpWindow> m_help;           // made on first use
 };

@@ -240,7 +240,8 @@ void FileCommandsTest::fileMenuStandsBeforeEdit() {
     QStringList bar;
     for (const QAction* a : m_form->menuBar()->actions())
         bar << visibleText(a);
-    QCOMPARE(bar, (QStringList{"File", "Edit", "Search", "About"}));
+    // About stands on the bar after the menus before it; Help comes last.
+    QCOMPARE(bar, (QStringList{"File", "Edit", "Search", "View", "About", "Help"}));
     QCOMPARE(actionTexts(find<QMenu>("mnuFile")),
              (QStringList{"Open...", "Recent Registers", "Export as CSV...", "Export as GEDCOM...",
                           "Export with Marks as CSV...", "Print Preview...", "Exit"}));
