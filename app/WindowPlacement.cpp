@@ -47,10 +47,15 @@ WindowPlacement::Member* WindowPlacement::memberOf(const QWidget& window) {
 }
 
 QSize WindowPlacement::frameMargins(const QWidget& window) const {
-    // Before a window is first shown the window manager has given it no frame yet: it will get the
-    // main window's.
-    const QWidget& framed = window.isVisible() ? window : m_main;
-    return framed.frameGeometry().size() - framed.size();
+    // Before a window is first shown the window manager has given it no frame yet: it will get the one
+    // the others beside the main window have (a resizable window's frame may differ from the fixed main
+    // window's), or the main window's.
+    if (window.isVisible())
+        return window.frameGeometry().size() - window.size();
+    for (const Member& m : m_members)
+        if (m.window && m.window->isVisible())
+            return m.window->frameGeometry().size() - m.window->size();
+    return m_main.frameGeometry().size() - m_main.size();
 }
 
 QSize WindowPlacement::leastOf(const Member& member) const {

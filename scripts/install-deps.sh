@@ -26,6 +26,8 @@ headless_packages=(xvfb xdotool imagemagick)
 test_packages=(
   clang libclang-rt-14-dev libgtest-dev googletest libbenchmark-dev
   xauth xclip poppler-utils clang-format
+  # The window manager the real-window tests run the viewer under, and xwininfo to see where it put them.
+  openbox x11-utils
   # The install tests: the validators, and the MIME database that must learn the register's type.
   desktop-file-utils appstream libxml2-utils shared-mime-info
   # The package and its checks: cpack's dependency scan, lintian, and man for the manual-page test.
