@@ -3,16 +3,29 @@
 #include "Messages.h"
 #include "PrintJob.h"
 
+#include <QFile>
+
 OutputGuard::OutputGuard(DialogSeam& seam, FilesSource files) : m_seam(seam), m_files(std::move(files)) {}
+
+ProtectedFiles OutputGuard::files() const {
+    ProtectedFiles protectedFiles = m_files();
+    protectedFiles.addMarksDatabase(m_marksDatabase);
+    return protectedFiles;
+}
+
+void OutputGuard::protectMarksDatabase(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    m_marksDatabase.assign(native.constData(), static_cast<std::size_t>(native.size()));
+}
 
 QString OutputGuard::suggestion(const QString& suggested) const { return files().freeName(suggested); }
 
 DialogSeam::FileCheck OutputGuard::check(QWidget* parent) const {
     return [this, parent](const QString& path) {
-        const std::optional<std::string> reg = files().match(path);
-        if (reg)
-            tell(parent, path, {SaveResult::Status::Protected, {}, *reg});
-        return !reg;
+        const std::optional<SaveResult> refused = refusal(path, files());
+        if (refused)
+            tell(parent, path, *refused);
+        return !refused;
     };
 }
 

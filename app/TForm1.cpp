@@ -100,17 +100,15 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     m_files->started(started);
     placePrintGroupButtons(m_controls);
     connectControls();
+    const QString marksDatabase = MarkDatabase::defaultPath();
+    m_files->outputGuard().protectMarksDatabase(marksDatabase);
     m_marks = std::make_unique<MarkCommands>(*this, *m_menu, *this, m_browser, *m_seam,
-                                             m_files->outputGuard(), MarkDatabase::defaultPath());
+                                             m_files->outputGuard(), marksDatabase);
     m_files->setResearchNotes([this] { return m_marks->researchNotes(); });
     // The star beside the record number; no marks database is made for it.
     QLabel* number = control<QLabel>(ctl::RecordNumber);
-    m_markStar =
-        std::make_unique<MarkStar>(number->parentWidget(), m_browser, *number, [this]() -> const Mark* {
-            if (!QFileInfo::exists(MarkDatabase::defaultPath()))
-                return nullptr;
-            return m_marks->marks().markOnView();
-        });
+    m_markStar = std::make_unique<MarkStar>(number->parentWidget(), m_browser, *number,
+                                            [this] { return m_marks->markOnView(); });
     m_find = std::make_unique<FindCommands>(*this, *m_menu, m_browser, [this](const MarkFilter& filter) {
         return m_marks->marks().markedOrdinals(filter);
     });

@@ -232,8 +232,11 @@ RegisterReadResult readRegisterFile(const std::string& path, const RegisterReadO
     struct stat st {};
     if (fd.get() < 0 || fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode))
         return failed(Failure::CannotOpen);
-    if (S_ISREG(st.st_mode))
-        return mapFile(fd, st, options.maxBytes);
+    if (S_ISREG(st.st_mode)) {
+        RegisterReadResult read = mapFile(fd, st, options.maxBytes);
+        read.regularFile = read.text.has_value();
+        return read;
+    }
     if (!options.interactive)
         return readStream(fd.get(), options.maxBytes, std::nullopt);
     // A terminal, a device or a socket could keep a window waiting without end.

@@ -70,6 +70,7 @@ struct RegisterReadResult {
     enum class Failure { None, CannotOpen, TooLarge, OutOfMemory, Changed, NotAFile, NoData };
     Failure failure = Failure::None;
     std::optional<RegisterText> text;
+    bool regularFile = false; // the text is a regular file's (not a pipe's or a device's)
 };
 
 // Reads the register at path (its bytes as given, whatever their encoding); the failure says why not,
