@@ -43,6 +43,8 @@ std::vector<Menu> menus() {
           action(&MainMenu::exportCsv, "mnuExportCsv", "&Export as CSV..."),
           action(&MainMenu::exportGedcom, "mnuExportGedcom", "Export as &GEDCOM..."),
           action(&MainMenu::exportCsvWithMarks, "mnuExportCsvMarks", "Export with &Marks as CSV..."),
+          action(&MainMenu::importMarks, "mnuImportMarks", "&Import Marks..."),
+          action(&MainMenu::exportMarks, "mnuExportMarks", "Export Mar&ks..."),
           action(&MainMenu::printPreview, "mnuPrintPreview", "Print Pre&view..."), separator(),
           action(&MainMenu::exit, "mnuExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q))}},
         {"mnuEdit",

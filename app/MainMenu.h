@@ -26,6 +26,8 @@ struct MainMenu {
     QAction exportCsv;
     QAction exportGedcom;
     QAction exportCsvWithMarks; // the record export with the mark columns
+    QAction importMarks;        // a mark file merged into the register's marks
+    QAction exportMarks;        // the register's marks as a mark file
     QAction printPreview;
     QAction exit;
     // Edit

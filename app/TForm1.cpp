@@ -10,6 +10,7 @@
 #include "Keys.h"
 #include "MarkCommands.h"
 #include "MarkDatabase.h"
+#include "MarkFileCommands.h"
 #include "MarkStar.h"
 #include "Messages.h"
 #include "PageControl.h"
@@ -105,6 +106,8 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     m_marks = std::make_unique<MarkCommands>(*this, *m_menu, *this, m_browser, *m_seam,
                                              m_files->outputGuard(), marksDatabase);
     m_files->setResearchNotes([this] { return m_marks->researchNotes(); });
+    m_markFiles = std::make_unique<MarkFileCommands>(*this, *m_menu, *this, m_browser, *m_marks, *m_seam,
+                                                     m_files->outputGuard());
     // The star beside the record number; no marks database is made for it.
     QLabel* number = control<QLabel>(ctl::RecordNumber);
     m_markStar = std::make_unique<MarkStar>(number->parentWidget(), m_browser, *number,
@@ -122,6 +125,7 @@ TForm1::~TForm1() {
     qApp->removeEventFilter(this);
     // The marks follow the browser: they go before it, and the star that shows them before them.
     m_markStar.reset();
+    m_markFiles.reset();
     m_printList.reset();
     m_marks.reset();
 }

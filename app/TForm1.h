@@ -20,6 +20,7 @@ class FileCommands;
 class RelatedCommands;
 class MarkCommands;
 class MarkStar;
+class MarkFileCommands;
 class PrintListWindow;
 class HelpWindow;
 class StatsCommands;
@@ -109,6 +110,7 @@ private:
     std::unique_ptr<RelatedCommands> m_related;
     std::unique_ptr<MarkCommands> m_marks;
     std::unique_ptr<MarkStar> m_markStar;
+    std::unique_ptr<MarkFileCommands> m_markFiles;
     std::unique_ptr<PrintListWindow> m_printList; // made on first use
     std::unique_ptr<HelpWindow> m_help;           // made on first use
 };

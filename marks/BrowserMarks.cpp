@@ -176,6 +176,27 @@ std::string BrowserMarks::researchNote(std::uint32_t ordinal) const {
     return (QStringLiteral("Research mark: ") + parts.join(QStringLiteral("; "))).toStdString();
 }
 
+std::vector<Mark> BrowserMarks::allMarks() {
+    RegisterMarks* marks = current();
+    if (!marks)
+        return {};
+    marks->refresh();
+    return marks->allMarks([this](std::uint32_t o) { return m_browser.positionOf(o); });
+}
+
+MergeReport BrowserMarks::importMarks(std::vector<Mark> incoming, MergePreference prefer) {
+    RegisterMarks* marks = current();
+    if (!marks) {
+        MergeReport report;
+        report.error = problem().isEmpty() ? QStringLiteral("No register is on view.") : problem();
+        return report;
+    }
+    MergeReport report = marks->importMarks(std::move(incoming), prefer);
+    if (report.ok())
+        changed();
+    return report;
+}
+
 bool BrowserMarks::show(const Row& row) {
     // Where the record stands now: the order may have changed since the row was made.
     const int position = row.position < 0 ? -1 : m_browser.positionOf(row.ordinal);

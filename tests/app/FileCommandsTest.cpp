@@ -244,7 +244,8 @@ void FileCommandsTest::fileMenuStandsBeforeEdit() {
     QCOMPARE(bar, (QStringList{"File", "Edit", "Search", "View", "About", "Help"}));
     QCOMPARE(actionTexts(find<QMenu>("mnuFile")),
              (QStringList{"Open...", "Recent Registers", "Export as CSV...", "Export as GEDCOM...",
-                          "Export with Marks as CSV...", "Print Preview...", "Exit"}));
+                          "Export with Marks as CSV...", "Import Marks...", "Export Marks...",
+                          "Print Preview...", "Exit"}));
     QCOMPARE(find<QAction>("mnuOpen")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     QCOMPARE(find<QAction>("mnuExit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     QCOMPARE(actionTexts(find<QMenu>("mnuEdit")),
