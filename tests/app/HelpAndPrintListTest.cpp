@@ -4,6 +4,7 @@
 #include "FormFixture.h"
 #include "HelpWindow.h"
 #include "MarkDatabase.h"
+#include "PrivateUserFolders.h"
 #include "TForm1.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -56,14 +56,15 @@ private slots:
     void starShowsAMarkedRecord();
 
 private:
+    PrivateUserFolders m_folders;
     QWidget* pressOnMain(Qt::Key key, Qt::KeyboardModifiers modifiers, const char* opens);
     QStringList listed(QTableView* table, int column) const;
 };
 
 void HelpAndPrintListTest::initTestCase() {
     QApplication::setApplicationName(QStringLiteral("mrv-viewer"));
-    // The marks database goes to the test's own data folder, never the user's.
-    QStandardPaths::setTestModeEnabled(true);
+    // The marks database goes to the test's own data folder (m_folders), never the user's.
+    QVERIFY(m_folders.isValid());
     setUpFonts();
 }
 

@@ -3,12 +3,12 @@
 #include "FontSetup.h"
 #include "FormFixture.h"
 #include "MarkDatabase.h"
+#include "PrivateUserFolders.h"
 #include "TForm1.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -42,6 +42,7 @@ private slots:
     void aFileThatCannotBeReadImportsNothing();
 
 private:
+    PrivateUserFolders m_folders;
     // mrv-tool marks ARGUMENTS on the fixture register with the database db; its output.
     QByteArray tool(QStringList arguments, const QString& db) const;
     QString registerPath() const { return m_dir->filePath("Obitra.mrv"); }
@@ -49,8 +50,8 @@ private:
 
 void MarkFileCommandsTest::initTestCase() {
     QApplication::setApplicationName(QStringLiteral("mrv-viewer"));
-    // The marks database goes to the test's own data folder, never the user's.
-    QStandardPaths::setTestModeEnabled(true);
+    // The marks database goes to the test's own data folder (m_folders), never the user's.
+    QVERIFY(m_folders.isValid());
     setUpFonts();
 }
 

@@ -4,11 +4,11 @@
 #include "WindowPlacement.h"
 #include "FontSetup.h"
 #include "FormFixture.h"
+#include "PrivateUserFolders.h"
 #include "TForm1.h"
 
 #include <QApplication>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <vector>
@@ -46,13 +46,14 @@ private slots:
     void fourWindowsOpenTogether();
 
 private:
+    PrivateUserFolders m_folders;
     QWidget* openWindow(int which);
 };
 
 void WindowPlacementTest::initTestCase() {
     QApplication::setApplicationName(QStringLiteral("mrv-viewer"));
-    // The marks database goes to the test's own data folder, never the user's.
-    QStandardPaths::setTestModeEnabled(true);
+    // The marks database goes to the test's own data folder (m_folders), never the user's.
+    QVERIFY(m_folders.isValid());
     setUpFonts();
 }
 
