@@ -23,6 +23,7 @@ struct MainMenu {
     // File
     QAction open;
     QMenu* recentRegisters = nullptr; // filled by FileCommands each time it opens
+    QAction importTranscription;      // a spreadsheet of any layout made a register
     QAction exportCsv;
     QAction exportGedcom;
     QAction exportCsvWithMarks; // the record export with the mark columns

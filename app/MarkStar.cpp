@@ -17,11 +17,11 @@ MarkStar::MarkStar(QWidget* parent, RegisterBrowser& browser, QLabel& recordNumb
     // A mark set or cleared tells the record sets' followers (the marked records are one). Looked at
     // once every follower has heard, the marks of another register among them.
     const auto later = [this] { QMetaObject::invokeMethod(this, &MarkStar::refresh, Qt::QueuedConnection); };
-    m_following =
-        browser.follow({.registerSwapped = later, .recordShown = later, .recordSetsChanged = later});
+    for (void (RegisterBrowser::*signal)() :
+         {&RegisterBrowser::registerSwapped, &RegisterBrowser::recordShown,
+          &RegisterBrowser::recordSetsChanged})
+        connect(&browser, signal, this, later);
 }
-
-MarkStar::~MarkStar() { m_following.cancel(); }
 
 void MarkStar::refresh() {
     const Mark* mark = m_markOnView ? m_markOnView() : nullptr;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Subscribers.h"
-
 #include <QLabel>
 
 #include <functional>
@@ -20,7 +18,6 @@ public:
     // recordNumber: the label it stands beside.
     MarkStar(QWidget* parent, RegisterBrowser& browser, QLabel& recordNumber,
              std::function<const Mark*()> markOnView);
-    ~MarkStar() override;
 
     // Shows the mark of the record on view.
     void refresh();
@@ -33,5 +30,4 @@ private:
 
     QLabel& m_recordNumber;
     std::function<const Mark*()> m_markOnView;
-    Subscription m_following;
 };

@@ -1,6 +1,7 @@
 #include "MarksWindow.h"
 
 #include "DialogSeam.h"
+#include "RecordTexts.h"
 #include "RegisterBrowser.h"
 #include "WindowPlacement.h"
 
@@ -28,8 +29,8 @@ QString statusText(MarkStatus status) {
 }
 
 QString recordTitle(const MarkKey& k) {
-    return QStringLiteral("Book %1, Page %2, Line %3: %4, %5")
-        .arg(k.book, k.page, k.line, k.surname, k.givenNames);
+    return QStringLiteral("Book %1, Page %2, Line %3: %4")
+        .arg(k.book, k.page, k.line, recordtexts::listedName(k.surname, k.givenNames));
 }
 
 // The list's columns: where the record stands now, its place in the register, the mark.
@@ -46,26 +47,20 @@ MarksWindow::MarksWindow(RegisterBrowser& browser, BrowserMarks& marks, DialogSe
     m_saveSoon->setSingleShot(true);
     m_saveSoon->setInterval(800);
     connect(m_saveSoon, &QTimer::timeout, this, &MarksWindow::saveTypedNote);
-    m_following = m_browser.follow({.orderChanged = [this] { fillList(); },
-                                    .registerSwapped =
-                                        [this] {
-                                            showRecordOnView();
-                                            fillList();
-                                        },
-                                    .recordShown = [this] { showRecordOnView(); }});
-    m_changes = m_marks.onChanged([this] {
+    const auto showAll = [this] {
         showRecordOnView();
         fillList();
-    });
-    showRecordOnView();
-    fillList();
+    };
+    connect(&m_browser, &RegisterBrowser::orderChanged, this, &MarksWindow::fillList);
+    connect(&m_browser, &RegisterBrowser::registerSwapped, this, showAll);
+    connect(&m_browser, &RegisterBrowser::recordShown, this, &MarksWindow::showRecordOnView);
+    connect(&m_marks, &BrowserMarks::changed, this, showAll);
+    showAll();
 }
 
 MarksWindow::~MarksWindow() {
     // Nothing is asked any more, but nothing typed is left unsaved that can be saved.
     saveTypedNotes(false);
-    m_following.cancel();
-    m_changes.cancel();
 }
 
 void MarksWindow::buildControls() {
@@ -189,7 +184,7 @@ void MarksWindow::fillList() {
             m.key.book,
             m.key.page,
             m.key.line,
-            m.key.surname + QStringLiteral(", ") + m.key.givenNames,
+            recordtexts::listedName(m.key.surname, m.key.givenNames),
             m.star ? QStringLiteral("*") : QString(),
             m.status == MarkStatus::None ? QString() : statusName(m.status),
             QString(m.note).replace(QLatin1Char('\n'), QLatin1Char(' ')),

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "BrowserMarks.h"
-#include "Subscribers.h"
 
 #include <QDialog>
 
@@ -79,6 +78,4 @@ private:
     std::vector<TypedNote> m_unsaved;
     bool m_saving = false;
     QString m_lastFailure; // said once, until a save works again
-    Subscription m_following;
-    Subscription m_changes;
 };

@@ -34,7 +34,8 @@ public:
     // The research marks database (and the files SQLite keeps beside it), which no writer may write
     // whether it is open or not.
     void protectMarksDatabase(const QString& path);
-    // suggested, or a free name beside it when that is a protected file.
+    // suggested, or a free name beside it when that is a protected file. A folder the user may not
+    // write (the installed sample's) gives way to the user's documents folder, or home.
     QString suggestion(const QString& suggested) const;
     // For DialogSeam::askSaveFileName: a protected file is refused, with a message over parent.
     DialogSeam::FileCheck check(QWidget* parent) const;

@@ -67,12 +67,12 @@ PrintListWindow::PrintListWindow(RegisterBrowser& browser, QWidget* mainWindow)
 
     // The list is taken again when its entries change (an entry added, taken off, the list cleared, or
     // another register), and numbered again when the main window is sorted.
-    m_following = m_browser.follow({.orderChanged = [this] { renumber(); },
-                                    .registerSwapped = [this] { listAgain(); },
-                                    .recordSetsChanged = [this] { listAgain(); }});
+    connect(&m_browser, &RegisterBrowser::orderChanged, this, &PrintListWindow::renumber);
+    connect(&m_browser, &RegisterBrowser::registerSwapped, this, &PrintListWindow::listAgain);
+    connect(&m_browser, &RegisterBrowser::recordSetsChanged, this, &PrintListWindow::listAgain);
 }
 
-PrintListWindow::~PrintListWindow() { m_following.cancel(); }
+PrintListWindow::~PrintListWindow() = default;
 
 void PrintListWindow::present() {
     m_stale = true;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Subscribers.h"
-
 #include <QDialog>
 
 #include <cstddef>
@@ -47,5 +45,4 @@ private:
     QPushButton* m_removeAll = nullptr;
     // The list changed while the window was closed: it is taken again when it opens.
     bool m_stale = true;
-    Subscription m_following;
 };

@@ -1,5 +1,6 @@
 #include "RecordSetModel.h"
 
+#include "MemoryGuard.h"
 #include "RecordTable.h"
 #include "RegisterBrowser.h"
 
@@ -12,9 +13,10 @@
 namespace {
 
 // The record tables' columns in this table's order.
-constexpr RecordColumn TableColumns[] = {RecordColumn::RecordNumber, RecordColumn::Name,
-                                         RecordColumn::Age,          RecordColumn::DateOfDeath,
-                                         RecordColumn::PlaceOfDeath, RecordColumn::BookPageLine};
+using recordtexts::ListColumn;
+constexpr ListColumn TableColumns[] = {ListColumn::RecordNumber, ListColumn::Name,
+                                       ListColumn::Age,          ListColumn::DateOfDeath,
+                                       ListColumn::PlaceOfDeath, ListColumn::BookPageLine};
 static_assert(std::size(TableColumns) == RecordSetModel::ColumnCount);
 
 } // namespace
@@ -123,12 +125,11 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
         return index.column() == RecordNumber ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
-    const PDeathRecord rec = row.record;
-    switch (index.column()) {
-    case RecordNumber: return QString::number(row.position + 1);
-    case Name: return RegisterBrowser::ListedName(*rec);
-    default: return recordColumnText(TableColumns[index.column()], *rec);
-    }
+    QVariant text;
+    // Asked for while the list is painted: a text that cannot be made is left out.
+    runWithinMemory(
+        [&] { text = recordtexts::listColumnText(TableColumns[index.column()], *row.record, row.position); });
+    return text;
 }
 
 QVariant RecordSetModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -25,7 +25,9 @@ QString agreeing(std::size_t n, const char* one, const char* more) {
 UserMessage registerDoubt(const QString& name, const RegisterCheck& check) {
     const std::size_t total = check.linesLookedAt();
     QStringList reasons;
-    if (check.mostLinesShort())
+    if (check.holdsNoText())
+        reasons << QStringLiteral("it holds no text (it is empty, or begins with a NUL byte)");
+    else if (check.mostLinesShort())
         reasons << QStringLiteral("%1 %2 fewer than 24 columns")
                        .arg(linesOf(check.shortLines(), total, check.sampled()),
                             agreeing(check.shortLines(), "has", "have"));

@@ -1,14 +1,30 @@
 #include "StatsCommands.h"
 
+#include "DialogSeam.h"
 #include "MainMenu.h"
+#include "MemoryGuard.h"
+#include "Messages.h"
 #include "StatsWindow.h"
 
 #include <QMainWindow>
 
+#include <cstdio>
+
 StatsCommands::StatsCommands(QMainWindow& form, MainMenu& menu, RegisterBrowser& browser, DialogSeam& seam,
                              const OutputGuard& guard)
     : m_form(form), m_browser(browser), m_seam(seam), m_guard(guard) {
-    connect(&menu.statistics, &QAction::triggered, this, [this] { window().present(); });
+    connect(&menu.statistics, &QAction::triggered, this, [this] {
+        // The window counts the whole register as it opens.
+        if (!runWithinMemory([this] { window().present(); })) {
+            const bool told = runWithinMemory([this] {
+                m_seam.showMessage(
+                    &m_form, RegisterView::MessageKind::Error, QString::fromLatin1(messages::ProgramName),
+                    outOfMemoryMessage(QStringLiteral("open the Statistics window")).forDisplay());
+            });
+            if (!told)
+                std::fputs("There is not enough memory for what was asked.\n", stderr);
+        }
+    });
 }
 
 StatsCommands::~StatsCommands() { delete m_window; }

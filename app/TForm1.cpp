@@ -7,6 +7,7 @@
 #include "FileCommands.h"
 #include "FontSetup.h"
 #include "HelpWindow.h"
+#include "ImportCommands.h"
 #include "Keys.h"
 #include "MarkCommands.h"
 #include "MarkDatabase.h"
@@ -105,6 +106,7 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     m_files->outputGuard().protectMarksDatabase(marksDatabase);
     m_marks = std::make_unique<MarkCommands>(*this, *m_menu, *this, m_browser, *m_seam,
                                              m_files->outputGuard(), marksDatabase);
+    m_import = std::make_unique<ImportCommands>(*this, *m_menu, *this, *m_seam, *m_files, marksDatabase);
     m_files->setResearchNotes([this] { return m_marks->researchNotes(); });
     m_markFiles = std::make_unique<MarkFileCommands>(*this, *m_menu, *this, m_browser, *m_marks, *m_seam,
                                                      m_files->outputGuard());

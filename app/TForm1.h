@@ -17,6 +17,7 @@
 #include <unordered_map>
 
 class FileCommands;
+class ImportCommands;
 class RelatedCommands;
 class MarkCommands;
 class MarkStar;
@@ -113,4 +114,5 @@ private:
     std::unique_ptr<MarkFileCommands> m_markFiles;
     std::unique_ptr<PrintListWindow> m_printList; // made on first use
     std::unique_ptr<HelpWindow> m_help;           // made on first use
+    std::unique_ptr<ImportCommands> m_import;
 };

@@ -2,13 +2,13 @@
 // finds, printing, the print list and the clipboard.
 #include "RegisterBrowser.h"
 
-#include "Citation.h"
 #include "ClipboardText.h"
 #include "Controls.h"
 #include "Cp1252.h"
 #include "DateSearch.h"
 #include "Finds.h"
 #include "Messages.h"
+#include "RecordTexts.h"
 #include "Tabs.h"
 #include "TextRoutines.h"
 
@@ -154,7 +154,7 @@ void RegisterBrowser::btnAddToPLClick() {
         return;
     m_printList.push_back(m_records[static_cast<std::size_t>(m_curIndex)]);
     m_view.setLabelText(ctl::PrintListCount, QString::number(m_printList.size()));
-    recordSetsChanged();
+    emit recordSetsChanged();
 }
 
 void RegisterBrowser::addToPrintList(const RecordSet& set) {
@@ -163,7 +163,7 @@ void RegisterBrowser::addToPrintList(const RecordSet& set) {
         return;
     m_printList.insert(m_printList.end(), records.begin(), records.end());
     m_view.setLabelText(ctl::PrintListCount, QString::number(m_printList.size()));
-    recordSetsChanged();
+    emit recordSetsChanged();
 }
 
 void RegisterBrowser::removeFromPrintList(std::vector<std::size_t> entries) {
@@ -188,7 +188,7 @@ void RegisterBrowser::btnClearPLClick() {
     while (!m_printList.empty())
         m_printList.pop_back();
     m_view.setLabelText(ctl::PrintListCount, QStringLiteral("0"));
-    recordSetsChanged();
+    emit recordSetsChanged();
 }
 
 void RegisterBrowser::btnPrintPLClick() {
@@ -225,13 +225,13 @@ void RegisterBrowser::mnuCopy2CBClick() {
 void RegisterBrowser::mnuCopyCitationClick() {
     if (!m_curRecord)
         return;
-    m_view.setClipboardText(citationText(m_curRecord->fields()));
+    m_view.setClipboardText(recordtexts::citationText(m_curRecord->fields()));
 }
 
 void RegisterBrowser::copyCitations(const RecordSet& set) {
     QStringList lines;
     for (PDeathRecord rec : recordsOf(set))
-        lines << citationText(rec->fields());
+        lines << recordtexts::citationText(rec->fields());
     if (!lines.isEmpty())
         m_view.setClipboardText(lines.join(QStringLiteral("\r\n")));
 }

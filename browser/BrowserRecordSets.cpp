@@ -2,13 +2,15 @@
 // current order, and the sources the window's commands offer.
 #include "RegisterBrowser.h"
 
+#include "RecordTexts.h"
+
 #include <algorithm>
 
 void RegisterBrowser::addOwnRecordSetSources() {
     constexpr unsigned Export = RecordSetSources::Export;
     constexpr unsigned Print = RecordSetSources::Print;
     const auto add = [this](const char* name, unsigned uses, RecordSetSources::Provider provider) {
-        m_ownSources.push_back(m_recordSetSources.add(QString::fromLatin1(name), uses, std::move(provider)));
+        m_recordSetSources.add(this, QString::fromLatin1(name), uses, std::move(provider));
     };
     add("Whole Register", Export, [this]() -> std::optional<RecordSet> {
         if (!hasRecords())
@@ -24,7 +26,7 @@ void RegisterBrowser::addOwnRecordSetSources() {
 }
 
 RecordSet RegisterBrowser::recordSet(std::vector<std::uint32_t> ordinals, RecordSet::Order order) const {
-    return RecordSet(m_registerGeneration, std::move(ordinals), order);
+    return RecordSet(m_register, std::move(ordinals), order);
 }
 
 RecordSet RegisterBrowser::wholeRegister() const {
@@ -51,7 +53,7 @@ RecordSet RegisterBrowser::printListSet() const {
 
 std::vector<int> RegisterBrowser::positionsOf(const RecordSet& set) const {
     std::vector<int> positions;
-    if (set.registerGeneration() != m_registerGeneration)
+    if (!set.isOf(*m_register))
         return positions;
     positions.reserve(set.size());
     for (const std::uint32_t ordinal : set.ordinals())
@@ -74,6 +76,6 @@ RecordList RegisterBrowser::recordsOf(const RecordSet& set) const {
 std::vector<SheetTexts> RegisterBrowser::sheetsOf(const RecordSet& set) const {
     std::vector<SheetTexts> sheets;
     for (PDeathRecord rec : recordsOf(set))
-        sheets.push_back(SheetTexts::withFixedCaptions(m_caption, ValueTexts(*rec)));
+        sheets.push_back(SheetTexts::withFixedCaptions(m_caption, recordtexts::valueTexts(*rec)));
     return sheets;
 }

@@ -2,12 +2,14 @@
 
 #include <QFile>
 
+#include <cstring>
+
 namespace messages {
 
 namespace {
 
 // The line under "Cannot open file NAME." that says why, or nothing when there is nothing to add.
-QString readFailureReason(RegisterReadResult::Failure failure) {
+QString readFailureReason(RegisterReadResult::Failure failure, int error) {
     switch (failure) {
     case RegisterReadResult::Failure::TooLarge:
         return QStringLiteral("The file is larger than any register can be (2 GiB).");
@@ -16,20 +18,23 @@ QString readFailureReason(RegisterReadResult::Failure failure) {
     case RegisterReadResult::Failure::Changed: return QStringLiteral("The file changed while it was read.");
     case RegisterReadResult::Failure::NotAFile: return QStringLiteral("It is neither a file nor a pipe.");
     case RegisterReadResult::Failure::NoData: return QStringLiteral("Nothing came through the pipe.");
-    case RegisterReadResult::Failure::None:
-    case RegisterReadResult::Failure::CannotOpen: break;
+    case RegisterReadResult::Failure::CannotOpen:
+        if (error != 0)
+            return QString::fromLocal8Bit(std::strerror(error));
+        break;
+    case RegisterReadResult::Failure::None: break;
     }
     return {};
 }
 
 } // namespace
 
-UserMessage cannotOpenFile(const QString& fileName, RegisterReadResult::Failure failure) {
+UserMessage cannotOpenFile(const QString& fileName, RegisterReadResult::Failure failure, int error) {
     UserMessage message = UserMessage()
                               .fixed(QStringLiteral("Cannot open file "))
                               .inserted(fileName)
                               .fixed(QStringLiteral("."));
-    if (const QString reason = readFailureReason(failure); !reason.isEmpty())
+    if (const QString reason = readFailureReason(failure, error); !reason.isEmpty())
         message.fixed(QLatin1Char('\n') + reason);
     return message;
 }
@@ -54,6 +59,10 @@ UserMessage bookDoesNotContainPage(const QString& book, int page) {
 }
 
 UserMessage printListEmpty() { return UserMessage("The Print List is empty."); }
+
+UserMessage badSourceDateEpoch() {
+    return UserMessage("SOURCE_DATE_EPOCH must be a whole number of seconds");
+}
 
 UserMessage cannotWrite(const QString& path, const SaveResult& result) {
     UserMessage message;

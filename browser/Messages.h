@@ -13,8 +13,9 @@ namespace messages {
 // The title of the program's message boxes.
 inline constexpr const char* ProgramName = "Tolvane County Death Records";
 
-// "Cannot open file NAME." and, where it helps, a second line saying why.
-UserMessage cannotOpenFile(const QString& fileName, RegisterReadResult::Failure failure);
+// "Cannot open file NAME." and a second line saying why: the system's words for error (errno) when the
+// file could not be opened at all ("No such file or directory"), the failure's otherwise.
+UserMessage cannotOpenFile(const QString& fileName, RegisterReadResult::Failure failure, int error = 0);
 // The date boxes as they stand: "Date "MONTH DAY, YEAR" is not valid.  Please check it."
 UserMessage dateNotValid(const QString& month, const QString& day, const QString& year);
 UserMessage dateNotFound();
@@ -25,5 +26,7 @@ UserMessage printListEmpty();
 // a target that is a register names that register, one that is the marks database or one of its side
 // files names the database.
 UserMessage cannotWrite(const QString& path, const SaveResult& result);
+// A family-tree export asked to be dated by a SOURCE_DATE_EPOCH that is no date.
+UserMessage badSourceDateEpoch();
 
 } // namespace messages

@@ -20,17 +20,17 @@ MarkDatabase::Options options(const BrowserMarks::Registers& registers) {
 BrowserMarks::BrowserMarks(RegisterBrowser& browser, const QString& dbPath, Registers registers)
     : m_browser(browser), m_registers(std::move(registers)), m_db(dbPath, options(m_registers)) {
     openRegister();
-    m_following = m_browser.follow({.registerSwapped = [this] {
+    connect(&browser, &RegisterBrowser::registerSwapped, this, [this] {
         openRegister();
-        changed();
-    }});
-    m_source = m_browser.recordSetSources().add(QStringLiteral("Marked Records"),
-                                                RecordSetSources::Export | RecordSetSources::Print,
-                                                [this]() -> std::optional<RecordSet> {
-                                                    if (!current() || current()->markCount() == 0)
-                                                        return std::nullopt;
-                                                    return markedRecords();
-                                                });
+        tellChanged();
+    });
+    m_browser.recordSetSources().add(this, QStringLiteral("Marked Records"),
+                                     RecordSetSources::Export | RecordSetSources::Print,
+                                     [this]() -> std::optional<RecordSet> {
+                                         if (!current() || current()->markCount() == 0)
+                                             return std::nullopt;
+                                         return markedRecords();
+                                     });
 }
 
 BrowserMarks::~BrowserMarks() = default;
@@ -90,7 +90,7 @@ MarkWrite BrowserMarks::onView(const std::function<MarkWrite(std::uint32_t)>& ch
     MarkWrite w = change(rec->Ordinal);
     // A conflict took in the other viewer's note: that is a change to show too.
     if (w.outcome != MarkWrite::Outcome::Failed)
-        changed();
+        tellChanged();
     return w;
 }
 
@@ -206,7 +206,7 @@ bool BrowserMarks::show(const Row& row) {
     return true;
 }
 
-void BrowserMarks::changed() {
-    m_listeners.forEach([](const std::function<void()>& listener) { listener(); });
-    m_browser.recordSetsChanged();
+void BrowserMarks::tellChanged() {
+    emit changed();
+    emit m_browser.recordSetsChanged();
 }

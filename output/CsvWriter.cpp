@@ -1,34 +1,11 @@
 #include "CsvWriter.h"
 
 #include "Cp1252.h"
+#include "RecordTexts.h"
 
 #include <utility>
 
 namespace {
-
-// One title per field, in record order.
-constexpr RecordFields ColumnTitles = {"Book",
-                                       "Page",
-                                       "Line",
-                                       "Surname",
-                                       "Given Names",
-                                       "Color",
-                                       "Sex",
-                                       "Age",
-                                       "Father",
-                                       "Mother",
-                                       "Married/Single",
-                                       "Place of Birth",
-                                       "Occupation",
-                                       "Death Key",
-                                       "Date of Death",
-                                       "Place of Death",
-                                       "Cause of Death",
-                                       "Duration of Illness",
-                                       "Place of Interment",
-                                       "Date of Interment",
-                                       "Date of Record",
-                                       "Notes"};
 
 void appendField(std::string& line, std::string_view bytes, CsvWriter::Formulas formulas) {
     line.push_back('"');
@@ -47,7 +24,7 @@ void appendField(std::string& line, std::string_view bytes, CsvWriter::Formulas 
     line.push_back('"');
 }
 
-void buildLine(std::string& line, const RecordFields& fields,
+void buildLine(std::string& line, std::span<const std::string_view> fields,
                CsvWriter::Formulas formulas = CsvWriter::Formulas::AsTheyAre) {
     line.clear();
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -84,11 +61,13 @@ bool CsvWriter::looksLikeFormula(std::string_view bytes) {
 }
 
 bool CsvWriter::header() {
-    buildLine(m_line, ColumnTitles);
+    buildLine(m_line, recordtexts::FieldTitles);
     return m_write(m_line);
 }
 
-bool CsvWriter::record(const RecordFields& fields) {
+bool CsvWriter::record(const RecordFields& fields) { return line(fields); }
+
+bool CsvWriter::line(std::span<const std::string_view> fields) {
     buildLine(m_line, fields, m_formulas);
     return m_write(m_line);
 }

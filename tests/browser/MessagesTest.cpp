@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <ostream>
 
@@ -38,6 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         MessageCase{"CannotOpen", [] { return messages::cannotOpenFile("Obitra.mrv", Failure::CannotOpen); },
                     "Cannot open file Obitra.mrv.", "Cannot open file " + Fsi + "Obitra.mrv" + Pdi + "."},
+        MessageCase{"CannotOpenSaysTheSystemsReason",
+                    [] { return messages::cannotOpenFile("a.mrv", Failure::CannotOpen, EACCES); },
+                    "Cannot open file a.mrv.\nPermission denied",
+                    "Cannot open file " + Fsi + "a.mrv" + Pdi + ".\nPermission denied"},
         MessageCase{"CannotOpenWithoutAName",
                     [] { return messages::cannotOpenFile("", Failure::CannotOpen); }, "Cannot open file .",
                     "Cannot open file " + Fsi + Pdi + "."},
