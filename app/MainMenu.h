@@ -6,7 +6,7 @@ class QMainWindow;
 class QMenu;
 
 // The main window's menus: every action held here by value, placed by the table in MainMenu.cpp
-// (File, Edit, Search, View, About on the bar itself, and Help last). The commands that carry the actions out
+// (File, Edit, Search, About on the bar itself, and Help last). The commands that carry the actions out
 // connect to them where they live (FileCommands, FindCommands, the window itself); nothing looks an action up
 // by its name.
 //
@@ -30,6 +30,7 @@ struct MainMenu {
     QAction importMarks;        // a mark file merged into the register's marks
     QAction exportMarks;        // the register's marks as a mark file
     QAction printPreview;
+    QAction printList; // the print list as a list
     QAction exit;
     // Edit
     QAction copyToClipboard;
@@ -42,8 +43,6 @@ struct MainMenu {
     QAction findPrevious;
     QAction relatedRecords;
     QAction statistics;
-    // View
-    QAction printList; // the print list as a list
     // On the menu bar itself
     QAction about;
     // Help, last on the bar

@@ -11,7 +11,7 @@ class QTableView;
 class RecordSetModel;
 class RegisterBrowser;
 
-// View > Print List...: the records on the print list, in the order they were added (the same record
+// File > View Print List...: the records on the print list, in the order they were added (the same record
 // as often as it was added), each with its number in the main window's order, its name, its date of
 // death and where it stands in the books. The user takes some or all of them off the list; choosing
 // one (a click, or Enter) shows it in the main window. It follows the print list and the main window's

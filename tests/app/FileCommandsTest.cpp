@@ -241,12 +241,12 @@ void FileCommandsTest::fileMenuStandsBeforeEdit() {
     QStringList bar;
     for (const QAction* a : m_form->menuBar()->actions())
         bar << visibleText(a);
-    // About stands on the bar after the menus before it; Help comes last.
-    QCOMPARE(bar, (QStringList{"File", "Edit", "Search", "View", "About", "Help"}));
+    // About stands on the bar where it stood; Help comes last.
+    QCOMPARE(bar, (QStringList{"File", "Edit", "Search", "About", "Help"}));
     QCOMPARE(actionTexts(find<QMenu>("mnuFile")),
              (QStringList{"Open...", "Recent Registers", "Import Transcription...", "Export as CSV...",
                           "Export as GEDCOM...", "Export with Marks as CSV...", "Import Marks...",
-                          "Export Marks...", "Print Preview...", "Exit"}));
+                          "Export Marks...", "Print Preview...", "View Print List...", "Exit"}));
     QCOMPARE(find<QAction>("mnuOpen")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     QCOMPARE(find<QAction>("mnuExit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     QCOMPARE(actionTexts(find<QMenu>("mnuEdit")),

@@ -1,4 +1,4 @@
-// The Help menu and its manual, View > Print List... and the star of a marked record, in the real
+// The Help menu and its manual, File > View Print List... and the star of a marked record, in the real
 // window offscreen.
 #include "FontSetup.h"
 #include "FormFixture.h"
@@ -106,15 +106,16 @@ QStringList HelpAndPrintListTest::listed(QTableView* table, int column) const {
     return cells;
 }
 
-// File, Edit, Search as they were, View, About where it stood on the bar, and Help last: the manual on
+// File, Edit, Search and About where they stood on the bar, and Help last: the manual on
 // F1, the keyboard shortcuts and About, which shows the About window as About on the bar does.
 void HelpAndPrintListTest::helpMenuComesLast() {
     QCOMPARE(visibleTexts(m_form->menuBar()->actions()),
-             (QStringList{"File", "Edit", "Search", "View", "About", "Help"}));
+             (QStringList{"File", "Edit", "Search", "About", "Help"}));
     QCOMPARE(visibleTexts(find<QMenu>("mnuHelp")->actions()),
              (QStringList{"Manual", "Keyboard Shortcuts", "About Tolvane County Death Records"}));
     QCOMPARE(find<QAction>("mnuManual")->shortcut(), QKeySequence(Qt::Key_F1));
-    QCOMPARE(visibleTexts(find<QMenu>("mnuView")->actions()), QStringList{"Print List..."});
+    QVERIFY(find<QMenu>("mnuFile")->actions().contains(find<QAction>("mnuPrintList")));
+    QCOMPARE(find<QAction>("mnuPrintList")->text(), QStringLiteral("View Print &List..."));
     QCOMPARE(find<QAction>("mnuPrintList")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
 
     int abouts = 0;
