@@ -30,7 +30,10 @@ struct MainMenu {
     QAction importMarks;        // a mark file merged into the register's marks
     QAction exportMarks;        // the register's marks as a mark file
     QAction printPreview;
-    QAction printList; // the print list as a list
+    QAction viewPrintList; // the print list as a list
+    QAction publishSite;   // the records as a web site
+    QAction printIndex;    // the printed index
+    QAction printList;     // a record set as a table
     QAction exit;
     // Edit
     QAction copyToClipboard;

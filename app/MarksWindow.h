@@ -8,10 +8,10 @@
 #include <vector>
 
 class DialogSeam;
+class NoteEdit;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 class QTimer;
@@ -20,7 +20,8 @@ class RegisterBrowser;
 // Edit > Marks...: the mark of the record on view (its star, status and note, changed here), and every
 // marked record of the register in the main window's order, then the marks that fit no record now.
 // Activating a listed record shows it in the main window. It follows the main window: another record,
-// another order, another register, a mark set there.
+// another order, another register, a mark set there; and when it is opened or activated, or another
+// record is shown, what another viewer or mrv-tool changed meanwhile.
 class MarksWindow : public QDialog {
 public:
     MarksWindow(RegisterBrowser& browser, BrowserMarks& marks, DialogSeam& seam, QWidget* mainWindow);
@@ -34,6 +35,8 @@ public:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    // Activated, the window shows what other programs changed meanwhile.
+    void changeEvent(QEvent* event) override;
 
 private:
     // A note as typed for one record.
@@ -49,7 +52,6 @@ private:
     void starToggled(bool on);
     void statusChosen(int index);
     void noteTyped();
-    QString noteText() const;
     void showNote(const QString& note);
     bool saveTyped(TypedNote& typed, bool ask);
     void saveTypedNotes(bool ask);
@@ -62,7 +64,7 @@ private:
     QLabel* m_record = nullptr;
     QCheckBox* m_star = nullptr;
     QComboBox* m_status = nullptr;
-    QPlainTextEdit* m_note = nullptr;
+    NoteEdit* m_note = nullptr;
     QPushButton* m_saveNote = nullptr;
     QLabel* m_count = nullptr;
     QTableWidget* m_list = nullptr;

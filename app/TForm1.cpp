@@ -16,6 +16,7 @@
 #include "Messages.h"
 #include "PageControl.h"
 #include "PrintListWindow.h"
+#include "PublishingCommands.h"
 #include "RecordRows.h"
 #include "RelatedCommands.h"
 #include "StatsCommands.h"
@@ -119,6 +120,8 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     });
     m_stats = std::make_unique<StatsCommands>(*this, *m_menu, m_browser, *m_seam, m_files->outputGuard());
     m_related = std::make_unique<RelatedCommands>(*this, *m_menu, m_browser);
+    m_publishing = std::make_unique<PublishingCommands>(*this, *m_menu, *this, m_browser, *m_seam, m_print,
+                                                        m_files->outputGuard());
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
 }
@@ -190,7 +193,7 @@ void TForm1::connectControls() {
     connect(&m_menu->copyCitation, &QAction::triggered, this, [this] { m_browser.mnuCopyCitationClick(); });
     connect(&m_menu->about, &QAction::triggered, this, [this] { m_browser.mnuAboutClick(); });
     connect(&m_menu->helpAbout, &QAction::triggered, this, [this] { m_browser.mnuAboutClick(); });
-    connect(&m_menu->printList, &QAction::triggered, this, [this] {
+    connect(&m_menu->viewPrintList, &QAction::triggered, this, [this] {
         if (!m_printList)
             m_printList = std::make_unique<PrintListWindow>(m_browser, this);
         m_printList->present();

@@ -24,6 +24,7 @@ class MarkStar;
 class MarkFileCommands;
 class PrintListWindow;
 class HelpWindow;
+class PublishingCommands;
 class StatsCommands;
 
 // The main window. It builds the controls, shows what the browser tells it to, and hands every user
@@ -115,4 +116,5 @@ private:
     std::unique_ptr<PrintListWindow> m_printList; // made on first use
     std::unique_ptr<HelpWindow> m_help;           // made on first use
     std::unique_ptr<ImportCommands> m_import;
+    std::unique_ptr<PublishingCommands> m_publishing; // the web site, the printed index, lists
 };

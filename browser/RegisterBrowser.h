@@ -142,6 +142,9 @@ public:
     // another register.
     std::vector<int> positionsOf(const RecordSet& set) const;
     RecordList recordsOf(const RecordSet& set) const;
+    // The set's records in the Name tab's order, whatever the order of the moment: file order sorted by
+    // name, as `mrv-tool search --order name` lists them.
+    RecordList inNameOrder(const RecordSet& set) const;
     // The sheets a print of the set would draw, worked out without showing anything: as Print prints
     // the record on view, as Print List prints its entries.
     std::vector<SheetTexts> sheetsOf(const RecordSet& set) const;

@@ -124,7 +124,7 @@ MarkWrite BrowserMarks::saveNote(const NoteEdit& edit, const QString& text) {
                             ? marks->change(edit.key, change)
                             : m_db.change(edit.registerId, edit.key, change);
     if (w.outcome != MarkWrite::Outcome::Failed)
-        changed();
+        tellChanged();
     return w;
 }
 
@@ -177,10 +177,10 @@ std::string BrowserMarks::researchNote(std::uint32_t ordinal) const {
 }
 
 std::vector<Mark> BrowserMarks::allMarks() {
+    takeOutsideChanges();
     RegisterMarks* marks = current();
     if (!marks)
         return {};
-    marks->refresh();
     return marks->allMarks([this](std::uint32_t o) { return m_browser.positionOf(o); });
 }
 
@@ -193,8 +193,16 @@ MergeReport BrowserMarks::importMarks(std::vector<Mark> incoming, MergePreferenc
     }
     MergeReport report = marks->importMarks(std::move(incoming), prefer);
     if (report.ok())
-        changed();
+        tellChanged();
     return report;
+}
+
+bool BrowserMarks::takeOutsideChanges() {
+    RegisterMarks* marks = current();
+    if (!marks || !marks->refresh())
+        return false;
+    tellChanged();
+    return true;
 }
 
 bool BrowserMarks::show(const Row& row) {

@@ -100,6 +100,9 @@ public:
     // Merges a mark file's marks into the register's (as mrv-tool marks import does), telling the
     // followers of the change; the report's error says why nothing was merged.
     MergeReport importMarks(std::vector<Mark> incoming, MergePreference prefer);
+    // Takes in what another viewer or mrv-tool wrote to the database since the marks were read, and tells
+    // the listeners (changed) when there was anything; true then.
+    bool takeOutsideChanges();
     // Shows the record of a row in the main window, as a find does; false for a moved or changed mark.
     bool show(const Row& row);
 

@@ -8,6 +8,7 @@
 #include "MarksCommands.h"
 #include "Messages.h"
 #include "ProjectVersion.h"
+#include "PublishCommands.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
 #include "StdoutWriter.h"
@@ -142,6 +143,24 @@ const std::vector<Subcommand>& subcommands() {
          false,
          &checkStats,
          &printStats},
+        {"publish",
+         "publish --out DIR [CRITERIA] [--title TEXT]\n"
+         "                               the records (all, or those that meet the criteria) as a web site",
+         withCriteria({"out", "title"}),
+         {"out"},
+         false,
+         &checkPublish,
+         &publishSite},
+        {"index",
+         "index --by surname|interment|place|year [CRITERIA] [--pdf FILE [--paper a4|letter] [--title "
+         "TEXT]]\n"
+         "                               the printed index: one entry a line, by surname or under places or\n"
+         "                               years; --pdf: set in two columns as a PDF file",
+         withCriteria({"by", "pdf", "paper", "title"}),
+         {"by"},
+         false,
+         &checkIndex,
+         &printIndex},
         {"marks list",
          "marks list [MARKS]           the marked records, then the marks moved or changed",
          marksOptions({"star", "status", "note"}),

@@ -246,7 +246,8 @@ void FileCommandsTest::fileMenuStandsBeforeEdit() {
     QCOMPARE(actionTexts(find<QMenu>("mnuFile")),
              (QStringList{"Open...", "Recent Registers", "Import Transcription...", "Export as CSV...",
                           "Export as GEDCOM...", "Export with Marks as CSV...", "Import Marks...",
-                          "Export Marks...", "Print Preview...", "View Print List...", "Exit"}));
+                          "Export Marks...", "Print Preview...", "View Print List...",
+                          "Publish as Web Site...", "Print Index...", "Print as List...", "Exit"}));
     QCOMPARE(find<QAction>("mnuOpen")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     QCOMPARE(find<QAction>("mnuExit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     QCOMPARE(actionTexts(find<QMenu>("mnuEdit")),

@@ -114,9 +114,9 @@ void HelpAndPrintListTest::helpMenuComesLast() {
     QCOMPARE(visibleTexts(find<QMenu>("mnuHelp")->actions()),
              (QStringList{"Manual", "Keyboard Shortcuts", "About Tolvane County Death Records"}));
     QCOMPARE(find<QAction>("mnuManual")->shortcut(), QKeySequence(Qt::Key_F1));
-    QVERIFY(find<QMenu>("mnuFile")->actions().contains(find<QAction>("mnuPrintList")));
-    QCOMPARE(find<QAction>("mnuPrintList")->text(), QStringLiteral("View Print &List..."));
-    QCOMPARE(find<QAction>("mnuPrintList")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+    QVERIFY(find<QMenu>("mnuFile")->actions().contains(find<QAction>("mnuViewPrintList")));
+    QCOMPARE(find<QAction>("mnuViewPrintList")->text(), QStringLiteral("View Print Lis&t..."));
+    QCOMPARE(find<QAction>("mnuViewPrintList")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
 
     int abouts = 0;
     m_seam->onModal = [&abouts](QDialog& d) { abouts += d.objectName() == QStringLiteral("TForm2"); };
