@@ -67,6 +67,10 @@ QString RecentRegisters::settingsFile() {
            QStringLiteral(".conf");
 }
 
+bool RecentRegisters::settingsFileUsable() {
+    return persistent() && settingsFileState() == SettingsFile::Usable;
+}
+
 std::vector<std::string> RecentRegisters::stored() const {
     if (!persistent() || settingsFileState() != SettingsFile::Usable)
         return m_runOnly;

@@ -33,6 +33,10 @@ public:
     // Where the list is kept: ORGANISATION/APPLICATION.conf in the user's configuration folder
     // ($XDG_CONFIG_HOME, or ~/.config), where QSettings keeps an application's settings.
     static QString settingsFile();
+    // True when the program keeps settings and the settings file may be read and written as it is: a
+    // regular file of at most MaxSettingsBytes, or none yet. What else keeps a setting there (where the
+    // windows stood) asks this first.
+    static bool settingsFileUsable();
 
 private:
     std::vector<std::string> stored() const;

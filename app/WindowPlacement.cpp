@@ -1,5 +1,7 @@
 #include "WindowPlacement.h"
 
+#include "RecentRegisters.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QScreen>
@@ -12,8 +14,11 @@ namespace {
 
 constexpr int Gap = 8;
 
-// Without an organisation name (tests) the program keeps no settings.
-bool keepsSettings() { return !QCoreApplication::organizationName().isEmpty(); }
+// Kept beside the recent registers, under the same care: without an organisation name (tests) the program
+// keeps no settings, and a settings file that is no regular file, or too large, is neither read nor
+// written.
+bool keepsSettings() { return RecentRegisters::settingsFileUsable(); }
+QSettings settings() { return QSettings(RecentRegisters::settingsFile(), QSettings::IniFormat); }
 // The window's frame where it was last closed.
 QString settingsKey(const QString& key) { return key + QStringLiteral("/frame"); }
 
@@ -90,7 +95,7 @@ void WindowPlacement::place(Member& member) {
     if (member.placed)
         remembered = QRect(window.pos(), window.size() + frameMargins(window));
     else if (keepsSettings())
-        if (const QRect frame = QSettings().value(settingsKey(member.how.key)).toRect(); frame.isValid())
+        if (const QRect frame = settings().value(settingsKey(member.how.key)).toRect(); frame.isValid())
             remembered = frame;
     member.placed = true;
     if (remembered) {
@@ -179,7 +184,7 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
 
 void WindowPlacement::hidden(Member& member) {
     if (keepsSettings())
-        QSettings().setValue(settingsKey(member.how.key), member.window->frameGeometry());
+        settings().setValue(settingsKey(member.how.key), member.window->frameGeometry());
     if (std::any_of(m_members.begin(), m_members.end(),
                     [](const Member& m) { return m.window && m.window->isVisible(); }))
         return;

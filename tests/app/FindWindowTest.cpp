@@ -877,10 +877,15 @@ void FindWindowTest::opensBesideTheMainWindow() {
     const QRect screen = m_form->screen()->availableGeometry();
     if (screen.width() < m_form->frameGeometry().width() + 8 + 520)
         QSKIP("the screen has no room for two windows side by side");
+    // The settings (where the window stood) in a folder of the test's own.
     QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     QCoreApplication::setOrganizationName(QStringLiteral("mrv-viewer-test"));
-    const auto forget = qScopeGuard([] { QCoreApplication::setOrganizationName(QString()); });
+    const auto forget = qScopeGuard([configHome] {
+        QCoreApplication::setOrganizationName(QString());
+        qputenv("XDG_CONFIG_HOME", configHome);
+    });
     const QRect mainBefore = m_form->frameGeometry();
     FindWindow* window = openFind();
     QVERIFY(window);
