@@ -1,5 +1,6 @@
 #include "MainMenu.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
@@ -43,9 +44,13 @@ std::vector<Menu> menus() {
           separator(), action(&MainMenu::exportCsv, "mnuExportCsv", "&Export as CSV..."),
           action(&MainMenu::exportGedcom, "mnuExportGedcom", "Export as &GEDCOM..."),
           action(&MainMenu::exportCsvWithMarks, "mnuExportCsvMarks", "Export with &Marks as CSV..."),
+          action(&MainMenu::importMarks, "mnuImportMarks", "Im&port Marks..."),
+          action(&MainMenu::exportMarks, "mnuExportMarks", "Export Mar&ks..."),
           action(&MainMenu::printPreview, "mnuPrintPreview", "Print Pre&view..."),
+          action(&MainMenu::viewPrintList, "mnuViewPrintList", "View Print Lis&t...",
+                 QKeySequence(Qt::CTRL | Qt::Key_L)),
           action(&MainMenu::publishSite, "mnuPublishSite", "Publish as &Web Site..."),
-          action(&MainMenu::printIndex, "mnuPrintIndex", "Print &Index..."),
+          action(&MainMenu::printIndex, "mnuPrintIndex", "Print In&dex..."),
           action(&MainMenu::printList, "mnuPrintList", "Print as &List..."), separator(),
           action(&MainMenu::exit, "mnuExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q))}},
         {"mnuEdit",
@@ -75,6 +80,11 @@ std::vector<Menu> menus() {
           action(&MainMenu::statistics, "mnuStatistics", "&Statistics...",
                  QKeySequence(Qt::CTRL | Qt::Key_I))}},
         {nullptr, nullptr, {action(&MainMenu::about, "mnuAbout", "&About")}},
+        {"mnuHelp",
+         "&Help",
+         {action(&MainMenu::manual, "mnuManual", "&Manual", QKeySequence(Qt::Key_F1)),
+          action(&MainMenu::keyboardShortcuts, "mnuKeyboardShortcuts", "&Keyboard Shortcuts"), separator(),
+          action(&MainMenu::helpAbout, "mnuHelpAbout", "&About Tolvane County Death Records")}},
     };
 }
 
@@ -85,20 +95,20 @@ MainMenu::MainMenu(QMainWindow& window) {
     for (const Menu& m : menus()) {
         QMenu* menu = nullptr;
         if (m.name) {
-            menu = new QMenu(QString::fromLatin1(m.text), &window);
+            menu = new QMenu(QCoreApplication::translate("MainMenu", m.text), &window);
             menu->setObjectName(QString::fromLatin1(m.name));
             bar->addMenu(menu);
         }
         for (const Item& item : m.items) {
             if (item.submenu) {
-                QMenu* sub = menu->addMenu(QString::fromLatin1(item.text));
+                QMenu* sub = menu->addMenu(QCoreApplication::translate("MainMenu", item.text));
                 sub->setObjectName(QString::fromLatin1(item.name));
                 this->*item.submenu = sub;
             } else if (item.action) {
                 QAction& a = this->*item.action;
                 a.setParent(&window);
                 a.setObjectName(QString::fromLatin1(item.name));
-                a.setText(QString::fromLatin1(item.text));
+                a.setText(QCoreApplication::translate("MainMenu", item.text));
                 a.setShortcut(item.key);
                 if (menu)
                     menu->addAction(&a);

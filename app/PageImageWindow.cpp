@@ -204,13 +204,8 @@ void PageImageWindow::addKeys() {
 }
 
 void PageImageWindow::present() {
-    if (!m_placed) {
-        placeBeside(*this, *parentWidget(), QSize(820, 680), 520);
-        m_placed = true;
-    }
-    show();
-    raise();
-    activateWindow();
+    WindowPlacement::of(*parentWidget())
+        .present(*this, {QStringLiteral("pageImageWindow"), QSize(820, 680), QSize(520, 420)});
     m_canvas->setFocus(Qt::ShortcutFocusReason);
 }
 

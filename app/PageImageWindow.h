@@ -83,5 +83,4 @@ private:
     QLabel* m_offsetLabel = nullptr;
     QSpinBox* m_offset = nullptr;
     ScanCheckBar* m_checkBar = nullptr;
-    bool m_placed = false;
 };

@@ -21,6 +21,10 @@ class ImportCommands;
 class RelatedCommands;
 class MarkCommands;
 class PageImageCommands;
+class MarkStar;
+class MarkFileCommands;
+class PrintListWindow;
+class HelpWindow;
 class PublishingCommands;
 class StatsCommands;
 
@@ -108,6 +112,10 @@ private:
     std::unique_ptr<StatsCommands> m_stats;
     std::unique_ptr<RelatedCommands> m_related;
     std::unique_ptr<MarkCommands> m_marks;
+    std::unique_ptr<MarkStar> m_markStar;
+    std::unique_ptr<MarkFileCommands> m_markFiles;
+    std::unique_ptr<PrintListWindow> m_printList; // made on first use
+    std::unique_ptr<HelpWindow> m_help;           // made on first use
     std::unique_ptr<ImportCommands> m_import;
     std::unique_ptr<PublishingCommands> m_publishing; // the web site, the printed index, lists
     std::unique_ptr<PageImageCommands> m_images;

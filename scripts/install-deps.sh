@@ -28,7 +28,8 @@ headless_packages=(xvfb xdotool imagemagick)
 test_packages=(
   clang libclang-rt-14-dev libgtest-dev googletest libbenchmark-dev
   xauth xclip poppler-utils clang-format
-  # The Page Image window's tests under a window manager (xprop sees that it runs).
+  # The window manager the real-window tests run the viewer under (the Page Image window's tests, the
+  # windows' layout), and xwininfo and xprop to see where it put them.
   openbox x11-utils
   # The install tests: the validators, and the MIME database that must learn the register's type.
   desktop-file-utils appstream libxml2-utils shared-mime-info

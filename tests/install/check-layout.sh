@@ -122,4 +122,14 @@ check_layout() {
     fail "$doc/copyright is missing or not in the machine-readable format"
   gzip -dc "$doc/changelog.gz" 2>/dev/null | head -n 1 | grep -q "^mrv-viewer ($version) " ||
     fail "$doc/changelog.gz is missing or does not begin with version $version"
+
+  # ---- the manual: every file it links to or shows is installed beside it --------------------------
+  local html="$doc/html/index.html" target
+  if [ ! -f "$html" ]; then
+    fail "$html is missing"
+  else
+    while read -r target; do
+      [ -f "$doc/html/$target" ] || fail "the manual links to $target, which is not installed"
+    done < <(grep -o '\(href\|src\)="[^"#][^"]*"' "$html" | sed 's/^[a-z]*="\([^"#]*\).*/\1/' | sort -u)
+  fi
 }
