@@ -20,6 +20,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 std::unique_ptr<QMessageBox> QtDialogSeam::messageBox(QWidget* parent, RegisterView::MessageKind kind,
@@ -204,4 +205,18 @@ void QtDialogSeam::execPrintPreview(QWidget* parent, QPrinter& printer,
         });
     }
     dialog.exec();
+}
+
+void showProgramMessage(DialogSeam& seam, QWidget* parent, RegisterView::MessageKind kind,
+                        const UserMessage& message) {
+    seam.showMessage(parent, kind, QCoreApplication::translate("Messages", messages::ProgramName),
+                     message.forDisplay());
+}
+
+void reportOutOfMemory(DialogSeam& seam, QWidget* parent, messages::MemoryTask task) {
+    const bool shown = runWithinMemory([&] {
+        showProgramMessage(seam, parent, RegisterView::MessageKind::Error, messages::outOfMemory(task));
+    });
+    if (!shown)
+        std::fputs("There is not enough memory for what was asked.\n", stderr);
 }

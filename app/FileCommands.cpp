@@ -39,10 +39,11 @@ FileCommands::FileCommands(QMainWindow& window, MainMenu& menu, RegisterView& vi
     connect(m_recentMenu, &QMenu::aboutToShow, this, &FileCommands::updateRecentMenu);
     // The records to export are listed and written out in full: a register of millions may not fit.
     connect(&menu.exportCsv, &QAction::triggered, this, [this] {
-        runWithinMemory(m_view, QStringLiteral("export the records"), [this] { exportCsv(); });
+        runWithinMemory(m_seam, &m_window, messages::MemoryTask::ExportTheRecords, [this] { exportCsv(); });
     });
     connect(&menu.exportGedcom, &QAction::triggered, this, [this] {
-        runWithinMemory(m_view, QStringLiteral("export the records"), [this] { exportGedcom(); });
+        runWithinMemory(m_seam, &m_window, messages::MemoryTask::ExportTheRecords,
+                        [this] { exportGedcom(); });
     });
     connect(&menu.printPreview, &QAction::triggered, this, &FileCommands::printPreview);
     connect(&menu.exit, &QAction::triggered, &window, &QWidget::close);
@@ -218,5 +219,6 @@ void FileCommands::printPreview() {
     m_seam.execPrintPreview(&m_window, m_print.printer(), paint,
                             [this, &set] { return m_browser.printSet(set); });
     if (!m_previewError.isEmpty())
-        m_view.showMessage(RegisterView::MessageKind::Error, m_previewError);
+        m_view.showMessage(RegisterView::MessageKind::Error,
+                           Notice{Notice::What::PrinterFailed, {m_previewError}});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Mark.h"
+#include "Messages.h"
 #include "PersonFinder.h"
 
 #include <QObject>
@@ -32,7 +33,7 @@ public:
     void findPrevious();
 
 private:
-    void step(PersonFinder::Step (PersonFinder::*how)(), const QString& task);
+    void step(PersonFinder::Step (PersonFinder::*how)(), messages::MemoryTask task);
     void stepped(PersonFinder::Step step);
     FindWindow& window();
 

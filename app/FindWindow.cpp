@@ -97,7 +97,7 @@ void FindWindow::find() {
     });
     // Out of memory, the last search's matches stay listed.
     if (!searched) {
-        showProblem(CriteriaProblem{Criterion::None, outOfMemoryMessage(QStringLiteral("search")).plain()});
+        showOutOfMemory(messages::MemoryTask::Search);
         return;
     }
     if (problem) {
@@ -125,7 +125,7 @@ void FindWindow::refresh() {
         // Matches under the numbers they had before a sort would be wrong: the list goes instead.
         m_model->clear();
         m_count->clear();
-        showOutOfMemory(QStringLiteral("list the matches"));
+        showOutOfMemory(messages::MemoryTask::ListTheMatches);
         return;
     }
     fitColumns();
@@ -250,7 +250,7 @@ QLineEdit* FindWindow::fieldOf(Criterion criterion) const {
 
 void FindWindow::showProblem(const CriteriaProblem& problem) {
     QLabel* label = problemLabelOf(problem.criterion);
-    label->setText(problem.message);
+    label->setText(messages::criteriaProblem(problem));
     label->show();
     fieldOf(problem.criterion)->setFocus(Qt::OtherFocusReason);
 }
@@ -284,9 +284,9 @@ void FindWindow::changeEvent(QEvent* event) {
         colourProblems();
 }
 
-void FindWindow::showOutOfMemory(const QString& task) {
+void FindWindow::showOutOfMemory(messages::MemoryTask task) {
     QLabel* label = problemLabelOf(Criterion::None);
-    label->setText(outOfMemoryMessage(task).plain());
+    label->setText(messages::outOfMemory(task).plain());
     label->show();
 }
 

@@ -5,6 +5,7 @@
 #include "FontSetup.h"
 #include "LetterBar.h"
 #include "LetterBarLayout.h"
+#include "Messages.h"
 #include "PageControl.h"
 #include "PrinterIcon.h"
 #include "RecordRows.h"
@@ -198,7 +199,7 @@ void buildLetterBar(QWidget* tabName, int tabWidth, FormControls& c) {
         b->setGeometry(g.buttonLefts[static_cast<std::size_t>(i)], g.buttonTop, g.buttonWidth,
                        g.buttonHeight);
         b->setEnabled(false);
-        b->setToolTip(letterHint(i));
+        b->setToolTip(messages::text(BrowserText::LetterHint, {QString(QChar('A' + i))}));
         b->setAccessibleName(QStringLiteral("Letter ") + letter);
         c.letterButtons[static_cast<std::size_t>(i)] = b;
     }

@@ -21,7 +21,8 @@ MarkCommands::MarkCommands(QMainWindow& form, MainMenu& menu, RegisterView& view
     connect(&menu.marks, &QAction::triggered, this, &MarkCommands::showMarks);
     // As the record export: the records are listed and written out in full.
     connect(&menu.exportCsvWithMarks, &QAction::triggered, this, [this] {
-        runWithinMemory(m_view, QStringLiteral("export the records"), [this] { exportWithMarks(); });
+        runWithinMemory(m_seam, &m_form, messages::MemoryTask::ExportTheRecords,
+                        [this] { exportWithMarks(); });
     });
 }
 
@@ -34,7 +35,8 @@ BrowserMarks& MarkCommands::marks() {
     if (!m_marks) {
         m_marks = std::make_unique<BrowserMarks>(m_browser, m_dbPath, [this] { return m_guard.files(); });
         if (!m_marks->problem().isEmpty())
-            m_view.showMessage(m_marks->available() ? RegisterView::MessageKind::Information
+            showProgramMessage(m_seam, &m_form,
+                               m_marks->available() ? RegisterView::MessageKind::Information
                                                     : RegisterView::MessageKind::Error,
                                m_marks->problem());
     }
@@ -65,7 +67,7 @@ void MarkCommands::toggleStar() {
     const MarkWrite write = marks.toggleStarOnView();
     // A problem just shown on first use is not shown again for the same cause.
     if (!write.written() && !write.error.isEmpty() && !(firstUse && write.error == marks.problem()))
-        m_view.showMessage(RegisterView::MessageKind::Error, write.error);
+        showProgramMessage(m_seam, &m_form, RegisterView::MessageKind::Error, write.error);
 }
 
 void MarkCommands::showMarks() { window().present(); }

@@ -314,9 +314,11 @@ void TForm1::setActiveTab(int index) {
     m_controls.pageControl->setCurrentIndex(index);
 }
 
-void TForm1::showMessage(MessageKind kind, const UserMessage& message) {
-    m_seam->showMessage(this, kind, QString::fromLatin1(messages::ProgramName), message.forDisplay());
+void TForm1::showMessage(MessageKind kind, const Notice& notice) {
+    showProgramMessage(*m_seam, this, kind, messages::of(notice));
 }
+
+QString TForm1::text(BrowserText what, const QStringList& texts) const { return messages::text(what, texts); }
 
 void TForm1::setWaitCursor(bool on) {
     if (on) {

@@ -51,7 +51,8 @@ public:
     void setBookIndex(int index) override;
     int activeTab() const override;
     void setActiveTab(int index) override;
-    void showMessage(MessageKind kind, const UserMessage& message) override;
+    void showMessage(MessageKind kind, const Notice& notice) override;
+    QString text(BrowserText what, const QStringList& texts = {}) const override;
     void setWaitCursor(bool on) override;
     void processPendingEvents() override;
     void keepAlive() override;

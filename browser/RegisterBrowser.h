@@ -8,7 +8,6 @@
 #include "RecordSetSources.h"
 #include "Register.h"
 #include "RegisterFile.h"
-#include "RegisterTitle.h"
 #include "RegisterView.h"
 #include "SheetTexts.h"
 #include "TDeathRecord.h"
@@ -51,13 +50,11 @@ public:
 
     // How reading and importing a register went.
     struct LoadResult {
-        RegisterReadResult::Failure failure = RegisterReadResult::Failure::None;
-        UserMessage message;   // what the user was shown
+        RegisterReadResult::Failure failure = RegisterReadResult::Failure::None; // what the user was told
         bool declined = false; // the file was read, but the caller chose not to open it
         bool ok() const { return failure == RegisterReadResult::Failure::None && !declined; }
     };
 
-    static constexpr const char* BaseCaption = RegisterTitle;
     static constexpr std::uint32_t Black = 0x000000;
     static constexpr std::uint32_t Green = 0x008000;
     static constexpr int LetterCount = 26;

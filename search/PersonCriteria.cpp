@@ -8,10 +8,11 @@ namespace {
 
 bool yearInRange(int year) { return year >= 1 && year <= 9999; }
 
-std::optional<CriteriaProblem> emptyText(const std::optional<QString>& text, Criterion criterion,
-                                         const char* message) {
+using Why = CriteriaProblem::Why;
+
+std::optional<CriteriaProblem> emptyText(const std::optional<QString>& text, Criterion criterion) {
     if (text && trimBlanks(*text).isEmpty())
-        return CriteriaProblem{criterion, QString::fromLatin1(message)};
+        return CriteriaProblem{criterion, Why::Empty};
     return std::nullopt;
 }
 
@@ -20,37 +21,33 @@ std::optional<CriteriaProblem> emptyText(const std::optional<QString>& text, Cri
 std::optional<CriteriaProblem> validateCriteria(const PersonCriteria& c) {
     if (!c.surname && !c.given && !c.parent && !c.place && !c.interment && !c.cause && !c.anywhere &&
         !c.fromYear && !c.toYear)
-        return CriteriaProblem{Criterion::None, QStringLiteral("Give at least one criterion to search for.")};
+        return CriteriaProblem{Criterion::None, Why::NoCriterion};
 
-    if (auto p = emptyText(c.surname, Criterion::Surname, "The surname is empty."))
+    if (auto p = emptyText(c.surname, Criterion::Surname))
         return p;
     const bool soundsLike =
         c.surnameMatch == SurnameMatch::Sounds || c.surnameMatch == SurnameMatch::DaitchMokotoff;
     // Either code needs a letter a to z (Soundex and Daitch-Mokotoff keep the same letters).
     if (c.surname && soundsLike && !soundex(folding::foldText(trimBlanks(*c.surname))))
-        return CriteriaProblem{
-            Criterion::Surname,
-            QStringLiteral("A surname to sound like needs at least one letter from a to z.")};
+        return CriteriaProblem{Criterion::Surname, Why::NoLetterToSound};
     if (c.given && person::collapseBlanks(folding::foldText(trimBlanks(*c.given))).empty())
-        return CriteriaProblem{Criterion::Given, QStringLiteral("The given names are empty or only blanks.")};
-    if (auto p = emptyText(c.parent, Criterion::Parent, "The parent's name is empty."))
+        return CriteriaProblem{Criterion::Given, Why::Empty};
+    if (auto p = emptyText(c.parent, Criterion::Parent))
         return p;
-    if (auto p = emptyText(c.place, Criterion::Place, "The place of death is empty."))
+    if (auto p = emptyText(c.place, Criterion::Place))
         return p;
-    if (auto p = emptyText(c.interment, Criterion::Interment, "The place of interment is empty."))
+    if (auto p = emptyText(c.interment, Criterion::Interment))
         return p;
-    if (auto p = emptyText(c.cause, Criterion::Cause, "The cause of death is empty."))
+    if (auto p = emptyText(c.cause, Criterion::Cause))
         return p;
-    if (auto p = emptyText(c.anywhere, Criterion::Anywhere, "The text to find anywhere is empty."))
+    if (auto p = emptyText(c.anywhere, Criterion::Anywhere))
         return p;
     if (c.fromYear && !yearInRange(*c.fromYear))
-        return CriteriaProblem{Criterion::FromYear,
-                               QStringLiteral("The from year must be a whole number from 1 to 9999.")};
+        return CriteriaProblem{Criterion::FromYear, Why::NotAYear};
     if (c.toYear && !yearInRange(*c.toYear))
-        return CriteriaProblem{Criterion::ToYear,
-                               QStringLiteral("The to year must be a whole number from 1 to 9999.")};
+        return CriteriaProblem{Criterion::ToYear, Why::NotAYear};
     if (c.fromYear && c.toYear && *c.fromYear > *c.toYear)
-        return CriteriaProblem{Criterion::ToYear, QStringLiteral("The to year is before the from year.")};
+        return CriteriaProblem{Criterion::ToYear, Why::ToBeforeFrom};
     return std::nullopt;
 }
 

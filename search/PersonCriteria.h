@@ -28,9 +28,19 @@ struct PersonCriteria {
 // problem is with the criteria as a whole.
 enum class Criterion { None, Surname, Given, Parent, Place, Interment, Cause, Anywhere, FromYear, ToYear };
 
+// What keeps criteria from being searched, and in which criterion (the window and mrv-tool word it:
+// messages::criteriaProblem).
 struct CriteriaProblem {
+    enum class Why {
+        NoCriterion,     // none given at all (criterion None)
+        Empty,           // a text criterion that is empty or only blanks
+        NoLetterToSound, // a surname to sound like without a letter a to z
+        NotAYear,        // a year that is no whole number from 1 to 9999
+        ToBeforeFrom,    // the to year before the from year (criterion ToYear)
+    };
     Criterion criterion = Criterion::None;
-    QString message;
+    Why why = Why::NoCriterion;
+    bool operator==(const CriteriaProblem&) const = default;
 };
 
 // The first problem that keeps the criteria from being searched, or nothing when they are fine. The

@@ -6,6 +6,7 @@
 #include "Criteria.h"
 #include "ImportCommand.h"
 #include "MarksCommands.h"
+#include "Messages.h"
 #include "ProjectVersion.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
@@ -304,7 +305,8 @@ int run(int argc, char** argv, StdoutWriter& out) {
         if (loaded.failure == RegisterReadResult::Failure::OutOfMemory) {
             std::cerr << "mrv-tool: not enough memory to load " << name << "\n";
         } else {
-            std::cerr << withNameAsGiven(loaded.message, name) << "\n";
+            const Notice cannotOpen{Notice::What::CannotOpenFile, {QString()}, loaded.failure};
+            std::cerr << withNameAsGiven(messages::of(cannotOpen), name) << "\n";
         }
         return 1;
     }

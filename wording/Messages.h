@@ -1,28 +1,42 @@
 #pragma once
 
-#include "RegisterFile.h"
+#include "Notice.h"
+#include "PersonCriteria.h"
 #include "SafeSave.h"
 #include "UserMessage.h"
 
 #include <QString>
+#include <QStringList>
 
-// The messages of the register's commands that the main window's boxes and mrv-tool give the user,
-// each built here and nowhere else (the research windows word their own).
+// The program's words for what the browser tells the user and for the texts it puts on the window,
+// each worded here once. They are the window's source texts, translated when the window has installed
+// a translation (QCoreApplication::translate, context "Messages"); mrv-tool installs none, so it says
+// them in English, as its contract has them.
 namespace messages {
 
 // The title of the program's message boxes.
 inline constexpr const char* ProgramName = "Tolvane County Death Records";
 
-// "Cannot open file NAME." and, where it helps, a second line saying why.
-UserMessage cannotOpenFile(const QString& fileName, RegisterReadResult::Failure failure);
-// The date boxes as they stand: "Date "MONTH DAY, YEAR" is not valid.  Please check it."
-UserMessage dateNotValid(const QString& month, const QString& day, const QString& year);
-UserMessage dateNotFound();
-UserMessage numberOutOfPageRange();
-UserMessage bookDoesNotContainPage(const QString& book, int page);
-UserMessage printListEmpty();
+UserMessage of(const Notice& notice);
+QString text(BrowserText what, const QStringList& texts = {});
+
 // The message a failed save shows (see saveFile), for every writer alike: "Cannot write PATH: REASON";
 // a target that is a register names that register.
 UserMessage cannotWrite(const QString& path, const SaveResult& result);
+
+// "The surname is empty.", "The to year is before the from year." and the like.
+QString criteriaProblem(const CriteriaProblem& problem);
+
+// What memory ran out for, in a command the user gave.
+enum class MemoryTask {
+    Search,
+    ListTheMatches,
+    FindTheNextMatch,
+    FindThePreviousMatch,
+    ExportTheRecords,
+    FindTheRelatedRecords
+};
+// "There is not enough memory to search." and the like.
+UserMessage outOfMemory(MemoryTask task);
 
 } // namespace messages

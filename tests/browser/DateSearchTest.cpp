@@ -107,6 +107,7 @@ TEST_P(DatePatternTest, YearMonthAndDayParts) {
     const PatternCase& c = GetParam();
     DateBoxes boxes;
     boxes.monthIndex = c.monthIndex;
+    boxes.anyDay = std::string_view(c.day) == "Any"; // the day box's first item
     boxes.dayText = c.day;
     boxes.yearText = c.year;
     EXPECT_EQ(datePattern(boxes), c.pattern);

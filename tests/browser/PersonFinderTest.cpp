@@ -145,8 +145,7 @@ TEST(PersonFinder, BadCriteriaSearchNothing) {
     backwards.toYear = 1899;
     const std::optional<CriteriaProblem> problem = finder.search(backwards);
     ASSERT_TRUE(problem);
-    EXPECT_EQ(problem->criterion, Criterion::ToYear);
-    EXPECT_FALSE(problem->message.isEmpty());
+    EXPECT_EQ(*problem, (CriteriaProblem{Criterion::ToYear, CriteriaProblem::Why::ToBeforeFrom}));
     // The last search stands.
     EXPECT_EQ(positions(finder), SmithParentsInNameOrder);
     EXPECT_EQ(finder.criteria().parent, QStringLiteral("smith"));
