@@ -2,6 +2,7 @@
 
 #include "Cp1252.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -56,7 +57,10 @@ FigureChart::FigureChart(const figures::Table& table, QFont font, Colors colors)
     m_marks.resize(m_table.rows.size());
 }
 
-QString FigureChart::labelText(const figures::Row& row) { return cp1252::decode(row.label); }
+QString FigureChart::labelText(const figures::Row& row) {
+    // The program's own labels in the window's words; the register's as they stand.
+    return row.worded ? QCoreApplication::translate("Figures", row.label.c_str()) : cp1252::decode(row.label);
+}
 
 double FigureChart::lineHeight() const { return QFontMetricsF(m_font).height(); }
 

@@ -15,10 +15,6 @@
 
 namespace {
 
-const QString RegisterFilter = QStringLiteral("Registers (*.mrv);;All files (*)");
-const QString CsvFilter = QStringLiteral("CSV files (*.csv);;All files (*)");
-const QString GedcomFilter = QStringLiteral("GEDCOM files (*.ged);;All files (*)");
-
 std::string bytesOf(const QString& path) {
     const QByteArray encoded = QFile::encodeName(path);
     return std::string(encoded.constData(), static_cast<std::size_t>(encoded.size()));
@@ -73,8 +69,8 @@ void FileCommands::open() {
     QString folder = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
     if (!m_startFolder.isEmpty())
         folder = m_startFolder;
-    const std::optional<QString> path =
-        m_seam.askOpenFileName(&m_window, QStringLiteral("Open Register"), folder, RegisterFilter);
+    const std::optional<QString> path = m_seam.askOpenFileName(&m_window, tr("Open Register"), folder,
+                                                               tr("Registers (*.mrv);;All files (*)"));
     if (path)
         openRegister(bytesOf(*path), *path);
 }
@@ -109,7 +105,7 @@ void FileCommands::updateRecentMenu() {
     // Set apart from the registers, and asked about: the keys move through the menu past the
     // separator, and one Down too many must not empty the list.
     m_recentMenu->addSeparator();
-    QAction* clear = m_recentMenu->addAction(QStringLiteral("&Clear Recent"));
+    QAction* clear = m_recentMenu->addAction(tr("&Clear Recent"));
     clear->setObjectName(QStringLiteral("mnuClearRecent"));
     connect(clear, &QAction::triggered, this, [this] {
         if (!m_seam.askConfirm(&m_window, tr("Clear Recent"),
@@ -152,18 +148,18 @@ std::optional<RecordList> FileCommands::chooseRecords(RecordSetSources::Use use,
 }
 
 void FileCommands::exportCsv() {
-    const QString title = QStringLiteral("Export as CSV");
-    const std::optional<RecordList> records = chooseRecords(
-        RecordSetSources::Export, title, QStringLiteral("Which records do you want to export?"));
+    const QString title = tr("Export as CSV");
+    const std::optional<RecordList> records =
+        chooseRecords(RecordSetSources::Export, title, tr("Which records do you want to export?"));
     if (!records)
         return;
     // Off by default: the file is then byte for byte what mrv-tool export writes. Excel reads UTF-8
     // without the mark as another code page.
     DialogSeam::CheckOption mark{tr("Byte-order mark for Excel"), false};
-    DialogSeam::CheckOption protect{QStringLiteral("Protect formulas for spreadsheets"), true, &mark};
+    DialogSeam::CheckOption protect{tr("Protect formulas for spreadsheets"), true, &mark};
     const std::optional<QString> path =
-        m_seam.askSaveFileName(&m_window, title, suggestedName(QStringLiteral(".csv")), CsvFilter, &protect,
-                               m_guard.check(&m_window));
+        m_seam.askSaveFileName(&m_window, title, suggestedName(QStringLiteral(".csv")),
+                               tr("CSV files (*.csv);;All files (*)"), &protect, m_guard.check(&m_window));
     if (!path)
         return;
     m_guard.save(
@@ -174,14 +170,14 @@ void FileCommands::exportCsv() {
 }
 
 void FileCommands::exportGedcom() {
-    const QString title = QStringLiteral("Export as GEDCOM");
-    const std::optional<RecordList> records = chooseRecords(
-        RecordSetSources::Export, title, QStringLiteral("Which records do you want to export?"));
+    const QString title = tr("Export as GEDCOM");
+    const std::optional<RecordList> records =
+        chooseRecords(RecordSetSources::Export, title, tr("Which records do you want to export?"));
     if (!records)
         return;
     const std::optional<QString> path =
-        m_seam.askSaveFileName(&m_window, title, suggestedName(QStringLiteral(".ged")), GedcomFilter, nullptr,
-                               m_guard.check(&m_window));
+        m_seam.askSaveFileName(&m_window, title, suggestedName(QStringLiteral(".ged")),
+                               tr("GEDCOM files (*.ged);;All files (*)"), nullptr, m_guard.check(&m_window));
     if (!path)
         return;
     // Named and dated as mrv-tool gedcom names and dates it, so the two give the same file (research
@@ -201,9 +197,9 @@ void FileCommands::exportGedcom() {
 void FileCommands::printPreview() {
     if (!m_browser.hasRecords())
         return;
-    const std::optional<RecordSet> chosen = chooseRecordSet(
-        m_seam, &m_window, m_browser.recordSetSources(), RecordSetSources::Print,
-        QStringLiteral("Print Preview"), QStringLiteral("Which records do you want to preview?"));
+    const std::optional<RecordSet> chosen =
+        chooseRecordSet(m_seam, &m_window, m_browser.recordSetSources(), RecordSetSources::Print,
+                        tr("Print Preview"), tr("Which records do you want to preview?"));
     if (!chosen)
         return;
     m_previewError.clear();

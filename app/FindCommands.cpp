@@ -30,7 +30,7 @@ FindCommands::FindCommands(QMainWindow& form, MainMenu& menu, RegisterBrowser& b
             m_window->recordShown();
     });
     // The matches as a record set, "Find Results".
-    m_browser.recordSetSources().add(this, QStringLiteral("Find Results"), RecordSetSources::Export,
+    m_browser.recordSetSources().add(this, tr("Find Results"), RecordSetSources::Export,
                                      [this]() -> std::optional<RecordSet> {
                                          // The last search of the register on view, once the window that
                                          // shows it has been opened.

@@ -30,7 +30,7 @@ namespace {
 
 QString countText(std::size_t count) {
     if (count == 0)
-        return QStringLiteral("No record matches.");
+        return FindWindow::tr("No record matches.");
     return recordCountText(count);
 }
 
@@ -53,7 +53,7 @@ FindWindow::FindWindow(PersonFinder& finder, RegisterBrowser& browser, QWidget* 
                        MarkedRecords marked)
     : QDialog(mainWindow), m_finder(finder), m_browser(browser), m_marked(std::move(marked)) {
     setObjectName(QStringLiteral("FindWindow"));
-    setWindowTitle(QStringLiteral("Find Person"));
+    setWindowTitle(tr("Find Person"));
     setModal(false);
     setSizeGripEnabled(true);
     // Closing the main window ends the program, this window open or not.

@@ -33,7 +33,8 @@ MarkCommands::~MarkCommands() {
 
 BrowserMarks& MarkCommands::marks() {
     if (!m_marks) {
-        m_marks = std::make_unique<BrowserMarks>(m_browser, m_dbPath, [this] { return m_guard.files(); });
+        m_marks = std::make_unique<BrowserMarks>(m_browser, m_dbPath, tr("Marked Records"),
+                                                 [this] { return m_guard.files(); });
         if (!m_marks->problem().isEmpty())
             showProgramMessage(m_seam, &m_form,
                                m_marks->available() ? RegisterView::MessageKind::Information
@@ -75,21 +76,21 @@ void MarkCommands::showMarks() { window().present(); }
 void MarkCommands::exportWithMarks() {
     if (!m_browser.hasRecords())
         return;
-    const QString title = QStringLiteral("Export with Marks as CSV");
+    const QString title = tr("Export with Marks as CSV");
     BrowserMarks& marks = this->marks();
     const std::optional<RecordSet> chosen =
         chooseRecordSet(m_seam, &m_form, m_browser.recordSetSources(), RecordSetSources::Export, title,
-                        QStringLiteral("Which records do you want to export?"));
+                        tr("Which records do you want to export?"));
     if (!chosen)
         return;
     const RecordList records = m_browser.recordsOf(*chosen);
     const QFileInfo info(m_browser.fileName());
     const QString name = info.completeBaseName() + QStringLiteral("-marks.csv");
-    DialogSeam::CheckOption protect{QStringLiteral("Protect formulas for spreadsheets"), true};
+    DialogSeam::CheckOption protect{tr("Protect formulas for spreadsheets"), true};
     const std::optional<QString> path = m_seam.askSaveFileName(
         &m_form, title,
         m_guard.suggestion(info.path() == QStringLiteral(".") ? name : info.path() + QLatin1Char('/') + name),
-        QStringLiteral("CSV files (*.csv);;All files (*)"), &protect, m_guard.check(&m_form));
+        tr("CSV files (*.csv);;All files (*)"), &protect, m_guard.check(&m_form));
     if (!path)
         return;
     m_guard.save(&m_form, *path,

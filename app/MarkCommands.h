@@ -22,6 +22,8 @@ class RegisterView;
 // the star of the record on view; Marks... opens the Marks window (one, made on first use, raised when
 // opened again). From the first use on, the marked records are offered to export and print.
 class MarkCommands : public QObject {
+    Q_OBJECT
+
 public:
     // guard: the main window's, through which the export saves; dbPath: the marks database
     // (MarkDatabase::defaultPath() for the program).

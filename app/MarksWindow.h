@@ -20,11 +20,15 @@ class RegisterBrowser;
 // Activating a listed record shows it in the main window. It follows the main window: another record,
 // another order, another register, a mark set there.
 class MarksWindow : public QDialog {
+    Q_OBJECT
+
 public:
     MarksWindow(RegisterBrowser& browser, BrowserMarks& marks, DialogSeam& seam, QWidget* mainWindow);
     ~MarksWindow() override;
 
     void present();
+    // A status in the window's words: "none", "to do", "confirmed", "not mine".
+    static QString statusText(MarkStatus status);
     // The rows the list shows, as the marks gave them.
     const std::vector<BrowserMarks::Row>& rows() const { return m_rows; }
 

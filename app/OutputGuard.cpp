@@ -3,6 +3,8 @@
 #include "Messages.h"
 #include "PrintJob.h"
 
+#include <QCoreApplication>
+
 OutputGuard::OutputGuard(DialogSeam& seam, FilesSource files) : m_seam(seam), m_files(std::move(files)) {}
 
 QString OutputGuard::suggestion(const QString& suggested) const { return files().freeName(suggested); }
@@ -25,7 +27,7 @@ bool OutputGuard::save(QWidget* parent, const QString& path, const SaveWriter& w
 
 void OutputGuard::tell(QWidget* parent, const QString& path, const SaveResult& result) const {
     m_seam.showMessage(parent, RegisterView::MessageKind::Error,
-                       QStringLiteral("Tolvane County Death Records"),
+                       QCoreApplication::translate("Messages", messages::ProgramName),
                        messages::cannotWrite(path, result).forDisplay());
 }
 

@@ -51,18 +51,17 @@ void RelatedWindow::buildControls() {
 
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("tblRelated"));
-    m_table->setAccessibleName(QStringLiteral("Related records"));
+    m_table->setAccessibleName(tr("Related records"));
     m_table->setModel(m_model);
     setUpRecordTable(*m_table);
     m_table->setShowGrid(false);
-    m_table->setToolTip(
-        QStringLiteral("Click a record, or press Enter on it, to show it in the main window"));
+    m_table->setToolTip(tr("Click a record, or press Enter on it, to show it in the main window"));
     // A click chooses at once; Enter is handled in eventFilter, so that it never reaches a button.
     connect(m_table, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& index) { choose(index.row()); });
     m_table->installEventFilter(this);
 
-    auto* close = new QPushButton(QStringLiteral("C&lose"), this);
+    auto* close = new QPushButton(tr("C&lose"), this);
     close->setObjectName(QStringLiteral("btnCloseRelated"));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QWidget::close);

@@ -31,8 +31,8 @@ SaveWriter bytesWriter(const QByteArray& bytes) {
 
 void StatsWindow::saveChart() {
     std::optional<QString> path = m_seam.askSaveFileName(
-        this, QStringLiteral("Save Chart"), m_guard.suggestion(suggestedName(QStringLiteral(".png"))),
-        QStringLiteral("PNG images (*.png);;SVG images (*.svg)"), nullptr, m_guard.check(this));
+        this, tr("Save Chart"), m_guard.suggestion(suggestedName(QStringLiteral(".png"))),
+        tr("PNG images (*.png);;SVG images (*.svg)"), nullptr, m_guard.check(this));
     if (!path)
         return;
     const QString suffix = QFileInfo(*path).suffix().toLower();
@@ -42,10 +42,10 @@ void StatsWindow::saveChart() {
         *path += QStringLiteral(".png");
         // The dialog asked about the name as typed; the picture's own name may be a file already.
         if (QFileInfo::exists(*path) &&
-            !m_seam.askConfirm(this, QStringLiteral("Save Chart"),
-                               QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                                   .arg(QFileInfo(*path).fileName()),
-                               QStringLiteral("&Replace")))
+            !m_seam.askConfirm(
+                this, tr("Save Chart"),
+                tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(*path).fileName()),
+                tr("&Replace")))
             return;
     }
     const bool svg = suffix == QStringLiteral("svg");
@@ -68,27 +68,25 @@ void StatsWindow::printChart() {
     if (!page)
         showError(job.error());
     else if (!chartimages::print(*page, m_table, chartTitle(), font()))
-        showError(QStringLiteral("The chart could not be printed."));
+        showError(tr("The chart could not be printed."));
     else if (!job.finish())
         showError(job.error());
 }
 
 void StatsWindow::exportTable() {
     const std::optional<QString> path = m_seam.askSaveFileName(
-        this, QStringLiteral("Export Table"), m_guard.suggestion(suggestedName(QStringLiteral(".csv"))),
-        QStringLiteral("CSV files (*.csv);;All files (*)"), nullptr, m_guard.check(this));
+        this, tr("Export Table"), m_guard.suggestion(suggestedName(QStringLiteral(".csv"))),
+        tr("CSV files (*.csv);;All files (*)"), nullptr, m_guard.check(this));
     if (!path)
         return;
     const bool months = m_table.kind == figures::Kind::YearMonth;
     QString csv = csvField(m_figures->horizontalHeaderItem(0)->text()) + QLatin1Char(',') +
-                  csvField(QStringLiteral("Deaths")) +
-                  (months ? QLatin1Char(',') + csvField(QStringLiteral("Unusual")) : QString()) +
+                  csvField(tr("Deaths")) + (months ? QLatin1Char(',') + csvField(tr("Unusual")) : QString()) +
                   QStringLiteral("\r\n");
     for (const figures::Row& row : m_table.rows)
         csv += csvField(FigureChart::labelText(row)) + QLatin1Char(',') +
                csvField(QString::number(row.count)) +
-               (months ? QLatin1Char(',') + csvField(row.flagged ? QStringLiteral("yes") : QString())
-                       : QString()) +
+               (months ? QLatin1Char(',') + csvField(row.flagged ? tr("yes") : QString()) : QString()) +
                QStringLiteral("\r\n");
     const QByteArray bytes = csv.toUtf8();
     m_guard.save(this, *path, bytesWriter(bytes));

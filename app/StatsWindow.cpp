@@ -1,6 +1,5 @@
 #include "StatsWindow.h"
 
-#include "Cp1252.h"
 #include "DialogSeam.h"
 #include "FigureChart.h"
 #include "FigureChartView.h"
@@ -12,6 +11,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHeaderView>
@@ -35,19 +35,23 @@ struct KindChoice {
     const char* title; // of the chart: "Deaths by ..."
 };
 const KindChoice KindChoices[] = {
-    {figures::Kind::Year, "Year", "year"},
-    {figures::Kind::Month, "Month", "month"},
-    {figures::Kind::YearMonth, "Year and month", "year and month"},
-    {figures::Kind::Age, "Age", "age"},
-    {figures::Kind::Cause, "Cause", "cause"},
-    {figures::Kind::CauseGroup, "Cause group", "cause group"},
-    {figures::Kind::Place, "Place", "place of death"},
+    {figures::Kind::Year, QT_TRANSLATE_NOOP("StatsWindow", "Year"), QT_TRANSLATE_NOOP("StatsWindow", "year")},
+    {figures::Kind::Month, QT_TRANSLATE_NOOP("StatsWindow", "Month"),
+     QT_TRANSLATE_NOOP("StatsWindow", "month")},
+    {figures::Kind::YearMonth, QT_TRANSLATE_NOOP("StatsWindow", "Year and month"),
+     QT_TRANSLATE_NOOP("StatsWindow", "year and month")},
+    {figures::Kind::Age, QT_TRANSLATE_NOOP("StatsWindow", "Age"), QT_TRANSLATE_NOOP("StatsWindow", "age")},
+    {figures::Kind::Cause, QT_TRANSLATE_NOOP("StatsWindow", "Cause"),
+     QT_TRANSLATE_NOOP("StatsWindow", "cause")},
+    {figures::Kind::CauseGroup, QT_TRANSLATE_NOOP("StatsWindow", "Cause group"),
+     QT_TRANSLATE_NOOP("StatsWindow", "cause group")},
+    {figures::Kind::Place, QT_TRANSLATE_NOOP("StatsWindow", "Place"),
+     QT_TRANSLATE_NOOP("StatsWindow", "place of death")},
 };
 
 const KindChoice& currentKind(const QComboBox& box) { return KindChoices[std::max(0, box.currentIndex())]; }
 
-const QString OwnSource = QStringLiteral("Statistics Selection");
-const QString AllCauses = QStringLiteral("All causes");
+QString ownSource() { return StatsWindow::tr("Statistics Selection"); }
 
 QPushButton* button(const char* name, const QString& text, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
@@ -62,7 +66,7 @@ StatsWindow::StatsWindow(RegisterBrowser& browser, DialogSeam& seam, const Outpu
                          QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Window), m_browser(browser), m_seam(seam), m_guard(guard) {
     setObjectName(QStringLiteral("StatsWindow"));
-    setWindowTitle(QStringLiteral("Statistics - ") + QLatin1String(messages::ProgramName));
+    setWindowTitle(tr("Statistics - %1").arg(QCoreApplication::translate("Messages", messages::ProgramName)));
     buildControls();
     connect(&m_browser, &RegisterBrowser::orderChanged, this, [this] { m_recordsModel->reload(); });
     connect(&m_browser, &RegisterBrowser::registerSwapped, this, [this] {
@@ -75,7 +79,7 @@ StatsWindow::StatsWindow(RegisterBrowser& browser, DialogSeam& seam, const Outpu
             count();
     });
     // The chosen bar's records, offered as "Statistics Selection".
-    m_browser.recordSetSources().add(this, OwnSource, RecordSetSources::Export | RecordSetSources::Print,
+    m_browser.recordSetSources().add(this, ownSource(), RecordSetSources::Export | RecordSetSources::Print,
                                      [this] { return chosenRecords(); });
     fillRecordSources();
     count();
@@ -90,14 +94,16 @@ void StatsWindow::buildControls() {
     m_kind = new QComboBox(this);
     m_kind->setObjectName(QStringLiteral("cbStatsKind"));
     for (const KindChoice& k : KindChoices)
-        m_kind->addItem(QString::fromLatin1(k.text));
+        m_kind->addItem(tr(k.text));
     m_source = new QComboBox(this);
     m_source->setObjectName(QStringLiteral("cbStatsRecords"));
     m_causeGroup = new QComboBox(this);
     m_causeGroup->setObjectName(QStringLiteral("cbStatsCauseGroup"));
-    m_causeGroup->addItem(AllCauses);
+    m_causeGroup->addItem(tr("All causes"));
+    // The groups in the window's words, each item holding its group.
     for (std::string_view group : figures::causeGroupLabels())
-        m_causeGroup->addItem(cp1252::decode(group));
+        m_causeGroup->addItem(QCoreApplication::translate("Figures", std::string(group).c_str()),
+                              QByteArray(group.data(), static_cast<qsizetype>(group.size())));
 
     auto* choices = new QHBoxLayout;
     const auto labelled = [this, choices](const QString& text, QComboBox* box) {
@@ -106,9 +112,9 @@ void StatsWindow::buildControls() {
         choices->addWidget(label);
         choices->addWidget(box);
     };
-    labelled(QStringLiteral("Count &by:"), m_kind);
-    labelled(QStringLiteral("&Records:"), m_source);
-    labelled(QStringLiteral("Cause &group:"), m_causeGroup);
+    labelled(tr("Count &by:"), m_kind);
+    labelled(tr("&Records:"), m_source);
+    labelled(tr("Cause &group:"), m_causeGroup);
     choices->addStretch();
 
     m_chart = new FigureChartView(this);
@@ -120,7 +126,7 @@ void StatsWindow::buildControls() {
 
     m_figures = new QTableWidget(this);
     m_figures->setObjectName(QStringLiteral("tblStatsFigures"));
-    m_figures->setAccessibleName(QStringLiteral("Figures"));
+    m_figures->setAccessibleName(tr("Figures"));
     m_figures->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_figures->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_figures->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -142,12 +148,12 @@ void StatsWindow::buildControls() {
     top->setStretchFactor(1, 1);
     top->setSizes({640, 260});
 
-    m_chosen = new QLabel(QStringLiteral("Choose a bar or a row to list its records."), this);
+    m_chosen = new QLabel(tr("Choose a bar or a row to list its records."), this);
     m_chosen->setObjectName(QStringLiteral("lblStatsChosen"));
     m_recordsModel = new RecordSetModel(m_browser, this);
     m_records = new QTableView(this);
     m_records->setObjectName(QStringLiteral("tblStatsRecords"));
-    m_records->setAccessibleName(QStringLiteral("Records of the chosen figure"));
+    m_records->setAccessibleName(tr("Records of the chosen figure"));
     m_records->setModel(m_recordsModel);
     m_records->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_records->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -168,11 +174,11 @@ void StatsWindow::buildControls() {
     split->setSizes({440, 220});
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* save = button("btnStatsSaveChart", QStringLiteral("&Save Chart..."), this);
-    QPushButton* copy = button("btnStatsCopyChart", QStringLiteral("C&opy Chart"), this);
-    QPushButton* print = button("btnStatsPrintChart", QStringLiteral("&Print Chart..."), this);
-    QPushButton* exportTable = button("btnStatsExportTable", QStringLiteral("&Export Table..."), this);
-    QPushButton* close = button("btnStatsClose", QStringLiteral("Close"), this);
+    QPushButton* save = button("btnStatsSaveChart", tr("&Save Chart..."), this);
+    QPushButton* copy = button("btnStatsCopyChart", tr("C&opy Chart"), this);
+    QPushButton* print = button("btnStatsPrintChart", tr("&Print Chart..."), this);
+    QPushButton* exportTable = button("btnStatsExportTable", tr("&Export Table..."), this);
+    QPushButton* close = button("btnStatsClose", tr("Close"), this);
     for (QPushButton* b : {save, copy, print, exportTable})
         buttons->addWidget(b);
     buttons->addStretch();
@@ -219,7 +225,7 @@ void StatsWindow::fillRecordSources() {
     for (const RecordSetSources::Offer& offer :
          m_browser.recordSetSources().offers(RecordSetSources::Export)) {
         // Its own selection is counted already.
-        if (offer.name == OwnSource)
+        if (offer.name == ownSource())
             continue;
         auto* item = new QStandardItem(offer.name);
         item->setEnabled(offer.set.has_value());
@@ -251,7 +257,8 @@ RecordList StatsWindow::countedRecords(const RecordSet& set) const {
     ordinals.erase(std::unique(ordinals.begin(), ordinals.end()), ordinals.end());
     const RecordList& fileOrder = m_browser.currentRegister().fileOrder();
     const bool allCauses = m_causeGroup->currentIndex() <= 0;
-    const std::string group = cp1252::encode(m_causeGroup->currentText());
+    const QByteArray groupBytes = m_causeGroup->currentData().toByteArray();
+    const std::string_view group(groupBytes.constData(), static_cast<std::size_t>(groupBytes.size()));
     records.reserve(ordinals.size());
     for (const std::uint32_t ordinal : ordinals) {
         if (ordinal >= fileOrder.size())
@@ -270,14 +277,14 @@ void StatsWindow::count() {
         const RecordList records = m_counted ? countedRecords(*m_counted) : RecordList();
         m_table = figures::count(kind, records);
         m_total->setText(m_table.total == records.size()
-                             ? QStringLiteral("%1 records counted").arg(m_table.total)
-                             : QStringLiteral("%1 of %2 records counted (the others give no month and year)")
+                             ? tr("%1 records counted").arg(m_table.total)
+                             : tr("%1 of %2 records counted (the others give no month and year)")
                                    .arg(m_table.total)
                                    .arg(records.size()));
     } catch (const std::bad_alloc&) {
         m_table = figures::Table{kind, {}, 0};
         m_total->setText(QString());
-        showError(QStringLiteral("There is not enough memory to count these records."));
+        showError(tr("There is not enough memory to count these records."));
     }
     showTable();
 }
@@ -289,9 +296,8 @@ void StatsWindow::showTable() {
     const QSignalBlocker quiet(m_figures);
     m_figures->clear();
     m_figures->setColumnCount(months ? 3 : 2);
-    m_figures->setHorizontalHeaderLabels(
-        months ? QStringList{QStringLiteral("Month"), QStringLiteral("Deaths"), QStringLiteral("Unusual")}
-               : QStringList{QString::fromLatin1(currentKind(*m_kind).text), QStringLiteral("Deaths")});
+    m_figures->setHorizontalHeaderLabels(months ? QStringList{tr("Month"), tr("Deaths"), tr("Unusual")}
+                                                : QStringList{tr(currentKind(*m_kind).text), tr("Deaths")});
     m_figures->setRowCount(static_cast<int>(m_table.rows.size()));
     for (std::size_t i = 0; i < m_table.rows.size(); ++i) {
         const figures::Row& row = m_table.rows[i];
@@ -301,11 +307,11 @@ void StatsWindow::showTable() {
         count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_figures->setItem(r, 1, count);
         if (months)
-            m_figures->setItem(r, 2, new QTableWidgetItem(row.flagged ? QStringLiteral("yes") : QString()));
+            m_figures->setItem(r, 2, new QTableWidgetItem(row.flagged ? tr("yes") : QString()));
     }
     m_figures->resizeColumnsToContents();
     m_chosenRow = -1;
-    m_chosen->setText(QStringLiteral("Choose a bar or a row to list its records."));
+    m_chosen->setText(tr("Choose a bar or a row to list its records."));
     m_recordsModel->setRecords(RecordSet());
 }
 
@@ -321,7 +327,7 @@ void StatsWindow::chooseRow(int row) {
     }
     m_recordsModel->setRecords(m_browser.recordSet(r.ordinals));
     m_records->resizeColumnsToContents();
-    m_chosen->setText(QStringLiteral("Records of \"%1\": %2").arg(FigureChart::labelText(r)).arg(r.count));
+    m_chosen->setText(tr("Records of \"%1\": %2").arg(FigureChart::labelText(r)).arg(r.count));
     emit m_browser.recordSetsChanged();
 }
 
@@ -338,15 +344,15 @@ void StatsWindow::showRecord(const QModelIndex& index) {
 }
 
 QString StatsWindow::chartTitle() const {
-    QString title = QStringLiteral("Deaths by %1 - %2")
-                        .arg(QString::fromLatin1(currentKind(*m_kind).title), m_source->currentText());
+    const QString kind = tr(currentKind(*m_kind).title);
     if (m_causeGroup->currentIndex() > 0)
-        title += QStringLiteral(", %1").arg(m_causeGroup->currentText());
-    return title;
+        return tr("Deaths by %1 - %2, %3").arg(kind, m_source->currentText(), m_causeGroup->currentText());
+    return tr("Deaths by %1 - %2").arg(kind, m_source->currentText());
 }
 
 QString StatsWindow::suggestedName(const QString& suffix) const {
     const QFileInfo reg(m_browser.fileName());
+    // The file's name in the program's own words, whatever the window's language.
     QString kind = QString::fromLatin1(currentKind(*m_kind).text).toLower();
     kind.replace(QLatin1Char(' '), QLatin1Char('-'));
     const QString name = reg.completeBaseName() + QStringLiteral("-deaths-by-") + kind + suffix;
@@ -354,6 +360,5 @@ QString StatsWindow::suggestedName(const QString& suffix) const {
 }
 
 void StatsWindow::showError(const UserMessage& message) {
-    m_seam.showMessage(this, RegisterView::MessageKind::Error, QString::fromLatin1(messages::ProgramName),
-                       message.forDisplay());
+    showProgramMessage(m_seam, this, RegisterView::MessageKind::Error, message);
 }

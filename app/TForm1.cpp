@@ -349,9 +349,9 @@ void TForm1::loadProgress(const QString& name, std::size_t done, std::size_t tot
         m_loadTimer.start();
     // A register that loads within half a second needs no progress bar.
     if (!m_loadProgress && m_loadTimer.elapsed() >= 500) {
-        m_loadProgress = std::make_unique<QProgressDialog>(QStringLiteral("Loading %1\u2026").arg(name),
-                                                           QString(), 0, 1000, this);
-        m_loadProgress->setWindowTitle(QString::fromLatin1(messages::ProgramName));
+        m_loadProgress =
+            std::make_unique<QProgressDialog>(tr("Loading %1\u2026").arg(name), QString(), 0, 1000, this);
+        m_loadProgress->setWindowTitle(QCoreApplication::translate("Messages", messages::ProgramName));
         m_loadProgress->setWindowModality(Qt::ApplicationModal);
         m_loadProgress->setMinimumDuration(0);
     }

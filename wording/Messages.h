@@ -15,7 +15,7 @@
 namespace messages {
 
 // The title of the program's message boxes.
-inline constexpr const char* ProgramName = "Tolvane County Death Records";
+inline constexpr const char* ProgramName = QT_TRANSLATE_NOOP("Messages", "Tolvane County Death Records");
 
 UserMessage of(const Notice& notice);
 QString text(BrowserText what, const QStringList& texts = {});

@@ -26,6 +26,7 @@ namespace {
 // Smith Ann (one line, one mark), 8 Zimmer. In file order Lehmann, Jung, Clark, Peña, Adams, Baker,
 // Smith, Smith, Zimmer.
 constexpr std::uint32_t Lehmann = 0, Jung = 1, Adams = 4, Zimmer = 8;
+const QString MarkedRecords = QStringLiteral("Marked Records");
 
 class WindowMarks : public testing::Test {
 protected:
@@ -39,7 +40,7 @@ protected:
         m_browser = std::make_unique<RegisterBrowser>(m_view, options);
         ASSERT_TRUE(m_browser->FormCreate().ok());
         m_browser->FormShow();
-        m_marks = std::make_unique<BrowserMarks>(*m_browser, dbPath());
+        m_marks = std::make_unique<BrowserMarks>(*m_browser, dbPath(), MarkedRecords);
         QObject::connect(m_marks.get(), &BrowserMarks::changed, m_marks.get(), [this] { ++m_changes; });
     }
 
@@ -60,7 +61,7 @@ protected:
     }
     std::optional<RecordSet> offered(RecordSetSources::Use use) const {
         for (const RecordSetSources::Offer& o : m_browser->recordSetSources().offers(use))
-            if (o.name == QStringLiteral("Marked Records"))
+            if (o.name == MarkedRecords)
                 return o.set;
         ADD_FAILURE() << "no Marked Records offered";
         return std::nullopt;
@@ -102,7 +103,7 @@ TEST_F(WindowMarks, TheRecordOnViewIsMarkedAndItsMarkShownWhereverItStands) {
         RegisterBrowser second(view, options);
         ASSERT_TRUE(second.FormCreate().ok());
         second.FormShow();
-        BrowserMarks elsewhere(second, dbPath());
+        BrowserMarks elsewhere(second, dbPath(), MarkedRecords);
         EXPECT_TRUE(elsewhere.setNoteOnView(QStringLiteral("theirs"), QStringLiteral("order the certificate"))
                         .written());
     }
@@ -261,7 +262,7 @@ TEST_F(WindowMarks, ADatabaseThatCannotBeWrittenIsReadAndSaysSoAndTheRegisterIsL
     ASSERT_EQ(chmod(m_dir.path().toLocal8Bit().constData(), 0755), 0);
     const QByteArray dbSum = sha256Of(dbPath());
     const std::string seen = observeAsOrdinaryUser([this] {
-        BrowserMarks marks(*m_browser, dbPath());
+        BrowserMarks marks(*m_browser, dbPath(), MarkedRecords);
         std::string s = marks.available() ? "available" : "unavailable";
         s += marks.writable() ? " writable" : " read-only";
         s += marks.problem().isEmpty() ? " silent" : " says why";
@@ -282,7 +283,7 @@ TEST_F(WindowMarks, ADatabaseThatCannotBeWrittenIsReadAndSaysSoAndTheRegisterIsL
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(4096, 'x'));
     }
-    BrowserMarks broken(*m_browser, junk);
+    BrowserMarks broken(*m_browser, junk, MarkedRecords);
     EXPECT_FALSE(broken.available());
     EXPECT_FALSE(broken.problem().isEmpty());
     EXPECT_TRUE(broken.rows().empty());
@@ -298,7 +299,7 @@ TEST_F(WindowMarks, AreFiledUnderTheRegisterAsItWasReadNotAsItsFileIsNow) {
     const QString db = m_dir.filePath(QStringLiteral("first-use.sqlite"));
     m_marks.reset();
     ASSERT_TRUE(copyFile(otherPath(), registerPath()));
-    m_marks = std::make_unique<BrowserMarks>(*m_browser, db);
+    m_marks = std::make_unique<BrowserMarks>(*m_browser, db, MarkedRecords);
     star(Zimmer);
 
     // A copy of the register as it was read holds the mark, on the same record.
@@ -310,7 +311,7 @@ TEST_F(WindowMarks, AreFiledUnderTheRegisterAsItWasReadNotAsItsFileIsNow) {
     options.localeName = QStringLiteral("en_US");
     RegisterBrowser browser(view, options);
     ASSERT_TRUE(browser.FormCreate().ok());
-    BrowserMarks marks(browser, db);
+    BrowserMarks marks(browser, db, MarkedRecords);
     const std::vector<BrowserMarks::Row> rows = marks.rows();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].ordinal, Zimmer);
