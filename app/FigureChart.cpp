@@ -24,6 +24,16 @@ QColor mix(const QColor& a, const QColor& b, double t) {
                             static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 
+bool ranked(Kind kind) { return kind == Kind::Cause || kind == Kind::CauseGroup || kind == Kind::Place; }
+
+// "1,234,567".
+std::string withThousands(std::size_t n) {
+    std::string digits = std::to_string(n);
+    for (std::size_t at = digits.size(); at > 3; at -= 3)
+        digits.insert(at - 3, 1, ',');
+    return digits;
+}
+
 // "YYYY-MM" of a year-month row.
 int yearOf(const figures::Row& row) { return std::stoi(row.label.substr(0, 4)); }
 int monthOf(const figures::Row& row) { return std::stoi(row.label.substr(5, 2)); }
@@ -42,8 +52,53 @@ FigureChart::Colors FigureChart::Colors::forBackground(const QColor& background,
     return c;
 }
 
+std::size_t FigureChart::foldedFrom(const figures::Table& table) {
+    const std::size_t n = table.rows.size();
+    return ranked(table.kind) && n > MaxRankedBars ? MaxRankedBars - 1 : n;
+}
+
+figures::Table FigureChart::chartRows(const figures::Table& table) {
+    const std::size_t from = foldedFrom(table);
+    if (from == table.rows.size())
+        return table;
+    figures::Table chart{table.kind, {}, table.total};
+    chart.rows.reserve(from + 1);
+    chart.rows.assign(table.rows.begin(), table.rows.begin() + static_cast<std::ptrdiff_t>(from));
+    figures::Row other;
+    other.label = "Other (" + withThousands(table.rows.size() - from) + " more)";
+    for (std::size_t i = from; i < table.rows.size(); ++i)
+        other.count += table.rows[i].count;
+    other.ordinals.reserve(other.count);
+    for (std::size_t i = from; i < table.rows.size(); ++i)
+        other.ordinals.insert(other.ordinals.end(), table.rows[i].ordinals.begin(),
+                              table.rows[i].ordinals.end());
+    // In file order, as every row's records are.
+    std::sort(other.ordinals.begin(), other.ordinals.end());
+    chart.rows.push_back(std::move(other));
+    return chart;
+}
+
+std::optional<QString> FigureChart::tooManyToDraw(const figures::Table& table) {
+    if (ranked(table.kind))
+        return std::nullopt; // folded
+    const bool grid = table.kind == Kind::YearMonth;
+    std::size_t n = table.rows.size();
+    if (grid) {
+        n = 0;
+        for (std::size_t i = 0; i < table.rows.size(); ++i)
+            n += i == 0 || yearOf(table.rows[i]) != yearOf(table.rows[i - 1]) ? 1 : 0;
+    }
+    const std::size_t limit = grid ? MaxGridYears : MaxUprightBars;
+    if (n <= limit)
+        return std::nullopt;
+    return (grid ? QCoreApplication::translate("FigureChart", "%1 years, and at most %2 can be drawn legibly")
+                 : QCoreApplication::translate("FigureChart", "%1 bars, and at most %2 can be drawn legibly"))
+        .arg(QString::fromStdString(withThousands(n)))
+        .arg(limit);
+}
+
 FigureChart::FigureChart(const figures::Table& table, QFont font, Colors colors)
-    : m_table(table), m_font(std::move(font)), m_colors(colors) {
+    : m_table(chartRows(table)), m_font(std::move(font)), m_colors(colors) {
     switch (table.kind) {
     case Kind::Year:
     case Kind::Month:
@@ -91,7 +146,10 @@ QSizeF FigureChart::preferredSize() const {
     const double line = lineHeight();
     const auto rows = static_cast<double>(m_table.rows.size());
     switch (m_shape) {
-    case Shape::Upright: return {std::max(480.0, rows * line * 1.6 + 8 * line), 22 * line};
+    case Shape::Upright:
+        return {std::max(480.0,
+                         rows * uprightSlot() + fm.horizontalAdvance(QString::number(axisMax())) + 2 * line),
+                22 * line};
     case Shape::Across: return {480.0, std::max(12.0, rows) * line * 1.5 + 4 * line};
     case Shape::Grid:
         return {fm.horizontalAdvance(QStringLiteral("0000")) * 1.6 + 12 * std::max(2.6 * line, 34.0) +
@@ -110,6 +168,22 @@ void FigureChart::layOut(const QRectF& area) {
     }
 }
 
+double FigureChart::widestLabelWord() const {
+    const QFontMetricsF fm(m_font);
+    double widest = 0;
+    for (const figures::Row& row : m_table.rows)
+        for (const QString& word : labelText(row).split(QLatin1Char(' ')))
+            widest = std::max(widest, fm.horizontalAdvance(word));
+    return widest;
+}
+
+double FigureChart::uprightSlot() const {
+    // Wide enough for the labels' words side by side under their bars ("not given" in two lines), up
+    // to a limit beyond which the labels are turned on their side instead.
+    const double line = lineHeight();
+    return std::max(line * 1.6, std::min(widestLabelWord() * 1.15 + line * 0.3, line * 5));
+}
+
 void FigureChart::layOutUpright() {
     const QFontMetricsF fm(m_font);
     const double line = lineHeight();
@@ -119,8 +193,18 @@ void FigureChart::layOutUpright() {
     for (const figures::Row& row : m_table.rows)
         widest = std::max(widest, fm.horizontalAdvance(labelText(row)));
     const double slot = (m_area.width() - axisWidth - line) / static_cast<double>(n);
-    m_rotateLabels = widest > slot * 0.9;
-    const double labelSpace = m_rotateLabels ? widest + line * 0.5 : line * 1.5;
+    m_rotateLabels = widestLabelWord() > slot * 0.95;
+    // Unturned, a label takes as many lines as its words need in the width of its bar's slot.
+    m_labelLines = 1;
+    if (!m_rotateLabels)
+        for (const figures::Row& row : m_table.rows)
+            m_labelLines =
+                std::max(m_labelLines,
+                         static_cast<int>(std::lround(fm.boundingRect(QRectF(0, 0, slot * 0.95, line * 10),
+                                                                      Qt::TextWordWrap, labelText(row))
+                                                          .height() /
+                                                      line)));
+    const double labelSpace = m_rotateLabels ? widest + line * 0.5 : line * (m_labelLines + 0.5);
     // Room above the bars for the largest bar's count.
     m_plot = QRectF(m_area.left() + axisWidth, m_area.top() + line * 1.5, slot * static_cast<double>(n),
                     m_area.height() - labelSpace - line * 2);
@@ -142,7 +226,9 @@ void FigureChart::layOutAcross() {
     // Room on the right for the longest bar's count and for half the last tick's number.
     const double countWidth = std::max(fm.horizontalAdvance(QString::number(maxCount())) + line,
                                        fm.horizontalAdvance(QString::number(axisMax())) / 2 + 4);
-    const double rowHeight = line * 1.5;
+    // Bars grow thicker, up to a limit, when there is more room than the chart needs (a printed page).
+    const double rows = static_cast<double>(std::max<std::size_t>(1, m_table.rows.size()));
+    const double rowHeight = std::clamp((m_area.height() - line * 2) / rows, line * 1.5, line * 2.5);
     m_plot =
         QRectF(m_area.left() + labelWidth, m_area.top() + line * 2, m_area.width() - labelWidth - countWidth,
                rowHeight * static_cast<double>(m_table.rows.size()));
@@ -160,7 +246,7 @@ void FigureChart::layOutGrid() {
     const double yearWidth = fm.horizontalAdvance(QStringLiteral("0000")) * 1.6;
     const double cellWidth = (m_area.width() - yearWidth) / 12.0;
     const double rows = std::max<double>(1.0, static_cast<double>(m_gridYears.size()));
-    const double cellHeight = std::min(line * 1.6, (m_area.height() - line * 1.6) / rows);
+    const double cellHeight = std::min(line * 2.5, (m_area.height() - line * 1.6) / rows);
     m_plot = QRectF(m_area.left() + yearWidth, m_area.top() + line * 1.6, cellWidth * 12, cellHeight * rows);
     for (std::size_t i = 0; i < m_table.rows.size(); ++i) {
         const figures::Row& row = m_table.rows[i];
@@ -230,8 +316,10 @@ void FigureChart::paintUpright(QPainter& p) const {
                        Qt::AlignLeft | Qt::AlignVCenter, label);
             p.restore();
         } else {
-            p.drawText(QRectF(bar.center().x() - 60, m_plot.bottom() + 2, 120, fm.height() * 1.4),
-                       Qt::AlignHCenter | Qt::AlignTop, label);
+            const double slot = bar.width() / 0.7;
+            p.drawText(QRectF(bar.center().x() - slot * 0.475, m_plot.bottom() + 2, slot * 0.95,
+                              fm.height() * (m_labelLines + 0.4)),
+                       Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, label);
         }
     }
 }

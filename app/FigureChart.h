@@ -18,8 +18,16 @@ class QPainter;
 // order; ranked figures (causes, groups, places) as bars across, largest first, each with its label
 // beside it; year-month figures as a grid of years by months whose cells are shaded by the count, the
 // unusual months outlined and starred. Every bar or cell carries its count.
+//
+// A chart stays legible: ranked figures beyond the first MaxRankedBars - 1 are drawn as one last bar,
+// "Other (N more)", and ordered figures or grid years beyond their limit are drawn, but not made into a
+// picture or a page (tooManyToDraw).
 class FigureChart {
 public:
+    static constexpr std::size_t MaxRankedBars = 40;
+    static constexpr std::size_t MaxUprightBars = 200;
+    static constexpr std::size_t MaxGridYears = 200;
+
     struct Colors {
         QColor background;
         QColor text;
@@ -30,7 +38,18 @@ public:
         static Colors forBackground(const QColor& background, const QColor& text);
     };
 
+    // The chart of table, its ranked figures folded as said above.
     FigureChart(const figures::Table& table, QFont font, Colors colors);
+
+    // The rows a chart of table draws: table's own, or the first MaxRankedBars - 1 of ranked figures and
+    // then "Other (N more)", which counts the records of all the others.
+    static figures::Table chartRows(const figures::Table& table);
+    // The first row of table that the chart's last bar stands for with others, when it folds them; the
+    // number of table's rows when it does not.
+    static std::size_t foldedFrom(const figures::Table& table);
+    // Why a picture or a page of table's chart would not be legible ("2,400 bars, and at most 200 can
+    // be drawn legibly"), or nothing when it would be.
+    static std::optional<QString> tooManyToDraw(const figures::Table& table);
 
     // The size the chart needs to be read at its font: ranked bars and grid rows grow with the rows.
     QSizeF preferredSize() const;
@@ -44,6 +63,8 @@ public:
     // The area of the bars, between the axes (upright bars: the count 0 at its bottom, the largest count at
     // its top).
     QRectF plotRect() const { return m_plot; }
+    // Upright bars: whether their labels are turned on their side, for want of room beside each other.
+    bool labelsTurned() const { return m_rotateLabels; }
     const figures::Table& table() const { return m_table; }
 
     static QString labelText(const figures::Row& row);
@@ -59,6 +80,9 @@ private:
     void paintGrid(QPainter& p) const;
     void paintValueAxis(QPainter& p, bool upright) const;
     double lineHeight() const;
+    double widestLabelWord() const;
+    // The width an upright bar's slot needs for its label.
+    double uprightSlot() const;
     std::size_t maxCount() const;
     // The count at the end of the value axis: the largest count rounded up to a tick.
     std::size_t axisMax() const;
@@ -72,6 +96,7 @@ private:
     QRectF m_plot;
     std::vector<QRectF> m_marks; // by row
     bool m_rotateLabels = false;
+    int m_labelLines = 1; // upright labels not turned: the lines the longest takes
     // Year-month grid: the years down the side, the row of each cell.
     std::vector<int> m_gridYears;
 };

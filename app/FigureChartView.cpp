@@ -1,5 +1,7 @@
 #include "FigureChartView.h"
 
+#include "MemoryGuard.h"
+
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -49,8 +51,10 @@ void FigureChartView::paintEvent(QPaintEvent*) {
         p.fillRect(rect(), palette().color(QPalette::Base));
         return;
     }
-    m_chart->paint(p);
-    if (m_current && *m_current < m_table.rows.size()) {
+    // Painting needs a little memory of its own (texts); without it, the chart is left blank.
+    if (!runWithinMemory([&] { m_chart->paint(p); }))
+        return;
+    if (m_current && *m_current < m_chart->table().rows.size()) {
         QPen pen(palette().color(QPalette::Text));
         pen.setWidth(2);
         pen.setStyle(Qt::DashLine);
@@ -69,7 +73,8 @@ void FigureChartView::mousePressEvent(QMouseEvent* event) {
 }
 
 void FigureChartView::keyPressEvent(QKeyEvent* event) {
-    const std::size_t n = m_table.rows.size();
+    // The chart's own rows: its last bar may stand for many rows of the table.
+    const std::size_t n = m_chart ? m_chart->table().rows.size() : 0;
     if (n == 0)
         return QWidget::keyPressEvent(event);
     switch (event->key()) {
@@ -91,7 +96,7 @@ bool FigureChartView::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip && m_chart) {
         auto* help = static_cast<QHelpEvent*>(event);
         if (const std::optional<std::size_t> row = m_chart->rowAt(help->pos())) {
-            const figures::Row& r = m_table.rows[*row];
+            const figures::Row& r = m_chart->table().rows[*row];
             QToolTip::showText(help->globalPos(), tr("%1: %2").arg(FigureChart::labelText(r)).arg(r.count),
                                this);
         } else {
@@ -112,5 +117,5 @@ void FigureChartView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // A new theme or font: new colours and measures.
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
-        rebuild();
+        runWithinMemory([this] { rebuild(); });
 }

@@ -171,6 +171,14 @@ void FileCommands::exportCsv() {
 
 void FileCommands::exportGedcom() {
     const QString title = tr("Export as GEDCOM");
+    // Named and dated as mrv-tool gedcom names and dates it, so the two give the same file (research
+    // marks aside, which only the window knows); an export that cannot be dated as asked is not made.
+    std::optional<gedcom::ExportInfo> info = gedcom::exportInfo(nameOf(m_browser.filePath()));
+    if (!info) {
+        showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error,
+                           messages::badSourceDateEpoch());
+        return;
+    }
     const std::optional<RecordList> records =
         chooseRecords(RecordSetSources::Export, title, tr("Which records do you want to export?"));
     if (!records)
@@ -180,16 +188,13 @@ void FileCommands::exportGedcom() {
                                tr("GEDCOM files (*.ged);;All files (*)"), nullptr, m_guard.check(&m_window));
     if (!path)
         return;
-    // Named and dated as mrv-tool gedcom names and dates it, so the two give the same file (research
-    // marks aside, which only the window knows).
-    gedcom::ExportInfo info = gedcom::exportInfo(nameOf(m_browser.filePath()));
     if (NoteOf noteOf = m_researchNotes ? m_researchNotes() : NoteOf()) {
         const RecordList& chosen = *records;
-        info.researchNote = [noteOf = std::move(noteOf), &chosen](std::size_t i) {
+        info->researchNote = [noteOf = std::move(noteOf), &chosen](std::size_t i) {
             return noteOf(*chosen[i]);
         };
     }
-    m_guard.save(&m_window, *path, gedcom::gedcomFileWriter(*records, std::move(info)));
+    m_guard.save(&m_window, *path, gedcom::gedcomFileWriter(*records, std::move(*info)));
 }
 
 // ---- print preview -------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "DialogSeam.h"
 #include "Messages.h"
+#include "NoteEdit.h"
 #include "RecordTexts.h"
 #include "RegisterBrowser.h"
 #include "WindowPlacement.h"
@@ -9,14 +10,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -44,6 +48,15 @@ QString recordTitle(const MarkKey& k) {
         .arg(k.book, k.page, k.line, recordtexts::listedName(k.surname, k.givenNames));
 }
 
+// A note in the list: its beginning on one line (a long note would take long to measure and paint).
+QString listedNote(const QString& note) {
+    constexpr qsizetype Shown = 200;
+    QString shown = note.left(Shown).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (note.size() > Shown)
+        shown += QChar(0x2026);
+    return shown;
+}
+
 // The list's columns: where the record stands now, its place in the register, the mark.
 enum Column { ColPosition, ColBook, ColPage, ColLine, ColName, ColStar, ColStatus, ColNote, ColumnCount };
 
@@ -54,18 +67,28 @@ MarksWindow::MarksWindow(RegisterBrowser& browser, BrowserMarks& marks, DialogSe
     setObjectName(QStringLiteral("MarksWindow"));
     setWindowTitle(tr("Marks - %1").arg(QCoreApplication::translate("Messages", messages::ProgramName)));
     buildControls();
+    m_saveSoon = new QTimer(this);
+    m_saveSoon->setSingleShot(true);
+    m_saveSoon->setInterval(800);
+    connect(m_saveSoon, &QTimer::timeout, this, &MarksWindow::saveTypedNote);
     const auto showAll = [this] {
         showRecordOnView();
         fillList();
     };
     connect(&m_browser, &RegisterBrowser::orderChanged, this, &MarksWindow::fillList);
     connect(&m_browser, &RegisterBrowser::registerSwapped, this, showAll);
-    connect(&m_browser, &RegisterBrowser::recordShown, this, &MarksWindow::showRecordOnView);
+    connect(&m_browser, &RegisterBrowser::recordShown, this, [this] {
+        if (!m_marks.takeOutsideChanges())
+            showRecordOnView();
+    });
     connect(&m_marks, &BrowserMarks::changed, this, showAll);
     showAll();
 }
 
-MarksWindow::~MarksWindow() = default;
+MarksWindow::~MarksWindow() {
+    // Nothing is asked any more, but nothing typed is left unsaved that can be saved.
+    saveTypedNotes(false);
+}
 
 void MarksWindow::buildControls() {
     m_problem = new QLabel(this);
@@ -80,7 +103,7 @@ void MarksWindow::buildControls() {
     m_status->setObjectName(QStringLiteral("cbMarkStatus"));
     for (MarkStatus s : Statuses)
         m_status->addItem(statusText(s));
-    m_note = new QPlainTextEdit(this);
+    m_note = new NoteEdit(this);
     m_note->setObjectName(QStringLiteral("edMarkNote"));
     m_note->setTabChangesFocus(true);
     m_note->setMaximumHeight(90);
@@ -125,7 +148,15 @@ void MarksWindow::buildControls() {
 
     connect(m_star, &QCheckBox::toggled, this, &MarksWindow::starToggled);
     connect(m_status, &QComboBox::activated, this, &MarksWindow::statusChosen);
-    connect(m_saveNote, &QPushButton::clicked, this, &MarksWindow::saveNote);
+    connect(m_saveNote, &QPushButton::clicked, this, &MarksWindow::saveTypedNote);
+    connect(m_note, &QPlainTextEdit::textChanged, this, &MarksWindow::noteTyped);
+    m_note->onCut([this](qsizetype left) {
+        m_seam.showMessage(
+            this, RegisterView::MessageKind::Information, windowTitle(),
+            tr("A note holds at most %1 characters: the last %2 characters of what "
+               "was pasted were left out.")
+                .arg(maxNoteLengthText(), QLocale(QLocale::English).toString(qlonglong(left))));
+    });
     connect(m_list, &QTableWidget::cellActivated, this, [this](int row, int) { showRow(row); });
     connect(m_list, &QTableWidget::cellClicked, this, [this](int row, int) { showRow(row); });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
@@ -136,12 +167,27 @@ void MarksWindow::present() {
         placeBeside(*this, *parentWidget(), QSize(640, 480));
         m_placed = true;
     }
+    // Another viewer or mrv-tool may have changed the marks while the window was closed.
+    m_marks.takeOutsideChanges();
     show();
     raise();
     activateWindow();
 }
 
+void MarksWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_marks.takeOutsideChanges();
+    QDialog::changeEvent(event);
+}
+
+void MarksWindow::hideEvent(QHideEvent* event) {
+    saveTypedNote();
+    QDialog::hideEvent(event);
+}
+
 void MarksWindow::showRecordOnView() {
+    // What was typed for the record shown so far goes first.
+    saveTypedNote();
     const QString problem = m_marks.problem();
     m_problem->setText(problem);
     m_problem->setVisible(!problem.isEmpty());
@@ -159,8 +205,14 @@ void MarksWindow::showRecordOnView() {
         m_star->setChecked(mark && mark->star);
         m_status->setCurrentIndex(static_cast<int>(mark ? mark->status : MarkStatus::None));
     }
-    m_noteSeen = mark ? mark->note : QString();
-    m_note->setPlainText(m_noteSeen);
+    const QString note = mark ? mark->note : QString();
+    std::optional<BrowserMarks::NoteEdit> edit = m_marks.noteEditOnView();
+    // The same note of the same record stays as it is in the box, the cursor where it was.
+    const bool same = edit && m_edit && edit->registerId == m_edit->registerId && edit->key == m_edit->key &&
+                      m_note->note() == note;
+    m_edit = std::move(edit);
+    if (!same)
+        showNote(note);
     for (QWidget* w : {static_cast<QWidget*>(m_star), static_cast<QWidget*>(m_status),
                        static_cast<QWidget*>(m_note), static_cast<QWidget*>(m_saveNote)})
         w->setEnabled(editable);
@@ -182,7 +234,7 @@ void MarksWindow::fillList() {
             recordtexts::listedName(m.key.surname, m.key.givenNames),
             m.star ? QStringLiteral("*") : QString(),
             m.status == MarkStatus::None ? QString() : statusText(m.status),
-            QString(m.note).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+            listedNote(m.note),
         };
         for (int c = 0; c < ColumnCount; ++c)
             m_list->setItem(r, c, new QTableWidgetItem(texts[c]));
@@ -211,21 +263,74 @@ void MarksWindow::statusChosen(int index) {
         report(m_marks.setStatusOnView(Statuses[index]));
 }
 
-void MarksWindow::saveNote() {
-    const QString typed = m_note->toPlainText();
-    const MarkWrite write = m_marks.setNoteOnView(typed, m_noteSeen);
-    if (write.outcome != MarkWrite::Outcome::Conflict) {
-        report(write);
+void MarksWindow::showNote(const QString& note) {
+    m_fillingNote = true;
+    m_note->showNote(note);
+    m_fillingNote = false;
+}
+
+void MarksWindow::noteTyped() {
+    if (m_fillingNote || !m_edit)
         return;
+    m_typed = true;
+    m_saveSoon->start();
+}
+
+void MarksWindow::saveTypedNote() { saveTypedNotes(true); }
+
+void MarksWindow::saveTypedNotes(bool ask) {
+    m_saveSoon->stop();
+    // A save tells the window of the change, which shows the record again: nothing is saved twice.
+    if (m_saving)
+        return;
+    m_saving = true;
+    if (m_typed && m_edit) {
+        m_typed = false;
+        const auto sameRecord = [this](const TypedNote& t) {
+            return t.edit.registerId == m_edit->registerId && t.edit.key == m_edit->key;
+        };
+        std::erase_if(m_unsaved, sameRecord);
+        m_unsaved.push_back({*m_edit, m_note->note()});
     }
-    // The other note is the one seen now; what was typed stays in the box, to be saved over it or not.
-    const QString theirs = write.stored ? write.stored->note : QString();
-    m_noteSeen = theirs;
-    m_note->setPlainText(typed);
-    m_seam.showMessage(this, RegisterView::MessageKind::Information, windowTitle(),
-                       tr("Another viewer changed this note meanwhile to:\n%1\n\nYour text was not "
-                          "saved; press Save Note again to put it in place of that note.")
-                           .arg(theirs.left(500)));
+    std::erase_if(m_unsaved, [this, ask](TypedNote& t) { return saveTyped(t, ask); });
+    m_saving = false;
+}
+
+// True when the typed note needs no more saving: it is saved, or the user kept another viewer's note.
+bool MarksWindow::saveTyped(TypedNote& typed, bool ask) {
+    const auto onView = [this, &typed] {
+        return m_edit && m_edit->registerId == typed.edit.registerId && m_edit->key == typed.edit.key;
+    };
+    for (;;) {
+        const MarkWrite write = m_marks.saveNote(typed.edit, typed.text);
+        const QString stored = write.stored ? write.stored->note : QString();
+        if (write.written()) {
+            m_lastFailure.clear();
+            if (onView())
+                m_edit->seen = stored;
+            return true;
+        }
+        if (write.outcome == MarkWrite::Outcome::Failed) {
+            if (ask && write.error != m_lastFailure)
+                m_seam.showMessage(this, RegisterView::MessageKind::Error, windowTitle(), write.error);
+            m_lastFailure = write.error;
+            return false;
+        }
+        // Another viewer wrote another note meanwhile: the user says which stays.
+        typed.edit.seen = stored;
+        if (onView())
+            m_edit->seen = stored;
+        const MarkKey& k = typed.edit.key;
+        if (!ask || !m_seam.askConfirm(this, windowTitle(),
+                                       tr("Another viewer changed the note of %1 meanwhile to:\n\n%2\n\n"
+                                          "Your note:\n\n%3\n\nPut your note in its place?")
+                                           .arg(recordTitle(k), stored.left(500), typed.text.left(500)),
+                                       tr("Keep My Note"))) {
+            if (onView() && m_note->note() == typed.text)
+                showNote(stored);
+            return true;
+        }
+    }
 }
 
 void MarksWindow::report(const MarkWrite& write) {

@@ -4,17 +4,45 @@
 #include "PrintJob.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 OutputGuard::OutputGuard(DialogSeam& seam, FilesSource files) : m_seam(seam), m_files(std::move(files)) {}
 
-QString OutputGuard::suggestion(const QString& suggested) const { return files().freeName(suggested); }
+ProtectedFiles OutputGuard::files() const {
+    ProtectedFiles protectedFiles = m_files();
+    protectedFiles.addMarksDatabase(m_marksDatabase);
+    return protectedFiles;
+}
+
+void OutputGuard::protectMarksDatabase(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    m_marksDatabase.assign(native.constData(), static_cast<std::size_t>(native.size()));
+}
+
+QString OutputGuard::suggestion(const QString& suggested) const {
+    QString proposed = suggested;
+    // Beside the register only where the user may write (not the installed sample's folder): else in
+    // the user's documents folder, or home.
+    const QFileInfo info(suggested);
+    if (!QFileInfo(info.absolutePath()).isWritable()) {
+        const QFileInfo documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        const QString folder =
+            documents.isDir() && documents.isWritable() ? documents.absoluteFilePath() : QDir::homePath();
+        if (QFileInfo(folder).isWritable())
+            proposed = QDir(folder).filePath(info.fileName());
+    }
+    return files().freeName(proposed);
+}
 
 DialogSeam::FileCheck OutputGuard::check(QWidget* parent) const {
     return [this, parent](const QString& path) {
-        const std::optional<std::string> reg = files().match(path);
-        if (reg)
-            tell(parent, path, {SaveResult::Status::Protected, {}, *reg});
-        return !reg;
+        const std::optional<SaveResult> refused = refusal(path, files());
+        if (refused)
+            tell(parent, path, *refused);
+        return !refused;
     };
 }
 

@@ -1,5 +1,6 @@
 #include "RecordSetModel.h"
 
+#include "MemoryGuard.h"
 #include "RecordTable.h"
 #include "RegisterBrowser.h"
 
@@ -124,7 +125,11 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
         return index.column() == RecordNumber ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
-    return recordtexts::listColumnText(TableColumns[index.column()], *row.record, row.position);
+    QVariant text;
+    // Asked for while the list is painted: a text that cannot be made is left out.
+    runWithinMemory(
+        [&] { text = recordtexts::listColumnText(TableColumns[index.column()], *row.record, row.position); });
+    return text;
 }
 
 QVariant RecordSetModel::headerData(int section, Qt::Orientation orientation, int role) const {

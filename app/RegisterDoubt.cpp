@@ -53,7 +53,9 @@ QString controlLinesClause(std::size_t n, std::size_t total, bool sampled, int f
 UserMessage registerDoubt(const QString& name, const RegisterCheck& check) {
     const std::size_t total = check.linesLookedAt();
     QStringList reasons;
-    if (check.mostLinesShort())
+    if (check.holdsNoText())
+        reasons << Words::tr("it holds no text (it is empty, or begins with a NUL byte)");
+    else if (check.mostLinesShort())
         reasons << shortLinesClause(check.shortLines(), total, check.sampled());
     if (check.holdsControlBytes())
         reasons << controlLinesClause(check.controlLines(), total, check.sampled(),

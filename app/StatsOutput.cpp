@@ -3,33 +3,65 @@
 #include "StatsWindow.h"
 
 #include "ChartImages.h"
+#include "CsvWriter.h"
 #include "DialogSeam.h"
 #include "FigureChart.h"
 #include "OutputGuard.h"
 #include "PrintJob.h"
+#include "StatsFiguresModel.h"
 
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinter>
-#include <QTableWidget>
+
+#include <string>
+#include <vector>
 
 namespace {
-
-// A CSV field as the register's export writes them: in double quotes, inner quotes doubled.
-QString csvField(const QString& text) {
-    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-           QLatin1Char('"');
-}
 
 // The writer of bytes made beforehand.
 SaveWriter bytesWriter(const QByteArray& bytes) {
     return [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); };
 }
 
+// The table of figures as CSV, written as the register's export writes its records.
+SaveWriter tableWriter(const figures::Table& table, const QStringList& titles, CsvWriter::Formulas formulas) {
+    return [&table, titles, formulas](QIODevice& out) {
+        CsvWriter csv(
+            [&out](std::string_view line) {
+                return out.write(line.data(), static_cast<qint64>(line.size())) ==
+                       static_cast<qint64>(line.size());
+            },
+            formulas);
+        std::vector<std::string> header;
+        for (const QString& title : titles)
+            header.push_back(title.toStdString());
+        if (!csv.line(std::vector<std::string_view>(header.begin(), header.end())))
+            return false;
+        const bool months = titles.size() > 2;
+        for (const figures::Row& row : table.rows) {
+            const std::string count = std::to_string(row.count);
+            const std::string_view fields[] = {row.label, count, row.flagged ? "yes" : ""};
+            if (!csv.line(std::span<const std::string_view>(fields, months ? 3 : 2)))
+                return false;
+        }
+        return true;
+    };
+}
+
 } // namespace
 
+bool StatsWindow::drawable(const QString& cannot) {
+    const std::optional<QString> tooMany = FigureChart::tooManyToDraw(m_table);
+    if (tooMany)
+        showError(cannot.arg(*tooMany));
+    return !tooMany;
+}
+
 void StatsWindow::saveChart() {
+    if (!drawable(tr("The chart cannot be saved: it has %1. Export Table writes every figure.")))
+        return;
     std::optional<QString> path = m_seam.askSaveFileName(
         this, tr("Save Chart"), m_guard.suggestion(suggestedName(QStringLiteral(".png"))),
         tr("PNG images (*.png);;SVG images (*.svg)"), nullptr, m_guard.check(this));
@@ -49,45 +81,58 @@ void StatsWindow::saveChart() {
             return;
     }
     const bool svg = suffix == QStringLiteral("svg");
-    const QByteArray bytes = svg ? chartimages::svg(m_table, chartTitle(), font())
-                                 : chartimages::png(m_table, chartTitle(), font());
-    m_guard.save(this, *path, bytesWriter(bytes));
+    withinMemory(messages::MemoryTask::SaveTheChart, [&] {
+        const chartimages::PictureFile picture = svg ? chartimages::svg(m_table, captions(), font())
+                                                     : chartimages::png(m_table, captions(), font());
+        if (!picture.error.isEmpty())
+            showError(tr("The chart cannot be saved: %1.").arg(picture.error));
+        else
+            m_guard.save(this, *path, bytesWriter(picture.bytes));
+    });
 }
 
 void StatsWindow::copyChart() {
-    QGuiApplication::clipboard()->setImage(chartimages::image(m_table, chartTitle(), font()));
+    if (!drawable(tr("The chart cannot be copied: it has %1. Export Table writes every figure.")))
+        return;
+    withinMemory(messages::MemoryTask::CopyTheChart, [&] {
+        const chartimages::Picture picture = chartimages::image(m_table, captions(), font());
+        if (picture.image.isNull())
+            showError(tr("The chart cannot be copied: %1.").arg(picture.error));
+        else
+            QGuiApplication::clipboard()->setImage(picture.image);
+    });
 }
 
 void StatsWindow::printChart() {
+    if (!drawable(tr("The chart cannot be printed: it has %1. Export Table writes every figure.")))
+        return;
     QPrinter printer(QPrinter::HighResolution);
     m_guard.offerFreeFileName(printer);
     if (!m_seam.execPrintDialog(this, printer))
         return;
-    PrintJob job(printer, m_guard.files());
-    QPrinter* page = job.begin();
-    if (!page)
-        showError(job.error());
-    else if (!chartimages::print(*page, m_table, chartTitle(), font()))
-        showError(tr("The chart could not be printed."));
-    else if (!job.finish())
-        showError(job.error());
+    withinMemory(messages::MemoryTask::PrintTheChart, [&] {
+        PrintJob job(printer, m_guard.files());
+        QPrinter* page = job.begin();
+        if (!page)
+            showError(job.error());
+        else if (!chartimages::print(*page, m_table, captions(), font()))
+            showError(tr("The chart could not be printed."));
+        else if (!job.finish())
+            showError(job.error());
+    });
 }
 
 void StatsWindow::exportTable() {
+    DialogSeam::CheckOption protect{tr("Protect formulas for spreadsheets"), true};
     const std::optional<QString> path = m_seam.askSaveFileName(
         this, tr("Export Table"), m_guard.suggestion(suggestedName(QStringLiteral(".csv"))),
-        tr("CSV files (*.csv);;All files (*)"), nullptr, m_guard.check(this));
+        tr("CSV files (*.csv);;All files (*)"), &protect, m_guard.check(this));
     if (!path)
         return;
-    const bool months = m_table.kind == figures::Kind::YearMonth;
-    QString csv = csvField(m_figures->horizontalHeaderItem(0)->text()) + QLatin1Char(',') +
-                  csvField(tr("Deaths")) + (months ? QLatin1Char(',') + csvField(tr("Unusual")) : QString()) +
-                  QStringLiteral("\r\n");
-    for (const figures::Row& row : m_table.rows)
-        csv += csvField(FigureChart::labelText(row)) + QLatin1Char(',') +
-               csvField(QString::number(row.count)) +
-               (months ? QLatin1Char(',') + csvField(row.flagged ? tr("yes") : QString()) : QString()) +
-               QStringLiteral("\r\n");
-    const QByteArray bytes = csv.toUtf8();
-    m_guard.save(this, *path, bytesWriter(bytes));
+    withinMemory(messages::MemoryTask::ExportTheTable, [&] {
+        m_guard.save(
+            this, *path,
+            tableWriter(m_table, m_figuresModel->titles(),
+                        protect.checked ? CsvWriter::Formulas::Protected : CsvWriter::Formulas::AsTheyAre));
+    });
 }

@@ -3,29 +3,36 @@
 #include "DialogSeam.h"
 #include "FigureChart.h"
 #include "FigureChartView.h"
+#include "MemoryGuard.h"
 #include "Messages.h"
 #include "OutputGuard.h"
 #include "RecordSetModel.h"
 #include "RegisterBrowser.h"
+#include "StatsFiguresModel.h"
 #include "WindowPlacement.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDate>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
-#include <QTableWidget>
 
 #include <algorithm>
-#include <new>
+#include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -51,6 +58,9 @@ const KindChoice KindChoices[] = {
 
 const KindChoice& currentKind(const QComboBox& box) { return KindChoices[std::max(0, box.currentIndex())]; }
 
+// The table of figures beside the chart.
+constexpr int FiguresPaneWidth = 260;
+
 QString ownSource() { return StatsWindow::tr("Statistics Selection"); }
 
 QPushButton* button(const char* name, const QString& text, QWidget* parent) {
@@ -68,14 +78,21 @@ StatsWindow::StatsWindow(RegisterBrowser& browser, DialogSeam& seam, const Outpu
     setObjectName(QStringLiteral("StatsWindow"));
     setWindowTitle(tr("Statistics - %1").arg(QCoreApplication::translate("Messages", messages::ProgramName)));
     buildControls();
-    connect(&m_browser, &RegisterBrowser::orderChanged, this, [this] { m_recordsModel->reload(); });
+    // The browser tells in the middle of its own commands: nothing may be thrown back at it.
+    connect(&m_browser, &RegisterBrowser::orderChanged, this, [this] {
+        withinMemory(messages::MemoryTask::ListTheRecords, [this] { m_recordsModel->reload(); });
+    });
     connect(&m_browser, &RegisterBrowser::registerSwapped, this, [this] {
-        fillRecordSources();
+        withinMemory(messages::MemoryTask::CountTheseRecords, [this] { fillRecordSources(); });
         count();
     });
     connect(&m_browser, &RegisterBrowser::recordSetsChanged, this, [this] {
-        fillRecordSources();
-        if (sourceSet() != m_counted)
+        bool other = false;
+        withinMemory(messages::MemoryTask::CountTheseRecords, [&] {
+            fillRecordSources();
+            other = sourceSet() != m_counted;
+        });
+        if (other)
             count();
     });
     // The chosen bar's records, offered as "Statistics Selection".
@@ -124,9 +141,11 @@ void StatsWindow::buildControls() {
     scroll->setWidgetResizable(true);
     scroll->setBackgroundRole(QPalette::Base);
 
-    m_figures = new QTableWidget(this);
+    m_figuresModel = new StatsFiguresModel(this);
+    m_figures = new QTableView(this);
     m_figures->setObjectName(QStringLiteral("tblStatsFigures"));
     m_figures->setAccessibleName(tr("Figures"));
+    m_figures->setModel(m_figuresModel);
     m_figures->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_figures->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_figures->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -142,11 +161,12 @@ void StatsWindow::buildControls() {
     figuresPane->setMaximumWidth(340);
 
     auto* top = new QSplitter(Qt::Horizontal, this);
+    m_top = top;
     top->addWidget(scroll);
     top->addWidget(figuresPane);
     top->setStretchFactor(0, 3);
     top->setStretchFactor(1, 1);
-    top->setSizes({640, 260});
+    top->setSizes({640, FiguresPaneWidth});
 
     m_chosen = new QLabel(tr("Choose a bar or a row to list its records."), this);
     m_chosen->setObjectName(QStringLiteral("lblStatsChosen"));
@@ -192,12 +212,12 @@ void StatsWindow::buildControls() {
     connect(m_kind, &QComboBox::currentIndexChanged, this, &StatsWindow::count);
     connect(m_source, &QComboBox::activated, this, &StatsWindow::count);
     connect(m_causeGroup, &QComboBox::currentIndexChanged, this, &StatsWindow::count);
-    connect(m_chart, &FigureChartView::rowChosen, this,
-            [this](std::size_t row) { chooseRow(static_cast<int>(row)); });
-    connect(m_figures, &QTableWidget::currentCellChanged, this, [this](int row) {
-        if (row != m_chosenRow)
-            chooseRow(row);
-    });
+    connect(m_chart, &FigureChartView::rowChosen, this, &StatsWindow::chooseBar);
+    connect(m_figures->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& index) {
+                if (index.isValid() && index.row() != m_chosenRow)
+                    chooseRow(index.row());
+            });
     connect(m_records->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& index) { showRecord(index); });
     connect(m_records, &QTableView::clicked, this, &StatsWindow::showRecord);
@@ -210,10 +230,15 @@ void StatsWindow::buildControls() {
 
 void StatsWindow::present() {
     if (!m_placed) {
-        placeBeside(*this, *parentWidget(), QSize(900, 680));
-        m_placed = true;
+        placeBeside(*this, *parentWidget(), firstSize());
     }
     show();
+    if (!m_placed) {
+        // The room goes to the chart.
+        layout()->activate();
+        m_top->setSizes({std::max(FiguresPaneWidth, m_top->width() - FiguresPaneWidth), FiguresPaneWidth});
+        m_placed = true;
+    }
     raise();
     activateWindow();
     m_kind->setFocus(Qt::ShortcutFocusReason);
@@ -272,69 +297,94 @@ RecordList StatsWindow::countedRecords(const RecordSet& set) const {
 
 void StatsWindow::count() {
     const figures::Kind kind = currentKind(*m_kind).kind;
-    try {
-        m_counted = sourceSet();
-        const RecordList records = m_counted ? countedRecords(*m_counted) : RecordList();
-        m_table = figures::count(kind, records);
-        m_total->setText(m_table.total == records.size()
-                             ? tr("%1 records counted").arg(m_table.total)
-                             : tr("%1 of %2 records counted (the others give no month and year)")
-                                   .arg(m_table.total)
-                                   .arg(records.size()));
-    } catch (const std::bad_alloc&) {
+    const bool counted = withinMemory(messages::MemoryTask::CountTheseRecords, [&] {
+        std::optional<RecordSet> set = sourceSet();
+        const RecordList records = set ? countedRecords(*set) : RecordList();
+        figures::Table table = figures::count(kind, records);
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QString total = table.total == records.size()
+                                  ? tr("%1 records counted").arg(english.toString(qulonglong(table.total)))
+                                  : tr("%1 of %2 records counted (the others give no month and year)")
+                                        .arg(english.toString(qulonglong(table.total)),
+                                             english.toString(qulonglong(records.size())));
+        m_counted = std::move(set);
+        m_table = std::move(table);
+        showTable();
+        m_total->setText(total);
+    });
+    if (!counted) {
+        // Nothing half shown: an empty table, which needs next to no memory.
+        m_counted.reset();
         m_table = figures::Table{kind, {}, 0};
-        m_total->setText(QString());
-        showError(tr("There is not enough memory to count these records."));
+        runWithinMemory([this] {
+            m_total->clear();
+            showTable();
+        });
     }
-    showTable();
 }
 
 void StatsWindow::showTable() {
+    m_chosenRow = -1;
+    m_chosenSet.reset();
+    m_recordsModel->setRecords(RecordSet());
+    m_chosen->setText(tr("Choose a bar or a row to list its records."));
     m_chart->setTable(m_table);
     m_chart->setAccessibleName(chartTitle());
     const bool months = m_table.kind == figures::Kind::YearMonth;
-    const QSignalBlocker quiet(m_figures);
-    m_figures->clear();
-    m_figures->setColumnCount(months ? 3 : 2);
-    m_figures->setHorizontalHeaderLabels(months ? QStringList{tr("Month"), tr("Deaths"), tr("Unusual")}
-                                                : QStringList{tr(currentKind(*m_kind).text), tr("Deaths")});
-    m_figures->setRowCount(static_cast<int>(m_table.rows.size()));
-    for (std::size_t i = 0; i < m_table.rows.size(); ++i) {
-        const figures::Row& row = m_table.rows[i];
-        const int r = static_cast<int>(i);
-        m_figures->setItem(r, 0, new QTableWidgetItem(FigureChart::labelText(row)));
-        auto* count = new QTableWidgetItem(QString::number(row.count));
-        count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_figures->setItem(r, 1, count);
-        if (months)
-            m_figures->setItem(r, 2, new QTableWidgetItem(row.flagged ? tr("yes") : QString()));
-    }
+    m_figuresModel->setTable(&m_table, months ? QStringList{tr("Month"), tr("Deaths"), tr("Unusual")}
+                                              : QStringList{tr(currentKind(*m_kind).text), tr("Deaths")});
     m_figures->resizeColumnsToContents();
-    m_chosenRow = -1;
-    m_chosen->setText(tr("Choose a bar or a row to list its records."));
-    m_recordsModel->setRecords(RecordSet());
 }
 
 void StatsWindow::chooseRow(int row) {
     if (row < 0 || row >= static_cast<int>(m_table.rows.size()))
         return;
-    m_chosenRow = row;
-    const figures::Row& r = m_table.rows[static_cast<std::size_t>(row)];
-    m_chart->setCurrentRow(static_cast<std::size_t>(row));
-    {
-        const QSignalBlocker quiet(m_figures);
-        m_figures->selectRow(row);
+    withinMemory(messages::MemoryTask::ListTheRecords, [&] {
+        const figures::Row& r = m_table.rows[static_cast<std::size_t>(row)];
+        m_chosenRow = row;
+        m_chart->setCurrentRow(std::min(static_cast<std::size_t>(row), FigureChart::foldedFrom(m_table)));
+        {
+            const QSignalBlocker quiet(m_figures->selectionModel());
+            m_figures->selectRow(row);
+        }
+        showChosen(r);
+    });
+}
+
+void StatsWindow::chooseBar(std::size_t bar) {
+    const std::size_t folded = FigureChart::foldedFrom(m_table);
+    if (bar < folded) {
+        chooseRow(static_cast<int>(bar));
+        return;
     }
-    m_recordsModel->setRecords(m_browser.recordSet(r.ordinals));
+    const FigureChart* chart = m_chart->chart();
+    if (!chart || bar >= chart->table().rows.size())
+        return;
+    // The bar of all the figures folded together: their records, no one row of the table.
+    withinMemory(messages::MemoryTask::ListTheRecords, [&] {
+        m_chosenRow = -1;
+        m_chart->setCurrentRow(bar);
+        {
+            const QSignalBlocker quiet(m_figures->selectionModel());
+            m_figures->clearSelection();
+        }
+        showChosen(chart->table().rows[bar]);
+    });
+}
+
+void StatsWindow::showChosen(const figures::Row& row) {
+    RecordSet set = m_browser.recordSet(row.ordinals);
+    m_recordsModel->setRecords(set);
+    m_chosenSet = std::move(set);
     m_records->resizeColumnsToContents();
-    m_chosen->setText(tr("Records of \"%1\": %2").arg(FigureChart::labelText(r)).arg(r.count));
+    m_chosen->setText(tr("Records of \"%1\": %2").arg(FigureChart::labelText(row)).arg(row.count));
     emit m_browser.recordSetsChanged();
 }
 
 std::optional<RecordSet> StatsWindow::chosenRecords() const {
-    if (m_chosenRow < 0 || !m_counted)
+    if (!m_counted)
         return std::nullopt;
-    return m_browser.recordSet(m_table.rows[static_cast<std::size_t>(m_chosenRow)].ordinals);
+    return m_chosenSet;
 }
 
 void StatsWindow::showRecord(const QModelIndex& index) {
@@ -350,6 +400,32 @@ QString StatsWindow::chartTitle() const {
     return tr("Deaths by %1 - %2").arg(kind, m_source->currentText());
 }
 
+chartimages::Captions StatsWindow::captions() const {
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QString records = m_source->currentText();
+    if (m_causeGroup->currentIndex() > 0)
+        records =
+            tr("%1, %2", "the records counted, their cause group").arg(records, m_causeGroup->currentText());
+    const QString source = tr("%1 - %2 - %3 records counted - %4")
+                               .arg(QFileInfo(m_browser.fileName()).fileName(), records,
+                                    english.toString(qulonglong(m_table.total)),
+                                    english.toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy")));
+    return {chartTitle(), source};
+}
+
+QSize StatsWindow::firstSize() const {
+    // The chart at the size it needs beside the table, and the records' list below; no larger than the
+    // screen leaves.
+    const QSize chart = m_chart->sizeHint();
+    const int scroll = style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+    QSize wanted(chart.width() + scroll + FiguresPaneWidth + 40, chart.height() + scroll + 320);
+    wanted = wanted.expandedTo(QSize(900, 680));
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    if (screen)
+        wanted = wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    return wanted;
+}
+
 QString StatsWindow::suggestedName(const QString& suffix) const {
     const QFileInfo reg(m_browser.fileName());
     // The file's name in the program's own words, whatever the window's language.
@@ -360,5 +436,17 @@ QString StatsWindow::suggestedName(const QString& suffix) const {
 }
 
 void StatsWindow::showError(const UserMessage& message) {
-    showProgramMessage(m_seam, this, RegisterView::MessageKind::Error, message);
+    // Even a message box needs some memory: when there is none, the message goes to stderr.
+    if (!runWithinMemory([&] {
+            m_seam.showMessage(this, RegisterView::MessageKind::Error,
+                               QString::fromLatin1(messages::ProgramName), message.forDisplay());
+        }))
+        std::fputs("There is not enough memory for what was asked.\n", stderr);
+}
+
+bool StatsWindow::withinMemory(messages::MemoryTask task, const std::function<void()>& command) {
+    if (runWithinMemory(command))
+        return true;
+    showError(messages::outOfMemory(task));
+    return false;
 }

@@ -66,13 +66,30 @@ bool writeOut(const QString& text) {
     std::exit(1);
 }
 
+// True while the window system is being opened: a fatal error of Qt's then means there is no display.
+bool openingDisplay = false;
+
 // What the program and Qt print on stderr, with the control characters of file names and other texts
 // quoted in it escaped; a message of several lines keeps its line breaks.
 void printMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    QString shown = qFormatLogMessage(type, context, message);
+    if (type == QtFatalMsg && openingDisplay) {
+        // Qt would end the program with SIGABRT after this; without a display there is nothing to crash
+        // about: the program says so and ends with 1, as for any other reason it cannot start. Qt's own
+        // lines before this one said what it tried; its list of platforms is kept.
+        const qsizetype platforms = shown.indexOf(QStringLiteral("Available platform plugins"));
+        shown = QStringLiteral("mrv-viewer: cannot open a window: no display could be used (see DISPLAY, "
+                               "WAYLAND_DISPLAY and QT_QPA_PLATFORM).") +
+                (platforms >= 0 ? QLatin1Char('\n') + shown.mid(platforms).trimmed() : QString());
+    }
     std::string text;
-    for (const QString& line : qFormatLogMessage(type, context, message).split(QLatin1Char('\n')))
+    for (const QString& line : shown.split(QLatin1Char('\n')))
         text += terminalText(line) + "\n";
     std::fputs(text.c_str(), stderr);
+    if (type == QtFatalMsg && openingDisplay) {
+        std::fflush(stdout);
+        std::_Exit(1); // in the middle of Qt's start: nothing of it may run on
+    }
 }
 
 // The window in the user's language where a translation of it is there (English otherwise), and Qt's
@@ -108,7 +125,9 @@ int main(int argc, char* argv[]) {
         }
     }
 
+    openingDisplay = true;
     QApplication app(argc, argv);
+    openingDisplay = false;
     installTranslations(app);
     // Ties the window to org.tolvane.mrv_viewer.desktop, so that desktops show its name and icon for it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tolvane.mrv_viewer"));

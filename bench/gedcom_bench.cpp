@@ -22,10 +22,10 @@ const Collation& benchCollation() {
 }
 
 RegisterText readText(int records) {
-    RegisterReadResult read =
-        readRegisterFile(QStringLiteral(MRV_BENCH_REGISTER_DIR "/register-%1.mrv").arg(records));
+    const QString path = QStringLiteral(MRV_BENCH_REGISTER_DIR "/register-%1.mrv").arg(records);
+    RegisterReadResult read = readRegisterFile(path);
     if (!read.text)
-        throw std::runtime_error(read.error.toStdString());
+        throw std::runtime_error("cannot read " + path.toStdString() + " (build the target bench-registers)");
     return std::move(*read.text);
 }
 

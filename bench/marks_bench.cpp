@@ -41,7 +41,7 @@ struct Setup {
         static const Collation collation(QStringLiteral("en_US"));
         RegisterReadResult read = readRegisterFile(QString::fromStdString(registerPath()));
         if (!read.text)
-            throw std::runtime_error(read.error.toStdString());
+            throw std::runtime_error("cannot read " + registerPath() + " (build the target bench-registers)");
         registerId = Register::contentIdOf(read.text->view());
         reg = LoadRecords(read.text->view(), collation);
         db = std::make_unique<MarkDatabase>(dir.filePath(QStringLiteral("marks.sqlite")));

@@ -20,6 +20,7 @@ struct Notice {
     What what;
     QStringList texts = {};
     RegisterReadResult::Failure failure = RegisterReadResult::Failure::None;
+    int error = 0; // CannotOpenFile: the system's errno when the file could not be opened at all
 };
 
 // The texts the browser puts on the window, by what they are; the window words them (RegisterView::text).

@@ -26,8 +26,8 @@ RegisterBrowser::~RegisterBrowser() = default;
 // ---- life cycle ----------------------------------------------------------------------------------
 
 RegisterBrowser::LoadResult RegisterBrowser::load(const std::string& path, const QString& name,
-                                                  std::shared_ptr<Register>& loaded,
-                                                  const AcceptText& accept) {
+                                                  std::shared_ptr<Register>& loaded, const AcceptText& accept,
+                                                  bool sayWhy) {
     Register::OpenOptions options;
     options.reading = m_options.reading;
     options.accept = accept;
@@ -39,8 +39,9 @@ RegisterBrowser::LoadResult RegisterBrowser::load(const std::string& path, const
     result.declined = opened.declined;
     loaded = std::move(opened.reg);
     if (result.failure != RegisterReadResult::Failure::None)
-        m_view.showMessage(RegisterView::MessageKind::Error,
-                           Notice{Notice::What::CannotOpenFile, {name}, result.failure});
+        m_view.showMessage(
+            RegisterView::MessageKind::Error,
+            Notice{Notice::What::CannotOpenFile, {name}, result.failure, sayWhy ? opened.error : 0});
     return result;
 }
 
@@ -53,7 +54,9 @@ RegisterBrowser::LoadResult RegisterBrowser::FormCreate() {
         path.assign(encoded.constData(), static_cast<std::size_t>(encoded.size()));
     }
     std::shared_ptr<Register> loaded;
-    const LoadResult result = load(path, m_options.fileName, loaded);
+    // The register of the working folder that cannot be opened at start is "Cannot open file
+    // Obitra.mrv." as it has always been; a register named by the user is told with the reason.
+    const LoadResult result = load(path, m_options.fileName, loaded, {}, !m_options.filePath.empty());
     // A register that cannot be read leaves the window open with no records.
     {
         const QSignalBlocker quiet(this);

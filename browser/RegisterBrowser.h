@@ -136,6 +136,9 @@ public:
     // another register.
     std::vector<int> positionsOf(const RecordSet& set) const;
     RecordList recordsOf(const RecordSet& set) const;
+    // The set's records in the Name tab's order, whatever the order of the moment: file order sorted by
+    // name, as `mrv-tool search --order name` lists them.
+    RecordList inNameOrder(const RecordSet& set) const;
     // The sheets a print of the set would draw, worked out without showing anything: as Print prints
     // the record on view, as Print List prints its entries.
     std::vector<SheetTexts> sheetsOf(const RecordSet& set) const;
@@ -196,8 +199,9 @@ signals:
     void recordSetsChanged();
 
 private:
+    // sayWhy: a file that cannot be opened at all is named with the system's reason under it.
     LoadResult load(const std::string& path, const QString& name, std::shared_ptr<Register>& loaded,
-                    const AcceptText& accept = {});
+                    const AcceptText& accept = {}, bool sayWhy = true);
     void install(std::shared_ptr<Register> loaded);
     // OpenRegister's swap, its signals held back.
     void swapIn(std::shared_ptr<Register> reg, const QString& name);

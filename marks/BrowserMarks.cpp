@@ -106,6 +106,28 @@ MarkWrite BrowserMarks::setNoteOnView(const QString& note, const QString& noteSe
     return onView([&](std::uint32_t o) { return current()->setNote(o, note, noteSeen); });
 }
 
+std::optional<BrowserMarks::NoteEdit> BrowserMarks::noteEditOnView() const {
+    const PDeathRecord rec = m_browser.curRecord();
+    RegisterMarks* marks = current();
+    if (!marks || !rec || !marks->writable())
+        return std::nullopt;
+    const Mark* mark = marks->markOf(rec->Ordinal);
+    return NoteEdit{marks->registerId(), RegisterMarks::keyOf(*rec), mark ? mark->note : QString()};
+}
+
+MarkWrite BrowserMarks::saveNote(const NoteEdit& edit, const QString& text) {
+    const MarkChange change{{}, {}, text, edit.seen};
+    // The register on view keeps its copy of the marks as the database has them; another register's
+    // marks are only in the database.
+    RegisterMarks* marks = current();
+    const MarkWrite w = marks && marks->registerId() == edit.registerId
+                            ? marks->change(edit.key, change)
+                            : m_db.change(edit.registerId, edit.key, change);
+    if (w.outcome != MarkWrite::Outcome::Failed)
+        tellChanged();
+    return w;
+}
+
 std::vector<BrowserMarks::Row> BrowserMarks::rows(const MarkFilter& filter) {
     std::vector<Row> rows;
     RegisterMarks* marks = current();
@@ -152,6 +174,14 @@ std::string BrowserMarks::researchNote(std::uint32_t ordinal) const {
         parts << QStringLiteral("note: ") + note;
     }
     return (QStringLiteral("Research mark: ") + parts.join(QStringLiteral("; "))).toStdString();
+}
+
+bool BrowserMarks::takeOutsideChanges() {
+    RegisterMarks* marks = current();
+    if (!marks || !marks->refresh())
+        return false;
+    tellChanged();
+    return true;
 }
 
 bool BrowserMarks::show(const Row& row) {

@@ -67,6 +67,21 @@ public:
     // The note is replaced only when the database still holds noteSeen (see RegisterMarks::setNote).
     MarkWrite setNoteOnView(const QString& note, const QString& noteSeen);
 
+    // A note as the user edits it: of which record (named by its register and key, so that it can be
+    // saved once another record or another register is on view) and the note it held when it was last
+    // shown or saved.
+    struct NoteEdit {
+        QString registerId;
+        MarkKey key;
+        QString seen;
+    };
+    // The note of the record on view, to edit; nothing when no record is on view or marks cannot be
+    // changed.
+    std::optional<NoteEdit> noteEditOnView() const;
+    // Saves text as the edit's record's note, only when the database still holds edit.seen (otherwise
+    // the outcome is Conflict and stored holds the other note, which a new edit may then replace).
+    MarkWrite saveNote(const NoteEdit& edit, const QString& text);
+
     // The marked records meeting the filter in the browser's current order, then the marks that fit no
     // record. Takes in first what another viewer wrote since.
     std::vector<Row> rows(const MarkFilter& filter = {});
@@ -81,6 +96,9 @@ public:
     // ..." with what the mark holds; empty when the record has no mark. Control characters in the note
     // become blanks, its line breaks stay.
     std::string researchNote(std::uint32_t ordinal) const;
+    // Takes in what another viewer or mrv-tool wrote to the database since the marks were read, and tells
+    // the listeners (changed) when there was anything; true then.
+    bool takeOutsideChanges();
     // Shows the record of a row in the main window, as a find does; false for a moved or changed mark.
     bool show(const Row& row);
 

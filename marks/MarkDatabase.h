@@ -28,7 +28,8 @@ struct MarkWrite {
 //
 // Every write is one transaction that takes the write lock first (BEGIN IMMEDIATE) and reads the rows it
 // changes inside it, so two viewers (or a viewer and mrv-tool) writing at once lose nothing: the file is
-// in WAL mode, readers never wait, a writer waits for the other up to the busy timeout. How the file is
+// in WAL mode, readers never wait, a writer waits for the other up to the busy timeout, once for each
+// action of the user however many steps it takes (see MarkConnection::use). How the file is
 // opened, and what happens to one that cannot be used as it is, is MarkConnection's.
 class MarkDatabase {
 public:
@@ -59,7 +60,9 @@ public:
         std::vector<Mark> marks;
     };
     Read marksOf(const QString& registerId) const;
-    MarkWrite change(const QString& registerId, const MarkKey& key, const MarkChange& change);
+    // Applies change to the mark kept under key; a note is cleaned first (cleanNote), and one that is too
+    // long is refused.
+    MarkWrite change(const QString& registerId, const MarkKey& key, MarkChange change);
     // Merges marks from elsewhere (a mark file) in one transaction; unmatched is left to the caller.
     MergeReport merge(const QString& registerId, const std::vector<Mark>& incoming, MergePreference prefer);
     // Changes whenever another connection commits to the file; nothing when it cannot be read.

@@ -81,10 +81,12 @@ bool beginsAsSqliteDoes(Side side, const Opened& o) {
     return false;
 }
 
+// The register path is, if any (the marks database itself may be among the protected files too).
 std::optional<QString> registerAt(const QString& path, const ProtectedFiles& registers) {
-    if (const std::optional<std::string> reg = registers.match(path))
-        return QFile::decodeName(QByteArray(reg->data(), static_cast<qsizetype>(reg->size())));
-    return std::nullopt;
+    const std::optional<ProtectedFiles::Match> m = registers.find(path);
+    if (!m || m->kind != ProtectedFiles::Kind::Register)
+        return std::nullopt;
+    return QFile::decodeName(QByteArray(m->path.data(), static_cast<qsizetype>(m->path.size())));
 }
 
 using State = Verdict::State;

@@ -24,7 +24,7 @@ void appendField(std::string& line, std::string_view bytes, CsvWriter::Formulas 
     line.push_back('"');
 }
 
-void buildLine(std::string& line, const RecordFields& fields,
+void buildLine(std::string& line, std::span<const std::string_view> fields,
                CsvWriter::Formulas formulas = CsvWriter::Formulas::AsTheyAre) {
     line.clear();
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -65,7 +65,9 @@ bool CsvWriter::header() {
     return m_write(m_line);
 }
 
-bool CsvWriter::record(const RecordFields& fields) {
+bool CsvWriter::record(const RecordFields& fields) { return line(fields); }
+
+bool CsvWriter::line(std::span<const std::string_view> fields) {
     buildLine(m_line, fields, m_formulas);
     return m_write(m_line);
 }

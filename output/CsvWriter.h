@@ -3,6 +3,7 @@
 #include "TDeathRecord.h"
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,8 @@ public:
     // The line of the 22 column titles.
     bool header();
     bool record(const RecordFields& fields);
+    // A line of other fields (register bytes, or plain ASCII), written as a record's are.
+    bool line(std::span<const std::string_view> fields);
 
     // True when a spreadsheet would take the field's bytes for a formula.
     static bool looksLikeFormula(std::string_view bytes);

@@ -29,6 +29,7 @@ Register::Opened Register::open(const std::string& path, const Collation& collat
         RegisterReadResult read = readRegisterFile(path, options.reading);
         if (!read.text) {
             opened.failure = read.failure;
+            opened.error = read.error;
             return opened;
         }
         if (options.accept && !options.accept(read.text->view())) {

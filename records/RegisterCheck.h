@@ -33,8 +33,10 @@ public:
 
     bool mostLinesShort() const { return m_shortLines * 2 > m_lines; }
     bool holdsControlBytes() const { return m_controlLines > 0; }
-    // A text with neither fault; an empty text is one (it opens as an empty register).
-    bool looksLikeRegister() const { return !mostLinesShort() && !holdsControlBytes(); }
+    // No line with anything on it: an empty file, one that begins with a NUL, empty lines only.
+    bool holdsNoText() const { return m_lines == 0; }
+    // A text with none of these faults.
+    bool looksLikeRegister() const { return !holdsNoText() && !mostLinesShort() && !holdsControlBytes(); }
 
     // True for a byte no transcription has.
     static bool isControlByte(unsigned char c) {

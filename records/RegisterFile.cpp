@@ -101,9 +101,10 @@ namespace {
 
 using Failure = RegisterReadResult::Failure;
 
-RegisterReadResult failed(Failure failure) {
+RegisterReadResult failed(Failure failure, int error = 0) {
     RegisterReadResult r;
     r.failure = failure;
+    r.error = failure == Failure::CannotOpen ? error : 0;
     return r;
 }
 
@@ -130,8 +131,9 @@ RegisterReadResult readStream(int fd, std::uint64_t maxBytes, std::optional<std:
     std::size_t size = 0;
     std::size_t capacity = 0;
     const auto fail = [&](Failure f) {
+        const int error = errno;
         std::free(buffer);
-        return failed(f);
+        return failed(f, error);
     };
     for (;;) {
         if (size == capacity) {
@@ -197,7 +199,7 @@ RegisterReadResult mapFile(Descriptor& fd, const struct stat& st, std::uint64_t 
     const auto size = static_cast<std::size_t>(fileSize);
     void* map = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd.get(), 0);
     if (map == MAP_FAILED)
-        return failed(errno == ENOMEM ? Failure::OutOfMemory : Failure::CannotOpen);
+        return failed(errno == ENOMEM ? Failure::OutOfMemory : Failure::CannotOpen, errno);
     TruncationGuard guard(map, size);
     if (!guard.active()) {
         munmap(map, size);
@@ -223,15 +225,19 @@ RegisterReadResult mapFile(Descriptor& fd, const struct stat& st, std::uint64_t 
 } // namespace
 
 RegisterReadResult readRegisterFile(const std::string& path, const RegisterReadOptions& options) {
-    if (path.empty() || path.find('\0') != std::string::npos)
-        return failed(Failure::CannotOpen);
+    if (path.empty())
+        return failed(Failure::CannotOpen, ENOENT); // as open("") says
+    if (path.find('\0') != std::string::npos)
+        return failed(Failure::CannotOpen, EINVAL);
     // A window does not wait for a named pipe's writer: such a pipe opens at once, and the wait for
     // its data is bounded below.
     Descriptor fd(
         ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | (options.interactive ? O_NONBLOCK : 0)));
     struct stat st {};
-    if (fd.get() < 0 || fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode))
-        return failed(Failure::CannotOpen);
+    if (fd.get() < 0 || fstat(fd.get(), &st) != 0)
+        return failed(Failure::CannotOpen, errno);
+    if (S_ISDIR(st.st_mode))
+        return failed(Failure::CannotOpen, EISDIR);
     if (S_ISREG(st.st_mode)) {
         RegisterReadResult read = mapFile(fd, st, options.maxBytes);
         read.regularFile = read.text.has_value();

@@ -69,6 +69,7 @@ struct RegisterReadOptions {
 struct RegisterReadResult {
     enum class Failure { None, CannotOpen, TooLarge, OutOfMemory, Changed, NotAFile, NoData };
     Failure failure = Failure::None;
+    int error = 0; // CannotOpen: the system's errno, when it gave one
     std::optional<RegisterText> text;
     bool regularFile = false; // the text is a regular file's (not a pipe's or a device's)
 };

@@ -35,7 +35,8 @@ for target in import names; do
 done
 
 # The Debian package, from the optimised build users get: lintian's verdict, the control fields, the
-# hardening, and the files where the desktop looks for them.
-cmake --preset release -DMRV_WERROR=ON >/dev/null
+# hardening, and the files where the desktop looks for them. The benchmarks are built with it (not run,
+# and without their registers), so that they keep compiling; they install nothing.
+cmake --preset release -DMRV_WERROR=ON -DMRV_BUILD_BENCH=ON >/dev/null
 cmake --build --preset release -j "$jobs"
 bash "$root/tests/install/check-package.sh" "$root/build-release"

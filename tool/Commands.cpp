@@ -7,6 +7,7 @@
 #include "FieldEscape.h"
 #include "Figures.h"
 #include "GedcomFile.h"
+#include "Messages.h"
 #include "PersonFinder.h"
 #include "RecordTexts.h"
 #include "RecordingView.h"
@@ -212,12 +213,19 @@ void exportGedcom(ToolContext& c) {
     if (hasCriteria(c.args))
         for (int p : matchingPositions(c))
             matches.push_back(all[static_cast<std::size_t>(p)]);
+    // Dated as checkGedcom found it could be.
     const gedcom::ExportInfo info =
-        gedcom::exportInfo(QString::fromStdString(c.args.get("file").value_or("Obitra.mrv")));
+        *gedcom::exportInfo(QString::fromStdString(c.args.get("file").value_or("Obitra.mrv")));
     gedcom::writeGedcom(hasCriteria(c.args) ? matches : all, info, [&c](std::string_view line) {
         c.out.write(line);
         return true;
     });
+}
+
+void checkGedcom(const Arguments& a) {
+    checkOptionalCriteria(a);
+    if (!gedcom::exportDate())
+        throw UsageError{messages::badSourceDateEpoch().plain().toStdString()};
 }
 
 void cite(ToolContext& c) {

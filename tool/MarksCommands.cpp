@@ -66,12 +66,7 @@ RecordChoice recordChoice(const Arguments& a) {
 // A number as the register writes it and as typed are the same when they are once leading zeros are
 // dropped: "12" is page "012".
 bool sameNumber(const QString& stored, const std::string& typed) {
-    const auto strip = [](QString s) {
-        while (s.startsWith(QLatin1Char('0')))
-            s.remove(0, 1);
-        return s;
-    };
-    return strip(stored) == strip(fromUtf8(typed));
+    return withoutLeadingZeros(stored) == withoutLeadingZeros(fromUtf8(typed));
 }
 
 bool atLine(const MarkKey& key, const RecordChoice& r) {
@@ -253,11 +248,16 @@ void exportMarks(ToolContext& c) {
     const std::vector<Mark> marks = s.marks->allMarks(s.positionOf);
     checkUnchanged(s);
     if (const std::optional<std::string> out = c.args.get("out")) {
-        const SaveResult saved =
-            saveFile(pathFrom(*out), ProtectedFiles({c.browser.filePath()}), marksCsvWriter(marks));
-        if (saved.status == SaveResult::Status::Protected)
-            throw std::runtime_error("cannot write " + *out +
-                                     ": that file is the register, which is never written");
+        ProtectedFiles protectedFiles({c.browser.filePath()});
+        const QByteArray db = QFile::encodeName(s.db->path());
+        protectedFiles.addMarksDatabase(db.toStdString());
+        const SaveResult saved = saveFile(pathFrom(*out), protectedFiles, marksCsvWriter(marks));
+        if (saved.status == SaveResult::Status::Protected) {
+            const char* const what[] = {"the register", "the marks database", "a file of the marks database"};
+            throw std::runtime_error("cannot write " + *out + ": that file is " +
+                                     what[static_cast<int>(saved.protectedKind)] +
+                                     ", which is never written");
+        }
         if (!saved.ok())
             throw std::runtime_error("cannot write " + *out + ": " + saved.reason.toStdString());
         return;

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <cstring>
+
 namespace messages {
 
 namespace {
@@ -12,7 +14,7 @@ struct Words {
 };
 
 // The line under "Cannot open file NAME." that says why, or nothing when there is nothing to add.
-QString readFailureReason(RegisterReadResult::Failure failure) {
+QString readFailureReason(RegisterReadResult::Failure failure, int error) {
     switch (failure) {
     case RegisterReadResult::Failure::TooLarge:
         return Words::tr("The file is larger than any register can be (2 GiB).");
@@ -20,8 +22,12 @@ QString readFailureReason(RegisterReadResult::Failure failure) {
     case RegisterReadResult::Failure::Changed: return Words::tr("The file changed while it was read.");
     case RegisterReadResult::Failure::NotAFile: return Words::tr("It is neither a file nor a pipe.");
     case RegisterReadResult::Failure::NoData: return Words::tr("Nothing came through the pipe.");
-    case RegisterReadResult::Failure::None:
-    case RegisterReadResult::Failure::CannotOpen: break;
+    case RegisterReadResult::Failure::CannotOpen:
+        // The system's own words ("No such file or directory").
+        if (error != 0)
+            return QString::fromLocal8Bit(std::strerror(error));
+        break;
+    case RegisterReadResult::Failure::None: break;
     }
     return {};
 }
@@ -35,7 +41,7 @@ UserMessage of(const Notice& notice) {
     switch (notice.what) {
     case Notice::What::CannotOpenFile: {
         UserMessage message = UserMessage(Words::tr("Cannot open file %1.")).inserted(at(t, 0));
-        if (const QString reason = readFailureReason(notice.failure); !reason.isEmpty())
+        if (const QString reason = readFailureReason(notice.failure, notice.error); !reason.isEmpty())
             message.line(reason);
         return message;
     }
@@ -76,41 +82,81 @@ QString text(BrowserText what, const QStringList& t) {
 UserMessage cannotWrite(const QString& path, const SaveResult& result) {
     if (result.status != SaveResult::Status::Protected)
         return UserMessage(Words::tr("Cannot write %1: %2")).inserted(path).arg(result.reason);
-    const std::string& reg = result.protectedPath;
-    return UserMessage(
-               Words::tr("Cannot write %1: it is the register %2, which is never overwritten. Please choose "
-                         "another file."))
-        .inserted(path)
-        .inserted(QFile::decodeName(QByteArray(reg.data(), static_cast<qsizetype>(reg.size()))));
+    const std::string& file = result.protectedPath;
+    const QString named = QFile::decodeName(QByteArray(file.data(), static_cast<qsizetype>(file.size())));
+    QString text;
+    switch (result.protectedKind) {
+    case ProtectedFiles::Kind::Register:
+        text = Words::tr("Cannot write %1: it is the register %2, which is never overwritten. Please choose "
+                         "another file.");
+        break;
+    case ProtectedFiles::Kind::MarksDatabase:
+        text = Words::tr("Cannot write %1: it is the marks database %2, which is never overwritten. Please "
+                         "choose another file.");
+        break;
+    case ProtectedFiles::Kind::MarksSideFile:
+        text = Words::tr("Cannot write %1: it is a file of the marks database %2, which is never "
+                         "overwritten. Please choose another file.");
+        break;
+    }
+    return UserMessage(text).inserted(path).inserted(named);
 }
 
-QString criteriaProblem(const CriteriaProblem& problem) {
+namespace {
+
+// The problem's source text (English), marked for the translations.
+const char* criteriaProblemSource(const CriteriaProblem& problem) {
     using Why = CriteriaProblem::Why;
     switch (problem.why) {
-    case Why::NoCriterion: return Words::tr("Give at least one criterion to search for.");
+    case Why::NoCriterion: return QT_TRANSLATE_NOOP("Messages", "Give at least one criterion to search for.");
     case Why::NoLetterToSound:
-        return Words::tr("A surname to sound like needs at least one letter from a to z.");
-    case Why::ToBeforeFrom: return Words::tr("The to year is before the from year.");
+        return QT_TRANSLATE_NOOP("Messages",
+                                 "A surname to sound like needs at least one letter from a to z.");
+    case Why::NoLetterInPattern:
+        return QT_TRANSLATE_NOOP("Messages", "The surname pattern has no letter, digit, * or ?.");
+    case Why::NoLetterOrDigit: return QT_TRANSLATE_NOOP("Messages", "The surname has no letter or digit.");
+    case Why::ToBeforeFrom:
+        return problem.criterion == Criterion::ToAge
+                   ? QT_TRANSLATE_NOOP("Messages", "The to age is below the from age.")
+                   : QT_TRANSLATE_NOOP("Messages", "The to year is before the from year.");
     case Why::NotAYear:
         return problem.criterion == Criterion::FromYear
-                   ? Words::tr("The from year must be a whole number from 1 to 9999.")
-                   : Words::tr("The to year must be a whole number from 1 to 9999.");
+                   ? QT_TRANSLATE_NOOP("Messages", "The from year must be a whole number from 1 to 9999.")
+                   : QT_TRANSLATE_NOOP("Messages", "The to year must be a whole number from 1 to 9999.");
+    case Why::NotAnAge:
+        return problem.criterion == Criterion::FromAge
+                   ? QT_TRANSLATE_NOOP("Messages", "The from age must be a whole number from 0 to %1.")
+                   : QT_TRANSLATE_NOOP("Messages", "The to age must be a whole number from 0 to %1.");
     case Why::Empty: break;
     }
     switch (problem.criterion) {
-    case Criterion::Surname: return Words::tr("The surname is empty.");
-    case Criterion::Given: return Words::tr("The given names are empty or only blanks.");
-    case Criterion::Parent: return Words::tr("The parent's name is empty.");
-    case Criterion::Place: return Words::tr("The place of death is empty.");
-    case Criterion::Interment: return Words::tr("The place of interment is empty.");
-    case Criterion::Cause: return Words::tr("The cause of death is empty.");
-    case Criterion::Anywhere: return Words::tr("The text to find anywhere is empty.");
-    case Criterion::None:
-    case Criterion::FromYear:
-    case Criterion::ToYear: break;
+    case Criterion::Surname: return QT_TRANSLATE_NOOP("Messages", "The surname is empty.");
+    case Criterion::Given: return QT_TRANSLATE_NOOP("Messages", "The given names are empty or only blanks.");
+    case Criterion::Parent: return QT_TRANSLATE_NOOP("Messages", "The parent's name is empty.");
+    case Criterion::Place: return QT_TRANSLATE_NOOP("Messages", "The place of death is empty.");
+    case Criterion::Interment: return QT_TRANSLATE_NOOP("Messages", "The place of interment is empty.");
+    case Criterion::Cause: return QT_TRANSLATE_NOOP("Messages", "The cause of death is empty.");
+    case Criterion::Anywhere: return QT_TRANSLATE_NOOP("Messages", "The text to find anywhere is empty.");
+    default: break;
     }
-    return {};
+    return "";
 }
+
+QString withArgs(const CriteriaProblem& problem, QString text) {
+    return problem.why == CriteriaProblem::Why::NotAnAge ? text.arg(MaxAge) : text;
+}
+
+} // namespace
+
+QString criteriaProblem(const CriteriaProblem& problem) {
+    return withArgs(problem, Words::tr(criteriaProblemSource(problem)));
+}
+
+QString criteriaProblemInEnglish(const CriteriaProblem& problem) {
+    return withArgs(problem, QString::fromLatin1(criteriaProblemSource(problem)));
+}
+
+UserMessage badSourceDateEpoch() { return Words::tr("SOURCE_DATE_EPOCH must be a whole number of seconds"); }
 
 UserMessage outOfMemory(MemoryTask task) {
     switch (task) {
@@ -122,6 +168,21 @@ UserMessage outOfMemory(MemoryTask task) {
     case MemoryTask::ExportTheRecords: return Words::tr("There is not enough memory to export the records.");
     case MemoryTask::FindTheRelatedRecords:
         return Words::tr("There is not enough memory to find the related records.");
+    case MemoryTask::ImportTheTranscription:
+        return Words::tr("There is not enough memory to import the transcription.");
+    case MemoryTask::PublishTheRecords:
+        return Words::tr("There is not enough memory to publish the records.");
+    case MemoryTask::PrintTheIndex: return Words::tr("There is not enough memory to print the index.");
+    case MemoryTask::PrintTheList: return Words::tr("There is not enough memory to print the list.");
+    case MemoryTask::OpenTheStatisticsWindow:
+        return Words::tr("There is not enough memory to open the Statistics window.");
+    case MemoryTask::SaveTheChart: return Words::tr("There is not enough memory to save the chart.");
+    case MemoryTask::CopyTheChart: return Words::tr("There is not enough memory to copy the chart.");
+    case MemoryTask::PrintTheChart: return Words::tr("There is not enough memory to print the chart.");
+    case MemoryTask::ExportTheTable: return Words::tr("There is not enough memory to export the table.");
+    case MemoryTask::ListTheRecords: return Words::tr("There is not enough memory to list the records.");
+    case MemoryTask::CountTheseRecords:
+        return Words::tr("There is not enough memory to count these records.");
     }
     return {};
 }

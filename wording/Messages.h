@@ -21,11 +21,17 @@ UserMessage of(const Notice& notice);
 QString text(BrowserText what, const QStringList& texts = {});
 
 // The message a failed save shows (see saveFile), for every writer alike: "Cannot write PATH: REASON";
-// a target that is a register names that register.
+// a target that is a register names that register,
+// a target that is the marks database or one of its side files names the database.
 UserMessage cannotWrite(const QString& path, const SaveResult& result);
+// A family-tree export asked to be dated by a SOURCE_DATE_EPOCH that is no date.
+UserMessage badSourceDateEpoch();
 
 // "The surname is empty.", "The to year is before the from year." and the like.
 QString criteriaProblem(const CriteriaProblem& problem);
+// The same in the program's own words, never translated: for what is published (a site speaks as its
+// register does).
+QString criteriaProblemInEnglish(const CriteriaProblem& problem);
 
 // What memory ran out for, in a command the user gave.
 enum class MemoryTask {
@@ -34,7 +40,18 @@ enum class MemoryTask {
     FindTheNextMatch,
     FindThePreviousMatch,
     ExportTheRecords,
-    FindTheRelatedRecords
+    FindTheRelatedRecords,
+    ImportTheTranscription,
+    PublishTheRecords,
+    PrintTheIndex,
+    PrintTheList,
+    OpenTheStatisticsWindow,
+    SaveTheChart,
+    CopyTheChart,
+    PrintTheChart,
+    ExportTheTable,
+    ListTheRecords,
+    CountTheseRecords,
 };
 // "There is not enough memory to search." and the like.
 UserMessage outOfMemory(MemoryTask task);

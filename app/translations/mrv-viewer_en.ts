@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>ChartImages</name>
+    <message>
+        <source>there is not enough memory for a picture of %1 × %2 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PNG image could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the SVG image could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FigureChart</name>
+    <message>
+        <source>%1 years, and at most %2 can be drawn legibly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bars, and at most %2 can be drawn legibly</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FigureChartView</name>
     <message>
         <source>%1: %2</source>
@@ -412,10 +438,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&quot;William&quot; also finds &quot;Wm.&quot;, &quot;Will&quot; and &quot;Bill&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Part of the father&apos;s or the mother&apos;s name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -499,6 +521,203 @@
         <source>Adds every record of the list to the print list, in the list&apos;s order</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&quot;William&quot; also finds &quot;Wm.&quot;, &quot;Will&quot; and &quot;Bill&quot;, in the given names and in the parent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A year, or one with unknown last digits: 18?? is 1800 to 1899</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole years at death, 0 to 150; a stillbirth is 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>t&amp;o:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se&amp;x:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age at &amp;death:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommands</name>
+    <message>
+        <source>Transcriptions (*.csv *.tsv *.txt *.ods *.xlsx *.xls);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Transcription</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a spreadsheet, and LibreOffice is not installed to read it. Please save the sheet as CSV (Text CSV) and import that.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is larger than 2 GiB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LibreOffice could not save it as CSV. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registers (*.mrv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>keep in notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leave out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Transcription</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every row also gets: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, read as %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No problems: every row reads as it should.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The profile %1 cannot be used:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First row names the columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day before month (D/M/Y)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delimiter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file&apos;s rows, and what each column goes to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rows as the register will hold them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Profile...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Profile...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportGuard</name>
+    <message>
+        <source>Cannot write %1: it is the transcription being imported, which is only read. Please choose another file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportReport</name>
+    <message>
+        <source>Row %1, %2: date not read: &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1, %2: not in Windows-1252: &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1, %2: longer than the field (cut when read)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1: a quote is not closed: the rest of the file is one value</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -580,6 +799,22 @@
     </message>
     <message>
         <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import Transcription...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publish as &amp;Web Site...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print &amp;Index...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print as &amp;List...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -705,10 +940,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Another viewer changed this note meanwhile to:
-%1
+        <source>A note holds at most %1 characters: the last %2 characters of what was pasted were left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another viewer changed the note of %1 meanwhile to:
 
-Your text was not saved; press Save Note again to put it in place of that note.</source>
+%2
+
+Your note:
+
+%3
+
+Put your note in its place?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep My Note</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -880,6 +1128,184 @@ Your text was not saved; press Save Note again to put it in place of that note.<
     </message>
     <message>
         <source>Tolvane County Death Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is the marks database %2, which is never overwritten. Please choose another file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: it is a file of the marks database %2, which is never overwritten. Please choose another file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The surname pattern has no letter, digit, * or ?.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The surname has no letter or digit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The to age is below the from age.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The from age must be a whole number from 0 to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The to age must be a whole number from 0 to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOURCE_DATE_EPOCH must be a whole number of seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough memory to import the transcription.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough memory to publish the records.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough memory to print the index.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough memory to print the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough memory to open the Statistics window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough memory to save the chart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough memory to copy the chart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough memory to print the chart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough memory to export the table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough memory to list the records.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough memory to count these records.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PublishDialog</name>
+    <message>
+        <source>Publish as Web Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The site works opened from this folder, from a USB stick or from any web host; it needs no program on the server. The folder must be new, empty, or hold a site published before, which is then replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Publish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder of the Web Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PublishingCommands</name>
+    <message>
+        <source>Publish as Web Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which records do you want to publish?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publishing %1 records...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The site was not published: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 records are published in %2. Open index.html there in a web browser, or copy the folder to a USB stick or a web host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which records do you want in the index?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How do you want the index arranged?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By surname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By place of interment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By place of death</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By year of death</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print as List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which records do you want to print as a list?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1085,6 +1511,10 @@ Your text was not saved; press Save Note again to put it in place of that note.<
         <source>Open Anyway</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>it holds no text (it is empty, or begins with a NUL byte)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RelatedWindow</name>
@@ -1238,10 +1668,6 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>yes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Year</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1362,10 +1788,6 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There is not enough memory to count these records.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Records of &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1375,6 +1797,39 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Deaths by %1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart cannot be saved: it has %1. Export Table writes every figure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart cannot be saved: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart cannot be copied: it has %1. Export Table writes every figure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart cannot be copied: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart cannot be printed: it has %1. Export Table writes every figure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protect formulas for spreadsheets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>the records counted, their cause group</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - %2 - %3 records counted - %4</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -114,6 +114,7 @@ private slots:
     void exportWritesWhatMrvToolExports();
     void gedcomExportWritesWhatMrvToolWrites_data();
     void gedcomExportWritesWhatMrvToolWrites();
+    void gedcomExportThatCannotBeDatedIsNotMade();
     void copyCitation_data();
     void copyCitation();
     void previewShowsThePrintedPagesAndChangesNothing();
@@ -242,8 +243,9 @@ void FileCommandsTest::fileMenuStandsBeforeEdit() {
         bar << visibleText(a);
     QCOMPARE(bar, (QStringList{"File", "Edit", "Search", "About"}));
     QCOMPARE(actionTexts(find<QMenu>("mnuFile")),
-             (QStringList{"Open...", "Recent Registers", "Export as CSV...", "Export as GEDCOM...",
-                          "Export with Marks as CSV...", "Print Preview...", "Exit"}));
+             (QStringList{"Open...", "Recent Registers", "Import Transcription...", "Export as CSV...",
+                          "Export as GEDCOM...", "Export with Marks as CSV...", "Print Preview...",
+                          "Publish as Web Site...", "Print Index...", "Print as List...", "Exit"}));
     QCOMPARE(find<QAction>("mnuOpen")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     QCOMPARE(find<QAction>("mnuExit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     QCOMPARE(actionTexts(find<QMenu>("mnuEdit")),
@@ -311,8 +313,8 @@ void FileCommandsTest::failedOpenKeepsTheWindow() {
     trigger("mnuOpen");
 
     QCOMPARE(m_seam->messages.size(), std::size_t(1));
-    QCOMPARE(m_seam->messages[0].text,
-             QStringLiteral("Cannot open file ") + isolated(missing) + QStringLiteral("."));
+    QCOMPARE(m_seam->messages[0].text, QStringLiteral("Cannot open file ") + isolated(missing) +
+                                           QStringLiteral(".\nNo such file or directory"));
     QCOMPARE(m_form->windowTitle(), ObitraCaption);
     QCOMPARE(text("Label35"), QStringLiteral("2"));
     QCOMPARE(text("lblName"), QStringLiteral("Adler, Rosa"));
@@ -537,6 +539,15 @@ void FileCommandsTest::openingWhatIsNoRegisterAsks_data() {
             << formFeed << controls << SecondCaption + QStringLiteral(" - odd & file.txt") << anyway;
         QTest::addRow("a picture, %s", how) << png << QStringLiteral("1 of 1 line has fewer than 24 columns")
                                             << Title + QStringLiteral(" - odd & file.txt") << anyway;
+        // Nothing to read before the end, or before the first NUL: no register would be left on view.
+        const QString noText = QStringLiteral("it holds no text (it is empty, or begins with a NUL byte)");
+        QTest::addRow("an empty file, %s", how)
+            << QByteArray() << noText << Title + QStringLiteral(" - odd & file.txt") << anyway;
+        QTest::addRow("a file beginning with NUL, %s", how)
+            << readAll(second()).prepend('\0') << noText << Title + QStringLiteral(" - odd & file.txt")
+            << anyway;
+        QTest::addRow("empty lines, %s", how)
+            << QByteArray("\r\n\r\n\x1a") << noText << Title + QStringLiteral(" - odd & file.txt") << anyway;
     }
 }
 
@@ -852,6 +863,21 @@ void FileCommandsTest::gedcomExportWritesWhatMrvToolWrites() {
     QStringList files = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
     files.sort();
     QCOMPARE(files, (QStringList{"Obitra.mrv", "tree.ged"}));
+}
+
+// SOURCE_DATE_EPOCH set to something that is no date: the export says so and asks nothing, writes nothing.
+void FileCommandsTest::gedcomExportThatCannotBeDatedIsNotMade() {
+    qputenv("SOURCE_DATE_EPOCH", "tomorrow");
+    const auto unpin = qScopeGuard([] { qunsetenv("SOURCE_DATE_EPOCH"); });
+    copyRegister(obitra(), QStringLiteral("Obitra.mrv"));
+    openForm();
+    m_seam->saveAnswer = m_dir->filePath(QStringLiteral("tree.ged"));
+    trigger("mnuExportGedcom");
+    QCOMPARE(m_seam->messages.size(), std::size_t(1));
+    QCOMPARE(m_seam->messages[0].kind, RegisterView::MessageKind::Error);
+    QCOMPARE(m_seam->messages[0].text, QStringLiteral("SOURCE_DATE_EPOCH must be a whole number of seconds"));
+    QVERIFY(m_seam->saveQuestions.empty());
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("tree.ged"))));
 }
 
 void FileCommandsTest::copyCitation_data() {

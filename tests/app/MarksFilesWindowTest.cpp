@@ -4,10 +4,12 @@
 #include "FontSetup.h"
 #include "FormFixture.h"
 #include "MarkDatabase.h"
+#include "PrivateUserFolders.h"
 #include "RecentRegisters.h"
 #include "TForm1.h"
 #include "TestSeam.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -60,8 +62,11 @@ private slots:
     void aRegisterAtASideFileKeepsTheDatabaseClosed_data();
     void aRegisterAtASideFileKeepsTheDatabaseClosed();
     void aRegisterOpenedAtASideFileHasTheDatabaseGivenUp();
+    void noSaveReplacesTheMarksDatabase_data();
+    void noSaveReplacesTheMarksDatabase();
 
 private:
+    PrivateUserFolders m_folders;
     QString database() const { return MarkDatabase::defaultPath(); }
     void removeDatabase() const;
     // mrv-tool marks on a register and the window's database.
@@ -71,11 +76,10 @@ private:
 };
 
 void MarksFilesWindowTest::initTestCase() {
-    // The marks database and the recent list go to the test's own folders, never the user's nor another
-    // test's.
+    // The marks database and the recent list go to the test's own folders (m_folders), never the user's.
     QApplication::setOrganizationName(QStringLiteral("mrv-viewer-test"));
     QApplication::setApplicationName(QStringLiteral("marks-files"));
-    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_folders.isValid());
     setUpFonts();
 }
 
@@ -184,6 +188,64 @@ void MarksFilesWindowTest::aRegisterOpenedAtASideFileHasTheDatabaseGivenUp() {
     QCOMPARE(stateOf(path("Other.mrv")), before);
     // The mark made before is kept.
     QFile::remove(database() + QStringLiteral("-journal"));
+    QCOMPARE(tool({QStringLiteral("list")}, path("Obitra.mrv")),
+             QByteArray("0\t1\t001\t2\tAbbott\tMary Ann\t*\tnone\t\n"));
+}
+
+void MarksFilesWindowTest::noSaveReplacesTheMarksDatabase_data() {
+    QTest::addColumn<QString>("command"); // an action of the menus, or a button
+    QTest::addColumn<QString>("suffix");  // the target: the database, or a file beside it
+    QTest::newRow("Export as CSV onto the database") << "mnuExportCsv"
+                                                     << "";
+    QTest::newRow("Export with Marks as CSV onto its wal") << "mnuExportCsvMarks"
+                                                           << "-wal";
+    QTest::newRow("Export as GEDCOM onto its shm, not there yet") << "mnuExportGedcom"
+                                                                  << "-shm";
+    QTest::newRow("Save Chart onto the database") << "btnStatsSaveChart"
+                                                  << "";
+    QTest::newRow("Export Table onto its journal") << "btnStatsExportTable"
+                                                   << "-journal";
+    QTest::newRow("Print to a file onto the database") << "btnPrint"
+                                                       << "";
+}
+
+void MarksFilesWindowTest::noSaveReplacesTheMarksDatabase() {
+    QFETCH(QString, command);
+    QFETCH(QString, suffix);
+    RegisterBrowser::Options options = testOptions();
+    options.fileName = path("Obitra.mrv");
+    m_form = startWindow(m_dir->path(), m_seam, options);
+    pressOnMain(Qt::Key_D, Qt::ControlModifier); // a mark, in a database in use
+    const QString target = database() + suffix;
+    const QStringList folder = QDir(QFileInfo(database()).path()).entryList(QDir::Files | QDir::Hidden);
+    const QString before = stateOf(database());
+
+    m_seam->saveAnswer = target;
+    m_seam->pdfFile = target;
+    m_seam->choiceAnswer = 0; // the whole register, when asked
+    if (command.startsWith(QLatin1String("btnStats"))) {
+        pressOnMain(Qt::Key_I, Qt::ControlModifier);
+        auto* statistics = m_form->findChild<QWidget*>(QStringLiteral("StatsWindow"));
+        QVERIFY(statistics && QTest::qWaitForWindowExposed(statistics));
+        QTest::mouseClick(control<QAbstractButton>(statistics, qPrintable(command)), Qt::LeftButton);
+    } else if (command.startsWith(QLatin1String("btn"))) {
+        click(qPrintable(command));
+    } else {
+        trigger(qPrintable(command));
+    }
+
+    QCOMPARE(m_seam->messages.size(), std::size_t(1));
+    const QString expected = QStringLiteral("Cannot write %1: it is %2 %3, which is never overwritten.")
+                                 .arg(target,
+                                      suffix.isEmpty() ? QStringLiteral("the marks database")
+                                                       : QStringLiteral("a file of the marks database"),
+                                      database());
+    // The names are shown isolated from the text around them.
+    const QString shown = QString(m_seam->messages[0].text).remove(QChar(0x2068)).remove(QChar(0x2069));
+    QVERIFY2(shown.startsWith(expected), qPrintable(shown));
+    QCOMPARE(stateOf(database()), before);
+    QCOMPARE(QDir(QFileInfo(database()).path()).entryList(QDir::Files | QDir::Hidden), folder);
+    m_form.reset();
     QCOMPARE(tool({QStringLiteral("list")}, path("Obitra.mrv")),
              QByteArray("0\t1\t001\t2\tAbbott\tMary Ann\t*\tnone\t\n"));
 }

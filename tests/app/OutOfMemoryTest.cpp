@@ -2,6 +2,7 @@
 // main window's order, an export of the matches): the window says so and goes on working. Once with the
 // register's large allocations made to fail one after another, once in a process of its own under a real
 // limit on its address space, as the viewer runs under `prlimit --as`.
+#include "AddressSpace.h"
 #include "FailingAllocations.h"
 #include "FileCommands.h"
 #include "FindWindow.h"
@@ -24,11 +25,7 @@
 #include <QTest>
 
 #include <cstdio>
-#include <malloc.h>
 #include <memory>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -87,34 +84,8 @@ QByteArray contentsOf(const QString& path) {
 
 // ---- the child under a limit on its address space ------------------------------------------------
 
-std::size_t addressSpace() {
-    std::size_t pages = 0;
-    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%zu", &pages) != 1)
-            pages = 0;
-        std::fclose(f);
-    }
-    return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-}
-
-void limitAddressSpace(rlim_t bytes) {
-    rlimit limit{};
-    getrlimit(RLIMIT_AS, &limit);
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_AS, &limit);
-}
-
 // Room for a message box, none for the index of a register of tens of thousands of records.
-constexpr rlim_t Headroom = 2 * 1024 * 1024;
-
-// Runs a command with hardly any address space left. What the register's load left free goes back to
-// the system first, so that what the command needs must come from the address space left.
-template <class Command> void underLimit(Command command) {
-    malloc_trim(0);
-    limitAddressSpace(addressSpace() + Headroom);
-    command();
-    limitAddressSpace(RLIM_INFINITY);
-}
+constexpr std::size_t Headroom = 2 * 1024 * 1024;
 
 // In a fresh process over a register of `records` records (each of which holds an "e"): the Find, then
 // the export of its matches, with hardly any address space left; both again with room. Says on stderr
@@ -134,7 +105,7 @@ int runUnderLimit(const QString& registerPath, const QString& folder, int record
 
     // The search reads the records in place, so a Find may need no more than the limit leaves; when it
     // needs more, it says so.
-    underLimit([&] { s.clickFind(); });
+    underLimit(Headroom, [&] { s.clickFind(); });
     check(s.findMessage() == SearchMessage || s.findMessage() == ListMessage ||
               (s.findMessage().isEmpty() && s.text("lblFindCount") == found),
           "the Find under the limit", s.findMessage());
@@ -143,7 +114,7 @@ int runUnderLimit(const QString& registerPath, const QString& folder, int record
           s.text("lblFindCount"));
 
     QFile::remove(csv); // the run over a smaller register left its export here
-    underLimit([&] { s.exportMatches(csv); });
+    underLimit(Headroom, [&] { s.exportMatches(csv); });
     if (!s.seam->messages.empty())
         check(s.seam->messages.back().text == ExportMessage && !QFile::exists(csv),
               "the export under the limit", s.seam->messages.back().text);

@@ -4,22 +4,31 @@
 #include "StatsWindow.h"
 #include "FigureChart.h"
 #include "FigureChartView.h"
+#include "FileCommands.h"
 #include "FormFixture.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDate>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -38,16 +47,60 @@ QStringList toolLines(const QStringList& args) {
 }
 
 // The window's table as mrv-tool's lines: label, TAB, count (and the flag column of year-month).
-QStringList tableLines(const QTableWidget& table) {
+QStringList tableLines(const QTableView& view) {
+    const QAbstractItemModel& table = *view.model();
+    const auto text = [&table](int r, int c) { return table.index(r, c).data().toString(); };
     QStringList lines;
     for (int r = 0; r < table.rowCount(); ++r) {
-        QString line = table.item(r, 0)->text() + QLatin1Char('\t') + table.item(r, 1)->text();
+        QString line = text(r, 0) + QLatin1Char('\t') + text(r, 1);
         if (table.columnCount() == 3)
-            line +=
-                QLatin1Char('\t') + (table.item(r, 2)->text().isEmpty() ? QString() : QStringLiteral("*"));
+            line += QLatin1Char('\t') + (text(r, 2).isEmpty() ? QString() : QStringLiteral("*"));
         lines << line;
     }
     return lines;
+}
+
+// The words of a PDF's first page with their boxes, and the page's size, in points (pdftotext -bbox).
+struct PdfWords {
+    QSizeF page;
+    std::vector<std::pair<QString, QRectF>> words;
+    QString text() const {
+        QStringList all;
+        for (const auto& w : words)
+            all << w.first;
+        return all.join(QLatin1Char(' '));
+    }
+};
+
+PdfWords pdfWords(const QString& pdf) {
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                QStringLiteral("1"), pdf, QStringLiteral("-")});
+    text.waitForFinished(30000);
+    const QString html = QString::fromUtf8(text.readAllStandardOutput());
+    PdfWords words;
+    const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
+    if (const QRegularExpressionMatch m = page.match(html); m.hasMatch())
+        words.page = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
+                                                 "xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    for (QRegularExpressionMatchIterator it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words.words.emplace_back(m.captured(5),
+                                 QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                        QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())));
+    }
+    return words;
+}
+
+// The line under a saved or printed chart of the fixture register's records.
+QString sourceLine(const QString& records, int count) {
+    return QStringLiteral("tool_stats.mrv - %1 - %2 records counted - %3")
+        .arg(records)
+        .arg(count)
+        .arg(QLocale(QLocale::English, QLocale::UnitedStates)
+                 .toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy")));
 }
 
 } // namespace
@@ -63,10 +116,19 @@ private slots:
     void aClickedBarListsItsRecordsAndShowsThem();
     void countsFindPersonsMatchesAndAGroupOfCauses();
     void savesTheChartAndTheTable();
+    void chartDocumentsSayWhereTheirFiguresComeFrom();
+    void printedChartFillsThePage();
+    void manyFiguresFoldIntoOther();
+    void tooManyBarsAreRefusedWithAMessage();
+    void exportedTableProtectsFormulas_data();
+    void exportedTableProtectsFormulas();
+    void opensAsWideAsItsChart();
 
 private:
     StatsWindow* openStatistics();
     void chooseKind(StatsWindow* w, const QString& text);
+    // Opens another register in the main window.
+    void openRegister(const QString& path);
 
     QTemporaryDir m_dir;
     TestSeam* m_seam = nullptr;
@@ -123,7 +185,7 @@ void StatsWindowTest::showsTheToolsFigures() {
     chooseKind(w, choice);
     const QStringList expected = toolLines({QStringLiteral("--by"), kind});
     QVERIFY(!expected.isEmpty());
-    QCOMPARE(tableLines(*control<QTableWidget>(w, "tblStatsFigures")), expected);
+    QCOMPARE(tableLines(*control<QTableView>(w, "tblStatsFigures")), expected);
     // The chart draws the same rows.
     QCOMPARE(control<FigureChartView>(w, "chartStats")->chart()->table().rows.size(),
              std::size_t(expected.size()));
@@ -175,7 +237,7 @@ void StatsWindowTest::countsFindPersonsMatchesAndAGroupOfCauses() {
     chooseKind(w, QStringLiteral("Cause group"));
     auto* causes = control<QComboBox>(w, "cbStatsCauseGroup");
     causes->setCurrentIndex(causes->findText(QStringLiteral("Tuberculosis")));
-    QCOMPARE(tableLines(*control<QTableWidget>(w, "tblStatsFigures")),
+    QCOMPARE(tableLines(*control<QTableView>(w, "tblStatsFigures")),
              QStringList{QStringLiteral("Tuberculosis\t3")});
     causes->setCurrentIndex(0);
 
@@ -195,7 +257,7 @@ void StatsWindowTest::countsFindPersonsMatchesAndAGroupOfCauses() {
     QVERIFY(findResults >= 0);
     source->setCurrentIndex(findResults);
     emit source->activated(findResults);
-    QCOMPARE(tableLines(*control<QTableWidget>(w, "tblStatsFigures")),
+    QCOMPARE(tableLines(*control<QTableView>(w, "tblStatsFigures")),
              toolLines({QStringLiteral("--by"), QStringLiteral("cause-group"), QStringLiteral("--from"),
                         QStringLiteral("1900"), QStringLiteral("--to"), QStringLiteral("1900")}));
     QCOMPARE(control<QLabel>(w, "lblStatsTotal")->text(), QStringLiteral("11 records counted"));
@@ -267,6 +329,200 @@ void StatsWindowTest::savesTheChartAndTheTable() {
              qPrintable(printed));
     QVERIFY(printed.contains(QStringLiteral("1901")));
     QVERIFY(m_seam->messages.empty());
+}
+
+void StatsWindowTest::openRegister(const QString& path) {
+    m_form->fileCommands().openRegister(QFile::encodeName(path).toStdString(), path);
+}
+
+void StatsWindowTest::chartDocumentsSayWhereTheirFiguresComeFrom() {
+    StatsWindow* w = openStatistics();
+    QVERIFY(w);
+    const int total = m_form->browser().records().size();
+    auto* causes = control<QComboBox>(w, "cbStatsCauseGroup");
+    causes->setCurrentIndex(causes->findText(QStringLiteral("Tuberculosis")));
+    const QString tuberculosis = sourceLine(QStringLiteral("Whole Register, Tuberculosis"), 3);
+    causes->setCurrentIndex(0);
+    const QString whole = sourceLine(QStringLiteral("Whole Register"), total);
+
+    m_seam->saveAnswer = m_dir.filePath(QStringLiteral("source.svg"));
+    QTest::mouseClick(control<QPushButton>(w, "btnStatsSaveChart"), Qt::LeftButton);
+    QFile svg(*m_seam->saveAnswer);
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    const QString drawn = QString::fromUtf8(svg.readAll());
+    QVERIFY2(drawn.contains(QStringLiteral(">") + whole + QStringLiteral("<")), qPrintable(whole));
+
+    causes->setCurrentIndex(causes->findText(QStringLiteral("Tuberculosis")));
+    m_seam->pdfFile = m_dir.filePath(QStringLiteral("source.pdf"));
+    QTest::mouseClick(control<QPushButton>(w, "btnStatsPrintChart"), Qt::LeftButton);
+    const PdfWords printed = pdfWords(m_seam->pdfFile);
+    QVERIFY2(printed.text().contains(tuberculosis), qPrintable(printed.text()));
+    QVERIFY(m_seam->messages.empty());
+}
+
+void StatsWindowTest::printedChartFillsThePage() {
+    StatsWindow* w = openStatistics();
+    QVERIFY(w);
+    for (const QString& kind : {QStringLiteral("Year"), QStringLiteral("Place")}) {
+        chooseKind(w, kind);
+        m_seam->pdfFile = m_dir.filePath(kind + QStringLiteral(".pdf"));
+        QTest::mouseClick(control<QPushButton>(w, "btnStatsPrintChart"), Qt::LeftButton);
+        const PdfWords printed = pdfWords(m_seam->pdfFile);
+        QVERIFY(!printed.words.empty());
+        // From the title at the top to the line of the source at the bottom, from the left margin to the
+        // right one (a printer's margins are about a tenth of an A4 or Letter page).
+        QRectF used = printed.words.front().second;
+        for (const auto& word : printed.words)
+            used |= word.second;
+        const QSizeF page = printed.page;
+        QVERIFY2(used.width() > page.width() * 0.75 && used.height() > page.height() * 0.8,
+                 qPrintable(QStringLiteral("%1: words within %2 x %3 of a page of %4 x %5")
+                                .arg(kind)
+                                .arg(used.width())
+                                .arg(used.height())
+                                .arg(page.width())
+                                .arg(page.height())));
+    }
+}
+
+void StatsWindowTest::manyFiguresFoldIntoOther() {
+    // 300 records in 100 places: 7 in each of the first 20, 2 in each of the others.
+    const QString path = m_dir.filePath(QStringLiteral("places.mrv"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 300; ++i)
+            file.write(QStringLiteral("1,%1,%2,Name%3,Given,W,M,40,\"John Doe\",\"Mary Roe\",M,here,cook,"
+                                      "Jan,%4,1900,\"Town %5\",fever,\"2 d\",Hill,x,y,a,b\r\n")
+                           .arg(i / 30 + 1)
+                           .arg(i % 30 + 1)
+                           .arg(i)
+                           .arg(i % 28 + 1)
+                           .arg(i < 200 ? i % 100 : i % 20, 3, 10, QLatin1Char('0'))
+                           .toLatin1());
+    }
+    openRegister(path);
+    StatsWindow* w = openStatistics();
+    QVERIFY(w);
+    chooseKind(w, QStringLiteral("Place"));
+    // The table keeps every place; the chart draws the 39 largest and then one bar for the other 61.
+    QCOMPARE(control<QTableView>(w, "tblStatsFigures")->model()->rowCount(), 100);
+    auto* view = control<FigureChartView>(w, "chartStats");
+    const figures::Table& bars = view->chart()->table();
+    QCOMPARE(bars.rows.size(), std::size_t(40));
+    const figures::Row& other = bars.rows.back();
+    QCOMPARE(FigureChart::labelText(other), QStringLiteral("Other (61 more)"));
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i + 1 < bars.rows.size(); ++i)
+        shown += bars.rows[i].count;
+    QCOMPARE(other.count, 300 - shown);
+    QCOMPARE(other.ordinals.size(), other.count);
+    // Its bar lists all its records.
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->chart()->markRect(39).center().toPoint());
+    QCOMPARE(control<QTableView>(w, "tblStatsRecords")->model()->rowCount(), int(other.count));
+    QCOMPARE(control<QLabel>(w, "lblStatsChosen")->text(),
+             QStringLiteral("Records of \"Other (61 more)\": %1").arg(other.count));
+    QCOMPARE(w->chosenRecords()->size(), other.count);
+    // A row of the table that the bar stands for lists its own records.
+    const int last = 99;
+    control<QTableView>(w, "tblStatsFigures")->selectRow(last);
+    QCOMPARE(control<QTableView>(w, "tblStatsRecords")->model()->rowCount(),
+             control<QTableView>(w, "tblStatsFigures")->model()->index(last, 1).data().toInt());
+
+    m_seam->saveAnswer = m_dir.filePath(QStringLiteral("places.png"));
+    QTest::mouseClick(control<QPushButton>(w, "btnStatsSaveChart"), Qt::LeftButton);
+    QVERIFY(m_seam->messages.empty());
+    QVERIFY(!QImage(*m_seam->saveAnswer).isNull());
+}
+
+void StatsWindowTest::tooManyBarsAreRefusedWithAMessage() {
+    // One record a year for 250 years.
+    const QString path = m_dir.filePath(QStringLiteral("years.mrv"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 250; ++i)
+            file.write(QStringLiteral("1,%1,1,Name%2,Given,W,M,40,\"John Doe\",\"Mary Roe\",M,here,cook,"
+                                      "Jan,1,%3,Brenholm,fever,\"2 d\",Hill,x,y,a,b\r\n")
+                           .arg(i + 1)
+                           .arg(i)
+                           .arg(1650 + i)
+                           .toLatin1());
+    }
+    openRegister(path);
+    StatsWindow* w = openStatistics();
+    QVERIFY(w);
+    QCOMPARE(control<FigureChartView>(w, "chartStats")->chart()->table().rows.size(), std::size_t(250));
+    const struct {
+        const char* button;
+        const char* verb;
+    } commands[] = {
+        {"btnStatsSaveChart", "saved"}, {"btnStatsCopyChart", "copied"}, {"btnStatsPrintChart", "printed"}};
+    m_seam->saveAnswer = m_dir.filePath(QStringLiteral("years.png"));
+    for (const auto& c : commands) {
+        m_seam->messages.clear();
+        QTest::mouseClick(control<QPushButton>(w, c.button), Qt::LeftButton);
+        QCOMPARE(m_seam->messages.size(), std::size_t(1));
+        QCOMPARE(
+            m_seam->messages[0].text,
+            QStringLiteral("The chart cannot be %1: it has 250 bars, and at most 200 can be drawn legibly. "
+                           "Export Table writes every figure.")
+                .arg(QString::fromLatin1(c.verb)));
+    }
+    // Nothing asked, nothing written.
+    QVERIFY(m_seam->saveQuestions.empty());
+    QCOMPARE(m_seam->printDialogs, 0);
+    QVERIFY(!QFile::exists(*m_seam->saveAnswer));
+    // The months of the same records make a chart of twelve bars.
+    m_seam->messages.clear();
+    chooseKind(w, QStringLiteral("Month"));
+    QTest::mouseClick(control<QPushButton>(w, "btnStatsSaveChart"), Qt::LeftButton);
+    QVERIFY(m_seam->messages.empty());
+    QVERIFY(!QImage(*m_seam->saveAnswer).isNull());
+}
+
+void StatsWindowTest::exportedTableProtectsFormulas_data() {
+    QTest::addColumn<std::optional<bool>>("protect");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("protected by default") << std::optional<bool>() << QByteArray("\"'=1+2\",\"1\"\r\n");
+    QTest::newRow("unticked") << std::optional<bool>(false) << QByteArray("\"=1+2\",\"1\"\r\n");
+}
+
+void StatsWindowTest::exportedTableProtectsFormulas() {
+    QFETCH(std::optional<bool>, protect);
+    QFETCH(QByteArray, line);
+    openRegister(QStringLiteral(TEST_DATA_DIR "/tool_formulas.mrv"));
+    StatsWindow* w = openStatistics();
+    QVERIFY(w);
+    chooseKind(w, QStringLiteral("Cause"));
+    m_seam->saveAnswer = m_dir.filePath(QStringLiteral("causes.csv"));
+    m_seam->saveOptionAnswer = protect;
+    QTest::mouseClick(control<QPushButton>(w, "btnStatsExportTable"), Qt::LeftButton);
+    QVERIFY(!m_seam->saveQuestions.empty());
+    const std::optional<DialogSeam::CheckOption> offered = m_seam->saveQuestions.back().option;
+    QVERIFY(offered);
+    QCOMPARE(offered->text, QStringLiteral("Protect formulas for spreadsheets"));
+    QVERIFY(offered->checked);
+    QFile csv(*m_seam->saveAnswer);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QByteArray written = csv.readAll();
+    QVERIFY2(written.startsWith("\"Cause\",\"Deaths\"\r\n"), written.constData());
+    QVERIFY2(written.contains("\r\n" + line), written.constData());
+}
+
+void StatsWindowTest::opensAsWideAsItsChart() {
+    StatsWindow* w = openStatistics();
+    QVERIFY(w);
+    auto* view = control<FigureChartView>(w, "chartStats");
+    if (w->screen()->availableGeometry().width() < view->sizeHint().width() + 400)
+        QSKIP("the screen is too narrow (app_stats_window_sized runs this on a wide one)");
+    // The years' chart is shown whole, its labels side by side under their bars.
+    auto* scroll = qobject_cast<QScrollArea*>(view->parentWidget()->parentWidget());
+    QVERIFY(scroll);
+    QVERIFY2(!scroll->horizontalScrollBar()->isVisible(), qPrintable(QStringLiteral("%1 for a chart of %2")
+                                                                         .arg(scroll->viewport()->width())
+                                                                         .arg(view->sizeHint().width())));
+    QVERIFY(!view->chart()->labelsTurned());
 }
 
 QTEST_MAIN(StatsWindowTest)

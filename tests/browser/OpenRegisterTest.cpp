@@ -161,9 +161,9 @@ struct FailedOpenCase {
     QString path;
     QString shownName;
     QString reason = {}; // the line under "Cannot open file NAME.", when there is one to check
-    // Made by the test: a named pipe without a writer, or a large register another program cuts short
-    // while it loads.
-    enum Source { Path, NamedPipe, CutWhileLoading } source = Path;
+    // Made by the test: a named pipe without a writer, a large register another program cuts short
+    // while it loads, or a register the user may not read.
+    enum Source { Path, NamedPipe, CutWhileLoading, Unreadable } source = Path;
 };
 
 void PrintTo(const FailedOpenCase& c, std::ostream* os) { *os << c.name; }
@@ -186,6 +186,12 @@ TEST_P(FailedOpen, SaysSoAndKeepsEverything) {
     if (c.source == FailedOpenCase::NamedPipe) {
         path = dir.filePath(QStringLiteral("pipe.mrv"));
         ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (c.source == FailedOpenCase::Unreadable) {
+        if (::geteuid() == 0)
+            GTEST_SKIP() << "root reads every file";
+        path = dir.filePath(QStringLiteral("locked.mrv"));
+        ASSERT_TRUE(QFile::copy(fixture("browser_second.mrv"), path));
+        ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
     } else if (c.source == FailedOpenCase::CutWhileLoading) {
         path = dir.filePath(QStringLiteral("large.mrv"));
         QFile file(path);
@@ -225,9 +231,18 @@ TEST_P(FailedOpen, SaysSoAndKeepsEverything) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, FailedOpen,
-    testing::Values(FailedOpenCase{"Missing", fixture("no such register.mrv"), "no such register.mrv"},
-                    FailedOpenCase{"AFolder", QStringLiteral(TEST_DATA_DIR), "data"},
-                    FailedOpenCase{"EmptyPath", QString(), "(none)"},
+    testing::Values(FailedOpenCase{"Missing", fixture("no such register.mrv"), "no such register.mrv",
+                                   "No such file or directory"},
+                    FailedOpenCase{"InAMissingFolder", fixture("no such folder/Obitra.mrv"), "Obitra.mrv",
+                                   "No such file or directory"},
+                    FailedOpenCase{"AFolder", QStringLiteral(TEST_DATA_DIR), "data", "Is a directory"},
+                    FailedOpenCase{"EmptyPath", QString(), "(none)", "No such file or directory"},
+                    FailedOpenCase{"NameTooLong", QStringLiteral("/tmp/") + QString(300, QLatin1Char('n')),
+                                   "long", "File name too long"},
+                    FailedOpenCase{"UnderAFile", fixture("browser_register.mrv") + QStringLiteral("/x.mrv"),
+                                   "x.mrv", "Not a directory"},
+                    FailedOpenCase{
+                        "NotReadable", {}, "locked.mrv", "Permission denied", FailedOpenCase::Unreadable},
                     FailedOpenCase{"ADevice", "/dev/zero", "zero", "It is neither a file nor a pipe."},
                     FailedOpenCase{"ANamedPipeWithoutWriter",
                                    {},

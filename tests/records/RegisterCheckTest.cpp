@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckCase{"FormFeed", lines({Entry, Entry + "\f", Entry}), 3, 0, 1, 12, false},
                     CheckCase{"Escape", lines({"\x1b[1m" + Entry, Entry + "\x01"}), 2, 0, 2, 27, false},
                     CheckCase{"PictureHeader", std::string("\x89PNG\r\n\x1a\n"), 1, 1, 0, -1, false},
-                    CheckCase{"Empty", "", 0, 0, 0, -1, true},
+                    CheckCase{"Empty", "", 0, 0, 0, -1, false},
+                    CheckCase{"EmptyLinesOnly", lines({"", "", "\x1a"}, "\r\n"), 0, 0, 0, -1, false},
                     // The DOS end-of-file mark and empty lines are no records.
                     CheckCase{"EndOfFileMark", lines({Entry, "", "\x1a"}, "\r\n"), 1, 0, 0, -1, true}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <ostream>
 
@@ -97,7 +98,41 @@ INSTANTIATE_TEST_SUITE_P(
             "Cannot write x.csv: it is the register /r/Obitra.mrv, which is never overwritten. Please "
             "choose another file.",
             "Cannot write " + Fsi + "x.csv" + Pdi + ": it is the register " + Fsi + "/r/Obitra.mrv" + Pdi +
-                ", which is never overwritten. Please choose another file."}),
+                ", which is never overwritten. Please choose another file."},
+        MessageCase{
+            "CannotWriteTheMarksDatabase",
+            [] {
+                return messages::cannotWrite("m.png", {SaveResult::Status::Protected,
+                                                       {},
+                                                       "/d/marks.sqlite",
+                                                       ProtectedFiles::Kind::MarksDatabase});
+            },
+            "Cannot write m.png: it is the marks database /d/marks.sqlite, which is never overwritten. "
+            "Please choose another file.",
+            "Cannot write " + Fsi + "m.png" + Pdi + ": it is the marks database " + Fsi + "/d/marks.sqlite" +
+                Pdi + ", which is never overwritten. Please choose another file."},
+        MessageCase{
+            "CannotWriteAFileOfTheMarksDatabase",
+            [] {
+                return messages::cannotWrite("/d/marks.sqlite-wal", {SaveResult::Status::Protected,
+                                                                     {},
+                                                                     "/d/marks.sqlite",
+                                                                     ProtectedFiles::Kind::MarksSideFile});
+            },
+            "Cannot write /d/marks.sqlite-wal: it is a file of the marks database /d/marks.sqlite, "
+            "which is never overwritten. Please choose another file.",
+            "Cannot write " + Fsi + "/d/marks.sqlite-wal" + Pdi + ": it is a file of the marks database " +
+                Fsi + "/d/marks.sqlite" + Pdi + ", which is never overwritten. Please choose another file."},
+        MessageCase{"CannotOpenSaysTheSystemsReason",
+                    [] {
+                        return messages::of(
+                            Notice{Notice::What::CannotOpenFile, {"a.mrv"}, Failure::CannotOpen, EACCES});
+                    },
+                    "Cannot open file a.mrv.\nPermission denied",
+                    "Cannot open file " + Fsi + "a.mrv" + Pdi + ".\nPermission denied"},
+        MessageCase{"BadSourceDateEpoch", [] { return messages::badSourceDateEpoch(); },
+                    "SOURCE_DATE_EPOCH must be a whole number of seconds",
+                    "SOURCE_DATE_EPOCH must be a whole number of seconds"}),
     caseName<MessageCase>);
 
 // A file name is put in as it stands, never read for places of its own.
