@@ -80,7 +80,7 @@ bool FileCommands::openRegister(const std::string& path, const QString& name) {
     const auto accept = [&](std::string_view text) {
         return acceptAsRegister(m_seam, &m_window, name, text);
     };
-    const bool opened = m_browser.OpenRegister(path, name, accept).ok();
+    const bool opened = m_browser.openRegister(path, name, accept).ok();
     if (opened) {
         m_recent.add(path);
         m_startFolder.clear();

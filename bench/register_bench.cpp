@@ -329,7 +329,7 @@ void BM_ShowAndCopyEach(benchmark::State& state) {
     const int count = static_cast<int>(browser.records().size());
     for (auto _ : state) {
         for (int p = 0; p < count; ++p) {
-            browser.ShowPosition(p);
+            browser.showPosition(p);
             const QString text = clipboardText(browser.shownTexts());
             benchmark::DoNotOptimize(text.constData());
         }

@@ -122,7 +122,7 @@ void RegisterBrowser::FormShow() {
 }
 
 void RegisterBrowser::showFirstInNameOrder() {
-    SortBy(TabName);
+    sortBy(TabName);
     m_letterTargets = letterTargetsOf(m_records);
     for (int i = 0; i < LetterCount; ++i) {
         const bool enabled = m_letterTargets[static_cast<std::size_t>(i)] >= 0;
@@ -139,16 +139,16 @@ void RegisterBrowser::showFirstInNameOrder() {
     emit recordShown();
 }
 
-RegisterBrowser::LoadResult RegisterBrowser::OpenRegister(const std::string& path, const QString& name,
+RegisterBrowser::LoadResult RegisterBrowser::openRegister(const std::string& path, const QString& name,
                                                           const AcceptText& accept) {
     std::shared_ptr<Register> loaded;
     const LoadResult result = load(path, name, loaded, accept);
     if (result.ok())
-        OpenRegister(std::move(loaded), name);
+        openRegister(std::move(loaded), name);
     return result;
 }
 
-void RegisterBrowser::OpenRegister(std::shared_ptr<Register> reg, const QString& name) {
+void RegisterBrowser::openRegister(std::shared_ptr<Register> reg, const QString& name) {
     {
         const QSignalBlocker quiet(this);
         swapIn(std::move(reg), name);
@@ -204,7 +204,7 @@ SheetTexts RegisterBrowser::shownTexts() const { return SheetTexts::withFixedCap
 
 // ---- sort orders ---------------------------------------------------------------------------------
 
-void RegisterBrowser::SortBy(int tab) {
+void RegisterBrowser::sortBy(int tab) {
     sortRecords(m_records, m_register->contents(), tab, *m_collation, [this] { m_view.keepAlive(); });
     m_deathKeys.assign(m_records);
     reordered();
@@ -242,7 +242,7 @@ int RegisterBrowser::pageItemFor(std::string_view page) {
     return item;
 }
 
-void RegisterBrowser::ShowPosition(int position) {
+void RegisterBrowser::showPosition(int position) {
     if (position >= 0 && position < static_cast<int>(m_records.size()))
         showAt(position);
 }
@@ -256,7 +256,7 @@ void RegisterBrowser::PageControl1Change() {
     }
     m_view.setWaitCursor(true);
     m_view.processPendingEvents();
-    SortBy(tab);
+    sortBy(tab);
     m_curIndex = 0;
     m_curRecord = m_records[0];
     ShowRecord(m_curRecord);

@@ -157,7 +157,7 @@ void find(ToolContext& c) {
 void checkPosition(const Arguments& a) { parseCount(a.require("position"), "position"); }
 
 void copy(ToolContext& c) {
-    c.browser.ShowPosition(position(c));
+    c.browser.showPosition(position(c));
     const QByteArray text = clipboardText(c.browser.shownTexts()).toUtf8();
     c.out.write(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
 }

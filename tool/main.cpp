@@ -339,7 +339,7 @@ int run(int argc, char** argv, StdoutWriter& out) {
 
     if (command.ordered)
         for (int tab : order)
-            browser.SortBy(tab);
+            browser.sortBy(tab);
     ToolContext context{a, browser, view, out};
     command.run(context);
     return 0;

@@ -37,7 +37,7 @@ class DateValidation : public testing::TestWithParam<DateCase> {};
 TEST_P(DateValidation, RejectsOrSearches) {
     const DateCase& c = GetParam();
     Window w(fixture("browser_register.mrv"));
-    w.browser.ShowPosition(6);
+    w.browser.showPosition(6);
     setBoxes(w, c.monthItem, c.monthText, c.day, c.year);
     w.browser.btnDeathDateClick();
     ASSERT_EQ(w.view.messages().size(), c.hit >= 0 ? 0u : 1u);

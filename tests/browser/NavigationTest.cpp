@@ -30,7 +30,7 @@ void searchInProgressAt(Window& w, int start) {
     ASSERT_EQ(w.browser.searchStart(), 5);
     w.view.selectBoxItem("cbMonth", 0);
     w.view.typeBoxText("cbDay", "5");
-    w.browser.ShowPosition(start);
+    w.browser.showPosition(start);
 }
 
 void expectSearchReset(const Window& w) {

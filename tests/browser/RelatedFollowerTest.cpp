@@ -114,7 +114,7 @@ TEST(RelatedFollower, FollowsNavigationReSortsAndAnotherRegister) {
     o.view.told.clear();
 
     // A re-sort keeps the record on view: the same records, numbered again.
-    o.w.browser.SortBy(TabDeath);
+    o.w.browser.sortBy(TabDeath);
     EXPECT_EQ(o.view.told, "n");
     EXPECT_EQ(o.w.browser.curRecord()->Ordinal, 0u);
 
@@ -130,7 +130,7 @@ TEST(RelatedFollower, FollowsNavigationReSortsAndAnotherRegister) {
     // tool_search.mrv's first record in name order is Abbott ..., related to none.
     o.view.told.clear();
     const QString other = fixture("tool_search.mrv");
-    ASSERT_TRUE(o.w.browser.OpenRegister(QFile::encodeName(other).toStdString(), other).ok());
+    ASSERT_TRUE(o.w.browser.openRegister(QFile::encodeName(other).toStdString(), other).ok());
     ASSERT_FALSE(o.view.shown.empty());
     EXPECT_EQ(o.view.told, "Wwl");
     EXPECT_EQ(o.view.shown.back().name, recordtexts::listedName(*o.w.browser.curRecord()));

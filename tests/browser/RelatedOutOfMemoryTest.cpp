@@ -88,7 +88,7 @@ TEST(RelatedOutOfMemory, ARenumberingThatFailsEmptiesTheWindowUntilTheNextRecord
     o.show(0);
     o.view.renumbers = false;
     o.view.told.clear();
-    o.w.browser.SortBy(TabDeath);
+    o.w.browser.sortBy(TabDeath);
     EXPECT_EQ(o.view.told, "nl");
     EXPECT_EQ(o.view.shown.back().note, OutOfMemory);
     EXPECT_TRUE(o.view.shown.back().groups.empty());

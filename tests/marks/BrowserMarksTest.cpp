@@ -88,7 +88,7 @@ TEST_F(WindowMarks, TheRecordOnViewIsMarkedAndItsMarkShownWhereverItStands) {
     // Another record on view has no mark; back on Adams after a re-sort, the mark is there.
     m_browser->btnNextClick();
     EXPECT_EQ(m_marks->markOnView(), nullptr);
-    m_browser->SortBy(TabPage);
+    m_browser->sortBy(TabPage);
     showOrdinal(Adams);
     ASSERT_NE(m_marks->markOnView(), nullptr);
     EXPECT_EQ(m_marks->markOnView()->status, MarkStatus::ToDo);
@@ -124,13 +124,13 @@ TEST_F(WindowMarks, TheListFollowsTheOrderAndShowsItsRecordsInTheMainWindow) {
     for (std::uint32_t o : {Zimmer, Lehmann, Jung})
         star(o);
     EXPECT_EQ(listedPositions(), (std::vector<int>{3, 4, 8})); // name order
-    m_browser->SortBy(TabPage);
+    m_browser->sortBy(TabPage);
     EXPECT_EQ(listedPositions(), (std::vector<int>{0, 1, 8})); // file order
 
     // A row taken before a re-sort still shows its own record.
     const BrowserMarks::Row jung = m_marks->rows()[1];
     ASSERT_EQ(jung.ordinal, Jung);
-    m_browser->SortBy(TabName);
+    m_browser->sortBy(TabName);
     ASSERT_TRUE(m_marks->show(jung));
     EXPECT_EQ(m_browser->curRecord()->Ordinal, Jung);
     EXPECT_EQ(m_browser->curIndex(), 3);
@@ -197,7 +197,7 @@ TEST_F(WindowMarks, TheRecordExportTakesTheMarkColumnsWhenAskedAndNeverGoesOntoT
     star(Jung);
     ASSERT_TRUE(m_marks->setStatusOnView(MarkStatus::ToDo).written());
     ASSERT_TRUE(m_marks->setNoteOnView(QStringLiteral("two \"lines\"\nhere"), QString()).written());
-    m_browser->SortBy(TabPage); // file order: Lehmann, Jung, ...
+    m_browser->sortBy(TabPage); // file order: Lehmann, Jung, ...
     const QString csv = m_dir.filePath(QStringLiteral("out.csv"));
     const RecordList firstTwo = m_browser->recordsOf(m_browser->recordSet({Lehmann, Jung}));
     const ProtectedFiles theRegister({registerPath().toStdString()});
@@ -241,7 +241,7 @@ here")"
 TEST_F(WindowMarks, AnotherRegisterBringsItsOwnMarksAndTheFirstItsBack) {
     star(Zimmer);
     const int before = m_changes;
-    ASSERT_TRUE(m_browser->OpenRegister(otherPath().toStdString(), QStringLiteral("other.mrv")).ok());
+    ASSERT_TRUE(m_browser->openRegister(otherPath().toStdString(), QStringLiteral("other.mrv")).ok());
     EXPECT_EQ(m_changes, before + 1);
     EXPECT_TRUE(m_marks->rows().empty());
     EXPECT_EQ(m_marks->markOnView(), nullptr);
@@ -249,7 +249,7 @@ TEST_F(WindowMarks, AnotherRegisterBringsItsOwnMarksAndTheFirstItsBack) {
     ASSERT_TRUE(m_marks->toggleStarOnView().written());
     EXPECT_EQ(m_marks->rows().size(), 1u);
 
-    ASSERT_TRUE(m_browser->OpenRegister(registerPath().toStdString(), QStringLiteral("Obitra.mrv")).ok());
+    ASSERT_TRUE(m_browser->openRegister(registerPath().toStdString(), QStringLiteral("Obitra.mrv")).ok());
     EXPECT_EQ(listedPositions(), std::vector<int>{8});
 }
 
