@@ -1,6 +1,6 @@
 #include "FileCommands.h"
 
-#include "CsvFile.h"
+#include "CsvWriter.h"
 #include "GedcomFile.h"
 #include "MemoryGuard.h"
 #include "Messages.h"

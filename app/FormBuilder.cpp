@@ -4,7 +4,6 @@
 #include "Controls.h"
 #include "FontSetup.h"
 #include "LetterBar.h"
-#include "LetterBarLayout.h"
 #include "Messages.h"
 #include "PageControl.h"
 #include "PrinterIcon.h"
@@ -333,4 +332,20 @@ void placePrintGroupButtons(const FormControls& c) {
     const int e = group.x() + group.width();
     const int left = e + (c.btnPrint->x() - e) / 2 - c.panel1->width() / 2;
     c.panel1->move(left, group.y() + group.height() - c.panel1->height());
+}
+
+LetterBarGeometry layoutLetterBar(int tabWidth, int frame) {
+    LetterBarGeometry g;
+    const int firstWidth = tabWidth - 20;
+    const int clientWidth = firstWidth - 2 * frame;
+    g.buttonWidth = clientWidth / 26;
+    int x = 3;
+    for (int i = 0; i < 26; ++i) {
+        g.buttonLefts[static_cast<std::size_t>(i)] = x;
+        x += g.buttonWidth;
+    }
+    const int newClient = g.buttonLefts[25] + g.buttonWidth + 3;
+    g.panelWidth = newClient + 2 * frame;
+    g.panelLeft = (tabWidth - g.panelWidth) / 2;
+    return g;
 }

@@ -14,8 +14,8 @@
 #include "PageControl.h"
 #include "PublishingCommands.h"
 #include "RecordRows.h"
-#include "RelatedCommands.h"
-#include "StatsCommands.h"
+#include "RelatedWindow.h"
+#include "StatsWindow.h"
 #include "TForm2.h"
 #include "ValueLabel.h"
 
@@ -105,8 +105,13 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     m_find = std::make_unique<FindCommands>(*this, *m_menu, m_browser, [this](const MarkFilter& filter) {
         return m_marks->marks().markedOrdinals(filter);
     });
-    m_stats = std::make_unique<StatsCommands>(*this, *m_menu, m_browser, *m_seam, m_files->outputGuard());
-    m_related = std::make_unique<RelatedCommands>(*this, *m_menu, m_browser);
+    // The Statistics window counts the whole register as it opens.
+    m_stats = std::make_unique<WindowCommand<StatsWindow>>(
+        m_menu->statistics, *m_seam, *this,
+        [this] { return new StatsWindow(m_browser, *m_seam, m_files->outputGuard(), this); },
+        messages::MemoryTask::OpenTheStatisticsWindow);
+    m_related = std::make_unique<WindowCommand<RelatedWindow>>(
+        m_menu->relatedRecords, *m_seam, *this, [this] { return new RelatedWindow(m_browser, this); });
     m_publishing = std::make_unique<PublishingCommands>(*this, *m_menu, *this, m_browser, *m_seam, m_print,
                                                         m_files->outputGuard());
     // The window sees every key before its controls do.

@@ -2,7 +2,6 @@
 // finds, printing, the print list and the clipboard.
 #include "RegisterBrowser.h"
 
-#include "ClipboardText.h"
 #include "Controls.h"
 #include "Cp1252.h"
 #include "DateSearch.h"
@@ -204,7 +203,7 @@ void RegisterBrowser::btnPrintPLClick() {
 void RegisterBrowser::mnuCopy2CBClick() {
     if (!hasRecords())
         return;
-    m_view.setClipboardText(clipboardText(shownTexts()));
+    m_view.setClipboardText(recordtexts::clipboardText(shownTexts()));
 }
 
 void RegisterBrowser::mnuCopyCitationClick() {

@@ -1,6 +1,5 @@
 #include "Commands.h"
 
-#include "ClipboardText.h"
 #include "Controls.h"
 #include "Criteria.h"
 #include "CsvWriter.h"
@@ -158,7 +157,7 @@ void checkPosition(const Arguments& a) { parseCount(a.require("position"), "posi
 
 void copy(ToolContext& c) {
     c.browser.showPosition(position(c));
-    const QByteArray text = clipboardText(c.browser.shownTexts()).toUtf8();
+    const QByteArray text = recordtexts::clipboardText(c.browser.shownTexts()).toUtf8();
     c.out.write(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
 }
 

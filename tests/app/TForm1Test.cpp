@@ -1,8 +1,8 @@
 #include "TForm1.h"
 #include "FontSetup.h"
+#include "FormBuilder.h"
 #include "FormFixture.h"
 #include "LetterBar.h"
-#include "LetterBarLayout.h"
 #include "TestSeam.h"
 
 #include <QAbstractItemView>
