@@ -26,9 +26,9 @@ QString nameOf(const std::string& path) {
 
 } // namespace
 
-FileCommands::FileCommands(QMainWindow& window, MainMenu& menu, RegisterView& view, RegisterBrowser& browser,
-                           DialogSeam& seam, PrintSurface& print)
-    : m_window(window), m_view(view), m_browser(browser), m_seam(seam), m_print(print),
+FileCommands::FileCommands(QMainWindow& window, MainMenu& menu, RegisterBrowser& browser, DialogSeam& seam,
+                           PrintSurface& print)
+    : m_window(window), m_browser(browser), m_seam(seam), m_print(print),
       m_guard(seam, [this] { return protectedFiles(); }), m_recentMenu(menu.recentRegisters) {
     connect(&menu.open, &QAction::triggered, this, &FileCommands::open);
     // Files come and go while the program runs, so which entries can open is looked at each time.
@@ -214,12 +214,11 @@ void FileCommands::printPreview() {
     const auto paint = [this, &set](QPrinter&) {
         m_print.setPreviewing(true);
         if (!m_browser.drawPreview(set))
-            m_previewError = m_view.printerError();
+            m_previewError = m_print.error();
         m_print.setPreviewing(false);
     };
     m_seam.execPrintPreview(&m_window, m_print.printer(), paint,
                             [this, &set] { return m_browser.printSet(set); });
     if (!m_previewError.isEmpty())
-        m_view.showMessage(RegisterView::MessageKind::Error,
-                           Notice{Notice::What::PrinterFailed, {m_previewError}});
+        showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error, m_previewError);
 }

@@ -13,9 +13,9 @@
 
 #include <QMainWindow>
 
-MarkCommands::MarkCommands(QMainWindow& form, MainMenu& menu, RegisterView& view, RegisterBrowser& browser,
-                           DialogSeam& seam, const OutputGuard& guard, QString dbPath)
-    : m_form(form), m_menu(menu), m_view(view), m_browser(browser), m_seam(seam), m_guard(guard),
+MarkCommands::MarkCommands(QMainWindow& form, MainMenu& menu, RegisterBrowser& browser, DialogSeam& seam,
+                           const OutputGuard& guard, QString dbPath)
+    : m_form(form), m_menu(menu), m_browser(browser), m_seam(seam), m_guard(guard),
       m_dbPath(std::move(dbPath)) {
     connect(&menu.mark, &QAction::triggered, this, &MarkCommands::toggleStar);
     connect(&menu.marks, &QAction::triggered, this, &MarkCommands::showMarks);

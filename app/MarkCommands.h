@@ -15,7 +15,6 @@ class MarksWindow;
 class OutputGuard;
 class QMainWindow;
 class RegisterBrowser;
-class RegisterView;
 
 // Edit > Mark and Edit > Marks... at work. The marks database is opened on first use (so a run that
 // never marks anything leaves no file behind); what is wrong with it is said once, then. Mark toggles
@@ -27,8 +26,8 @@ class MarkCommands : public QObject {
 public:
     // guard: the main window's, through which the export saves; dbPath: the marks database
     // (MarkDatabase::defaultPath() for the program).
-    MarkCommands(QMainWindow& form, MainMenu& menu, RegisterView& view, RegisterBrowser& browser,
-                 DialogSeam& seam, const OutputGuard& guard, QString dbPath);
+    MarkCommands(QMainWindow& form, MainMenu& menu, RegisterBrowser& browser, DialogSeam& seam,
+                 const OutputGuard& guard, QString dbPath);
     ~MarkCommands() override;
 
     void toggleStar();
@@ -45,7 +44,6 @@ public:
 private:
     QMainWindow& m_form;
     MainMenu& m_menu;
-    RegisterView& m_view;
     RegisterBrowser& m_browser;
     DialogSeam& m_seam;
     const OutputGuard& m_guard;

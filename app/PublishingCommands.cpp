@@ -40,10 +40,9 @@ QFont indexFont(const PlacedText& t) {
 
 } // namespace
 
-PublishingCommands::PublishingCommands(QMainWindow& window, MainMenu& menu, RegisterView& view,
-                                       RegisterBrowser& browser, DialogSeam& seam, PrintSurface& print,
-                                       const OutputGuard& guard)
-    : m_window(window), m_view(view), m_browser(browser), m_seam(seam), m_print(print), m_guard(guard) {
+PublishingCommands::PublishingCommands(QMainWindow& window, MainMenu& menu, RegisterBrowser& browser,
+                                       DialogSeam& seam, PrintSurface& print, const OutputGuard& guard)
+    : m_window(window), m_browser(browser), m_seam(seam), m_print(print), m_guard(guard) {
     // Each lists its records in full first: a register of millions may not fit.
     connect(&menu.publishSite, &QAction::triggered, this, [this] {
         runWithinMemory(m_seam, &m_window, messages::MemoryTask::PublishTheRecords,
@@ -133,7 +132,7 @@ void PublishingCommands::printIndex() {
     const RecordList records = m_browser.inNameOrder(*set);
     const std::vector<printed_index::Entry> entries =
         printed_index::indexEntries(by, records, m_browser.collation());
-    if (!m_view.execPrintDialog())
+    if (!askPrinter())
         return;
 
     QPrinter& printer = m_print.printer();
@@ -262,7 +261,7 @@ void PublishingCommands::printList() {
         m_print.setPreviewing(false);
     };
     const auto print = [this, &set] {
-        if (!m_view.execPrintDialog())
+        if (!askPrinter())
             return false;
         if (drawList(set))
             return true;
@@ -274,4 +273,9 @@ void PublishingCommands::printList() {
     m_seam.execPrintPreview(&m_window, m_print.printer(), paint, print);
     if (!error.isEmpty())
         showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error, error);
+}
+
+bool PublishingCommands::askPrinter() {
+    m_print.offerFreeFileName();
+    return m_seam.execPrintDialog(&m_window, m_print.printer());
 }

@@ -77,7 +77,7 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     m_menu = std::make_unique<MainMenu>(*this);
     m_controls = buildForm(*this);
     mapControls();
-    m_files = std::make_unique<FileCommands>(*this, *m_menu, *this, m_browser, *m_seam, m_print);
+    m_files = std::make_unique<FileCommands>(*this, *m_menu, m_browser, *m_seam, m_print);
     m_print.setProtectedFiles([this] { return m_files->outputGuard().files(); });
     // The menu bar lies above the client area, outside its 601 x 544.
     setFixedSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
@@ -98,9 +98,9 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     connectControls();
     const QString marksDatabase = MarkDatabase::defaultPath();
     m_files->outputGuard().protectMarksDatabase(marksDatabase);
-    m_marks = std::make_unique<MarkCommands>(*this, *m_menu, *this, m_browser, *m_seam,
-                                             m_files->outputGuard(), marksDatabase);
-    m_import = std::make_unique<ImportCommands>(*this, *m_menu, *this, *m_seam, *m_files, marksDatabase);
+    m_marks = std::make_unique<MarkCommands>(*this, *m_menu, m_browser, *m_seam, m_files->outputGuard(),
+                                             marksDatabase);
+    m_import = std::make_unique<ImportCommands>(*this, *m_menu, *m_seam, *m_files, marksDatabase);
     m_files->setResearchNotes([this] { return m_marks->researchNotes(); });
     m_find = std::make_unique<FindCommands>(*this, *m_menu, m_browser, [this](const MarkFilter& filter) {
         return m_marks->marks().markedOrdinals(filter);
@@ -112,7 +112,7 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
         messages::MemoryTask::OpenTheStatisticsWindow);
     m_related = std::make_unique<WindowCommand<RelatedWindow>>(
         m_menu->relatedRecords, *m_seam, *this, [this] { return new RelatedWindow(m_browser, this); });
-    m_publishing = std::make_unique<PublishingCommands>(*this, *m_menu, *this, m_browser, *m_seam, m_print,
+    m_publishing = std::make_unique<PublishingCommands>(*this, *m_menu, m_browser, *m_seam, m_print,
                                                         m_files->outputGuard());
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
