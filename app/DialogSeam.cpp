@@ -22,6 +22,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 std::unique_ptr<QMessageBox> QtDialogSeam::messageBox(QWidget* parent, RegisterView::MessageKind kind,
@@ -225,4 +226,18 @@ void QtDialogSeam::execPrintPreview(QWidget* parent, QPrinter& printer,
         });
     }
     dialog.exec();
+}
+
+void showProgramMessage(DialogSeam& seam, QWidget* parent, RegisterView::MessageKind kind,
+                        const UserMessage& message) {
+    seam.showMessage(parent, kind, QCoreApplication::translate("Messages", messages::ProgramName),
+                     message.forDisplay());
+}
+
+void reportOutOfMemory(DialogSeam& seam, QWidget* parent, messages::MemoryTask task) {
+    const bool shown = runWithinMemory([&] {
+        showProgramMessage(seam, parent, RegisterView::MessageKind::Error, messages::outOfMemory(task));
+    });
+    if (!shown)
+        std::fputs("There is not enough memory for what was asked.\n", stderr);
 }

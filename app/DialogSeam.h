@@ -1,6 +1,9 @@
 #pragma once
 
+#include "MemoryGuard.h"
+#include "Messages.h"
 #include "RegisterView.h"
+#include "UserMessage.h"
 
 #include <QString>
 #include <QStringList>
@@ -120,3 +123,20 @@ public:
     void execPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint,
                           const std::function<bool()>& print) override;
 };
+
+// A message box of the program's own, titled with its name.
+void showProgramMessage(DialogSeam& seam, QWidget* parent, RegisterView::MessageKind kind,
+                        const UserMessage& message);
+// Tells the user through a window that memory ran out for a task. Showing the message needs a little
+// memory too: when even that fails, the message goes to stderr.
+void reportOutOfMemory(DialogSeam& seam, QWidget* parent, messages::MemoryTask task);
+
+// A command of a window: runs it, and when memory runs out in it, the window says so and goes on as it
+// was (see MemoryGuard.h).
+template <class Command>
+bool runWithinMemory(DialogSeam& seam, QWidget* parent, messages::MemoryTask task, Command&& command) {
+    if (runWithinMemory(std::forward<Command>(command)))
+        return true;
+    reportOutOfMemory(seam, parent, task);
+    return false;
+}

@@ -29,7 +29,7 @@ namespace {
 
 QString countText(std::size_t count) {
     if (count == 0)
-        return QStringLiteral("No record matches.");
+        return FindWindow::tr("No record matches.");
     return recordCountText(count);
 }
 
@@ -47,7 +47,7 @@ FindWindow::FindWindow(PersonFinder& finder, RegisterBrowser& browser, QWidget* 
                        MarkedRecords marked)
     : QDialog(mainWindow), m_finder(finder), m_browser(browser), m_marked(std::move(marked)) {
     setObjectName(QStringLiteral("FindWindow"));
-    setWindowTitle(QStringLiteral("Find Person"));
+    setWindowTitle(tr("Find Person"));
     setModal(false);
     setSizeGripEnabled(true);
     // Closing the main window ends the program, this window open or not.
@@ -88,7 +88,7 @@ void FindWindow::find() {
     });
     // Out of memory, the last search's matches stay listed.
     if (!searched) {
-        showProblem(CriteriaProblem{Criterion::None, outOfMemoryMessage(QStringLiteral("search")).plain()});
+        showOutOfMemory(messages::MemoryTask::Search);
         return;
     }
     if (problem) {
@@ -116,7 +116,7 @@ void FindWindow::refresh() {
         // Matches under the numbers they had before a sort would be wrong: the list goes instead.
         m_model->clear();
         m_count->clear();
-        showOutOfMemory(QStringLiteral("list the matches"));
+        showOutOfMemory(messages::MemoryTask::ListTheMatches);
         return;
     }
     fitColumns();
@@ -243,7 +243,7 @@ QLineEdit* FindWindow::fieldOf(Criterion criterion) const {
 
 void FindWindow::showProblem(const CriteriaProblem& problem) {
     QLabel* label = problemLabelOf(problem.criterion);
-    label->setText(problem.message);
+    label->setText(messages::criteriaProblem(problem));
     label->show();
     fieldOf(problem.criterion)->setFocus(Qt::OtherFocusReason);
 }
@@ -277,9 +277,9 @@ void FindWindow::changeEvent(QEvent* event) {
         colourProblems();
 }
 
-void FindWindow::showOutOfMemory(const QString& task) {
+void FindWindow::showOutOfMemory(messages::MemoryTask task) {
     QLabel* label = problemLabelOf(Criterion::None);
-    label->setText(outOfMemoryMessage(task).plain());
+    label->setText(messages::outOfMemory(task).plain());
     label->show();
 }
 

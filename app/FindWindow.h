@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Mark.h"
+#include "Messages.h"
 #include "PersonCriteria.h"
 
 #include <QDialog>
@@ -53,7 +54,7 @@ public:
     // Another record is on view: when it is a match, its row becomes the current one.
     void recordShown();
     // Says by the buttons that there is not enough memory to do the task.
-    void showOutOfMemory(const QString& task);
+    void showOutOfMemory(messages::MemoryTask task);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

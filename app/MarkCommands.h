@@ -16,18 +16,19 @@ class MarksWindow;
 class OutputGuard;
 class QMainWindow;
 class RegisterBrowser;
-class RegisterView;
 
 // Edit > Mark and Edit > Marks... at work. The marks database is opened on first use (so a run that
 // never marks anything leaves no file behind); what is wrong with it is said once, then. Mark toggles
 // the star of the record on view; Marks... opens the Marks window (one, made on first use, raised when
 // opened again). From the first use on, the marked records are offered to export and print.
 class MarkCommands : public QObject {
+    Q_OBJECT
+
 public:
     // guard: the main window's, through which the export saves; dbPath: the marks database
     // (MarkDatabase::defaultPath() for the program).
-    MarkCommands(QMainWindow& form, MainMenu& menu, RegisterView& view, RegisterBrowser& browser,
-                 DialogSeam& seam, const OutputGuard& guard, QString dbPath);
+    MarkCommands(QMainWindow& form, MainMenu& menu, RegisterBrowser& browser, DialogSeam& seam,
+                 const OutputGuard& guard, QString dbPath);
     ~MarkCommands() override;
 
     void toggleStar();
@@ -47,7 +48,6 @@ public:
 private:
     QMainWindow& m_form;
     MainMenu& m_menu;
-    RegisterView& m_view;
     RegisterBrowser& m_browser;
     DialogSeam& m_seam;
     const OutputGuard& m_guard;

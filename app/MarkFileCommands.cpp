@@ -23,18 +23,21 @@ QString recordOf(const MarkKey& k) {
         .arg(k.book, k.page, k.line, k.surname, k.givenNames);
 }
 
+// A user's note or status on one line, cut short, and isolated for bidirectional display as every
+// inserted text of a message is.
 QString shortened(const QString& text) {
     QString one = text;
     one.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return one.size() > 80 ? one.left(79) + QChar(0x2026) : one;
+    if (one.size() > 80)
+        one = one.left(79) + QChar(0x2026);
+    return QChar(0x2068) + one + QChar(0x2069);
 }
 
 } // namespace
 
-MarkFileCommands::MarkFileCommands(QWidget& window, MainMenu& menu, RegisterView& view,
-                                   RegisterBrowser& browser, MarkCommands& marks, DialogSeam& seam,
-                                   const OutputGuard& guard)
-    : m_window(window), m_view(view), m_browser(browser), m_marks(marks), m_seam(seam), m_guard(guard) {
+MarkFileCommands::MarkFileCommands(QWidget& window, MainMenu& menu, RegisterBrowser& browser,
+                                   MarkCommands& marks, DialogSeam& seam, const OutputGuard& guard)
+    : m_window(window), m_browser(browser), m_marks(marks), m_seam(seam), m_guard(guard) {
     connect(&menu.exportMarks, &QAction::triggered, this, &MarkFileCommands::exportMarks);
     connect(&menu.importMarks, &QAction::triggered, this, &MarkFileCommands::importMarks);
 }
@@ -48,7 +51,7 @@ void MarkFileCommands::exportMarks() {
     // Held until the save is done: the writer reads them.
     const std::vector<Mark> all = marks.allMarks();
     if (all.empty()) {
-        m_view.showMessage(RegisterView::MessageKind::Information,
+        showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Information,
                            UserMessage(tr("This register has no marks to export.")));
         return;
     }
@@ -74,13 +77,13 @@ void MarkFileCommands::importMarks() {
         return;
     MarksCsvRead read = loadMarksCsv(*path);
     if (!read.ok()) {
-        UserMessage message;
-        message.inserted(QFileInfo(*path).fileName()).fixed(tr(" cannot be imported; nothing was imported:"));
+        UserMessage message(tr("%1 cannot be imported; nothing was imported:"));
+        message.inserted(QFileInfo(*path).fileName());
         for (qsizetype i = 0; i < read.errors.size() && i < ReportLines; ++i)
-            message.fixed(QStringLiteral("\n") + read.errors[i]);
+            message.line(read.errors[i]);
         if (read.errors.size() > ReportLines)
-            message.fixed(QStringLiteral("\n") + tr("and %1 more.").arg(read.errors.size() - ReportLines));
-        m_view.showMessage(RegisterView::MessageKind::Error, message);
+            message.line(tr("and %1 more.").arg(read.errors.size() - ReportLines));
+        showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error, message);
         return;
     }
     // Where a mark of the file and the user's both hold a status or a note and they differ.
@@ -92,13 +95,15 @@ void MarkFileCommands::importMarks() {
     const MergeReport report = marks.importMarks(std::move(read.marks), *prefer == 1 ? MergePreference::Theirs
                                                                                      : MergePreference::Mine);
     if (!report.ok()) {
-        m_view.showMessage(RegisterView::MessageKind::Error, UserMessage(report.error));
+        showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error, UserMessage(report.error));
         return;
     }
-    UserMessage message(tr("Added: %1. Updated: %2. Unchanged: %3.")
-                            .arg(report.added)
-                            .arg(report.updated)
-                            .arg(report.unchanged));
+    const QString counts = tr("Added: %1. Updated: %2. Unchanged: %3.")
+                               .arg(report.added)
+                               .arg(report.updated)
+                               .arg(report.unchanged);
+    // The report's lines hold the users' own texts: the whole report is inserted text after the counts.
+    QString lines;
     // The conflicts, then the marks that fit no record, as mrv-tool marks import lists them; the notes
     // are the users' own texts, shown as such.
     int listed = 0;
@@ -106,18 +111,20 @@ void MarkFileCommands::importMarks() {
     for (const MarkConflict& c : report.conflicts) {
         if (listed++ == ReportLines)
             break;
-        message.fixed(QStringLiteral("\n") + recordOf(c.key) + tr(": the %1 was \"").arg(c.field))
-            .inserted(shortened(c.mine))
-            .fixed(tr("\" here and \""))
-            .inserted(shortened(c.theirs))
-            .fixed(c.tookTheirs ? tr("\" in the file; kept theirs.") : tr("\" in the file; kept yours."));
+        lines += QLatin1Char('\n') +
+                 (c.tookTheirs ? tr("%1: the %2 was \"%3\" here and \"%4\" in the file; kept theirs.")
+                               : tr("%1: the %2 was \"%3\" here and \"%4\" in the file; kept yours."))
+                     .arg(recordOf(c.key), c.field, shortened(c.mine), shortened(c.theirs));
     }
     for (const MarkKey& key : report.unmatched) {
         if (listed++ >= ReportLines)
             break;
-        message.fixed(QStringLiteral("\n") + recordOf(key) + tr(": fits no record of this register."));
+        lines += QLatin1Char('\n') + tr("%1: fits no record of this register.").arg(recordOf(key));
     }
     if (more > 0)
-        message.fixed(QStringLiteral("\n") + tr("and %1 more.").arg(more));
-    m_view.showMessage(RegisterView::MessageKind::Information, message);
+        lines += QLatin1Char('\n') + tr("and %1 more.").arg(more);
+    UserMessage message(counts);
+    if (!lines.isEmpty())
+        message.line(lines.mid(1));
+    showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Information, message);
 }

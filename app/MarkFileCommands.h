@@ -21,15 +21,14 @@ class MarkFileCommands : public QObject {
     Q_OBJECT
 
 public:
-    MarkFileCommands(QWidget& window, MainMenu& menu, RegisterView& view, RegisterBrowser& browser,
-                     MarkCommands& marks, DialogSeam& seam, const OutputGuard& guard);
+    MarkFileCommands(QWidget& window, MainMenu& menu, RegisterBrowser& browser, MarkCommands& marks,
+                     DialogSeam& seam, const OutputGuard& guard);
 
     void exportMarks();
     void importMarks();
 
 private:
     QWidget& m_window;
-    RegisterView& m_view;
     RegisterBrowser& m_browser;
     MarkCommands& m_marks;
     DialogSeam& m_seam;

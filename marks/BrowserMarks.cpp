@@ -17,15 +17,15 @@ MarkDatabase::Options options(const BrowserMarks::Registers& registers) {
 
 } // namespace
 
-BrowserMarks::BrowserMarks(RegisterBrowser& browser, const QString& dbPath, Registers registers)
+BrowserMarks::BrowserMarks(RegisterBrowser& browser, const QString& dbPath, const QString& sourceName,
+                           Registers registers)
     : m_browser(browser), m_registers(std::move(registers)), m_db(dbPath, options(m_registers)) {
     openRegister();
     connect(&browser, &RegisterBrowser::registerSwapped, this, [this] {
         openRegister();
         tellChanged();
     });
-    m_browser.recordSetSources().add(this, QStringLiteral("Marked Records"),
-                                     RecordSetSources::Export | RecordSetSources::Print,
+    m_browser.recordSetSources().add(this, sourceName, RecordSetSources::Export | RecordSetSources::Print,
                                      [this]() -> std::optional<RecordSet> {
                                          if (!current() || current()->markCount() == 0)
                                              return std::nullopt;

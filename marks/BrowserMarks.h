@@ -45,7 +45,9 @@ public:
     // Opens the database at dbPath (created when absent) for the browser's register. The browser must
     // outlive this. A database that is, or whose side files are, one of registers is not opened; when
     // another register put in place makes it so, it is given up.
-    BrowserMarks(RegisterBrowser& browser, const QString& dbPath, Registers registers = {});
+    // sourceName: what the export and the print call the marked records ("Marked Records").
+    BrowserMarks(RegisterBrowser& browser, const QString& dbPath, const QString& sourceName,
+                 Registers registers = {});
     ~BrowserMarks() override;
 
     // Why marks cannot be kept for the register on view, or only read, for the user; empty when all is well.

@@ -160,7 +160,7 @@ TEST_F(Follower, KeepsTheGuidesOfEachBookForTheRegisterWhereverItIsCopied) {
     const QString copy = path(QStringLiteral("copy/Moved.mrv"));
     QDir().mkpath(QFileInfo(copy).absolutePath());
     ASSERT_TRUE(QFile::copy(registerPath(), copy));
-    ASSERT_TRUE(m_browser->OpenRegister(copy.toStdString(), copy).ok());
+    ASSERT_TRUE(m_browser->openRegister(copy.toStdString(), copy).ok());
     show(Daly);
     EXPECT_EQ(last().guides, (Guides{0.25, 0.75}));
     EXPECT_EQ(last().folder, path(QStringLiteral("copy/images")));
@@ -177,7 +177,7 @@ TEST_F(Follower, KeepsTheGuidesOfEachBookForTheRegisterWhereverItIsCopied) {
     // Another register has guides of its own.
     const QString other = path(QStringLiteral("other.mrv"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(TEST_DATA_DIR "/tool_records.mrv"), other));
-    ASSERT_TRUE(m_browser->OpenRegister(other.toStdString(), other).ok());
+    ASSERT_TRUE(m_browser->openRegister(other.toStdString(), other).ok());
     EXPECT_EQ(last().guides, Guides{});
 }
 

@@ -34,7 +34,8 @@ protected:
         m_browser->FormShow();
     }
     void openMarks() {
-        m_marks = std::make_unique<BrowserMarks>(*m_browser, m_dir.filePath(QStringLiteral("marks.sqlite")));
+        m_marks = std::make_unique<BrowserMarks>(*m_browser, m_dir.filePath(QStringLiteral("marks.sqlite")),
+                                                 QStringLiteral("Marked Records"));
         m_check = std::make_unique<ScanCheck>(*m_browser, *m_marks);
     }
     QString registerPath() const { return m_dir.filePath(QStringLiteral("Obitra.mrv")); }
@@ -108,7 +109,8 @@ TEST_F(Check, ConfirmsOrFlagsEachRecordAndGoesOnInTheCurrentOrder) {
 TEST_F(Check, ANoteWrittenMeanwhileElsewhereIsNotReplaced) {
     openMarks();
     // Another viewer's note on Adams, written while the user was typing.
-    BrowserMarks other(*m_browser, m_dir.filePath(QStringLiteral("marks.sqlite")));
+    BrowserMarks other(*m_browser, m_dir.filePath(QStringLiteral("marks.sqlite")),
+                       QStringLiteral("Marked Records"));
     ASSERT_TRUE(other.setNoteOnView(QStringLiteral("theirs"), QString()).written());
     const ScanCheck::Step step = m_check->flag(QStringLiteral("mine"), QString());
     EXPECT_EQ(step.write.outcome, MarkWrite::Outcome::Conflict);

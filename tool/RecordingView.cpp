@@ -1,5 +1,7 @@
 #include "RecordingView.h"
 
+#include "Messages.h"
+
 void RecordingView::setBoxItems(const char* box, BoxItemsPtr items) {
     Box& b = m_boxes[box];
     b.list = std::move(items);
@@ -39,6 +41,14 @@ void RecordingView::setLetterButton(int index, bool enabled, const QString& hint
         m_letters[static_cast<std::size_t>(index)] = {enabled, hint};
 }
 
+void RecordingView::showMessage(MessageKind kind, const Notice& notice) {
+    m_messages.push_back({kind, messages::of(notice).plain(), notice});
+}
+
+QString RecordingView::text(BrowserText what, const QStringList& texts) const {
+    return messages::text(what, texts);
+}
+
 bool RecordingView::drawRecordSheet(const SheetTexts& texts, bool topHalf) {
     return record(PrintEvent::Sheet, texts, topHalf);
 }
@@ -61,5 +71,5 @@ const RecordingView::Box& RecordingView::box(const std::string& name) const {
 
 QString RecordingView::buttonCaption(const std::string& name) const {
     const auto it = m_buttons.find(name);
-    return it == m_buttons.end() ? QStringLiteral("Find") : it->second;
+    return it == m_buttons.end() ? text(BrowserText::Find) : it->second;
 }

@@ -10,8 +10,9 @@
 #include <vector>
 
 // A window without a screen: it keeps what the browser shows and records every message box, printed
-// sheet and clipboard copy. mrv-tool and the tests run the browser against it. The print dialog is
-// always confirmed and the printer never fails.
+// sheet and clipboard copy, worded in English as mrv-tool says them (it installs no translation).
+// mrv-tool and the tests run the browser against it. The print dialog is always confirmed and the
+// printer never fails.
 class RecordingView : public RegisterView {
 public:
     struct Box {
@@ -22,7 +23,8 @@ public:
     };
     struct Message {
         MessageKind kind;
-        QString text;
+        QString text;  // as mrv-tool says it
+        Notice notice; // what happened
     };
     struct PrintEvent {
         enum Kind { Begin, Sheet, NewPage, End, Abort } kind;
@@ -49,9 +51,8 @@ public:
     void setBookIndex(int index) override { m_bookIndex = index; }
     int activeTab() const override { return m_activeTab; }
     void setActiveTab(int index) override { m_activeTab = index; }
-    void showMessage(MessageKind kind, const UserMessage& message) override {
-        m_messages.push_back({kind, message.plain()});
-    }
+    void showMessage(MessageKind kind, const Notice& notice) override;
+    QString text(BrowserText what, const QStringList& texts = {}) const override;
     void setWaitCursor(bool on) override { m_waitCursor = on; }
     void processPendingEvents() override {}
     bool execPrintDialog() override { return true; }
