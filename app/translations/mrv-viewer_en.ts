@@ -692,6 +692,10 @@
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Profiles (*.profile *.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportGuard</name>
@@ -1832,6 +1836,10 @@ Do you want to replace it?</source>
         <source>%1 - %2 - %3 records counted - %4</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -2144,6 +2152,13 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>The viewer cannot start: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
