@@ -9,7 +9,9 @@
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -172,6 +174,25 @@ std::optional<int> QtDialogSeam::askChoice(QWidget* parent, const QString& title
         if (box.clickedButton() == buttons[i])
             return static_cast<int>(i);
     return std::nullopt;
+}
+
+std::optional<QString> QtDialogSeam::askFolder(QWidget* parent, const QString& title, const QString& start) {
+    const QString folder = QFileDialog::getExistingDirectory(parent, title, start);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder;
+}
+
+std::optional<QString> QtDialogSeam::askText(QWidget* parent, const QString& title, const QString& label,
+                                             const QString& text) {
+    bool ok = false;
+    // One line, which Enter takes, unless the text offered has several already.
+    const QString typed = text.contains(QLatin1Char('\n'))
+                              ? QInputDialog::getMultiLineText(parent, title, label, text, &ok)
+                              : QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, &ok);
+    if (!ok)
+        return std::nullopt;
+    return typed;
 }
 
 bool QtDialogSeam::askConfirm(QWidget* parent, const QString& title, const QString& text,

@@ -76,6 +76,18 @@ public:
         (void)parent, (void)title, (void)text, (void)confirm;
         return false;
     }
+    // The folder chosen, starting from start, or nothing when the dialog was cancelled.
+    virtual std::optional<QString> askFolder(QWidget* parent, const QString& title, const QString& start) {
+        (void)parent, (void)title, (void)start;
+        return std::nullopt;
+    }
+    // A text typed, starting from text (one line, or several when text has several), or nothing when
+    // the dialog was cancelled.
+    virtual std::optional<QString> askText(QWidget* parent, const QString& title, const QString& label,
+                                           const QString& text) {
+        (void)parent, (void)title, (void)label, (void)text;
+        return std::nullopt;
+    }
     // Shows a print preview; paint draws the document on the printer whenever the preview needs it.
     // The preview's own print button runs print instead of printing by itself, so the document is
     // printed as the window prints it; print returns true when it printed, which closes the preview.
@@ -105,6 +117,9 @@ public:
                                  const QStringList& choices, const std::vector<bool>& enabled) override;
     bool askConfirm(QWidget* parent, const QString& title, const QString& text,
                     const QString& confirm) override;
+    std::optional<QString> askFolder(QWidget* parent, const QString& title, const QString& start) override;
+    std::optional<QString> askText(QWidget* parent, const QString& title, const QString& label,
+                                   const QString& text) override;
     void execPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint,
                           const std::function<bool()>& print) override;
 };

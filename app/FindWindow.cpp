@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -41,11 +40,6 @@ struct WaitCursor {
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
-
-// Where the window stood when it was last closed, kept with the recent registers; without an
-// organisation name (tests) the program keeps no settings.
-const QString PlaceKey = QStringLiteral("findWindow/geometry");
-bool keepsSettings() { return !QCoreApplication::organizationName().isEmpty(); }
 
 } // namespace
 
@@ -82,10 +76,7 @@ FindWindow::FindWindow(PersonFinder& finder, RegisterBrowser& browser, QWidget* 
     updateListButtons();
 }
 
-FindWindow::~FindWindow() {
-    if (isVisible())
-        rememberPlace();
-}
+FindWindow::~FindWindow() = default;
 
 void FindWindow::find() {
     clearProblems();
@@ -324,36 +315,12 @@ bool FindWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FindWindow::present() {
-    if (!m_placed) {
-        place();
-        m_placed = true;
-    }
-    show();
-    raise();
-    activateWindow();
-    m_surname->setFocus(Qt::ShortcutFocusReason);
-    m_surname->selectAll();
-}
-
-void FindWindow::place() {
-    QWidget& main = *parentWidget();
-    // Where the user left it last time; the main window (which starts in the middle of the screen)
-    // moves aside when it would lie under it.
-    if (keepsSettings() && restoreGeometry(QSettings().value(PlaceKey).toByteArray()) &&
-        moveMainWindowClearOf(main, frameGeometry()))
-        return;
     // Wide enough for the table's columns; narrower where the screen has not the room, down to what
     // the criteria need.
     const QSize wanted(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 120, 640);
-    placeBeside(*this, main, wanted, std::max(minimumSizeHint().width(), 520));
-}
-
-void FindWindow::rememberPlace() {
-    if (keepsSettings())
-        QSettings().setValue(PlaceKey, saveGeometry());
-}
-
-void FindWindow::hideEvent(QHideEvent* event) {
-    rememberPlace();
-    QDialog::hideEvent(event);
+    WindowPlacement::of(*parentWidget())
+        .present(*this, {QStringLiteral("findWindow"), wanted,
+                         QSize(std::max(minimumSizeHint().width(), 520), minimumSizeHint().height())});
+    m_surname->setFocus(Qt::ShortcutFocusReason);
+    m_surname->selectAll();
 }

@@ -1,5 +1,6 @@
 #include "FormBuilder.h"
 
+#include "ArrowIcon.h"
 #include "ClientArea.h"
 #include "Controls.h"
 #include "FontSetup.h"
@@ -318,7 +319,11 @@ FormControls buildForm(QMainWindow& form) {
 
 void showButtonPictures(const FormControls& c, const QPalette& palette) {
     const auto show = [&palette](QAbstractButton* b, QStyle::StandardPixmap picture) {
-        b->setIcon(iconForPalette(b->style()->standardIcon(picture), palette));
+        // Previous and next are drawn here: a desktop theme's arrows may not read at all.
+        if (picture == QStyle::SP_ArrowLeft || picture == QStyle::SP_ArrowRight)
+            b->setIcon(arrowIcon(picture == QStyle::SP_ArrowLeft ? Qt::LeftArrow : Qt::RightArrow));
+        else
+            b->setIcon(iconForPalette(b->style()->standardIcon(picture), palette));
     };
     for (const Nav& nav : NavButtons)
         show(c.panel1->findChild<QAbstractButton*>(QString::fromLatin1(nav.name)), nav.picture);

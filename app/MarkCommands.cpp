@@ -31,17 +31,31 @@ MarkCommands::~MarkCommands() {
     delete m_window;
 }
 
-BrowserMarks& MarkCommands::marks() {
-    if (!m_marks) {
+BrowserMarks& MarkCommands::openedQuietly() {
+    if (!m_marks)
         m_marks = std::make_unique<BrowserMarks>(m_browser, m_dbPath, tr("Marked Records"),
                                                  [this] { return m_guard.files(); });
-        if (!m_marks->problem().isEmpty())
-            showProgramMessage(m_seam, &m_form,
-                               m_marks->available() ? RegisterView::MessageKind::Information
-                                                    : RegisterView::MessageKind::Error,
-                               m_marks->problem());
-    }
     return *m_marks;
+}
+
+BrowserMarks& MarkCommands::marks() {
+    BrowserMarks& opened = openedQuietly();
+    if (!m_problemSaid) {
+        m_problemSaid = true;
+        if (!opened.problem().isEmpty())
+            showProgramMessage(m_seam, &m_form,
+                               opened.available() ? RegisterView::MessageKind::Information
+                                                  : RegisterView::MessageKind::Error,
+                               opened.problem());
+    }
+    return opened;
+}
+
+const Mark* MarkCommands::markOnView() {
+    // Looking makes no database, and says nothing of one that cannot be used: a use of the marks does.
+    if (!m_marks && !QFileInfo::exists(m_dbPath))
+        return nullptr;
+    return openedQuietly().markOnView();
 }
 
 std::function<std::string(const TDeathRecord&)> MarkCommands::researchNotes() {
@@ -61,7 +75,7 @@ MarksWindow& MarkCommands::window() {
 }
 
 void MarkCommands::toggleStar() {
-    const bool firstUse = !m_marks;
+    const bool firstUse = !m_problemSaid;
     BrowserMarks& marks = this->marks();
     if (!m_browser.curRecord())
         return;

@@ -8,6 +8,7 @@
 #include <string>
 
 class BrowserMarks;
+struct Mark;
 class TDeathRecord;
 class DialogSeam;
 struct MainMenu;
@@ -36,6 +37,9 @@ public:
     void exportWithMarks();
     // The marks, opened now if they were not yet.
     BrowserMarks& marks();
+    // The mark of the record on view, for the star beside its number; none while no marks database
+    // exists (none is made for it).
+    const Mark* markOnView();
     // Each record's mark as a family-tree note (see BrowserMarks::researchNote), for one export; no
     // function, and no database made, when no marks database exists yet.
     std::function<std::string(const TDeathRecord&)> researchNotes();
@@ -48,6 +52,9 @@ private:
     DialogSeam& m_seam;
     const OutputGuard& m_guard;
     QString m_dbPath;
+    BrowserMarks& openedQuietly();
+
     std::unique_ptr<BrowserMarks> m_marks;
+    bool m_problemSaid = false;      // what is wrong with the database was said, on its first use
     MarksWindow* m_window = nullptr; // a child of the form
 };

@@ -163,15 +163,9 @@ void MarksWindow::buildControls() {
 }
 
 void MarksWindow::present() {
-    if (!m_placed) {
-        placeBeside(*this, *parentWidget(), QSize(640, 480));
-        m_placed = true;
-    }
     // Another viewer or mrv-tool may have changed the marks while the window was closed.
     m_marks.takeOutsideChanges();
-    show();
-    raise();
-    activateWindow();
+    WindowPlacement::of(*parentWidget()).present(*this, {QStringLiteral("marksWindow"), QSize(640, 480)});
 }
 
 void MarksWindow::changeEvent(QEvent* event) {

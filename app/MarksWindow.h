@@ -84,5 +84,4 @@ private:
     std::vector<TypedNote> m_unsaved;
     bool m_saving = false;
     QString m_lastFailure; // said once, until a save works again
-    bool m_placed = false;
 };

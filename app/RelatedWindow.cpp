@@ -79,19 +79,13 @@ void RelatedWindow::buildControls() {
 }
 
 void RelatedWindow::present() {
-    if (!m_placed) {
-        // Listed first, so that the window can be made as wide as the list's columns where there is room.
-        m_follower.setActive(true);
-        const QMargins margins = layout()->contentsMargins();
-        const int columns = m_table->horizontalHeader()->length() + 2 * m_table->frameWidth() +
-                            m_table->verticalScrollBar()->sizeHint().width() + margins.left() +
-                            margins.right();
-        placeBeside(*this, *parentWidget(), QSize(std::max(620, columns), 420), minimumSizeHint().width());
-        m_placed = true;
-    }
-    show();
-    raise();
-    activateWindow();
+    // Listed first, so that the window can be made as wide as the list's columns where there is room.
+    m_follower.setActive(true);
+    const QMargins margins = layout()->contentsMargins();
+    const int columns = m_table->horizontalHeader()->length() + 2 * m_table->frameWidth() +
+                        m_table->verticalScrollBar()->sizeHint().width() + margins.left() + margins.right();
+    WindowPlacement::of(*parentWidget())
+        .present(*this, {QStringLiteral("relatedWindow"), QSize(std::max(620, columns), 420)});
     m_table->setFocus(Qt::ShortcutFocusReason);
 }
 

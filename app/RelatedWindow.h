@@ -57,5 +57,4 @@ private:
     QLabel* m_message = nullptr;
     QTableView* m_table = nullptr;
     RelatedFollower m_follower;
-    bool m_placed = false;
 };

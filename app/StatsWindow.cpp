@@ -229,18 +229,13 @@ void StatsWindow::buildControls() {
 }
 
 void StatsWindow::present() {
-    if (!m_placed) {
-        placeBeside(*this, *parentWidget(), firstSize());
-    }
-    show();
+    WindowPlacement::of(*parentWidget()).present(*this, {QStringLiteral("statsWindow"), firstSize()});
     if (!m_placed) {
         // The room goes to the chart.
         layout()->activate();
         m_top->setSizes({std::max(FiguresPaneWidth, m_top->width() - FiguresPaneWidth), FiguresPaneWidth});
         m_placed = true;
     }
-    raise();
-    activateWindow();
     m_kind->setFocus(Qt::ShortcutFocusReason);
 }
 

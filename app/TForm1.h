@@ -22,6 +22,11 @@ class RelatedWindow;
 class StatsWindow;
 class ImportCommands;
 class MarkCommands;
+class PageImageCommands;
+class MarkStar;
+class MarkFileCommands;
+class PrintListWindow;
+class HelpWindow;
 class PublishingCommands;
 
 // The main window. It builds the controls, shows what the browser tells it to, and hands every user
@@ -109,6 +114,11 @@ private:
     std::unique_ptr<WindowCommand<StatsWindow>> m_stats;
     std::unique_ptr<WindowCommand<RelatedWindow>> m_related;
     std::unique_ptr<MarkCommands> m_marks;
+    std::unique_ptr<MarkStar> m_markStar;
+    std::unique_ptr<MarkFileCommands> m_markFiles;
+    std::unique_ptr<PrintListWindow> m_printList; // made on first use
+    std::unique_ptr<HelpWindow> m_help;           // made on first use
     std::unique_ptr<ImportCommands> m_import;
     std::unique_ptr<PublishingCommands> m_publishing; // the web site, the printed index, lists
+    std::unique_ptr<PageImageCommands> m_images;
 };

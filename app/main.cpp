@@ -5,6 +5,7 @@
 #include "ProjectVersion.h"
 #include "TForm1.h"
 #include "TerminalText.h"
+#include "UserFolders.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -108,6 +109,8 @@ void installTranslations(QApplication& app) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Qt's own look-ups (settings, the dialogs' folders) follow the XDG rules as the program's do.
+    userfolders::applyToEnvironment();
     qInstallMessageHandler(&printMessage);
     QCoreApplication::setOrganizationName(QStringLiteral("mrv-viewer"));
     QCoreApplication::setApplicationName(QStringLiteral("mrv-viewer"));

@@ -168,6 +168,24 @@ void RegisterBrowser::addToPrintList(const RecordSet& set) {
     emit recordSetsChanged();
 }
 
+void RegisterBrowser::removeFromPrintList(std::vector<std::size_t> entries) {
+    std::sort(entries.begin(), entries.end());
+    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+    std::size_t kept = 0, next = 0;
+    for (std::size_t i = 0; i < m_printList.size(); ++i) {
+        if (next < entries.size() && entries[next] == i) {
+            ++next;
+            continue;
+        }
+        m_printList[kept++] = m_printList[i];
+    }
+    if (kept == m_printList.size())
+        return;
+    m_printList.resize(kept);
+    m_view.setLabelText(ctl::PrintListCount, QString::number(m_printList.size()));
+    recordSetsChanged();
+}
+
 void RegisterBrowser::btnClearPLClick() {
     while (!m_printList.empty())
         m_printList.pop_back();

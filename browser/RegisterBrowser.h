@@ -122,6 +122,9 @@ public:
     // The records of a set appended to the print list in the set's order (as many "Add to List" would
     // add them), and their citations copied to the clipboard, one a line.
     void addToPrintList(const RecordSet& set);
+    // Takes entries (by their place in the print list, from 0) off the print list; the others keep
+    // their order. Places outside the list are passed over.
+    void removeFromPrintList(std::vector<std::size_t> entries);
     void copyCitations(const RecordSet& set);
 
     // Record sets of the register on view (RecordSet), and the sources the commands offer them from:

@@ -176,6 +176,27 @@ std::string BrowserMarks::researchNote(std::uint32_t ordinal) const {
     return (QStringLiteral("Research mark: ") + parts.join(QStringLiteral("; "))).toStdString();
 }
 
+std::vector<Mark> BrowserMarks::allMarks() {
+    takeOutsideChanges();
+    RegisterMarks* marks = current();
+    if (!marks)
+        return {};
+    return marks->allMarks([this](std::uint32_t o) { return m_browser.positionOf(o); });
+}
+
+MergeReport BrowserMarks::importMarks(std::vector<Mark> incoming, MergePreference prefer) {
+    RegisterMarks* marks = current();
+    if (!marks) {
+        MergeReport report;
+        report.error = problem().isEmpty() ? QStringLiteral("No register is on view.") : problem();
+        return report;
+    }
+    MergeReport report = marks->importMarks(std::move(incoming), prefer);
+    if (report.ok())
+        tellChanged();
+    return report;
+}
+
 bool BrowserMarks::takeOutsideChanges() {
     RegisterMarks* marks = current();
     if (!marks || !marks->refresh())

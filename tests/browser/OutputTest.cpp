@@ -233,6 +233,22 @@ TEST(PrintList, ClearListEmptiesItAndShowsZero) {
     EXPECT_EQ(w.view.messages()[0].text, "The Print List is empty.");
 }
 
+// Entries taken off by their places in the list: the others keep their order, the same record twice
+// is two entries, places past the end are passed over, and the count follows.
+TEST(PrintList, RemovingEntriesKeepsTheOthersInOrder) {
+    Window w(fixture("browser_register.mrv"));
+    addPositions(w, {2, 14, 2, 0, 5});
+    const RecordList before = w.browser.printList();
+    w.browser.removeFromPrintList({3, 0, 9, 3});
+    EXPECT_EQ(w.browser.printList(), (RecordList{before[1], before[2], before[4]}));
+    EXPECT_EQ(w.view.label("lblPLCount"), "3");
+    w.browser.removeFromPrintList({7});
+    EXPECT_EQ(w.browser.printList().size(), 3u);
+    w.browser.removeFromPrintList({0, 1, 2});
+    EXPECT_TRUE(w.browser.printList().empty());
+    EXPECT_EQ(w.view.label("lblPLCount"), "0");
+}
+
 TEST(PrintList, AddsTheRecordAtTheCursor) {
     Window w(fixture("browser_register.mrv"));
     addPositions(w, {7, 12});
