@@ -11,7 +11,13 @@ UserMessage& UserMessage::inserted(const QString& text) {
 }
 
 UserMessage& UserMessage::line(const QString& text) {
-    m_lines += QLatin1Char('\n') + text;
+    // Without fillings a message is read for no places: its % signs stay as they are.
+    m_lines.emplace_back(text);
+    return *this;
+}
+
+UserMessage& UserMessage::line(const UserMessage& message) {
+    m_lines.push_back(message);
     return *this;
 }
 
@@ -43,9 +49,13 @@ std::vector<UserMessage::Piece> UserMessage::pieces() const {
         pieces.push_back({f.text, f.inserted});
         i = end - 1;
     }
-    fixed += m_lines;
     if (!fixed.isEmpty())
         pieces.push_back({fixed, false});
+    for (const UserMessage& line : m_lines) {
+        pieces.push_back({QStringLiteral("\n"), false});
+        for (Piece& piece : line.pieces())
+            pieces.push_back(std::move(piece));
+    }
     return pieces;
 }
 

@@ -557,6 +557,65 @@
         <source>Age at &amp;death:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The surname, matched as the box beside it says; letter case and accents do not count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A given name as it begins: &quot;Mar&quot; finds Mary and Margaret</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first year of death to find, such as 1895</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last year of death to find, that year included</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part of the place of death</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part of the place of interment, such as a cemetery&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part of the cause of death, as the register writes it</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Manual - Tolvane County Death Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;ontents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts - Tolvane County Death Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main window</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportCommands</name>
@@ -692,6 +751,10 @@
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Profiles (*.profile *.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportGuard</name>
@@ -810,11 +873,51 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Print &amp;Index...</source>
+        <source>Print as &amp;List...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Print as &amp;List...</source>
+        <source>Im&amp;port Marks...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Mar&amp;ks...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Print Lis&amp;t...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print In&amp;dex...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page &amp;Image...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Check Against Scans...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Tolvane County Death Records</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -838,6 +941,92 @@
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MarkFileCommands</name>
+    <message>
+        <source>Mark files (*.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book %1, Page %2, Line %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This register has no marks to export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported; nothing was imported:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where a mark of the file and yours differ, which do you want to keep?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Mine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take Theirs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added: %1. Updated: %2. Unchanged: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the status was &quot;%2&quot; here and &quot;%3&quot; in the file; kept theirs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the status was &quot;%2&quot; here and &quot;%3&quot; in the file; kept yours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the note was &quot;%2&quot; here and &quot;%3&quot; in the file; kept theirs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the note was &quot;%2&quot; here and &quot;%3&quot; in the file; kept yours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: fits no record of this register.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MarkStar</name>
+    <message>
+        <source>Marked record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1204,6 +1393,272 @@ Put your note in its place?</source>
     </message>
     <message>
         <source>There is not enough memory to count these records.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageImageWindow</name>
+    <message>
+        <source>Page Image - Tolvane County Death Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>−</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom out (Ctrl+-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in (Ctrl++)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit &amp;Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As wide as the window (W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit &amp;Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The whole page (P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A quarter turn clockwise (R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness of the display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast of the display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness and contrast as scanned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the folder of this register&apos;s scans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the scans are named, such as book{book}_page{page:3}.jpg ({page:3}: page 12 as 012); empty: guessed from the folder&apos;s files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Names:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many pages of the book&apos;s file come before the book&apos;s page 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page &amp;offset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Guides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The top and foot of the book&apos;s ruled lines: drag them once on any page of the book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No image of Book %1, Page %2 in %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no such folder: choose the folder of the scans with Folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The names of its files hold no book and page numbers that could be told apart: type how they are named under Names, such as book{book}_page{page:3}.jpg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The book, page or line is no number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No record on view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has 1 page; this page would be its page %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has %2 pages; this page would be its page %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is no PNG, JPEG, TIFF or PDF file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system does not let it be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PDF file asks for a password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image of Book %1, Page %2 cannot be read: %3 (%4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book %1, Page %2, Line %3 of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book %1, Page %2, Line %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, page %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder of the Scans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{book} and {page} may each stand once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A width, as in {page:3}, is 1 to 9.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The names are within the folder of the scans.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It needs {page} (a file a page) or {book} (a file a book), or both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no naming pattern: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintListWindow</name>
+    <message>
+        <source>Print List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records on the print list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click a record, or press Enter on it, to show it in the main window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove from List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes the selected records off the print list (key = DELETE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empties the print list, as Clear List does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The print list is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 on the print list</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1629,6 +2084,79 @@ Put your note in its place?</source>
     </message>
 </context>
 <context>
+    <name>ScanCheckBar</name>
+    <message>
+        <source>Confirm (Enter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record reads as the scan: mark it confirmed and go on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Do... (F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record needs another look: mark it to do, with a note, and go on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back (Backspace)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Checking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the check; the marks stay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records cannot be checked against the scans while the research marks cannot be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another viewer changed the note of this record meanwhile, so yours was not kept. The note now reads:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirmed; that was the last record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What needs another look in %1 (Book %2, Page %3, Line %4)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To do; that was the last record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Book %2, Page %3, Line %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StatsWindow</name>
     <message>
         <source>Save Chart</source>
@@ -1830,6 +2358,10 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 - %2 - %3 records counted - %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2144,6 +2676,13 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>The viewer cannot start: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
