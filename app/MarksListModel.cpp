@@ -1,5 +1,6 @@
 #include "MarksListModel.h"
 
+#include "MarksWindow.h"
 #include "RecordTexts.h"
 
 namespace {
@@ -79,7 +80,7 @@ QVariant MarksListModel::data(const QModelIndex& index, int role) const {
     case Line: return m.key.line;
     case Name: return recordtexts::listedName(m.key.surname, m.key.givenNames);
     case Star: return m.star ? QStringLiteral("*") : QString();
-    case Status: return m.status == MarkStatus::None ? QString() : statusName(m.status);
+    case Status: return m.status == MarkStatus::None ? QString() : MarksWindow::statusText(m.status);
     case Note: return listedNote(m.note);
     case ColumnCount: break;
     }
@@ -87,9 +88,18 @@ QVariant MarksListModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant MarksListModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    static const char* const Titles[ColumnCount] = {"Position", "Book", "Page",   "Line",
-                                                    "Name",     "Star", "Status", "Note"};
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
         return {};
-    return QString::fromLatin1(Titles[section]);
+    switch (static_cast<Column>(section)) {
+    case Position: return MarksWindow::tr("Position");
+    case Book: return MarksWindow::tr("Book");
+    case Page: return MarksWindow::tr("Page");
+    case Line: return MarksWindow::tr("Line");
+    case Name: return MarksWindow::tr("Name");
+    case Star: return MarksWindow::tr("Star");
+    case Status: return MarksWindow::tr("Status");
+    case Note: return MarksWindow::tr("Note");
+    case ColumnCount: break;
+    }
+    return {};
 }

@@ -77,6 +77,10 @@ QString RecentRegisters::settingsFile() {
            QCoreApplication::applicationName() + QStringLiteral(".conf");
 }
 
+bool RecentRegisters::settingsFileUsable() {
+    return persistent() && settingsFileState() == SettingsFile::Usable;
+}
+
 std::vector<std::string> RecentRegisters::stored() const {
     if (!persistent() || settingsFileState() != SettingsFile::Usable)
         return m_runOnly;

@@ -34,6 +34,10 @@ public:
     // ($XDG_CONFIG_HOME when absolute, or ~/.config: UserFolders.h), where QSettings keeps an application's
     // settings; empty when there is no such folder.
     static QString settingsFile();
+    // True when the program keeps settings and the settings file may be read and written as it is: a
+    // regular file of at most MaxSettingsBytes, or none yet. What else keeps a setting there (where the
+    // windows stood) asks this first.
+    static bool settingsFileUsable();
 
 private:
     std::vector<std::string> stored() const;

@@ -19,15 +19,15 @@ MarkDatabase::Options options(const BrowserMarks::Registers& registers) {
 
 } // namespace
 
-BrowserMarks::BrowserMarks(RegisterBrowser& browser, const QString& dbPath, Registers registers)
+BrowserMarks::BrowserMarks(RegisterBrowser& browser, const QString& dbPath, const QString& sourceName,
+                           Registers registers)
     : m_browser(browser), m_registers(std::move(registers)), m_db(dbPath, options(m_registers)) {
     openRegister();
     connect(&browser, &RegisterBrowser::registerSwapped, this, [this] {
         openRegister();
         tellChanged();
     });
-    m_browser.recordSetSources().add(this, QStringLiteral("Marked Records"),
-                                     RecordSetSources::Export | RecordSetSources::Print,
+    m_browser.recordSetSources().add(this, sourceName, RecordSetSources::Export | RecordSetSources::Print,
                                      [this]() -> std::optional<RecordSet> {
                                          if (!current() || current()->markCount() == 0)
                                              return std::nullopt;
@@ -191,6 +191,32 @@ std::string BrowserMarks::researchNote(std::uint32_t ordinal) const {
         parts << QStringLiteral("note: ") + note;
     }
     return (QStringLiteral("Research mark: ") + parts.join(QStringLiteral("; "))).toStdString();
+}
+
+std::size_t BrowserMarks::markCount() {
+    takeOutsideChanges();
+    const RegisterMarks* marks = current();
+    return marks ? marks->markCount() : 0;
+}
+
+SaveWriter BrowserMarks::markFileWriter(CsvWriter::Formulas formulas) const {
+    const RegisterMarks* marks = current();
+    if (!marks)
+        return [](QIODevice& out) { return out.write(marksCsvHeader().c_str()) >= 0; };
+    return marksCsvWriter(*marks, m_browser.records(), formulas);
+}
+
+MergeReport BrowserMarks::importMarkFile(const QString& path, MergePreference prefer, const MergeSink& sink) {
+    RegisterMarks* marks = current();
+    if (!marks) {
+        MergeReport report;
+        report.error = problem().isEmpty() ? QStringLiteral("No register is on view.") : problem();
+        return report;
+    }
+    MergeReport report = ::importMarkFile(path, *marks, prefer, sink);
+    if (report.ok())
+        tellChanged();
+    return report;
 }
 
 bool BrowserMarks::takeOutsideChanges() {

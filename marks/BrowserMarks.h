@@ -45,7 +45,9 @@ public:
     // Opens the database at dbPath (created when absent) for the browser's register. The browser must
     // outlive this. A database that is, or whose side files are, one of registers is not opened; when
     // another register put in place makes it so, it is given up.
-    BrowserMarks(RegisterBrowser& browser, const QString& dbPath, Registers registers = {});
+    // sourceName: what the export and the print call the marked records ("Marked Records").
+    BrowserMarks(RegisterBrowser& browser, const QString& dbPath, const QString& sourceName,
+                 Registers registers = {});
     ~BrowserMarks() override;
 
     // Why marks cannot be kept for the register on view, or only read, for the user; empty when all is well.
@@ -103,6 +105,19 @@ public:
     // ..." with what the mark holds; empty when the record has no mark. Control characters in the note
     // become blanks, its line breaks stay.
     std::string researchNote(std::uint32_t ordinal) const;
+    // How many marks the register on view has (those that fit no record included); taken in first what
+    // another viewer wrote since.
+    std::size_t markCount();
+    // The marks of the register on view as a mark file (as mrv-tool marks export writes it, the marked
+    // records in the browser's order, then those that fit no record), as a writer for saveFile: it reads
+    // each mark as it writes its line.
+    SaveWriter markFileWriter(CsvWriter::Formulas formulas = CsvWriter::Formulas::AsTheyAre) const;
+    // Merges the mark file at path into the register's marks as it reads it (as mrv-tool marks import
+    // does: see RegisterMarks::importMarks), telling the followers of the change. The report's error
+    // and lineErrors say why nothing was merged; a file with a bad line is best refused before, with
+    // checkMarkFile (MarksCsvFile.h), as it is read once more here. Conflicts and unmatched marks go to
+    // sink as they come, or into the report.
+    MergeReport importMarkFile(const QString& path, MergePreference prefer, const MergeSink& sink = {});
     // Takes in what another viewer or mrv-tool wrote to the database since the marks were read, and tells
     // the listeners (changed) when there was anything; true then.
     bool takeOutsideChanges();

@@ -377,7 +377,7 @@ TEST(MarksInTheBrowser, TheMarkedRecordsAreARecordSetThatFollowsEverySort) {
 
     const RecordSet marked = browser.recordSet(marks.ordinals());
     EXPECT_EQ(browser.positionsOf(marked), (std::vector<int>{0, 1, 8}));
-    browser.SortBy(TabName); // Adams, Baker, Clark, Jung, Lehmann, Peña, Smith, Smith, Zimmer
+    browser.sortBy(TabName); // Adams, Baker, Clark, Jung, Lehmann, Peña, Smith, Smith, Zimmer
     EXPECT_EQ(browser.positionsOf(marked), (std::vector<int>{3, 4, 8}));
     std::vector<int> listed;
     for (std::uint32_t o : marks.list(browser.records()))
