@@ -6,6 +6,7 @@
 #include "RegisterBrowser.h"
 #include "RegisterMarks.h"
 #include "StdoutWriter.h"
+#include "TerminalText.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -116,7 +117,8 @@ Session openMarks(ToolContext& c, Use use) {
     if (!s.db->problem().isEmpty()) {
         if (writing || s.db->access() == MarkDatabase::Access::Unavailable)
             throw std::runtime_error(s.db->problem().toStdString());
-        std::cerr << "mrv-tool: " << s.db->problem().toStdString() << "\n";
+        // The database's name is the user's and may hold anything: nothing of it reaches the terminal raw.
+        std::cerr << "mrv-tool: " << terminalText(s.db->problem()) << "\n";
     }
     const QString location = QFileInfo(pathFrom(path)).canonicalFilePath();
     s.marks =
@@ -348,7 +350,8 @@ private:
 
 [[noreturn]] void refuseMarkFile(const std::string& in, const QStringList& errors) {
     for (const QString& error : errors)
-        std::cerr << "mrv-tool: " << in << ": " << error.toStdString() << "\n";
+        // The file's name and the fields quoted from it may hold anything.
+        std::cerr << "mrv-tool: " << terminalText(in) << ": " << terminalText(error) << "\n";
     throw std::runtime_error("nothing was imported");
 }
 
