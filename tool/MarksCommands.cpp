@@ -264,7 +264,10 @@ void clearMarks(ToolContext& c) {
 void exportMarks(ToolContext& c) {
     const Session s = openMarks(c, Use::Read);
     const RecordList& order = c.browser.records();
-    const CsvWriter::Formulas formulas = CsvWriter::Formulas::AsTheyAre;
+    // Protected as the record export protects its fields (the key fields' apostrophes come off again on
+    // reading, so that the file still finds its records).
+    const CsvWriter::Formulas formulas =
+        c.args.has("protect-formulas") ? CsvWriter::Formulas::Protected : CsvWriter::Formulas::AsTheyAre;
     if (const std::optional<std::string> out = c.args.get("out")) {
         ProtectedFiles protectedFiles({c.browser.filePath()});
         const QByteArray db = QFile::encodeName(s.db->path());

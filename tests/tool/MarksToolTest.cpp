@@ -279,6 +279,37 @@ TEST_F(MarksTool, AMarkFileOfTensOfMegabytesIsReadAsAStream) {
     EXPECT_EQ(r.out.count('\n'), 200003);
 }
 
+TEST_F(MarksTool, AProtectedMarkFileStillFindsItsRecords) {
+    // tool_formulas.mrv: =HYPERLINK(1), +Anna at 1/001/1; Smith, "- John" at 1/001/2; TAB Tab, Eve at
+    // 2/001/1.
+    place(QStringLiteral(TEST_DATA_DIR "/tool_formulas.mrv"));
+    ASSERT_EQ(marks({"set", "--position", "0", "--star", "yes", "--note", "=cmd|'/c calc'!A0"}).exitCode, 0);
+    ASSERT_EQ(marks({"set", "--position", "1", "--status", "to-do", "--note", "-- not a formula"}).exitCode,
+              0);
+    ASSERT_EQ(marks({"set", "--position", "2", "--note", "@SUM(1)"}).exitCode, 0);
+    const ToolRun r = marks({"export", "--protect-formulas"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out.toStdString(),
+              "\"Book\",\"Page\",\"Line\",\"Surname\",\"Given Names\",\"Star\",\"Status\",\"Note\"\r\n"
+              "\"1\",\"001\",\"1\",\"'=HYPERLINK(1)\",\"'+Anna\",\"yes\",\"\",\"'=cmd|'/c calc'!A0\"\r\n"
+              "\"1\",\"001\",\"2\",\"Smith\",\"- John\",\"\",\"to do\",\"-- not a formula\"\r\n"
+              "\"2\",\"001\",\"1\",\"'\tTab\",\"Eve\",\"\",\"\",\"'@SUM(1)\"\r\n");
+    // As they are without the option.
+    EXPECT_TRUE(marks({"export"}).out.contains("\"=HYPERLINK(1)\",\"+Anna\",\"yes\",\"\",\"=cmd|"));
+
+    // Brought into another database, every mark finds its record; a note keeps its apostrophe.
+    QFile file(QString::fromStdString(path("protected.csv")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(r.out);
+    file.close();
+    EXPECT_EQ(marks({"import", "--in", path("protected.csv")}, "theirs.sqlite").out.toStdString(),
+              "added\t3\nupdated\t0\nunchanged\t0\n");
+    EXPECT_EQ(marks({"list"}, "theirs.sqlite").out.toStdString(),
+              "0\t1\t001\t1\t=HYPERLINK(1)\t+Anna\t*\tnone\t'=cmd|'/c calc'!A0\n"
+              "1\t1\t001\t2\tSmith\t- John\t-\tto-do\t-- not a formula\n"
+              "2\t2\t001\t1\t\\tTab\tEve\t-\tnone\t'@SUM(1)\n");
+}
+
 TEST_F(MarksTool, ManyProcessesAtOnceLoseNoMark) {
     // Two processes for each record, one setting the star and one the note, all started together.
     const char* positions[] = {"0", "1", "2", "3", "4", "5", "8"};
