@@ -3,10 +3,10 @@
 #include "MarksCsvFile.h"
 #include "RegisterBrowser.h"
 
-#include <algorithm>
-
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
