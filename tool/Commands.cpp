@@ -293,11 +293,19 @@ void printStats(ToolContext& c) {
         std::sort(records.begin(), records.end(),
                   [](PDeathRecord a, PDeathRecord b) { return a->Ordinal < b->Ordinal; });
     }
-    const figures::Table table = figures::count(kind, records);
+    const figures::Table table = figures::count(kind, records, figures::Detail::CountsOnly);
     for (const figures::Row& row : table.rows) {
-        std::string line = escapeBytes(row.label) + "\t" + std::to_string(row.count);
-        if (kind == figures::Kind::YearMonth)
-            line += row.flagged ? "\t*" : "\t";
-        c.out.write(line + "\n");
+        // The label, its count and, for months, the mark: written in place.
+        char* p = c.out.room(row.label.size() * MaxEscapedByteLength + 28);
+        p = escapeBytesInto(p, row.label);
+        *p++ = '\t';
+        p = std::to_chars(p, p + 20, row.count).ptr;
+        if (kind == figures::Kind::YearMonth) {
+            *p++ = '\t';
+            if (row.flagged)
+                *p++ = '*';
+        }
+        *p++ = '\n';
+        c.out.commit(p);
     }
 }
