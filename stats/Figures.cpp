@@ -5,8 +5,8 @@
 #include "PersonRules.h"
 #include "PlaceKey.h"
 #include "Readings.h"
-#include "TextInterner.h"
 #include "TextRoutines.h"
+#include "ViewIds.h"
 
 #include <algorithm>
 #include <array>
@@ -35,68 +35,6 @@ bool notGiven(std::string_view s) { return s.find_first_not_of('-') == std::stri
 
 // The month of a death (1 to 12) when the date as written names one, else 0.
 int monthOf(PDeathRecord rec) { return readings::deathParts(rec->DeathKey(), rec->DateOfDeath()).month; }
-
-// Numbers texts in the order they are first met, each under a tag (texts under different tags are
-// different): the same tag and bytes always get the same number. It keeps views, not copies, so the
-// texts must outlive it (a record's bytes, or a fixed label).
-class ViewIds {
-public:
-    ViewIds() : m_slots(64, 0) {}
-
-    static std::uint64_t hashOf(std::uint32_t tag, std::string_view text) {
-        return hashBytes(text) ^ (std::uint64_t(tag) * 0x9E3779B97F4A7C15ull);
-    }
-    // Asks for the slot where a text of this hash is looked for first, so that a later id() for it
-    // finds it in the cache.
-    void prefetch(std::uint64_t hash) const {
-        __builtin_prefetch(&m_slots[static_cast<std::size_t>(hash >> 32) & (m_slots.size() - 1)]);
-    }
-    std::uint32_t id(std::uint32_t tag, std::string_view text) { return id(tag, text, hashOf(tag, text)); }
-    std::uint32_t id(std::uint32_t tag, std::string_view text, std::uint64_t hash) {
-        const std::uint64_t high = hash & 0xffffffff00000000ull;
-        std::size_t mask = m_slots.size() - 1;
-        for (std::size_t s = static_cast<std::size_t>(hash >> 32) & mask;; s = (s + 1) & mask) {
-            const std::uint64_t slot = m_slots[s];
-            if (slot == 0) {
-                const auto id = static_cast<std::uint32_t>(m_entries.size());
-                m_entries.push_back({text, tag});
-                m_slots[s] = high | (id + 1u);
-                if (m_entries.size() * 2 > m_slots.size())
-                    grow();
-                return id;
-            }
-            if ((slot & 0xffffffff00000000ull) == high) {
-                const Entry& e = m_entries[(slot & 0xffffffffu) - 1];
-                if (e.tag == tag && e.text == text)
-                    return static_cast<std::uint32_t>(slot & 0xffffffffu) - 1;
-            }
-        }
-    }
-    std::size_t size() const { return m_entries.size(); }
-    std::string_view text(std::uint32_t id) const { return m_entries[id].text; }
-
-private:
-    struct Entry {
-        std::string_view text;
-        std::uint32_t tag;
-    };
-    void grow() {
-        std::vector<std::uint64_t> old(m_slots.size() * 2, 0);
-        old.swap(m_slots);
-        const std::size_t mask = m_slots.size() - 1;
-        for (const std::uint64_t slot : old) {
-            if (slot == 0)
-                continue;
-            std::size_t s = static_cast<std::size_t>(slot >> 32) & mask;
-            while (m_slots[s] != 0)
-                s = (s + 1) & mask;
-            m_slots[s] = slot;
-        }
-    }
-
-    std::vector<std::uint64_t> m_slots; // the upper half of the hash above id + 1; 0 when empty
-    std::vector<Entry> m_entries;
-};
 
 // Counts a record in a row, and keeps its ordinal when the rows list their records.
 void add(Row& row, PDeathRecord rec, Detail detail) {
