@@ -46,6 +46,10 @@ public:
     // caption: the look of the window's "Line:" label; value: that of its page number.
     bool drawRecordSheet(const SheetTexts& texts, bool topHalf, const LabelLook& caption,
                          const LabelLook& value);
+    // The open document's painter and printer, for pages other than record sheets (the printed index, a
+    // list of records): nullptr while no document is open.
+    QPainter* painter() { return m_painter.isActive() ? &m_painter : nullptr; }
+    QPrinter* device() const { return m_device; }
     bool newPage();
     bool endDocument();
     void abortDocument();

@@ -3,22 +3,23 @@
 #include "RegisterBrowser.h"
 
 #include "RecordTexts.h"
+#include "SortKeys.h"
 
 #include <algorithm>
 
 void RegisterBrowser::addOwnRecordSetSources() {
     constexpr unsigned Export = RecordSetSources::Export;
     constexpr unsigned Print = RecordSetSources::Print;
-    const auto add = [this](const char* name, unsigned uses, RecordSetSources::Provider provider) {
-        m_recordSetSources.add(this, QString::fromLatin1(name), uses, std::move(provider));
+    const auto add = [this](BrowserText name, unsigned uses, RecordSetSources::Provider provider) {
+        m_recordSetSources.add(this, m_view.text(name), uses, std::move(provider));
     };
-    add("Whole Register", Export, [this]() -> std::optional<RecordSet> {
+    add(BrowserText::WholeRegister, Export, [this]() -> std::optional<RecordSet> {
         if (!hasRecords())
             return std::nullopt;
         return wholeRegister();
     });
-    add("Record on View", Print, [this] { return recordOnView(); });
-    add("Print List", Export | Print, [this]() -> std::optional<RecordSet> {
+    add(BrowserText::RecordOnView, Print, [this] { return recordOnView(); });
+    add(BrowserText::PrintList, Export | Print, [this]() -> std::optional<RecordSet> {
         if (m_printList.empty())
             return std::nullopt;
         return printListSet();
@@ -71,6 +72,21 @@ RecordList RegisterBrowser::recordsOf(const RecordSet& set) const {
     for (const int p : positions)
         records.push_back(m_records[static_cast<std::size_t>(p)]);
     return records;
+}
+
+RecordList RegisterBrowser::inNameOrder(const RecordSet& set) const {
+    if (!set.isOf(*m_register))
+        return {};
+    std::vector<bool> chosen(m_register->size());
+    for (const std::uint32_t ordinal : set.ordinals())
+        if (ordinal < chosen.size())
+            chosen[ordinal] = true;
+    // The sort of the whole file order, as the tab sorts it: the records whose names compare equal stand
+    // where that sort puts them, which a sort of the set alone might not.
+    RecordList byName = m_register->fileOrder();
+    sortRecords(byName, m_register->contents(), TabName, *m_collation);
+    std::erase_if(byName, [&chosen](PDeathRecord rec) { return !chosen[rec->Ordinal]; });
+    return byName;
 }
 
 std::vector<SheetTexts> RegisterBrowser::sheetsOf(const RecordSet& set) const {

@@ -3,6 +3,8 @@
 #include "Cp1252.h"
 #include "RecordTexts.h"
 
+#include <QIODevice>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -114,4 +116,21 @@ bool CsvWriter::record(const RecordFields& fields) { return line(fields); }
 
 bool CsvWriter::line(std::span<const std::string_view> fields) {
     return m_write(buildLine(m_line, fields, m_formulas));
+}
+
+SaveWriter csvFileWriter(const RecordList& records, CsvWriter::Formulas formulas, ByteOrderMark mark) {
+    return [&records, formulas, mark](QIODevice& out) {
+        if (mark == ByteOrderMark::With && out.write("\xEF\xBB\xBF", 3) != 3)
+            return false;
+        CsvWriter csv(
+            [&out](std::string_view line) {
+                const auto size = static_cast<qint64>(line.size());
+                return out.write(line.data(), size) == size;
+            },
+            formulas);
+        bool written = csv.header();
+        for (std::size_t i = 0; written && i < records.size(); ++i)
+            written = csv.record(records[i]->fields());
+        return written;
+    };
 }

@@ -18,17 +18,25 @@
 
 namespace figures {
 
-const std::string_view AgeBands[AgeBandCount] = {"stillborn",   "under 1", "1-4",         "5-14",
-                                                 "15-24",       "25-44",   "45-64",       "65-84",
-                                                 "85 and over", NotGiven,  "not readable"};
+const std::string_view AgeBands[AgeBandCount] = {
+    QT_TRANSLATE_NOOP("Figures", "stillborn"),   QT_TRANSLATE_NOOP("Figures", "under 1"),
+    QT_TRANSLATE_NOOP("Figures", "1-4"),         QT_TRANSLATE_NOOP("Figures", "5-14"),
+    QT_TRANSLATE_NOOP("Figures", "15-24"),       QT_TRANSLATE_NOOP("Figures", "25-44"),
+    QT_TRANSLATE_NOOP("Figures", "45-64"),       QT_TRANSLATE_NOOP("Figures", "65-84"),
+    QT_TRANSLATE_NOOP("Figures", "85 and over"), NotGiven,
+    QT_TRANSLATE_NOOP("Figures", "not readable")};
 
 namespace {
 
 constexpr std::array<std::string_view, 7> KindNames = {"year",  "month",       "year-month", "age",
                                                        "cause", "cause-group", "place"};
-constexpr std::array<std::string_view, 12> MonthNames = {"January",   "February", "March",    "April",
-                                                         "May",       "June",     "July",     "August",
-                                                         "September", "October",  "November", "December"};
+constexpr std::array<std::string_view, 12> MonthNames = {
+    QT_TRANSLATE_NOOP("Figures", "January"),   QT_TRANSLATE_NOOP("Figures", "February"),
+    QT_TRANSLATE_NOOP("Figures", "March"),     QT_TRANSLATE_NOOP("Figures", "April"),
+    QT_TRANSLATE_NOOP("Figures", "May"),       QT_TRANSLATE_NOOP("Figures", "June"),
+    QT_TRANSLATE_NOOP("Figures", "July"),      QT_TRANSLATE_NOOP("Figures", "August"),
+    QT_TRANSLATE_NOOP("Figures", "September"), QT_TRANSLATE_NOOP("Figures", "October"),
+    QT_TRANSLATE_NOOP("Figures", "November"),  QT_TRANSLATE_NOOP("Figures", "December")};
 
 // Empty, or nothing but dashes.
 bool notGiven(std::string_view s) { return s.find_first_not_of('-') == std::string_view::npos; }
@@ -191,7 +199,9 @@ public:
         std::vector<Row> rows(rowCount);
         for (std::uint32_t row = 0; row < rowCount; ++row) {
             Row& r = rows[placeOf[row]];
-            r.label = m_formText[labelOf[row]];
+            const std::string_view label = m_formText[labelOf[row]];
+            r.label = label;
+            r.worded = label.data() == NotGiven.data(); // the fixed label, not a record's text
             r.count = m_rowCount[row];
             if (m_detail == Detail::Records)
                 r.ordinals.reserve(r.count);
@@ -419,8 +429,14 @@ Table count(Kind kind, std::span<const PDeathRecord> recordsInFileOrder, Detail 
     case Kind::CauseGroup: table.rows = countCauseGroups(records, detail); break;
     case Kind::Place: table.rows = countPlaces(records, detail); break;
     }
-    for (const Row& row : table.rows)
+    for (Row& row : table.rows) {
         table.total += row.count;
+        // Months, age bands and cause groups are labelled by the program's own words, and so is a year,
+        // cause or place not given (a cause or place written "not given" is the register's own text).
+        if (kind == Kind::Month || kind == Kind::Age || kind == Kind::CauseGroup ||
+            (kind == Kind::Year && row.label == NotGiven))
+            row.worded = true;
+    }
     return table;
 }
 

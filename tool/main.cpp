@@ -8,6 +8,7 @@
 #include "MarksCommands.h"
 #include "Messages.h"
 #include "ProjectVersion.h"
+#include "PublishCommands.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
 #include "StdoutWriter.h"
@@ -142,6 +143,24 @@ const std::vector<Subcommand>& subcommands() {
          false,
          &checkStats,
          &printStats},
+        {"publish",
+         "publish --out DIR [CRITERIA] [--title TEXT]\n"
+         "                               the records (all, or those that meet the criteria) as a web site",
+         withCriteria({"out", "title"}),
+         {"out"},
+         false,
+         &checkPublish,
+         &publishSite},
+        {"index",
+         "index --by surname|interment|place|year [CRITERIA] [--pdf FILE [--paper a4|letter] [--title "
+         "TEXT]]\n"
+         "                               the printed index: one entry a line, by surname or under places or\n"
+         "                               years; --pdf: set in two columns as a PDF file",
+         withCriteria({"by", "pdf", "paper", "title"}),
+         {"by"},
+         false,
+         &checkIndex,
+         &printIndex},
         {"marks list",
          "marks list [MARKS]           the marked records, then the marks moved or changed",
          marksOptions({"star", "status", "note"}),
@@ -308,11 +327,11 @@ int run(int argc, char** argv, StdoutWriter& out) {
         const std::string name = terminalText(options.filePath);
         if (loaded.failure == RegisterReadResult::Failure::OutOfMemory) {
             std::cerr << "mrv-tool: not enough memory to load " << name << "\n";
-        } else if (loaded.failure == RegisterReadResult::Failure::CannotOpen) {
-            // The tool's line is the contract's alone; the window adds the system's reason under it.
-            std::cerr << withNameAsGiven(messages::cannotOpenFile(QString(), loaded.failure), name) << "\n";
         } else {
-            std::cerr << withNameAsGiven(loaded.message, name) << "\n";
+            // The tool's line is the contract's alone: the window adds the system's reason under a file
+            // that cannot be opened at all, the tool does not.
+            const Notice cannotOpen{Notice::What::CannotOpenFile, {QString()}, loaded.failure};
+            std::cerr << withNameAsGiven(messages::of(cannotOpen), name) << "\n";
         }
         return 1;
     }
@@ -320,7 +339,7 @@ int run(int argc, char** argv, StdoutWriter& out) {
 
     if (command.ordered)
         for (int tab : order)
-            browser.SortBy(tab);
+            browser.sortBy(tab);
     ToolContext context{a, browser, view, out};
     command.run(context);
     return 0;
