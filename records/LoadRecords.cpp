@@ -66,7 +66,10 @@ struct ParentMemo {
 class PartReader {
 public:
     explicit PartReader(Part& part) : m_part(part) {}
+    // The lines one after the other; each is read a line ahead, so that the tables the next record will
+    // look its texts up in are on their way to the cache while this one is filled.
     void addLine(std::string_view line);
+    void finish();
 
 private:
     void fill(RecordStore::Writer& rec);
@@ -77,8 +80,14 @@ private:
         return m_part.texts[column].intern(text);
     }
 
+    void addRecord();
+    std::string_view nameKey(std::string_view surname, std::string_view given);
+
     Part& m_part;
-    ColumnReader m_columns;
+    ColumnReader m_readers[2];
+    ColumnReader* m_columns = &m_readers[0]; // the line being made a record
+    ColumnReader* m_next = &m_readers[1];    // the line after it
+    bool m_pending = false;                  // m_columns holds a line not yet made a record
 
     // What the rules make of a text, kept for the next record with the same text.
     ParentMemo m_fathers, m_mothers;
@@ -130,7 +139,7 @@ const DeathDate& PartReader::deathDate(std::string_view month, std::string_view 
 }
 
 void PartReader::fill(RecordStore::Writer& rec) {
-    const ColumnReader& c = m_columns;
+    const ColumnReader& c = *m_columns;
     const std::size_t n = c.size();
     // Each step reads its columns first; a missing column ends the filling right there. One step to a
     // line, as the filling order reads:
@@ -187,25 +196,51 @@ void PartReader::fill(RecordStore::Writer& rec) {
     // clang-format on
 }
 
+std::string_view PartReader::nameKey(std::string_view surname, std::string_view given) {
+    // The name key: surname, a blank, given names; a leading "[" does not count.
+    std::size_t k = 0;
+    std::memcpy(m_nameKey, surname.data(), surname.size());
+    k += surname.size();
+    m_nameKey[k++] = ' ';
+    std::memcpy(m_nameKey + k, given.data(), given.size());
+    k += given.size();
+    std::string_view key(m_nameKey, k);
+    if (key.front() == '[')
+        key.remove_prefix(1);
+    return key;
+}
+
 void PartReader::addLine(std::string_view line) {
-    m_columns.read(line);
+    m_next->read(line);
+    const ColumnReader& c = *m_next;
+    const std::size_t n = c.size();
+    // The texts that are looked up in the largest tables: the name, the parents' columns.
+    if (n > 4)
+        m_part.texts[GName].prefetch(nameKey(c[3].substr(0, 40), c[4].substr(0, 40)));
+    if (n > 8)
+        m_fathers.columns.prefetch(c[8]);
+    if (n > 9)
+        m_mothers.columns.prefetch(c[9]);
+    if (m_pending)
+        addRecord();
+    std::swap(m_columns, m_next);
+    m_pending = true;
+}
+
+void PartReader::finish() {
+    if (m_pending)
+        addRecord();
+    m_pending = false;
+}
+
+void PartReader::addRecord() {
     m_fatherId = m_motherId = m_deathId = None;
     m_surname = m_given = m_place = m_interment = {};
     RecordStore::Writer writer(m_part.store, static_cast<std::uint32_t>(m_part.records.size()));
     fill(writer);
     m_part.records.push_back(writer.finish());
 
-    // The name key: surname, a blank, given names; a leading "[" does not count.
-    std::size_t k = 0;
-    std::memcpy(m_nameKey, m_surname.data(), m_surname.size());
-    k += m_surname.size();
-    m_nameKey[k++] = ' ';
-    std::memcpy(m_nameKey + k, m_given.data(), m_given.size());
-    k += m_given.size();
-    std::string_view nameKey(m_nameKey, k);
-    if (nameKey.front() == '[')
-        nameKey.remove_prefix(1);
-    key(GName, intern(GName, nameKey));
+    key(GName, intern(GName, nameKey(m_surname, m_given)));
     key(GDeath, m_deathId != None ? m_deathId : intern(GDeath, {}));
     key(GFather, m_fatherId != None ? m_fatherId : intern(GFather, {}));
     key(GMother, m_motherId != None ? m_motherId : intern(GMother, {}));
@@ -289,18 +324,22 @@ std::unique_ptr<LoadedRegister> LoadRecords(std::string_view whole, const Collat
         std::size_t lines = 0;
         std::size_t told = 0;
         const std::size_t offset = static_cast<std::size_t>(part.text.data() - whole.data());
+        std::size_t pending = 0; // where the line the reader holds back begins
         while (cursor.next(line)) {
             if (++lines % 4096 == 0) {
-                // The lines before this one are records now.
-                const auto upTo = static_cast<std::size_t>(line.data() - part.text.data());
+                // The lines before the one held back are records now.
+                const std::size_t upTo = std::max(told, pending);
                 tell(bytesDone.fetch_add(upTo - told) + upTo - told);
                 if (options.doneWith)
                     options.doneWith(offset + told, offset + upTo);
                 told = upTo;
             }
-            if (!line.empty())
+            if (!line.empty()) {
                 reader.addLine(line);
+                pending = static_cast<std::size_t>(line.data() - part.text.data());
+            }
         }
+        reader.finish();
         tell(bytesDone.fetch_add(part.text.size() - told) + part.text.size() - told);
         if (options.doneWith)
             options.doneWith(offset + told, offset + part.text.size());

@@ -87,6 +87,12 @@ std::size_t TextInterner::slotOf(std::string_view text, std::uint64_t hash) cons
     }
 }
 
+void TextInterner::prefetch(std::string_view text) const {
+    if (m_slots.empty())
+        return;
+    __builtin_prefetch(&m_slots[placeOf(hashBytes(text), m_slots.size() - 1)]);
+}
+
 std::uint32_t TextInterner::find(std::string_view text) const {
     const std::uint64_t slot = m_slots[slotOf(text, hashBytes(text))];
     return slot == 0 ? NotFound : static_cast<std::uint32_t>(slot & 0xffffffffu) - 1;

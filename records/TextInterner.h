@@ -17,6 +17,8 @@ public:
 
     // The number of the text, adding it when it is new.
     std::uint32_t intern(std::string_view text);
+    // Asks the processor to fetch the part of the table where the text would be, for an intern() soon.
+    void prefetch(std::string_view text) const;
     // The number of the text, or NotFound.
     std::uint32_t find(std::string_view text) const;
     static constexpr std::uint32_t NotFound = 0xffffffffu;
