@@ -9,7 +9,6 @@ class OutputGuard;
 class PrintSurface;
 class QMainWindow;
 class RegisterBrowser;
-class RegisterView;
 class RecordSet;
 
 // The File menu's ways of putting records before other readers: Publish as Web Site... (a static site
@@ -20,20 +19,21 @@ class PublishingCommands : public QObject {
     Q_OBJECT
 
 public:
-    PublishingCommands(QMainWindow& window, MainMenu& menu, RegisterView& view, RegisterBrowser& browser,
-                       DialogSeam& seam, PrintSurface& print, const OutputGuard& guard);
+    PublishingCommands(QMainWindow& window, MainMenu& menu, RegisterBrowser& browser, DialogSeam& seam,
+                       PrintSurface& print, const OutputGuard& guard);
 
     void publishSite();
     void printIndex();
     void printList();
 
 private:
+    // The print dialog on the window's printer, a file name there that is a register moved aside first.
+    bool askPrinter();
     // Draws the set as a list on a document of the window's printer (the preview's or a print);
     // false when the printer failed.
     bool drawList(const RecordSet& set);
 
     QMainWindow& m_window;
-    RegisterView& m_view;
     RegisterBrowser& m_browser;
     DialogSeam& m_seam;
     PrintSurface& m_print;

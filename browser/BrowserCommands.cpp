@@ -2,12 +2,10 @@
 // finds, printing, the print list and the clipboard.
 #include "RegisterBrowser.h"
 
-#include "ClipboardText.h"
 #include "Controls.h"
 #include "Cp1252.h"
 #include "DateSearch.h"
 #include "Finds.h"
-#include "Messages.h"
 #include "RecordTexts.h"
 #include "Tabs.h"
 #include "TextRoutines.h"
@@ -23,11 +21,13 @@ void RegisterBrowser::btnDeathDateClick() {
     const QString year = m_view.boxText(ctl::cbYear);
     DateBoxes boxes;
     boxes.monthIndex = m_view.boxCurrentIndex(ctl::cbMonth);
+    boxes.anyDay = m_view.boxCurrentIndex(ctl::cbDay) == 0;
     boxes.dayText = cp1252::encode(day);
     boxes.yearText = cp1252::encode(year);
     if (!ValidateSearchDate(boxes, m_firstYear, m_lastYear)) {
         // The message repeats the boxes as they stand, whatever the user typed into them.
-        m_view.showMessage(RegisterView::MessageKind::Error, messages::dateNotValid(month, day, year));
+        m_view.showMessage(RegisterView::MessageKind::Error,
+                           Notice{Notice::What::DateNotValid, {month, day, year}});
         return;
     }
     const int count = static_cast<int>(m_records.size());
@@ -37,13 +37,13 @@ void RegisterBrowser::btnDeathDateClick() {
         const bool last = i == count - 1;
         m_searchStart = last ? 0 : i + 1;
         m_view.setButtonCaption(ctl::btnDeathDate,
-                                last ? QStringLiteral("Find") : QStringLiteral("Find next"));
+                                m_view.text(last ? BrowserText::Find : BrowserText::FindNext));
         showAt(i);
         return;
     }
-    m_view.showMessage(RegisterView::MessageKind::Information, messages::dateNotFound());
+    m_view.showMessage(RegisterView::MessageKind::Information, Notice{Notice::What::DateNotFound});
     m_searchStart = 0;
-    m_view.setButtonCaption(ctl::btnDeathDate, QStringLiteral("Find"));
+    m_view.setButtonCaption(ctl::btnDeathDate, m_view.text(BrowserText::Find));
 }
 
 void RegisterBrowser::btnNewSearchClick() {
@@ -51,7 +51,7 @@ void RegisterBrowser::btnNewSearchClick() {
     m_view.selectBoxItem(ctl::cbMonth, 0);
     m_view.selectBoxItem(ctl::cbYear, 0);
     m_searchStart = 0;
-    m_view.setButtonCaption(ctl::btnDeathDate, QStringLiteral("Find"));
+    m_view.setButtonCaption(ctl::btnDeathDate, m_view.text(BrowserText::Find));
 }
 
 void RegisterBrowser::cbMonthChange() { m_searchStart = 0; }
@@ -62,7 +62,7 @@ void RegisterBrowser::btnGoClick() {
     const std::string book = std::to_string(m_view.bookIndex() + 1);
     const std::string page = goPageText(cp1252::encode(m_view.boxText(ctl::cbPage)));
     if (pageOutOfRange(page, m_register->contents().pages)) {
-        m_view.showMessage(RegisterView::MessageKind::Error, messages::numberOutOfPageRange());
+        m_view.showMessage(RegisterView::MessageKind::Error, Notice{Notice::What::NumberOutOfPageRange});
         m_view.selectBoxItem(ctl::cbPage, pageItemFor(cp1252::encode(m_values[RowPage])));
         return;
     }
@@ -73,7 +73,8 @@ void RegisterBrowser::btnGoClick() {
         }
     }
     m_view.showMessage(RegisterView::MessageKind::Error,
-                       messages::bookDoesNotContainPage(QString::fromStdString(book), text::TextToInt(page)));
+                       Notice{Notice::What::BookDoesNotContainPage,
+                              {QString::fromStdString(book), QString::number(text::TextToInt(page))}});
 }
 
 void RegisterBrowser::findInBox(const char* box, FindField field) {
@@ -97,7 +98,8 @@ void RegisterBrowser::reportPrinterFailure() {
     HighlightKeyField(m_view.activeTab());
     if (hasRecords())
         showAt(m_curIndex);
-    m_view.showMessage(RegisterView::MessageKind::Error, m_view.printerError());
+    m_view.showMessage(RegisterView::MessageKind::Error,
+                       Notice{Notice::What::PrinterFailed, {m_view.printerError()}});
 }
 
 bool RegisterBrowser::drawDocument(std::size_t count, const std::function<SheetTexts(std::size_t)>& sheetAt) {
@@ -166,6 +168,24 @@ void RegisterBrowser::addToPrintList(const RecordSet& set) {
     emit recordSetsChanged();
 }
 
+void RegisterBrowser::removeFromPrintList(std::vector<std::size_t> entries) {
+    std::sort(entries.begin(), entries.end());
+    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+    std::size_t kept = 0, next = 0;
+    for (std::size_t i = 0; i < m_printList.size(); ++i) {
+        if (next < entries.size() && entries[next] == i) {
+            ++next;
+            continue;
+        }
+        m_printList[kept++] = m_printList[i];
+    }
+    if (kept == m_printList.size())
+        return;
+    m_printList.resize(kept);
+    m_view.setLabelText(ctl::PrintListCount, QString::number(m_printList.size()));
+    recordSetsChanged();
+}
+
 void RegisterBrowser::btnClearPLClick() {
     while (!m_printList.empty())
         m_printList.pop_back();
@@ -175,7 +195,7 @@ void RegisterBrowser::btnClearPLClick() {
 
 void RegisterBrowser::btnPrintPLClick() {
     if (m_printList.empty()) {
-        m_view.showMessage(RegisterView::MessageKind::Information, messages::printListEmpty());
+        m_view.showMessage(RegisterView::MessageKind::Information, Notice{Notice::What::PrintListEmpty});
         return;
     }
     if (!m_view.execPrintDialog())
@@ -201,7 +221,7 @@ void RegisterBrowser::btnPrintPLClick() {
 void RegisterBrowser::mnuCopy2CBClick() {
     if (!hasRecords())
         return;
-    m_view.setClipboardText(clipboardText(shownTexts()));
+    m_view.setClipboardText(recordtexts::clipboardText(shownTexts()));
 }
 
 void RegisterBrowser::mnuCopyCitationClick() {

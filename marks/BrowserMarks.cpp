@@ -17,15 +17,15 @@ MarkDatabase::Options options(const BrowserMarks::Registers& registers) {
 
 } // namespace
 
-BrowserMarks::BrowserMarks(RegisterBrowser& browser, const QString& dbPath, Registers registers)
+BrowserMarks::BrowserMarks(RegisterBrowser& browser, const QString& dbPath, const QString& sourceName,
+                           Registers registers)
     : m_browser(browser), m_registers(std::move(registers)), m_db(dbPath, options(m_registers)) {
     openRegister();
     connect(&browser, &RegisterBrowser::registerSwapped, this, [this] {
         openRegister();
         tellChanged();
     });
-    m_browser.recordSetSources().add(this, QStringLiteral("Marked Records"),
-                                     RecordSetSources::Export | RecordSetSources::Print,
+    m_browser.recordSetSources().add(this, sourceName, RecordSetSources::Export | RecordSetSources::Print,
                                      [this]() -> std::optional<RecordSet> {
                                          if (!current() || current()->markCount() == 0)
                                              return std::nullopt;
@@ -174,6 +174,27 @@ std::string BrowserMarks::researchNote(std::uint32_t ordinal) const {
         parts << QStringLiteral("note: ") + note;
     }
     return (QStringLiteral("Research mark: ") + parts.join(QStringLiteral("; "))).toStdString();
+}
+
+std::vector<Mark> BrowserMarks::allMarks() {
+    takeOutsideChanges();
+    RegisterMarks* marks = current();
+    if (!marks)
+        return {};
+    return marks->allMarks([this](std::uint32_t o) { return m_browser.positionOf(o); });
+}
+
+MergeReport BrowserMarks::importMarks(std::vector<Mark> incoming, MergePreference prefer) {
+    RegisterMarks* marks = current();
+    if (!marks) {
+        MergeReport report;
+        report.error = problem().isEmpty() ? QStringLiteral("No register is on view.") : problem();
+        return report;
+    }
+    MergeReport report = marks->importMarks(std::move(incoming), prefer);
+    if (report.ok())
+        tellChanged();
+    return report;
 }
 
 bool BrowserMarks::takeOutsideChanges() {

@@ -45,7 +45,9 @@ public:
     // Opens the database at dbPath (created when absent) for the browser's register. The browser must
     // outlive this. A database that is, or whose side files are, one of registers is not opened; when
     // another register put in place makes it so, it is given up.
-    BrowserMarks(RegisterBrowser& browser, const QString& dbPath, Registers registers = {});
+    // sourceName: what the export and the print call the marked records ("Marked Records").
+    BrowserMarks(RegisterBrowser& browser, const QString& dbPath, const QString& sourceName,
+                 Registers registers = {});
     ~BrowserMarks() override;
 
     // Why marks cannot be kept for the register on view, or only read, for the user; empty when all is well.
@@ -94,6 +96,12 @@ public:
     // ..." with what the mark holds; empty when the record has no mark. Control characters in the note
     // become blanks, its line breaks stay.
     std::string researchNote(std::uint32_t ordinal) const;
+    // Every mark of the register on view, for a mark file (as mrv-tool marks export writes it); taken in
+    // first what another viewer wrote since. Nothing when no marks are read.
+    std::vector<Mark> allMarks();
+    // Merges a mark file's marks into the register's (as mrv-tool marks import does), telling the
+    // followers of the change; the report's error says why nothing was merged.
+    MergeReport importMarks(std::vector<Mark> incoming, MergePreference prefer);
     // Takes in what another viewer or mrv-tool wrote to the database since the marks were read, and tells
     // the listeners (changed) when there was anything; true then.
     bool takeOutsideChanges();

@@ -2,6 +2,7 @@
 
 #include "MarkFiles.h"
 #include "MarkSql.h"
+#include "UserFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -138,6 +139,14 @@ bool publish(const QString& from, const QString& to) {
 }
 
 } // namespace
+
+QString MarkConnection::noFolderProblem() {
+    const userfolders::Folder data = userfolders::dataHome();
+    return QStringLiteral(
+               "No folder for the marks database can be found: %1. Marks are not shown and cannot be "
+               "saved.")
+        .arg(data.found() ? QStringLiteral("none is named") : data.problem);
+}
 
 MarkConnection::MarkConnection(QString path, Options options) : m_path(std::move(path)), m_options(options) {
     open();
@@ -286,6 +295,8 @@ void MarkConnection::unreadable(const QSqlError& error) {
 
 void MarkConnection::open() {
     using State = markfiles::Verdict::State;
+    if (m_path.isEmpty())
+        return unavailable(noFolderProblem());
     markfiles::Verdict files = markfiles::check(m_path, m_options.registers, ApplicationId);
     if (files.state == State::Missing && !m_options.write) {
         m_absent = true;

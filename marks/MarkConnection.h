@@ -45,7 +45,9 @@ public:
     // PRAGMA application_id of a marks database ("MRVM"): tells it from other programs' SQLite files.
     static constexpr int ApplicationId = 0x4D52564D;
 
+    // An empty path is no database: the user has no data folder to keep it in (noFolderProblem says why).
     MarkConnection(QString path, Options options);
+    static QString noFolderProblem();
     ~MarkConnection();
     MarkConnection(const MarkConnection&) = delete;
     MarkConnection& operator=(const MarkConnection&) = delete;

@@ -1,7 +1,9 @@
 #include "MarkDatabase.h"
 
 #include "MarkSql.h"
+#include "UserFolders.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QStandardPaths>
@@ -58,8 +60,22 @@ std::optional<Mark> kept(const Mark& m) { return m.isEmpty() ? std::nullopt : st
 } // namespace
 
 QString MarkDatabase::defaultPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-           QStringLiteral("/marks.sqlite");
+    // Qt's test mode puts the folder apart for a test.
+    if (QStandardPaths::isTestModeEnabled())
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+               QStringLiteral("/marks.sqlite");
+    const userfolders::Folder data = userfolders::dataHome();
+    if (!data.found())
+        return QString();
+    QString folder = data.path;
+    for (const QString& part : {QCoreApplication::organizationName(), QCoreApplication::applicationName()})
+        if (!part.isEmpty())
+            folder += QLatin1Char('/') + part;
+    return folder + QStringLiteral("/marks.sqlite");
+}
+
+QString MarkDatabase::noDefaultPath() {
+    return defaultPath().isEmpty() ? MarkConnection::noFolderProblem() : QString();
 }
 
 QString MarkDatabase::registerFor(const QString& contentId, const QString& location) {

@@ -36,9 +36,12 @@ public:
     using Access = MarkConnection::Access;
     using Options = MarkConnection::Options;
 
-    // marks.sqlite in the application's data folder (QStandardPaths::AppDataLocation). The application's
-    // organization and name must be set first, as the viewer and mrv-tool both do ("mrv-viewer").
+    // marks.sqlite in the application's data folder: ORGANIZATION/APPLICATION in the user's data folder
+    // (UserFolders.h), as QStandardPaths::AppDataLocation names it. The application's organization and name
+    // must be set first, as the viewer and mrv-tool both do ("mrv-viewer"). Empty when the user has no
+    // data folder; noDefaultPath() then says why.
     static QString defaultPath();
+    static QString noDefaultPath();
 
     explicit MarkDatabase(QString path, Options options = {}) : m_connection(std::move(path), options) {}
 

@@ -1,8 +1,8 @@
 #include "TForm1.h"
 #include "FontSetup.h"
+#include "FormBuilder.h"
 #include "FormFixture.h"
 #include "LetterBar.h"
-#include "LetterBarLayout.h"
 #include "TestSeam.h"
 
 #include <QAbstractItemView>
@@ -251,8 +251,9 @@ void TForm1Test::letterBarFitsTheNamePage() {
     }
     QVERIFY(find("SpeedButtonA")->isEnabled());
     QVERIFY(!find("SpeedButtonQ")->isEnabled());
-    QCOMPARE(find("SpeedButtonQ")->toolTip(), noNamesHint('Q' - 'A'));
-    QCOMPARE(find("SpeedButtonA")->toolTip(), letterHint(0));
+    QCOMPARE(find("SpeedButtonQ")->toolTip(), QStringLiteral("No names begin with the letter \"Q\"  "));
+    QCOMPARE(find("SpeedButtonA")->toolTip(),
+             QStringLiteral("Jumps to first name beginning with the letter \"A\"  "));
 }
 
 void TForm1Test::missingRegisterReportsOnceAndStillOpens() {
@@ -262,7 +263,7 @@ void TForm1Test::missingRegisterReportsOnceAndStillOpens() {
     QCOMPARE(m_seam->messages[0].title, QStringLiteral("Tolvane County Death Records"));
     QCOMPARE(m_seam->messages[0].text, QStringLiteral("Cannot open file \u2068Obitra.mrv\u2069."));
     QVERIFY(m_form->isVisible());
-    QCOMPARE(m_form->windowTitle(), RegisterBrowser::BaseCaption);
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Tolvane County Death Records - Brenholm"));
     // With nothing to show, the commands change nothing.
     click("btnNext");
     QTest::keyClick(m_form.get(), Qt::Key_End);
