@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Parallel.h"
+
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
@@ -11,10 +12,7 @@
 #include <thread>
 #include <vector>
 
-// The processors this process may run on (its affinity, as taskset sets it), at least 1.
-unsigned usableProcessors();
-
-// Makes the text of items 0 to count - 1 in chunks of chunkSize items, on up to one thread a processor
+// Makes the text of items 0 to count - 1 in chunks of chunkSize items, on up to one thread a core
 // (more than one only when there is more than one chunk), and hands each chunk's text to write in the
 // order of the items, on the calling thread. format(from, to, text) appends the text of items [from,
 // to) to text, and must be safe to run on several threads at once; write(from, to, text) returns false
@@ -25,7 +23,7 @@ template <class Format, class Write>
 bool writeInChunks(std::size_t count, std::size_t chunkSize, Format format, Write write) {
     chunkSize = std::max<std::size_t>(chunkSize, 1);
     const std::size_t chunks = (count + chunkSize - 1) / chunkSize;
-    const std::size_t threads = std::min<std::size_t>(usableProcessors(), chunks);
+    const std::size_t threads = std::min<std::size_t>(parallel::cores(), chunks);
     std::string text;
     const auto formatChunk = [&](std::size_t c, std::string& out) {
         out.clear();
