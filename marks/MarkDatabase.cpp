@@ -30,8 +30,7 @@ Mark markFrom(const QSqlQuery& q) {
 
 // The mark of one record as the database holds it (an empty mark when there is none).
 bool MarkDatabase::readMark(const QString& registerId, const MarkKey& key, Mark& mark) const {
-    if (!m_readMark.run(m_connection.db(),
-                        {registerId, key.book, key.page, key.line, key.surname, key.givenNames}))
+    if (!m_readMark.run(db(), {registerId, key.book, key.page, key.line, key.surname, key.givenNames}))
         return false;
     QSqlQuery& q = m_readMark.query();
     mark = q.next() ? markFrom(q) : Mark{key, false, MarkStatus::None, {}};
@@ -42,11 +41,10 @@ bool MarkDatabase::readMark(const QString& registerId, const MarkKey& key, Mark&
 // Stores a mark; an empty one is deleted.
 bool MarkDatabase::writeMark(const QString& registerId, const Mark& m) {
     if (m.isEmpty())
-        return m_deleteMark.run(m_connection.db(), {registerId, m.key.book, m.key.page, m.key.line,
-                                                    m.key.surname, m.key.givenNames});
-    return m_writeMark.run(m_connection.db(),
-                           {registerId, m.key.book, m.key.page, m.key.line, m.key.surname, m.key.givenNames,
-                            int(m.star), static_cast<int>(m.status), m.note, now()});
+        return m_deleteMark.run(
+            db(), {registerId, m.key.book, m.key.page, m.key.line, m.key.surname, m.key.givenNames});
+    return m_writeMark.run(db(), {registerId, m.key.book, m.key.page, m.key.line, m.key.surname,
+                                  m.key.givenNames, int(m.star), static_cast<int>(m.status), m.note, now()});
 }
 
 QSqlError MarkDatabase::lastWriteError(const Mark& m) const {
@@ -74,14 +72,12 @@ QString MarkDatabase::defaultPath() {
     return folder + QStringLiteral("/marks.sqlite");
 }
 
-QString MarkDatabase::noDefaultPath() {
-    return defaultPath().isEmpty() ? MarkConnection::noFolderProblem() : QString();
-}
+QString MarkDatabase::noDefaultPath() { return defaultPath().isEmpty() ? noFolderProblem() : QString(); }
 
 QString MarkDatabase::registerFor(const QString& contentId, const QString& location) {
-    if (access() == Access::Unavailable || m_connection.absent())
+    if (access() == Access::Unavailable || absent())
         return contentId;
-    const QSqlDatabase db = m_connection.use();
+    const QSqlDatabase db = use();
     // Remembering is bookkeeping: when the lock cannot be had, the answer is still given.
     std::optional<WriteTransaction> t;
     if (writable())
@@ -115,11 +111,11 @@ QString MarkDatabase::registerFor(const QString& contentId, const QString& locat
 }
 
 QString MarkDatabase::forEachMark(const QString& registerId, Reading reading, const Visit& visit) const {
-    if (m_connection.absent())
+    if (absent())
         return QString();
     if (access() == Access::Unavailable)
         return problem();
-    QSqlQuery q(m_connection.use());
+    QSqlQuery q(use());
     q.setForwardOnly(true);
     const char* sql = "SELECT book, page, line, surname, given_names, star, status, note, 1 FROM marks WHERE "
                       "register = ? AND note <> ''";
@@ -155,9 +151,9 @@ MarkDatabase::Read MarkDatabase::marksOf(const QString& registerId) const {
 }
 
 std::optional<Mark> MarkDatabase::markOf(const QString& registerId, const MarkKey& key) const {
-    if (access() == Access::Unavailable || m_connection.absent())
+    if (access() == Access::Unavailable || absent())
         return std::nullopt;
-    m_connection.use();
+    use();
     Mark mark;
     if (!readMark(registerId, key, mark) || mark.isEmpty())
         return std::nullopt;
@@ -175,19 +171,19 @@ MarkWrite MarkDatabase::change(const QString& registerId, const MarkKey& key, Ma
         }
         change.note = *note;
     }
-    if (!writable() || m_connection.absent()) {
-        w.error = m_connection.writeFailure({});
+    if (!writable() || absent()) {
+        w.error = writeFailure({});
         return w;
     }
-    const QSqlDatabase db = m_connection.use();
+    const QSqlDatabase db = use();
     WriteTransaction t(db);
     if (!t.begun()) {
-        w.error = m_connection.writeFailure(t.error());
+        w.error = writeFailure(t.error());
         return w;
     }
     Mark current;
     if (!readMark(registerId, key, current)) {
-        w.error = m_connection.writeFailure(m_readMark.query().lastError());
+        w.error = writeFailure(m_readMark.query().lastError());
         return w;
     }
     if (change.note && change.noteSeen && *change.noteSeen != current.note) {
@@ -197,11 +193,11 @@ MarkWrite MarkDatabase::change(const QString& registerId, const MarkKey& key, Ma
     }
     const Mark next = applied(current, change);
     if (next != current && !writeMark(registerId, next)) {
-        w.error = m_connection.writeFailure(lastWriteError(next));
+        w.error = writeFailure(lastWriteError(next));
         return w;
     }
     if (!t.commit()) {
-        w.error = m_connection.writeFailure(t.error());
+        w.error = writeFailure(t.error());
         return w;
     }
     w.outcome = MarkWrite::Outcome::Written;
@@ -211,13 +207,13 @@ MarkWrite MarkDatabase::change(const QString& registerId, const MarkKey& key, Ma
 
 MarkDatabase::Merge::Merge(MarkDatabase& db, QString registerId)
     : m_db(db), m_registerId(std::move(registerId)) {
-    if (!db.writable() || db.m_connection.absent()) {
-        m_error = db.m_connection.writeFailure({});
+    if (!db.writable() || db.absent()) {
+        m_error = db.writeFailure({});
         return;
     }
-    m_transaction.emplace(db.m_connection.use());
+    m_transaction.emplace(db.use());
     if (!m_transaction->begun())
-        m_error = db.m_connection.writeFailure(m_transaction->error());
+        m_error = db.writeFailure(m_transaction->error());
 }
 
 MarkDatabase::Merge::Outcome MarkDatabase::Merge::add(const Mark& theirs, MergePreference prefer,
@@ -226,7 +222,7 @@ MarkDatabase::Merge::Outcome MarkDatabase::Merge::add(const Mark& theirs, MergeP
         return Outcome::Failed;
     Mark own;
     if (!m_db.readMark(m_registerId, theirs.key, own)) {
-        m_error = m_db.m_connection.writeFailure(m_db.m_readMark.query().lastError());
+        m_error = m_db.writeFailure(m_db.m_readMark.query().lastError());
         return Outcome::Failed;
     }
     MergedMark merged = mergeMark(own, theirs, prefer);
@@ -234,7 +230,7 @@ MarkDatabase::Merge::Outcome MarkDatabase::Merge::add(const Mark& theirs, MergeP
     if (merged.mark == own)
         return own.isEmpty() ? Outcome::Nothing : Outcome::Unchanged;
     if (!m_db.writeMark(m_registerId, merged.mark)) {
-        m_error = m_db.m_connection.writeFailure(m_db.lastWriteError(merged.mark));
+        m_error = m_db.writeFailure(m_db.lastWriteError(merged.mark));
         return Outcome::Failed;
     }
     return own.isEmpty() ? Outcome::Added : Outcome::Updated;
@@ -244,25 +240,16 @@ bool MarkDatabase::Merge::commit() {
     if (!m_error.isEmpty())
         return false;
     if (!m_transaction->commit()) {
-        m_error = m_db.m_connection.writeFailure(m_transaction->error());
+        m_error = m_db.writeFailure(m_transaction->error());
         return false;
     }
     return true;
 }
 
-bool MarkDatabase::giveUpIfRegister(const ProtectedFiles& registers) {
-    if (!markfiles::registerAmong(path(), registers))
-        return false;
-    // The statements go before the connection they were prepared on.
-    for (marksql::Statement* s : {&m_readMark, &m_writeMark, &m_deleteMark})
-        s->forget();
-    return m_connection.giveUpIfRegister(registers);
-}
-
 std::optional<qint64> MarkDatabase::dataVersion() const {
-    if (access() == Access::Unavailable || m_connection.absent())
+    if (access() == Access::Unavailable || absent())
         return std::nullopt;
-    QSqlQuery q(m_connection.use());
+    QSqlQuery q(use());
     if (!run(q, "PRAGMA data_version") || !q.next())
         return std::nullopt;
     return q.value(0).toLongLong();
