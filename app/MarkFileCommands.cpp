@@ -5,6 +5,7 @@
 #include "MainMenu.h"
 #include "MarkCommands.h"
 #include "MarksCsvFile.h"
+#include "Messages.h"
 #include "OutputGuard.h"
 #include "RecordTexts.h"
 #include "RegisterBrowser.h"
@@ -92,7 +93,8 @@ void MarkFileCommands::importMarks() {
     const MergeReport report = marks.importMarks(std::move(read.marks), *prefer == 1 ? MergePreference::Theirs
                                                                                      : MergePreference::Mine);
     if (!report.ok()) {
-        showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error, UserMessage(report.error));
+        showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error,
+                           messages::markProblem(report.error));
         return;
     }
     UserMessage message(tr("Added: %1. Updated: %2. Unchanged: %3.")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MarkProblem.h"
 #include "Notice.h"
 #include "PersonCriteria.h"
 #include "SafeSave.h"
@@ -24,6 +25,9 @@ QString text(BrowserText what, const QStringList& texts = {});
 // a target that is a register names that register,
 // a target that is the marks database or one of its side files names the database.
 UserMessage cannotWrite(const QString& path, const SaveResult& result);
+// What is wrong with the marks database, a read of it or a change to it.
+UserMessage markProblem(const MarkProblem& problem);
+
 // A family-tree export asked to be dated by a SOURCE_DATE_EPOCH that is no date.
 UserMessage badSourceDateEpoch();
 

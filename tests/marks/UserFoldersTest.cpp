@@ -71,7 +71,7 @@ TEST_P(UserFolder, FollowsTheXdgRules) {
     QCoreApplication::setApplicationName(QStringLiteral("mrv-viewer"));
     EXPECT_EQ(MarkDatabase::defaultPath(),
               expected(QString::fromLatin1(c.data)) + QStringLiteral("/mrv-viewer/mrv-viewer/marks.sqlite"));
-    EXPECT_EQ(MarkDatabase::noDefaultPath(), QString());
+    EXPECT_TRUE(MarkDatabase::noDefaultPath().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,7 +123,7 @@ TEST(UserFolderOfNoOne, IsNoneAndSaysWhy) {
             seen = userfolders::home().problem.toStdString() + "|" +
                    userfolders::configHome().problem.toStdString() + "|" +
                    MarkDatabase::defaultPath().toStdString() + "|" +
-                   MarkDatabase::noDefaultPath().toStdString();
+                   said(MarkDatabase::noDefaultPath()).toStdString();
         }
         const ssize_t written = ::write(channel[1], seen.data(), seen.size());
         ::_exit(written == static_cast<ssize_t>(seen.size()) ? 0 : 1);
