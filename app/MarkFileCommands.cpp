@@ -77,8 +77,8 @@ void MarkFileCommands::importMarks() {
     if (!read.ok()) {
         UserMessage message(tr("%1 cannot be imported; nothing was imported:"));
         message.inserted(QFileInfo(*path).fileName());
-        for (qsizetype i = 0; i < read.errors.size() && i < ReportLines; ++i)
-            message.line(read.errors[i]);
+        for (std::size_t i = 0; i < read.errors.size() && i < ReportLines; ++i)
+            message.line(messages::markFileProblem(read.errors[i]));
         if (read.errors.size() > ReportLines)
             message.line(tr("and %1 more.").arg(read.errors.size() - ReportLines));
         showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error, message);

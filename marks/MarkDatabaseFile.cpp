@@ -131,7 +131,7 @@ MarkProblem MarkDatabase::noFolderProblem() {
     const userfolders::Folder data = userfolders::dataHome();
     MarkProblem p;
     p.what = What::NoFolder;
-    p.reason = data.found() ? QString() : data.problem;
+    p.file = data.found() ? QString() : data.unset;
     return p;
 }
 

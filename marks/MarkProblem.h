@@ -29,7 +29,7 @@ struct MarkProblem {
         NewerFormatUnreadable, // version
         Damaged,               // shown as far as it can be read
         TablesUnreadable,      //
-        NoFolder,              // reason: why no folder is found, or empty when none is named
+        NoFolder,              // file: the variable that would name the folder, or empty when none is named
         // A read or a change.
         Busy,              // another program is writing: try again
         ChangeReadOnly,    // the file turned read-only

@@ -292,8 +292,9 @@ void importMarks(ToolContext& c) {
     const std::string in = c.args.require("in");
     const MarksCsvRead read = loadMarksCsv(pathFrom(in));
     if (!read.ok()) {
-        for (const QString& error : read.errors)
-            std::cerr << "mrv-tool: " << in << ": " << error.toStdString() << "\n";
+        for (const MarkFileProblem& error : read.errors)
+            std::cerr << "mrv-tool: " << in << ": " << messages::markFileProblem(error).plain().toStdString()
+                      << "\n";
         throw std::runtime_error("nothing was imported");
     }
     Session s = openMarks(c, true);

@@ -158,6 +158,45 @@ QString criteriaProblemInEnglish(const CriteriaProblem& problem) {
     return withArgs(problem, QString::fromLatin1(criteriaProblemSource(problem)));
 }
 
+QString missingFolder(const QString& variable) {
+    if (variable == QLatin1String("HOME"))
+        return Words::tr("HOME is not set to an absolute path, and the system names no home folder for "
+                         "this user");
+    return Words::tr("neither %1 nor HOME is set to an absolute path, and the system names no home folder "
+                     "for this user")
+        .arg(variable);
+}
+
+UserMessage markFileProblem(const MarkFileProblem& p) {
+    using What = MarkFileProblem::What;
+    const QString line = QString::number(p.line);
+    switch (p.what) {
+    case What::CannotRead: return UserMessage(p.text);
+    case What::TooLarge: return Words::tr("the file is larger than %1 MB").arg(p.number);
+    case What::NotUtf8: return Words::tr("the file is not UTF-8 text");
+    case What::Empty: return Words::tr("the file is empty; a mark file starts with its column titles");
+    case What::QuoteNotClosed:
+        return UserMessage(Words::tr("line %1: a quoted field is not closed")).arg(line);
+    case What::NoColumn:
+        return UserMessage(Words::tr("line %1: there is no column \"%2\"")).arg(line).arg(p.text);
+    case What::BadStar:
+        return UserMessage(Words::tr("line %1: the star \"%2\" is not yes or no")).arg(line).inserted(p.text);
+    case What::BadStatus:
+        return UserMessage(Words::tr("line %1: the status \"%2\" is not to do, confirmed or not mine"))
+            .arg(line)
+            .inserted(p.text);
+    case What::NoteTooLong:
+        return UserMessage(Words::tr("line %1: the note is longer than %2 characters"))
+            .arg(line)
+            .arg(maxNoteLengthText());
+    case What::SameRecord:
+        return UserMessage(Words::tr("line %1: the same record as line %2"))
+            .arg(line)
+            .arg(QString::number(p.number));
+    }
+    return {};
+}
+
 UserMessage markProblem(const MarkProblem& p) {
     using What = MarkProblem::What;
     UserMessage m;
@@ -288,12 +327,12 @@ UserMessage markProblem(const MarkProblem& p) {
         m.arg(p.reason);
         break;
     case What::NoFolder:
-        m = p.reason.isEmpty()
+        m = p.file.isEmpty()
                 ? UserMessage(Words::tr("No folder for the marks database can be found: none is named. "
                                         "Marks are not shown and cannot be saved."))
                 : UserMessage(Words::tr("No folder for the marks database can be found: %1. Marks are "
                                         "not shown and cannot be saved."))
-                      .arg(p.reason);
+                      .arg(missingFolder(p.file));
         break;
     case What::NoteTooLong:
         m = UserMessage(Words::tr("The note is longer than %1 characters; it was not saved."))

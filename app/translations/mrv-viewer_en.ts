@@ -1523,6 +1523,50 @@ Put your note in its place?</source>
         <source>The change was not saved.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>HOME is not set to an absolute path, and the system names no home folder for this user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neither %1 nor HOME is set to an absolute path, and the system names no home folder for this user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is empty; a mark file starts with its column titles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field is not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: there is no column &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: the star &quot;%2&quot; is not yes or no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: the status &quot;%2&quot; is not to do, confirmed or not mine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: the note is longer than %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: the same record as line %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PageImageWindow</name>

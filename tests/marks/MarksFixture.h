@@ -33,6 +33,12 @@ inline void PrintTo(const MarkKey& k, std::ostream* os) {
 }
 // A problem as the user reads it (in English: the tests install no translation).
 inline QString said(const MarkProblem& p) { return messages::markProblem(p).plain(); }
+inline QStringList said(const std::vector<MarkFileProblem>& problems) {
+    QStringList texts;
+    for (const MarkFileProblem& p : problems)
+        texts.append(messages::markFileProblem(p).plain());
+    return texts;
+}
 inline void PrintTo(const MarkProblem& p, std::ostream* os) { PrintTo(said(p), os); }
 inline void PrintTo(const Mark& m, std::ostream* os) {
     PrintTo(m.key, os);

@@ -303,7 +303,7 @@ TEST_F(Marked, AMarkFileCarriesTheMarksToAnotherDatabase) {
     ASSERT_TRUE(marks().change(Pena, {{}, MarkStatus::NotMine, QStringLiteral("theirs"), {}}).written());
     ASSERT_TRUE(marks().setStar(Zimmer, true).written());
     const MarksCsvRead read = loadMarksCsv(file);
-    ASSERT_TRUE(read.ok()) << read.errors.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(read.ok()) << said(read.errors).join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(read.marks, sent);
     const MergeReport report = marks().importMarks(read.marks, MergePreference::Mine);
     ASSERT_TRUE(report.ok()) << said(report.error).toStdString();

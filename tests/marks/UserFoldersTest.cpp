@@ -120,8 +120,8 @@ TEST(UserFolderOfNoOne, IsNoneAndSaysWhy) {
             qputenv("XDG_CONFIG_HOME", "config");
             QCoreApplication::setOrganizationName(QStringLiteral("mrv-viewer"));
             QCoreApplication::setApplicationName(QStringLiteral("mrv-viewer"));
-            seen = userfolders::home().problem.toStdString() + "|" +
-                   userfolders::configHome().problem.toStdString() + "|" +
+            seen = messages::missingFolder(userfolders::home().unset).toStdString() + "|" +
+                   messages::missingFolder(userfolders::configHome().unset).toStdString() + "|" +
                    MarkDatabase::defaultPath().toStdString() + "|" +
                    said(MarkDatabase::noDefaultPath()).toStdString();
         }
