@@ -117,14 +117,14 @@ void FindWindow::createFields() {
     m_anywhere = textField(this, "edAnywhere");
     m_parent->setToolTip(tr("Part of the father's or the mother's name"));
     m_anywhere->setToolTip(tr("Text to find in any one field of the record"));
-    m_surname->setToolTip(FindWindow::tr("The surname, matched as the box beside it says; letter case and "
-                                         "accents do not count"));
-    m_given->setToolTip(FindWindow::tr("A given name as it begins: \"Mar\" finds Mary and Margaret"));
-    m_fromYear->setToolTip(FindWindow::tr("The first year of death to find, such as 1895"));
-    m_toYear->setToolTip(FindWindow::tr("The last year of death to find, that year included"));
-    m_place->setToolTip(FindWindow::tr("Part of the place of death"));
-    m_interment->setToolTip(FindWindow::tr("Part of the place of interment, such as a cemetery's name"));
-    m_cause->setToolTip(FindWindow::tr("Part of the cause of death, as the register writes it"));
+    m_surname->setToolTip(
+        tr("The surname, matched as the box beside it says; letter case and accents do not count"));
+    m_given->setToolTip(tr("A given name as it begins: \"Mar\" finds Mary and Margaret"));
+    m_fromYear->setToolTip(tr("The first year of death to find, such as 1895"));
+    m_toYear->setToolTip(tr("The last year of death to find, that year included"));
+    m_place->setToolTip(tr("Part of the place of death"));
+    m_interment->setToolTip(tr("Part of the place of interment, such as a cemetery's name"));
+    m_cause->setToolTip(tr("Part of the cause of death, as the register writes it"));
     m_marks = new QComboBox(this);
     m_marks->setObjectName(QStringLiteral("cbMarks"));
     for (const MarksChoice& choice : MarksChoices)
