@@ -5,6 +5,7 @@
 #include "MainMenu.h"
 #include "MarkCommands.h"
 #include "MarksCsvFile.h"
+#include "Messages.h"
 #include "OutputGuard.h"
 #include "RecordTexts.h"
 #include "RegisterBrowser.h"
@@ -72,11 +73,11 @@ void MarkFileCommands::importMarks() {
         return;
     // Read through once, so that a file with a line that cannot be read is refused before anything is
     // asked or written.
-    const auto refuse = [&](const QStringList& errors) {
+    const auto refuse = [&](const std::vector<MarkFileProblem>& errors) {
         UserMessage message(tr("%1 cannot be imported; nothing was imported:"));
         message.inserted(QFileInfo(*path).fileName());
-        for (qsizetype i = 0; i < errors.size() && i < ReportLines; ++i)
-            message.line(errors[i]);
+        for (std::size_t i = 0; i < errors.size() && i < ReportLines; ++i)
+            message.line(messages::markFileProblem(errors[i]));
         if (errors.size() > ReportLines)
             message.line(tr("and %1 more.").arg(errors.size() - ReportLines));
         showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error, message);
@@ -108,10 +109,11 @@ void MarkFileCommands::importMarks() {
                          }};
     const MergeReport report =
         marks.importMarkFile(*path, *prefer == 1 ? MergePreference::Theirs : MergePreference::Mine, sink);
-    if (!report.lineErrors.isEmpty())
+    if (!report.lineErrors.empty())
         return refuse(report.lineErrors);
     if (!report.ok()) {
-        showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error, UserMessage(report.error));
+        showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error,
+                           messages::markProblem(report.error));
         return;
     }
     UserMessage message(tr("Added: %1. Updated: %2. Unchanged: %3.")

@@ -6,6 +6,7 @@
 #include "Collation.h"
 #include "Import.h"
 #include "MarkDatabase.h"
+#include "Messages.h"
 #include "Register.h"
 #include "RegisterFile.h"
 #include "RegisterMarks.h"
@@ -70,7 +71,8 @@ struct Setup {
         marks = std::make_unique<RegisterMarks>(*db, registerId, reg->fileOrder);
         const MergeReport filled = marks->importMarks(randomMarks(*reg, MarkCount), MergePreference::Mine);
         if (!filled.ok())
-            throw std::runtime_error("cannot fill the marks database: " + filled.error.toStdString());
+            throw std::runtime_error("cannot fill the marks database: " +
+                                     messages::markProblem(filled.error).plain().toStdString());
         for (std::uint32_t o = 0; o < reg->fileOrder.size(); ++o)
             if (marks->isMarked(o))
                 marked.push_back(o);

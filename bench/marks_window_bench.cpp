@@ -20,6 +20,7 @@
 #include "MarksCsv.h"
 #include "MarksCsvFile.h"
 #include "MarksWindow.h"
+#include "Messages.h"
 #include "Register.h"
 #include "RegisterMarks.h"
 #include "TForm1.h"
@@ -176,8 +177,11 @@ int main(int argc, char** argv) {
         const Clock::time_point t = Clock::now();
         const MergeReport imported = importMarkFile(file, marks, MergePreference::Mine);
         if (!imported.ok()) {
-            std::fprintf(stderr, "marks-window-bench: the marks could not be brought in: %s %s\n",
-                         qPrintable(imported.error), qPrintable(imported.lineErrors.join(QLatin1Char(' '))));
+            QString why = messages::markProblem(imported.error).plain();
+            for (const MarkFileProblem& p : imported.lineErrors)
+                why += QLatin1Char(' ') + messages::markFileProblem(p).plain();
+            std::fprintf(stderr, "marks-window-bench: the marks could not be brought in: %s\n",
+                         qPrintable(why));
             return 1;
         }
         report("import_ms", msSince(t));

@@ -72,7 +72,9 @@ QString MarkDatabase::defaultPath() {
     return folder + QStringLiteral("/marks.sqlite");
 }
 
-QString MarkDatabase::noDefaultPath() { return defaultPath().isEmpty() ? noFolderProblem() : QString(); }
+MarkProblem MarkDatabase::noDefaultPath() {
+    return defaultPath().isEmpty() ? noFolderProblem() : MarkProblem();
+}
 
 QString MarkDatabase::registerFor(const QString& contentId, const QString& location) {
     if (access() == Access::Unavailable || absent())
@@ -110,9 +112,9 @@ QString MarkDatabase::registerFor(const QString& contentId, const QString& locat
     return registerId;
 }
 
-QString MarkDatabase::forEachMark(const QString& registerId, Reading reading, const Visit& visit) const {
+MarkProblem MarkDatabase::forEachMark(const QString& registerId, Reading reading, const Visit& visit) const {
     if (absent())
-        return QString();
+        return {};
     if (access() == Access::Unavailable)
         return problem();
     QSqlQuery q(use());
@@ -125,18 +127,21 @@ QString MarkDatabase::forEachMark(const QString& registerId, Reading reading, co
     else if (reading == Reading::WithNotes)
         sql = "SELECT book, page, line, surname, given_names, star, status, note, 1 FROM marks WHERE "
               "register = ?";
+    const auto unreadable = [&] {
+        return MarkProblem{.what = MarkProblem::What::MarksUnreadable,
+                           .path = QDir::toNativeSeparators(path()),
+                           .reason = reason(q.lastError())};
+    };
     if (!run(q, sql, {registerId}))
-        return QStringLiteral("The marks cannot be read from %1 (%2).")
-            .arg(QDir::toNativeSeparators(path()), reason(q.lastError()));
+        return unreadable();
     while (q.next()) {
         Mark m = markFrom(q);
         if (!visit(m, q.value(8).toInt() != 0))
             break;
     }
     if (q.lastError().isValid())
-        return QStringLiteral("The marks cannot be read from %1 (%2).")
-            .arg(QDir::toNativeSeparators(path()), reason(q.lastError()));
-    return QString();
+        return unreadable();
+    return {};
 }
 
 MarkDatabase::Read MarkDatabase::marksOf(const QString& registerId) const {
@@ -165,8 +170,7 @@ MarkWrite MarkDatabase::change(const QString& registerId, const MarkKey& key, Ma
     if (change.note) {
         const std::optional<QString> note = cleanNote(*change.note);
         if (!note) {
-            w.error = QStringLiteral("The note is longer than %1 characters; it was not saved.")
-                          .arg(maxNoteLengthText());
+            w.error.what = MarkProblem::What::NoteTooLong;
             return w;
         }
         change.note = *note;

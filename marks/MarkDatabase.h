@@ -2,6 +2,7 @@
 
 #include "Mark.h"
 #include "MarkMerge.h"
+#include "MarkProblem.h"
 #include "MarkSql.h"
 #include "ProtectedFiles.h"
 
@@ -27,7 +28,7 @@ struct MarkWrite {
         Failed    // nothing written; error says why, for the user
     };
     Outcome outcome = Outcome::Failed;
-    QString error;
+    MarkProblem error;
     std::optional<Mark> stored; // nothing: the record has no mark
 
     bool written() const { return outcome == Outcome::Written; }
@@ -73,7 +74,7 @@ public:
     // PRAGMA application_id of a marks database ("MRVM"): tells it from other programs' SQLite files.
     static constexpr int ApplicationId = 0x4D52564D;
 
-    static QString noFolderProblem();
+    static MarkProblem noFolderProblem();
 
     QSqlDatabase db() const;
     // The connection for one step of a user's action: SQLite waits for another program's lock only as
@@ -83,8 +84,8 @@ public:
     QSqlDatabase use() const;
     // No file, and none to be made (for a reader): there are no marks.
     bool absent() const { return m_absent; }
-    // The message for a write that failed, for the user.
-    QString writeFailure(const QSqlError& error) const;
+    // Why a write failed.
+    MarkProblem writeFailure(const QSqlError& error) const;
 
     // With leaveNothing, whether the file is still as it was when it was opened without locks, so that
     // what was read of it is whole. Always true for every other connection.
@@ -98,7 +99,7 @@ public:
     // must be set first, as the viewer and mrv-tool both do ("mrv-viewer"). Empty when the user has no
     // data folder; noDefaultPath() then says why.
     static QString defaultPath();
-    static QString noDefaultPath();
+    static MarkProblem noDefaultPath();
 
     // An empty path is no database: the user has no data folder to keep it in (noFolderProblem says why).
     MarkDatabase(QString path, Options options);
@@ -112,7 +113,7 @@ public:
     bool writable() const { return access() == Access::ReadWrite; }
     // What is wrong with the file and what still works, for the user; empty when it is read-write (or
     // absent and not to be created).
-    const QString& problem() const { return m_problem; }
+    const MarkProblem& problem() const { return m_problem; }
 
     // The register whose marks a text with this content identity shows. A text seen before keeps its
     // register wherever it lies now. A new text at the place of a known one is a new version of that
@@ -122,13 +123,13 @@ public:
 
     // Each mark of the register once, in no order of use, read as a stream: WithoutNotes leaves the note
     // out (hasNote says whether there is one), OnlyNoted reads only the marks that have a note. visit
-    // returns false to stop. The error, for the user, when the marks cannot be read (empty when they
-    // were, or there are none to read).
+    // returns false to stop. Why the marks cannot be read (none when they were, or there are none to
+    // read).
     enum class Reading { WithoutNotes, WithNotes, OnlyNoted };
     using Visit = std::function<bool(Mark& mark, bool hasNote)>;
-    QString forEachMark(const QString& registerId, Reading reading, const Visit& visit) const;
+    MarkProblem forEachMark(const QString& registerId, Reading reading, const Visit& visit) const;
     struct Read {
-        QString error; // for the user; empty when the read worked
+        MarkProblem error; // none when the read worked
         std::vector<Mark> marks;
     };
     // Every mark of the register at once (for a few).
@@ -146,7 +147,7 @@ public:
     public:
         Merge(MarkDatabase& db, QString registerId);
         // Why nothing can be merged, for the user; empty when the transaction began.
-        const QString& error() const { return m_error; }
+        const MarkProblem& error() const { return m_error; }
         // Nothing: an empty mark for a record without one.
         enum class Outcome { Added, Updated, Unchanged, Nothing, Failed };
         // Merges theirs (kept under its key) as mergeMark decides; each value not taken goes to conflicts.
@@ -157,7 +158,7 @@ public:
         MarkDatabase& m_db;
         QString m_registerId;
         std::optional<marksql::WriteTransaction> m_transaction;
-        QString m_error;
+        MarkProblem m_error;
     };
     // Changes whenever another connection commits to the file; nothing when it cannot be read.
     std::optional<qint64> dataVersion() const;
@@ -177,8 +178,8 @@ private:
     QString connect(Mode mode, const QString& path = {});
     void disconnect();
     QString connectReadOnly();
-    void reopenReadOnly(const QString& problem);
-    void unavailable(const QString& problem);
+    void reopenReadOnly(const MarkProblem& problem);
+    void unavailable(const MarkProblem& problem);
     void unreadable(const QSqlError& error);
 
     void applyWaitBudget() const;
@@ -192,7 +193,7 @@ private:
     mutable int m_appliedTimeout = -1;
     QString m_connection;
     Access m_access = Access::Unavailable;
-    QString m_problem;
+    MarkProblem m_problem;
     bool m_absent = false;
     bool m_immutable = false;
     // For a reader without locks: the file as it was opened.

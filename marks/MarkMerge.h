@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Mark.h"
+#include "MarkProblem.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,17 +34,18 @@ MergedMark mergeMark(const Mark& mine, const Mark& theirs, MergePreference prefe
 
 // What merging a mark file did.
 struct MergeReport {
-    QString error;          // for the user, when nothing was merged; empty when it worked
-    QStringList lineErrors; // the file's lines that cannot be taken, each with its number (see error)
-    int added = 0;          // records that had no mark
-    int updated = 0;        // marks that took a value from the file
-    int unchanged = 0;      // marks the file had nothing to add to
+    MarkProblem error; // when nothing was merged for the database; none when it worked
+    // The file's lines that cannot be taken (nothing was merged either), or why it cannot be read.
+    std::vector<MarkFileProblem> lineErrors;
+    int added = 0;     // records that had no mark
+    int updated = 0;   // marks that took a value from the file
+    int unchanged = 0; // marks the file had nothing to add to
     // The values not taken, and the marks of the file that fit no record of the register (not kept),
     // unless a MergeSink took them as they came.
     std::vector<MarkConflict> conflicts;
     std::vector<MarkKey> unmatched;
 
-    bool ok() const { return error.isEmpty(); }
+    bool ok() const { return error.isEmpty() && lineErrors.empty(); }
 };
 
 // Where a merge's conflicts and unmatched marks go as they come, so that a large file's are not held

@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QIODevice>
-#include <QLocale>
 
 #include <optional>
 
@@ -149,8 +148,8 @@ std::string markColumnTitles(std::string csvHeader) {
 
 MarksCsvReader::MarksCsvReader(QIODevice& in) : m_in(in) { m_columnAt.fill(-1); }
 
-void MarksCsvReader::fail(const QString& error) {
-    m_fileErrors.append(error);
+void MarksCsvReader::fail(const MarkFileProblem& error) {
+    m_fileErrors.push_back(error);
     m_stopped = true;
 }
 
@@ -160,7 +159,7 @@ bool MarksCsvReader::fill() {
     QByteArray block(BlockBytes, Qt::Uninitialized);
     const qint64 got = m_in.read(block.data(), BlockBytes);
     if (got < 0) {
-        fail(m_in.errorString());
+        fail({MarkFileProblem::What::CannotRead, 0, m_in.errorString()});
         return false;
     }
     block.truncate(got);
@@ -169,7 +168,7 @@ bool MarksCsvReader::fill() {
     m_text = m_text.mid(m_at) + m_decode(block);
     m_at = 0;
     if (m_decode.hasError()) {
-        fail(QStringLiteral("the file is not UTF-8 text"));
+        fail({MarkFileProblem::What::NotUtf8});
         return false;
     }
     return got > 0 || m_at < m_text.size();
@@ -231,7 +230,7 @@ bool MarksCsvReader::nextFields() {
                 return false;
             // The end of the file.
             if (scan.quoted) {
-                m_lineErrors.append(QStringLiteral("line %1: a quoted field is not closed").arg(m_rowLine));
+                m_lineErrors.push_back({MarkFileProblem::What::QuoteNotClosed, m_rowLine});
                 m_stopped = true;
                 return false;
             }
@@ -242,9 +241,7 @@ bool MarksCsvReader::nextFields() {
         }
         const QChar c = m_text[m_at++];
         if (++scan.size > MaxLineBytes) {
-            fail(QStringLiteral("line %1 is longer than %2 characters; the file is not read further")
-                     .arg(m_rowLine)
-                     .arg(QLocale(QLocale::English).toString(MaxLineBytes)));
+            fail({MarkFileProblem::What::LineTooLong, m_rowLine, {}, MaxLineBytes});
             return false;
         }
         if (scan.quoted) {
@@ -280,7 +277,7 @@ bool MarksCsvReader::readHeader() {
     m_started = true;
     if (!nextFields()) {
         if (!m_stopped)
-            fail(QStringLiteral("the file is empty; a mark file starts with its column titles"));
+            fail({MarkFileProblem::What::Empty});
         return false;
     }
     m_headerRead = true;
@@ -290,14 +287,12 @@ bool MarksCsvReader::readHeader() {
                 m_header[i].trimmed().compare(QLatin1String(Titles[static_cast<std::size_t>(c)]),
                                               Qt::CaseInsensitive) == 0)
                 m_columnAt[static_cast<std::size_t>(c)] = i;
-    QStringList missing;
     for (int c = 0; c < KeyColumns; ++c)
         if (m_columnAt[static_cast<std::size_t>(c)] < 0)
-            missing.append(QStringLiteral("line 1: there is no column \"%1\"")
-                               .arg(QLatin1String(Titles[static_cast<std::size_t>(c)])));
+            m_fileErrors.push_back(
+                {MarkFileProblem::What::NoColumn, 1, QLatin1String(Titles[static_cast<std::size_t>(c)])});
     m_header.clear();
-    if (!missing.isEmpty()) {
-        m_fileErrors += missing;
+    if (!m_fileErrors.empty()) {
         m_stopped = true;
         return false;
     }
@@ -315,52 +310,53 @@ bool MarksCsvReader::next(Row& row) {
             blank = blank && f.isEmpty();
         if (blank)
             continue;
-        row = Row{m_rowLine, {}, {}};
+        row = Row{m_rowLine, {}, true};
         const auto field = [this](int c) { return m_fields[static_cast<std::size_t>(c)]; };
         row.mark.key = {unprotected(field(Book)), unprotected(field(Page)), unprotected(field(Line)),
                         unprotected(field(Surname)), unprotected(field(GivenNames))};
-        QStringList why;
+        std::vector<MarkFileProblem> why;
+        const auto fault = [&](MarkFileProblem::What what, const QString& text = {}) {
+            why.push_back({what, row.line, text});
+        };
         const std::optional<bool> star = parseStar(field(Star));
         const std::optional<MarkStatus> status = parseStatus(field(Status));
         const std::optional<QString> note =
             m_tooLong[Note] ? std::nullopt : cleanNote(field(Note).left(MaxNoteLength + 1));
         for (int c = 0; c < KeyColumns; ++c)
             if (m_tooLong[static_cast<std::size_t>(c)])
-                why.append(QStringLiteral("the %1 is longer than %2 characters")
-                               .arg(QString::fromLatin1(Titles[static_cast<std::size_t>(c)]).toLower(),
-                                    maxNoteLengthText()));
+                fault(MarkFileProblem::What::FieldTooLong,
+                      QLatin1String(Titles[static_cast<std::size_t>(c)]));
         if (!star)
-            why.append(QStringLiteral("the star \"%1\" is not yes or no").arg(field(Star).left(100)));
+            fault(MarkFileProblem::What::BadStar, field(Star).left(100));
         if (!status)
-            why.append(QStringLiteral("the status \"%1\" is not to do, confirmed or not mine")
-                           .arg(field(Status).left(100)));
+            fault(MarkFileProblem::What::BadStatus, field(Status).left(100));
         if (!note)
-            why.append(QStringLiteral("the note is longer than %1 characters").arg(maxNoteLengthText()));
-        if (why.isEmpty()) {
+            fault(MarkFileProblem::What::NoteTooLong);
+        if (why.empty()) {
             row.mark.star = *star;
             row.mark.status = *status;
             row.mark.note = *note;
             return true;
         }
-        for (const QString& w : why)
-            addLineError(QStringLiteral("line %1: %2").arg(row.line).arg(w));
-        row.error = why.join(QStringLiteral("; "));
+        for (const MarkFileProblem& w : why)
+            addLineError(w);
+        row.readable = false;
         return true;
     }
 }
 
-void MarksCsvReader::addLineError(const QString& error) {
-    if (m_lineErrors.size() < MaxErrors)
-        m_lineErrors.append(error);
+void MarksCsvReader::addLineError(const MarkFileProblem& error) {
+    if (m_lineErrors.size() < static_cast<std::size_t>(MaxErrors))
+        m_lineErrors.push_back(error);
     else
         ++m_moreErrors;
 }
 
-QStringList MarksCsvReader::errors() const {
-    QStringList all = m_fileErrors + m_lineErrors;
+std::vector<MarkFileProblem> MarksCsvReader::errors() const {
+    std::vector<MarkFileProblem> all = m_fileErrors;
+    all.insert(all.end(), m_lineErrors.begin(), m_lineErrors.end());
     if (m_moreErrors > 0)
-        all.append(QStringLiteral("and %1 more lines that cannot be read")
-                       .arg(QLocale(QLocale::English).toString(m_moreErrors)));
+        all.push_back({MarkFileProblem::What::MoreLines, 0, {}, m_moreErrors});
     return all;
 }
 
@@ -371,7 +367,7 @@ MarksCsvRead readMarksCsv(QByteArrayView bytes) {
     MarksCsvReader reader(buffer);
     MarksCsvRead read;
     for (MarksCsvReader::Row row; reader.next(row);)
-        if (row.error.isEmpty())
+        if (row.readable)
             read.marks.push_back(std::move(row.mark));
     read.errors = reader.errors();
     return read;

@@ -2,6 +2,7 @@
 
 #include "CsvWriter.h"
 #include "Mark.h"
+#include "MarkProblem.h"
 
 #include <QByteArrayView>
 #include <QStringDecoder>
@@ -51,18 +52,18 @@ public:
     struct Row {
         int line = 0; // where it starts in the file, from 1
         Mark mark;
-        QString error; // "the star "maybe" is not yes or no"; empty when the mark can be taken
+        bool readable = true; // false when the mark cannot be taken (said by errors())
     };
 
     explicit MarksCsvReader(QIODevice& in);
 
     // The next line of marks; false at the end of the file, or when the reading stopped.
     bool next(Row& row);
-    // What ends the reading or makes the whole file unusable ("the file is not UTF-8 text", "line 1:
-    // there is no column "Line""), then "line N: ..." for each line that cannot be read (said by next()
-    // too), at most MaxErrors of them and a count of the others; empty when the file is good so far.
-    QStringList errors() const;
-    bool ok() const { return errors().isEmpty(); }
+    // What ends the reading or makes the whole file unusable (not UTF-8 text, no column "Line"), then
+    // each problem of a line that cannot be read (whose next() row is not readable), at most MaxErrors
+    // of them and a count of the others (MoreLines); empty when the file is good so far.
+    std::vector<MarkFileProblem> errors() const;
+    bool ok() const { return m_fileErrors.empty() && m_lineErrors.empty(); }
 
 private:
     static constexpr int Columns = 8; // Book, Page, Line, Surname, Given Names, Star, Status, Note
@@ -70,8 +71,8 @@ private:
     bool more();
     bool nextFields();
     bool readHeader();
-    void fail(const QString& error);
-    void addLineError(const QString& error);
+    void fail(const MarkFileProblem& error);
+    void addLineError(const MarkFileProblem& error);
 
     QIODevice& m_in;
     QStringDecoder m_decode{QStringConverter::Utf8};
@@ -87,16 +88,16 @@ private:
     QStringList m_header;
     int m_rowLine = 0;
     bool m_headerRead = false;
-    QStringList m_fileErrors;
-    QStringList m_lineErrors;
+    std::vector<MarkFileProblem> m_fileErrors;
+    std::vector<MarkFileProblem> m_lineErrors;
     int m_moreErrors = 0;
 };
 
 struct MarksCsvRead {
     std::vector<Mark> marks;
-    QStringList errors; // one for each line that cannot be taken, with its line number
+    std::vector<MarkFileProblem> errors; // as MarksCsvReader::errors() gives them
 
-    bool ok() const { return errors.isEmpty(); }
+    bool ok() const { return errors.empty(); }
 };
 
 // A mark file held in memory, read whole (for small ones; a file is read with MarksCsvReader).

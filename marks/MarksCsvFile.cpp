@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QIODevice>
 
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -16,9 +17,11 @@ bool writeLine(QIODevice& out, std::string_view line) {
     return out.write(line.data(), size) == size;
 }
 
-// Opens a mark file for reading; the error, for the user, when it cannot be.
-QString openForReading(QFile& file) {
-    return file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
+// Opens a mark file for reading; why it cannot be.
+std::optional<MarkFileProblem> openForReading(QFile& file) {
+    if (file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return MarkFileProblem{MarkFileProblem::What::CannotRead, 0, file.errorString()};
 }
 
 } // namespace
@@ -59,13 +62,13 @@ MarkFileCheck checkMarkFile(const QString& path) {
     if (!QFileInfo(path).isFile())
         return check;
     QFile file(path);
-    if (const QString error = openForReading(file); !error.isEmpty()) {
-        check.errors.append(error);
+    if (const std::optional<MarkFileProblem> error = openForReading(file)) {
+        check.errors.push_back(*error);
         return check;
     }
     MarksCsvReader reader(file);
     for (MarksCsvReader::Row row; reader.next(row);)
-        check.marks += row.error.isEmpty() ? 1 : 0;
+        check.marks += row.readable ? 1 : 0;
     check.errors = reader.errors();
     return check;
 }
@@ -73,10 +76,9 @@ MarkFileCheck checkMarkFile(const QString& path) {
 MergeReport importMarkFile(const QString& path, RegisterMarks& marks, MergePreference prefer,
                            const MergeSink& sink) {
     QFile file(path);
-    if (const QString error = openForReading(file); !error.isEmpty()) {
+    if (const std::optional<MarkFileProblem> error = openForReading(file)) {
         MergeReport report;
-        report.lineErrors.append(error);
-        report.error = QStringLiteral("nothing was imported");
+        report.lineErrors.push_back(*error);
         return report;
     }
     MarksCsvReader reader(file);

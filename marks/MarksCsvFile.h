@@ -31,10 +31,10 @@ SaveWriter recordsWithMarksCsvWriter(const RecordList& records,
 
 // What reading a mark file through once found (it keeps none of its marks).
 struct MarkFileCheck {
-    QStringList errors; // as MarksCsvReader::errors() gives them, or why the file cannot be opened
-    qint64 marks = 0;   // the lines of marks it holds
+    std::vector<MarkFileProblem> errors; // as MarksCsvReader::errors() gives them, or why it cannot be opened
+    qint64 marks = 0;                    // the lines of marks it holds
 
-    bool ok() const { return errors.isEmpty(); }
+    bool ok() const { return errors.empty(); }
 };
 
 // Reads the mark file at path through, as importMarkFile will, so that a file with a line that cannot

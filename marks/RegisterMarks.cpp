@@ -32,7 +32,7 @@ std::uint64_t lineHash(std::string_view book, std::string_view page, std::string
     return XXH3_64bits(bytes.data(), bytes.size());
 }
 
-MarkWrite failed(const QString& error) { return {MarkWrite::Outcome::Failed, error, std::nullopt}; }
+MarkWrite failed(const MarkProblem& error) { return {MarkWrite::Outcome::Failed, error, std::nullopt}; }
 
 } // namespace
 
@@ -150,7 +150,7 @@ void RegisterMarks::load() const {
               [&](const Moved& a, const Moved& b) { return fields(a) < fields(b); });
 }
 
-const QString& RegisterMarks::loadError() const {
+const MarkProblem& RegisterMarks::loadError() const {
     ensureLoaded();
     return m_loadError;
 }
@@ -232,7 +232,7 @@ MarkWrite RegisterMarks::write(const MarkKey& key, const MarkChange& change) {
 
 MarkWrite RegisterMarks::change(std::uint32_t ordinal, MarkChange change) {
     if (ordinal >= m_fileOrder.size())
-        return failed(QStringLiteral("There is no record %1 in this register.").arg(ordinal));
+        return failed(MarkProblem{.what = MarkProblem::What::NoSuchRecord, .number = ordinal});
     return this->change(keyOf(*m_fileOrder[ordinal]), std::move(change));
 }
 

@@ -33,8 +33,8 @@ public:
     RegisterMarks(MarkDatabase& db, QString registerId, RecordList fileOrder);
 
     const QString& registerId() const { return m_registerId; }
-    // Why the marks could not be read, for the user; empty when they were.
-    const QString& loadError() const;
+    // Why the marks could not be read; none when they were.
+    const MarkProblem& loadError() const;
     bool writable() const { return m_db.writable(); }
     // How many marks there are (a mark two records share counts once), those moved or changed too.
     std::size_t markCount() const;
@@ -124,6 +124,6 @@ private:
     mutable std::vector<std::uint8_t> m_state; // by Ordinal
     mutable std::vector<Moved> m_moved;
     mutable std::size_t m_markCount = 0;
-    mutable QString m_loadError;
+    mutable MarkProblem m_loadError;
     mutable std::optional<qint64> m_dataVersion;
 };

@@ -29,10 +29,10 @@ MergeReport RegisterMarks::importMarks(MarksCsvReader& reader, MergePreference p
     // The line that took each record, to tell of a second one; 0 for none yet.
     std::vector<int> lineOf(m_fileOrder.size(), 0);
     std::vector<MarkConflict> conflicts;
-    QStringList duplicates;
+    std::vector<MarkFileProblem> duplicates;
     bool failed = false;
     for (MarksCsvReader::Row row; reader.next(row);) {
-        if (!row.error.isEmpty()) {
+        if (!row.readable) {
             failed = true;
             continue;
         }
@@ -48,9 +48,8 @@ MergeReport RegisterMarks::importMarks(MarksCsvReader& reader, MergePreference p
         }
         const std::vector<std::uint32_t> records = ordinalsOf(*key);
         if (const int first = lineOf[records.front()]; first != 0) {
-            if (duplicates.size() < MarksCsvReader::MaxErrors)
-                duplicates.append(
-                    QStringLiteral("line %1: the same record as line %2").arg(row.line).arg(first));
+            if (duplicates.size() < static_cast<std::size_t>(MarksCsvReader::MaxErrors))
+                duplicates.push_back({MarkFileProblem::What::SameRecord, row.line, {}, first});
             failed = true;
             continue;
         }
@@ -74,9 +73,9 @@ MergeReport RegisterMarks::importMarks(MarksCsvReader& reader, MergePreference p
                 report.conflicts.push_back(c);
         }
     }
-    report.lineErrors = reader.errors() + duplicates;
+    report.lineErrors = reader.errors();
+    report.lineErrors.insert(report.lineErrors.end(), duplicates.begin(), duplicates.end());
     if (failed || !reader.ok()) {
-        report.error = QStringLiteral("nothing was imported");
         report.added = report.updated = report.unchanged = 0;
         report.conflicts.clear();
         report.unmatched.clear();

@@ -3,6 +3,7 @@
 #include "FieldEscape.h"
 #include "MarkDatabase.h"
 #include "MarksCsvFile.h"
+#include "Messages.h"
 #include "RegisterBrowser.h"
 #include "RegisterMarks.h"
 #include "StdoutWriter.h"
@@ -26,6 +27,11 @@ QString fromUtf8(const std::string& s) {
 
 QString pathFrom(const std::string& bytes) {
     return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+// mrv-tool speaks English: no translation is installed, so the words are the sources.
+std::string worded(const MarkProblem& problem) {
+    return messages::markProblem(problem).plain().toStdString();
 }
 
 std::optional<bool> yesNo(const Arguments& a, const char* option) {
@@ -105,7 +111,7 @@ Session openMarks(ToolContext& c, Use use) {
         QCoreApplication::setApplicationName(QStringLiteral("mrv-viewer"));
         dbPath = MarkDatabase::defaultPath();
         if (dbPath.isEmpty())
-            throw std::runtime_error(MarkDatabase::noDefaultPath().toStdString());
+            throw std::runtime_error(worded(MarkDatabase::noDefaultPath()));
     }
     Session s;
     MarkDatabase::Options options;
@@ -116,15 +122,15 @@ Session openMarks(ToolContext& c, Use use) {
     s.db = std::make_unique<MarkDatabase>(dbPath, options);
     if (!s.db->problem().isEmpty()) {
         if (writing || s.db->access() == MarkDatabase::Access::Unavailable)
-            throw std::runtime_error(s.db->problem().toStdString());
+            throw std::runtime_error(worded(s.db->problem()));
         // The database's name is the user's and may hold anything: nothing of it reaches the terminal raw.
-        std::cerr << "mrv-tool: " << terminalText(s.db->problem()) << "\n";
+        std::cerr << "mrv-tool: " << terminalText(worded(s.db->problem())) << "\n";
     }
     const QString location = QFileInfo(pathFrom(path)).canonicalFilePath();
     s.marks =
         std::make_unique<RegisterMarks>(*s.db, s.db->registerFor(reg.contentId(), location), reg.fileOrder());
     if (!writing && !s.marks->loadError().isEmpty())
-        throw std::runtime_error(s.marks->loadError().toStdString());
+        throw std::runtime_error(worded(s.marks->loadError()));
     return s;
 }
 
@@ -175,7 +181,7 @@ void checkUnchanged(const Session& s) {
 
 void failOn(const MarkWrite& w) {
     if (w.outcome == MarkWrite::Outcome::Failed)
-        throw std::runtime_error(w.error.toStdString());
+        throw std::runtime_error(worded(w.error));
 }
 
 } // namespace
@@ -351,10 +357,11 @@ private:
     std::unique_ptr<QTemporaryFile> m_file;
 };
 
-[[noreturn]] void refuseMarkFile(const std::string& in, const QStringList& errors) {
-    for (const QString& error : errors)
+[[noreturn]] void refuseMarkFile(const std::string& in, const std::vector<MarkFileProblem>& errors) {
+    for (const MarkFileProblem& error : errors)
         // The file's name and the fields quoted from it may hold anything.
-        std::cerr << "mrv-tool: " << terminalText(in) << ": " << terminalText(error) << "\n";
+        std::cerr << "mrv-tool: " << terminalText(in) << ": "
+                  << terminalText(messages::markFileProblem(error).plain()) << "\n";
     throw std::runtime_error("nothing was imported");
 }
 
@@ -376,10 +383,10 @@ void importMarks(ToolContext& c) {
         },
         [&](const MarkKey& key, int) { unmatched.add("unmatched" + keyFields(key) + "\n"); }};
     const MergeReport report = importMarkFile(file, *s.marks, preference(c.args), sink);
-    if (!report.lineErrors.isEmpty())
+    if (!report.lineErrors.empty())
         refuseMarkFile(in, report.lineErrors);
     if (!report.ok())
-        throw std::runtime_error(report.error.toStdString());
+        throw std::runtime_error(worded(report.error));
     c.out.write("added\t" + std::to_string(report.added) + "\nupdated\t" + std::to_string(report.updated) +
                 "\nunchanged\t" + std::to_string(report.unchanged) + "\n");
     conflicts.writeTo(c.out);

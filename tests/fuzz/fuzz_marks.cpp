@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (row.line <= previous)
             __builtin_trap();
         previous = row.line;
-        if (!row.error.isEmpty())
+        if (!row.readable)
             continue;
         if (!isClean(row.mark.note))
             __builtin_trap();

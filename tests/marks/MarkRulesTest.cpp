@@ -208,7 +208,7 @@ TEST(MarksCsv, WhatIsWrittenReadsBackTheSame) {
     for (const Mark& m : marks)
         file += marksCsvLine(m);
     const MarksCsvRead read = readMarksCsv(QByteArrayView(file.data(), qsizetype(file.size())));
-    EXPECT_EQ(read.errors, QStringList());
+    EXPECT_EQ(said(read.errors), QStringList());
     EXPECT_EQ(read.marks, marks);
     std::string protectedFile = marksCsvHeader();
     for (const Mark& m : marks)
@@ -230,7 +230,7 @@ class MarksCsvReading : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(MarksCsvReading, TakesWhatASpreadsheetSavesAndSaysWhatItCannotTake) {
     const MarksCsvRead read = readMarksCsv(QByteArrayView(GetParam().file));
-    EXPECT_EQ(read.errors, GetParam().errors);
+    EXPECT_EQ(said(read.errors), GetParam().errors);
     if (read.ok()) {
         EXPECT_EQ(read.marks, GetParam().marks);
     }
@@ -316,7 +316,7 @@ TEST(MarksCsv, ReadsAsAStreamWhateverTheBlocksCut) {
         expected.back().note = kept;
     }
     const MarksCsvRead read = readMarksCsv(QByteArrayView(file.data(), qsizetype(file.size())));
-    EXPECT_EQ(read.errors, QStringList());
+    EXPECT_EQ(said(read.errors), QStringList());
     EXPECT_EQ(read.marks, expected);
 }
 
@@ -325,10 +325,11 @@ TEST(MarksCsv, AFileOfManyBadLinesNamesAHundredAndCountsTheRest) {
     for (int i = 0; i < 250; ++i)
         file += "1,002," + std::to_string(i) + ",Smith,Ann,maybe\n";
     const MarksCsvRead read = readMarksCsv(QByteArrayView(file.data(), qsizetype(file.size())));
-    ASSERT_EQ(read.errors.size(), 101);
-    EXPECT_EQ(read.errors.front(), QStringLiteral("line 2: the star \"maybe\" is not yes or no"));
-    EXPECT_EQ(read.errors[99], QStringLiteral("line 101: the star \"maybe\" is not yes or no"));
-    EXPECT_EQ(read.errors.back(), QStringLiteral("and 150 more lines that cannot be read"));
+    const QStringList errors = said(read.errors);
+    ASSERT_EQ(errors.size(), 101);
+    EXPECT_EQ(errors.front(), QStringLiteral("line 2: the star \"maybe\" is not yes or no"));
+    EXPECT_EQ(errors[99], QStringLiteral("line 101: the star \"maybe\" is not yes or no"));
+    EXPECT_EQ(errors.back(), QStringLiteral("and 150 more lines that cannot be read"));
 }
 
 TEST(MarksCsv, AnEndlessLineStopsTheReading) {
@@ -336,8 +337,9 @@ TEST(MarksCsv, AnEndlessLineStopsTheReading) {
     std::string file = "Book,Page,Line,Surname,Given Names,Note\n1,002,3,Smith,Ann,";
     file += std::string(MarksCsvReader::MaxLineBytes + 10, 'x');
     const MarksCsvRead read = readMarksCsv(QByteArrayView(file.data(), qsizetype(file.size())));
-    EXPECT_EQ(read.errors, QStringList{QStringLiteral(
-                               "line 2 is longer than 4,065,536 characters; the file is not read further")});
+    EXPECT_EQ(said(read.errors),
+              QStringList{QStringLiteral(
+                  "line 2 is longer than 4,065,536 characters; the file is not read further")});
 }
 
 TEST(MarksCsv, ControlCharactersOfANoteAreCleanedAndTooLongANoteIsRefused) {
@@ -351,7 +353,7 @@ TEST(MarksCsv, ControlCharactersOfANoteAreCleanedAndTooLongANoteIsRefused) {
     file = "Book,Page,Line,Surname,Given Names,Note\n1,002,3,Smith,Ann," +
            std::string(MaxNoteLength + 1, 'x') + "\n";
     read = readMarksCsv(QByteArrayView(file.data(), qsizetype(file.size())));
-    EXPECT_EQ(read.errors,
+    EXPECT_EQ(said(read.errors),
               QStringList{QStringLiteral("line 2: the note is longer than 1,000,000 characters")});
 }
 
