@@ -16,6 +16,8 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <string>
 
 namespace {
@@ -24,14 +26,23 @@ QString fromUtf8(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-std::string recordLine(std::size_t position, const TDeathRecord& rec) {
-    std::string line = std::to_string(position);
-    for (std::string_view f : rec.fields()) {
-        line += '\t';
-        line += escapeBytes(f);
+// Writes the record as `records` prints it, after `prefix`: its position, then its fields escaped.
+void writeRecordLine(StdoutWriter& out, std::size_t position, const TDeathRecord& rec,
+                     std::string_view prefix = {}) {
+    const std::string_view bytes = rec.text();
+    // The prefix, the position's digits, a TAB before each field, the bytes escaped and the line end.
+    char* p = out.room(prefix.size() + 24 + FieldCount + bytes.size() * MaxEscapedByteLength);
+    p = std::copy(prefix.begin(), prefix.end(), p);
+    p = std::to_chars(p, p + 24, position).ptr;
+    const std::array<std::uint8_t, FieldCount>& lengths = rec.fieldLengths();
+    std::size_t at = 0;
+    for (const std::uint8_t length : lengths) {
+        *p++ = '\t';
+        p = escapeBytesInto(p, bytes.substr(at, length));
+        at += length;
     }
-    line += '\n';
-    return line;
+    *p++ = '\n';
+    out.commit(p);
 }
 
 // Prints the message the last command showed, if any, and forgets it; true when there was one.
@@ -58,7 +69,7 @@ int position(const ToolContext& c) {
 void printRecords(ToolContext& c) {
     const RecordList& records = c.browser.records();
     for (std::size_t i = 0; i < records.size(); ++i)
-        c.out.write(recordLine(i, *records[i]));
+        writeRecordLine(c.out, i, *records[i]);
 }
 
 void printLists(ToolContext& c) {
@@ -185,7 +196,7 @@ std::vector<int> matchingPositions(ToolContext& c) {
 void search(ToolContext& c) {
     const RecordList& records = c.browser.records();
     for (int p : matchingPositions(c))
-        c.out.write(recordLine(static_cast<std::size_t>(p), *records[static_cast<std::size_t>(p)]));
+        writeRecordLine(c.out, static_cast<std::size_t>(p), *records[static_cast<std::size_t>(p)]);
 }
 
 void exportCsv(ToolContext& c) {
@@ -244,10 +255,12 @@ void related(ToolContext& c) {
                    : std::to_string(found.born->first) + "-" + std::to_string(found.born->last);
     c.out.write("born\t" + born + "\n");
     const RecordList& records = c.browser.records();
-    for (RelatedKind kind : RelatedKinds)
+    for (RelatedKind kind : RelatedKinds) {
+        const std::string prefix = std::string(relatedKindName(kind)) + "\t";
         for (int at : found.group(kind))
-            c.out.write(std::string(relatedKindName(kind)) + "\t" +
-                        recordLine(static_cast<std::size_t>(at), *records[static_cast<std::size_t>(at)]));
+            writeRecordLine(c.out, static_cast<std::size_t>(at), *records[static_cast<std::size_t>(at)],
+                            prefix);
+    }
 }
 
 namespace {
@@ -279,11 +292,19 @@ void printStats(ToolContext& c) {
         std::sort(records.begin(), records.end(),
                   [](PDeathRecord a, PDeathRecord b) { return a->Ordinal < b->Ordinal; });
     }
-    const figures::Table table = figures::count(kind, records);
+    const figures::Table table = figures::count(kind, records, figures::Detail::CountsOnly);
     for (const figures::Row& row : table.rows) {
-        std::string line = escapeBytes(row.label) + "\t" + std::to_string(row.count);
-        if (kind == figures::Kind::YearMonth)
-            line += row.flagged ? "\t*" : "\t";
-        c.out.write(line + "\n");
+        // The label, its count and, for months, the mark: written in place.
+        char* p = c.out.room(row.label.size() * MaxEscapedByteLength + 28);
+        p = escapeBytesInto(p, row.label);
+        *p++ = '\t';
+        p = std::to_chars(p, p + 20, row.count).ptr;
+        if (kind == figures::Kind::YearMonth) {
+            *p++ = '\t';
+            if (row.flagged)
+                *p++ = '*';
+        }
+        *p++ = '\n';
+        c.out.commit(p);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,3 +10,10 @@
 // characters escaped so that every record stays on one line.
 std::string escapeField(const QString& text);
 std::string escapeBytes(std::string_view registerBytes);
+
+// The most bytes escaping one register byte gives ("\x01"), so that a buffer of that many per byte
+// always has room.
+inline constexpr std::size_t MaxEscapedByteLength = 4;
+// Writes escapeBytes(registerBytes) to out, which has room for MaxEscapedByteLength bytes per byte;
+// returns the end.
+char* escapeBytesInto(char* out, std::string_view registerBytes);

@@ -20,4 +20,18 @@ TEST(Escape, BytesAsTheirDecodedText) {
     EXPECT_EQ(escapeBytes("a\\b\tc\r\n\x01\x1f \x80\xe9"), "a\\\\b\\tc\\r\\n\\x01\\x1f \xe2\x82\xac\xc3\xa9");
 }
 
+// Plain text is copied eight bytes at a time: a byte that is escaped or decoded, at any place in a long
+// field and between runs of plain text, comes out as when it stands alone.
+TEST(Escape, EveryByteAtEveryPlaceOfALongField) {
+    const std::string plain = "abcdefghijklmnopqrstuvwxyz0123";
+    for (int b = 0; b < 256; ++b) {
+        const std::string byte(1, static_cast<char>(b));
+        for (std::size_t at = 0; at <= plain.size(); at += 3) {
+            const std::string field = plain.substr(0, at) + byte + plain.substr(at);
+            EXPECT_EQ(escapeBytes(field), plain.substr(0, at) + escapeBytes(byte) + plain.substr(at))
+                << "byte " << b << " at " << at;
+        }
+    }
+}
+
 } // namespace

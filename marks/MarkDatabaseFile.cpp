@@ -1,4 +1,4 @@
-#include "MarkConnection.h"
+#include "MarkDatabase.h"
 
 #include "MarkFiles.h"
 #include "MarkSql.h"
@@ -140,7 +140,7 @@ bool publish(const QString& from, const QString& to) {
 
 } // namespace
 
-QString MarkConnection::noFolderProblem() {
+QString MarkDatabase::noFolderProblem() {
     const userfolders::Folder data = userfolders::dataHome();
     return QStringLiteral(
                "No folder for the marks database can be found: %1. Marks are not shown and cannot be "
@@ -148,11 +148,13 @@ QString MarkConnection::noFolderProblem() {
         .arg(data.found() ? QStringLiteral("none is named") : data.problem);
 }
 
-MarkConnection::MarkConnection(QString path, Options options) : m_path(std::move(path)), m_options(options) {
+MarkDatabase::MarkDatabase(QString path) : MarkDatabase(std::move(path), Options()) {}
+
+MarkDatabase::MarkDatabase(QString path, Options options) : m_path(std::move(path)), m_options(options) {
     open();
 }
 
-MarkConnection::~MarkConnection() {
+MarkDatabase::~MarkDatabase() {
     if (m_access == Access::ReadWrite) {
         // Another viewer may keep the file open: move what this one wrote into the main file now.
         QSqlQuery q(db());
@@ -161,14 +163,14 @@ MarkConnection::~MarkConnection() {
     disconnect();
 }
 
-QSqlDatabase MarkConnection::db() const { return QSqlDatabase::database(m_connection, false); }
+QSqlDatabase MarkDatabase::db() const { return QSqlDatabase::database(m_connection, false); }
 
-QSqlDatabase MarkConnection::use() const {
+QSqlDatabase MarkDatabase::use() const {
     applyWaitBudget();
     return db();
 }
 
-void MarkConnection::applyWaitBudget() const {
+void MarkDatabase::applyWaitBudget() const {
     if (!m_inAction) {
         m_inAction = true;
         m_waitUntil = QDeadlineTimer(m_options.busyTimeoutMs);
@@ -187,7 +189,7 @@ void MarkConnection::applyWaitBudget() const {
         m_appliedTimeout = left;
 }
 
-QString MarkConnection::writeFailure(const QSqlError& error) const {
+QString MarkDatabase::writeFailure(const QSqlError& error) const {
     if (m_access != Access::ReadWrite)
         return QStringLiteral("The change was not saved. ") + m_problem;
     switch (code(error)) {
@@ -205,7 +207,7 @@ QString MarkConnection::writeFailure(const QSqlError& error) const {
     }
 }
 
-bool MarkConnection::unchangedSinceOpened() const {
+bool MarkDatabase::unchangedSinceOpened() const {
     if (!m_unlocked)
         return true;
     struct stat now {};
@@ -213,7 +215,7 @@ bool MarkConnection::unchangedSinceOpened() const {
            !QFileInfo::exists(markfiles::sideFiles(m_path)[0]);
 }
 
-bool MarkConnection::giveUpIfRegister(const ProtectedFiles& registers) {
+bool MarkDatabase::giveUpIfRegister(const ProtectedFiles& registers) {
     if (m_access == Access::Unavailable)
         return false;
     const std::optional<markfiles::Verdict> reg = markfiles::registerAmong(m_path, registers);
@@ -223,7 +225,7 @@ bool MarkConnection::giveUpIfRegister(const ProtectedFiles& registers) {
     return true;
 }
 
-void MarkConnection::disconnect() {
+void MarkDatabase::disconnect() {
     if (m_connection.isEmpty())
         return;
     {
@@ -234,7 +236,7 @@ void MarkConnection::disconnect() {
     m_connection.clear();
 }
 
-QString MarkConnection::connect(Mode mode, const QString& path) {
+QString MarkDatabase::connect(Mode mode, const QString& path) {
     disconnect();
     const QString file = path.isEmpty() ? m_path : path;
     static std::atomic<int> connections{0};
@@ -258,13 +260,13 @@ QString MarkConnection::connect(Mode mode, const QString& path) {
     return d.open() ? QString() : reason(d.lastError());
 }
 
-void MarkConnection::unavailable(const QString& problem) {
+void MarkDatabase::unavailable(const QString& problem) {
     m_access = Access::Unavailable;
     m_problem = problem;
     disconnect();
 }
 
-QString MarkConnection::connectReadOnly() {
+QString MarkDatabase::connectReadOnly() {
     disconnect();
     // With no WAL beside it, no other program has the file open now.
     const std::array<QString, 3> sides = markfiles::sideFiles(m_path);
@@ -274,14 +276,14 @@ QString MarkConnection::connectReadOnly() {
     return connect(m_immutable ? Mode::Immutable : Mode::ReadOnly);
 }
 
-void MarkConnection::reopenReadOnly(const QString& problem) {
+void MarkDatabase::reopenReadOnly(const QString& problem) {
     if (const QString error = connectReadOnly(); !error.isEmpty())
         return unavailable(cannotOpenText(m_path, error));
     m_access = Access::ReadOnly;
     m_problem = problem;
 }
 
-void MarkConnection::unreadable(const QSqlError& error) {
+void MarkDatabase::unreadable(const QSqlError& error) {
     const int c = code(error);
     if (c == Busy || c == Locked)
         return unavailable(
@@ -293,7 +295,7 @@ void MarkConnection::unreadable(const QSqlError& error) {
         NotShown);
 }
 
-void MarkConnection::open() {
+void MarkDatabase::open() {
     using State = markfiles::Verdict::State;
     if (m_path.isEmpty())
         return unavailable(noFolderProblem());
@@ -339,7 +341,7 @@ void MarkConnection::open() {
     inspect();
 }
 
-bool MarkConnection::createFile() {
+bool MarkDatabase::createFile() {
     const QFileInfo info(m_path);
     if (!QDir().mkpath(info.absolutePath())) {
         unavailable(
@@ -398,7 +400,7 @@ bool MarkConnection::createFile() {
     return true;
 }
 
-void MarkConnection::inspect() {
+void MarkDatabase::inspect() {
     applyWaitBudget();
     for (;;) {
         QSqlError error;
@@ -465,19 +467,19 @@ void MarkConnection::inspect() {
     configureWriting();
 }
 
-bool MarkConnection::columnsReadable() const {
+bool MarkDatabase::columnsReadable() const {
     QSqlQuery q(db());
     return run(q, "SELECT register, book, page, line, surname, given_names, star, status, note FROM marks "
                   "LIMIT 0") &&
            run(q, "SELECT content, register, path, seen FROM register_versions LIMIT 0");
 }
 
-bool MarkConnection::quickCheckPasses() const {
+bool MarkDatabase::quickCheckPasses() const {
     QSqlQuery q(db());
     return run(q, "PRAGMA quick_check") && q.next() && q.value(0).toString() == QLatin1String("ok");
 }
 
-void MarkConnection::configureWriting() {
+void MarkDatabase::configureWriting() {
     // NORMAL: a commit waits for no disk flush; after a crash of the program nothing committed is lost,
     // after a power failure at most the last commits, and the file is never damaged.
     QSqlQuery q(db());
