@@ -49,7 +49,9 @@ PublishResult publishSite(const QString& target, std::span<const PDeathRecord> r
     bool written = folder.writeFile(SiteFolder::MarkerName, std::string(SiteFolder::MarkerLine) + "\n") &&
                    folder.writeFile("index.html", searchPage(model, texts));
     for (const SiteAsset& asset : siteAssets())
-        written = written && folder.writeFile(asset.name, asset.bytes);
+        written = written && folder.writeFile(asset.name, std::string_view(asset.name) == "style.css"
+                                                              ? styleSheet(asset.bytes)
+                                                              : std::string(asset.bytes));
     for (const auto& [code, runs] : model.sounds)
         written = written && folder.writeFile("data/sx/" + code + ".js", ranksScript("sx/" + code, runs));
     for (const auto& [code, runs] : model.dmCodes) {

@@ -28,7 +28,7 @@
 namespace publish {
 
 inline constexpr std::size_t DataChunk = 500;
-inline constexpr std::size_t PageChunk = 100;
+inline constexpr std::size_t PageChunk = 200;
 
 struct SiteTexts {
     QString title;

@@ -262,6 +262,7 @@ async function checkFields(page, base, label, records, ranks) {
 async function checkRegister(browser, register) {
   const label = path.basename(register);
   const quick = opt.quick.has(register);
+  const failedBefore = failed;
   const site = path.join(opt.work, label + ".site");
   fs.rmSync(site, { recursive: true, force: true });
   // mrv-tool's answers are worked out while the site is published.
@@ -339,12 +340,28 @@ async function checkRegister(browser, register) {
     if (!quick) await axe(page, label + " search page");
     await page.click("#results li:first-child a");
     await page.waitForLoadState("load");
-    const citation = await page.evaluate(() => document.querySelector("article:target .cite span")?.textContent);
+    const citation = await page.evaluate(() => document.querySelector("tr:target > td:first-child")?.firstChild.nodeValue);
     const cited = await tool(register, "cite", "--order", "name", "--position", String(want.rows[0].position));
-    const visible = await page.evaluate(() => [...document.querySelectorAll("article")].filter((a) => a.offsetParent !== null).length);
+    const visible = await page.evaluate(() => [...document.querySelectorAll("tr[id]")].filter((a) => a.offsetParent !== null).length);
     if (citation === unescape(cited.out.trimEnd()) && visible === 1) pass(label + " record page shows the record alone with its citation");
     else fail(label + " record page", "citation " + JSON.stringify(citation) + ", mrv-tool " + JSON.stringify(cited.out.trimEnd()) + ", " + visible + " records shown");
     if (!quick) {
+      // Without scripts the record reads the same: alone, its citation, and each row of the record view
+      // (as the clipboard copies them) a label the style sheet sets before the value.
+      const plain = await browser.newPage({ javaScriptEnabled: false });
+      await plain.goto(page.url());
+      const shown = await plain.evaluate(() => {
+        const row = [...document.querySelectorAll("tr[id]")].filter((r) => r.offsetParent !== null);
+        const cells = row.length === 1 ? [...row[0].cells] : [];
+        const label = (c) => JSON.parse(getComputedStyle(c, "::before").content.replace(/ \/ ""$/, ""));
+        return { rows: row.length, citation: cells[0]?.textContent, lines: cells.slice(1).map((c) => label(c) + "  " + c.textContent) };
+      });
+      const copied = await tool(register, "copy", "--order", "name", "--position", String(want.rows[0].position));
+      const view = copied.out.split("\r\n").slice(2, -1);
+      if (shown.rows === 1 && shown.citation === citation && JSON.stringify(shown.lines) === JSON.stringify(view))
+        pass(label + " record page without scripts: the record alone, its citation, the record view's rows");
+      else fail(label + " record page without scripts", JSON.stringify(shown) + ", mrv-tool copy " + JSON.stringify(view));
+      await plain.close();
       await axe(page, label + " record page");
       await page.goto(base + "surnames/index.html");
       await axe(page, label + " surname index");
@@ -355,6 +372,8 @@ async function checkRegister(browser, register) {
   }
   await page.close();
   server.close();
+  // A site that passed goes; one that failed stays for a look.
+  if (failed === failedBefore) fs.rmSync(site, { recursive: true, force: true });
 }
 
 const root = process.getuid && process.getuid() === 0;
