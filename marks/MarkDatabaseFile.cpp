@@ -39,28 +39,6 @@ MarkProblem problemOf(What what, const QString& path, const QString& reason = {}
     return p;
 }
 
-// Why the files at path are not opened.
-MarkProblem refusalOf(const QString& path, const markfiles::Verdict& v) {
-    using State = markfiles::Verdict::State;
-    MarkProblem p = problemOf(What::None, path);
-    switch (v.state) {
-    case State::IsRegister:
-        p.what = v.file == path ? What::IsTheRegister : What::SideFileIsRegister;
-        p.file = shown(v.file);
-        p.registerPath = shown(v.registerPath);
-        break;
-    case State::NotAFile: p.what = What::NotAFile; break;
-    case State::NotMarks: p.what = What::NotMarks; break;
-    case State::ForeignSide:
-        p.what = What::ForeignSideFile;
-        p.file = shown(v.file);
-        break;
-    case State::Missing:
-    case State::MarksDatabase: break;
-    }
-    return p;
-}
-
 // The first format: where each register's versions were seen, and the marks.
 const char* const Schema[] = {
     "CREATE TABLE register_versions ("
@@ -98,31 +76,6 @@ std::optional<Header> readHeader(const QSqlDatabase& db, QSqlError& error) {
         return std::nullopt;
     }
     return Header{q.value(0).toLongLong(), q.value(1).toLongLong()};
-}
-
-bool statOf(const QString& path, struct stat& st) {
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0;
-}
-
-bool sameState(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
-           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
-}
-
-// Gives the finished file at from the name to, unless a file took that name meanwhile (another viewer
-// made the database first: then that one is used). False when neither happened.
-bool publish(const QString& from, const QString& to) {
-    const QByteArray source = QFile::encodeName(from), target = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno == EEXIST)
-        return true;
-    // A file system that cannot rename without replacing may still link.
-    if (::link(source.constData(), target.constData()) == 0 || errno == EEXIST)
-        return true;
-    // One that cannot link either (FAT): the name is taken unless it was meanwhile.
-    struct stat st {};
-    return ::stat(target.constData(), &st) == 0 || ::rename(source.constData(), target.constData()) == 0;
 }
 
 } // namespace
@@ -194,7 +147,7 @@ bool MarkDatabase::unchangedSinceOpened() const {
     if (!m_unlocked)
         return true;
     struct stat now {};
-    return statOf(m_path, now) && sameState(now, m_opened) &&
+    return markfiles::statOf(m_path, now) && markfiles::sameState(now, m_opened) &&
            !QFileInfo::exists(markfiles::sideFiles(m_path)[0]);
 }
 
@@ -204,7 +157,7 @@ bool MarkDatabase::giveUpIfRegister(const ProtectedFiles& registers) {
     const std::optional<markfiles::Verdict> reg = markfiles::registerAmong(m_path, registers);
     if (!reg)
         return false;
-    unavailable(refusalOf(m_path, *reg));
+    unavailable(markfiles::refusalOf(m_path, *reg));
     return true;
 }
 
@@ -257,7 +210,7 @@ QString MarkDatabase::connectReadOnly() {
     // With no WAL beside it, no other program has the file open now.
     const std::array<QString, 3> sides = markfiles::sideFiles(m_path);
     m_unlocked = m_options.leaveNothing && !QFileInfo::exists(sides[0]) && !QFileInfo::exists(sides[1]) &&
-                 statOf(m_path, m_opened);
+                 markfiles::statOf(m_path, m_opened);
     m_immutable = m_immutable || m_unlocked;
     return connect(m_immutable ? Mode::Immutable : Mode::ReadOnly);
 }
@@ -295,7 +248,7 @@ void MarkDatabase::open() {
             return unavailable(problemOf(What::CannotBeCreated, m_path));
     }
     if (!files.usable())
-        return unavailable(refusalOf(m_path, files));
+        return unavailable(markfiles::refusalOf(m_path, files));
 
     if (!m_options.write) {
         if (const QString error = connectReadOnly(); !error.isEmpty())
@@ -359,7 +312,7 @@ bool MarkDatabase::createFile() {
             error = QStringLiteral("WAL mode cannot be set");
     }
     disconnect();
-    const bool published = error.isEmpty() && publish(madePath, m_path);
+    const bool published = error.isEmpty() && markfiles::giveName(madePath, m_path);
     if (error.isEmpty() && !published)
         error = QString::fromLocal8Bit(std::strerror(errno));
     QFile::remove(madePath);

@@ -18,14 +18,15 @@
 // to) to text, and must be safe to run on several threads at once; write(from, to, text) returns false
 // to stop (no chunk is written after that). A few chunks ahead of the one written are made at most, so the
 // memory does not grow with the count. What a format throws is thrown here, once every thread has
-// stopped. Returns what the last write returned (true when there was nothing to write).
-template <class Format, class Write>
+// stopped. Returns what the last write returned (true when there was nothing to write). The texts are
+// Text (a std::string, or any buffer with clear()), each reused for later chunks.
+template <class Text = std::string, class Format, class Write>
 bool writeInChunks(std::size_t count, std::size_t chunkSize, Format format, Write write) {
     chunkSize = std::max<std::size_t>(chunkSize, 1);
     const std::size_t chunks = (count + chunkSize - 1) / chunkSize;
     const std::size_t threads = std::min<std::size_t>(parallel::cores(), chunks);
-    std::string text;
-    const auto formatChunk = [&](std::size_t c, std::string& out) {
+    Text text;
+    const auto formatChunk = [&](std::size_t c, Text& out) {
         out.clear();
         format(c * chunkSize, std::min(count, (c + 1) * chunkSize), out);
     };
@@ -38,10 +39,10 @@ bool writeInChunks(std::size_t count, std::size_t chunkSize, Format format, Writ
         return true;
     }
 
-    // Slot c % slots holds chunk c while it is made and until it is written.
-    const std::size_t slots = 2 * threads;
-    std::vector<std::string> texts(slots);
-    std::vector<char> ready(slots, 0);
+    // Text c % inFlight holds chunk c while it is made and until it is written.
+    const std::size_t inFlight = 2 * threads;
+    std::vector<Text> texts(inFlight);
+    std::vector<char> ready(inFlight, 0);
     std::mutex mutex;
     std::condition_variable changed;
     std::size_t next = 0;    // the next chunk to make
@@ -51,14 +52,14 @@ bool writeInChunks(std::size_t count, std::size_t chunkSize, Format format, Writ
     const auto work = [&] {
         std::unique_lock lock(mutex);
         for (;;) {
-            changed.wait(lock, [&] { return stop || next >= chunks || next < written + slots; });
+            changed.wait(lock, [&] { return stop || next >= chunks || next < written + inFlight; });
             if (stop || next >= chunks)
                 return;
             const std::size_t c = next++;
             lock.unlock();
             std::exception_ptr thrown;
             try {
-                formatChunk(c, texts[c % slots]);
+                formatChunk(c, texts[c % inFlight]);
             } catch (...) {
                 thrown = std::current_exception();
             }
@@ -68,7 +69,7 @@ bool writeInChunks(std::size_t count, std::size_t chunkSize, Format format, Writ
                     failure = thrown;
                 stop = true;
             }
-            ready[c % slots] = 1;
+            ready[c % inFlight] = 1;
             changed.notify_all();
         }
     };
@@ -90,19 +91,19 @@ bool writeInChunks(std::size_t count, std::size_t chunkSize, Format format, Writ
     {
         std::unique_lock lock(mutex);
         for (std::size_t c = 0; c < chunks; ++c) {
-            changed.wait(lock, [&] { return stop || ready[c % slots]; });
+            changed.wait(lock, [&] { return stop || ready[c % inFlight]; });
             if (stop)
                 break;
             lock.unlock();
             try {
-                ok = write(c * chunkSize, std::min(count, (c + 1) * chunkSize), texts[c % slots]);
+                ok = write(c * chunkSize, std::min(count, (c + 1) * chunkSize), texts[c % inFlight]);
             } catch (...) {
                 if (!failure)
                     failure = std::current_exception();
                 ok = false;
             }
             lock.lock();
-            ready[c % slots] = 0;
+            ready[c % inFlight] = 0;
             written = c + 1;
             if (!ok)
                 stop = true;

@@ -109,6 +109,63 @@ char* escapeBytesInto(char* out, std::string_view registerBytes) {
     return out;
 }
 
+char* escapeFieldsInto(char* out, const std::array<std::uint8_t, FieldCount>& lengths,
+                       std::string_view bytes) {
+    const EscapeTable& table = escapeTable();
+    // The record's bytes, then room to read a word past the end of the last field.
+    char copy[FieldCount * 255 + 16];
+    std::memcpy(copy, bytes.data(), bytes.size());
+    std::memset(copy + bytes.size(), 'a', 16);
+    // Most records are plain ASCII without a control character or a backslash: looked at in one go,
+    // their fields are copied sixteen bytes at a time.
+    std::uint64_t special = 0;
+    for (std::size_t at = 0; at < bytes.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, copy + at, 8);
+        special |= allPlain(word) ? 0 : 1;
+    }
+    const char* p = copy;
+    if (special == 0) {
+        for (const std::uint8_t length : lengths) {
+            *out++ = '\t';
+            for (std::size_t at = 0; at < length; at += 16)
+                std::memcpy(out + at, p + at, 16);
+            out += length;
+            p += length;
+        }
+        return out;
+    }
+    for (const std::uint8_t length : lengths) {
+        *out++ = '\t';
+        const char* const end = p + length;
+        // A field of plain bytes is copied sixteen bytes at a time (what is copied past its end is
+        // written over); the bytes past it in its last word count as plain.
+        bool plain = true;
+        for (const char* w = p; plain && w < end; w += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, w, 8);
+            if (end - w < 8) {
+                const std::uint64_t kept = (std::uint64_t(1) << (8 * (end - w))) - 1;
+                word = (word & kept) | (0x6161616161616161ull & ~kept);
+            }
+            plain = allPlain(word);
+        }
+        if (plain) {
+            for (const char* from = p; from < end; from += 16, out += 16)
+                std::memcpy(out, from, 16);
+            out -= (16 - length % 16) % 16;
+        } else {
+            for (const char* b = p; b < end; ++b) {
+                const auto c = static_cast<unsigned char>(*b);
+                std::memcpy(out, table.bytes[c].data(), MaxEscapedByteLength);
+                out += table.length[c];
+            }
+        }
+        p = end;
+    }
+    return out;
+}
+
 std::string escapeBytes(std::string_view registerBytes) {
     std::string out(registerBytes.size() * MaxEscapedByteLength, '\0');
     out.resize(static_cast<std::size_t>(escapeBytesInto(out.data(), registerBytes) - out.data()));

@@ -1,4 +1,4 @@
-#include "MarksCommands.h"
+#include "Commands.h"
 
 #include "FieldEscape.h"
 #include "MarkDatabase.h"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 namespace {
@@ -32,6 +33,28 @@ TEST(Escape, EveryByteAtEveryPlaceOfALongField) {
                 << "byte " << b << " at " << at;
         }
     }
+}
+
+// A record's fields escaped at once, each after a TAB, are the fields escaped one by one: plain fields
+// of every length around the sixteen bytes copied at a time, fields that are not, empty ones.
+TEST(Escape, EveryFieldOfARecordAsEachAlone) {
+    const std::string plain = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGH";
+    std::array<std::uint8_t, FieldCount> lengths{};
+    std::string bytes;
+    std::string expected;
+    for (int f = 0; f < FieldCount; ++f) {
+        std::string field = plain.substr(0, static_cast<std::size_t>(f * 7 % 41));
+        if (f % 5 == 3)
+            field += "\\\t\xe9";
+        if (f % 6 == 4)
+            field = "x\n";
+        lengths[static_cast<std::size_t>(f)] = static_cast<std::uint8_t>(field.size());
+        bytes += field;
+        expected += "\t" + escapeBytes(field);
+    }
+    std::string out(recordRoom(bytes.size()), '\0');
+    out.resize(static_cast<std::size_t>(escapeFieldsInto(out.data(), lengths, bytes) - out.data()));
+    EXPECT_EQ(out, expected);
 }
 
 } // namespace
