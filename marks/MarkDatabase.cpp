@@ -250,6 +250,11 @@ bool MarkDatabase::Merge::commit() {
     return true;
 }
 
+void MarkDatabase::forgetStatements() {
+    for (marksql::Statement* s : {&m_readMark, &m_writeMark, &m_deleteMark})
+        s->forget();
+}
+
 std::optional<qint64> MarkDatabase::dataVersion() const {
     if (access() == Access::Unavailable || absent())
         return std::nullopt;

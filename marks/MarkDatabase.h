@@ -167,6 +167,7 @@ private:
     bool readMark(const QString& registerId, const MarkKey& key, Mark& mark) const;
     bool writeMark(const QString& registerId, const Mark& mark);
     QSqlError lastWriteError(const Mark& mark) const;
+    void forgetStatements();
 
     void open();
     bool createFile();

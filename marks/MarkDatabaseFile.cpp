@@ -164,9 +164,7 @@ bool MarkDatabase::giveUpIfRegister(const ProtectedFiles& registers) {
 void MarkDatabase::disconnect() {
     if (m_connection.isEmpty())
         return;
-    // The statements prepared on the connection go before it.
-    for (marksql::Statement* s : {&m_readMark, &m_writeMark, &m_deleteMark})
-        s->forget();
+    forgetStatements(); // they go before the connection they were prepared on
     {
         QSqlDatabase d = db();
         d.close();
