@@ -30,6 +30,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -165,6 +166,17 @@ int main(int argc, char** argv) {
         std::fputs("startup-bench: back on the Name tab, another record is shown than at start\n", stderr);
     report("tab_father_ms", msBetween(t0, t1));
     report("tab_name_ms", msBetween(t1, t2));
+    // Every other tab once, its keys collated on that first choice, and back to Name: the slowest.
+    double slowest = std::max(msBetween(t0, t1), msBetween(t1, t2));
+    for (const int tab : {TabDeath, TabPage, TabMother, TabPlace, TabInterment, TabName}) {
+        const Clock::time_point a = Clock::now();
+        tabs->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        const double ms = msBetween(a, Clock::now());
+        std::printf("tab_%d_ms\t%.3f\n", tab, ms);
+        slowest = std::max(slowest, ms);
+    }
+    report("tab_slowest_ms", slowest);
 
     // The date search's walk over every record, as a press that finds nothing makes it: the window's
     // own packed keys against a date no register holds.
@@ -208,6 +220,20 @@ int main(int argc, char** argv) {
     std::printf("person_find_count\t%s\n", qPrintable(count->text()));
     report("person_find_ms", msBetween(p0, p1));
     report("peak_rss_after_find_mb", peakRssMb());
+
+    // Then Related Records and Statistics opened beside it, each window built on first use.
+    for (const char* name : {"mnuRelatedRecords", "mnuStatistics"}) {
+        auto* open = form.findChild<QAction*>(QString::fromLatin1(name));
+        if (!open) {
+            std::fprintf(stderr, "startup-bench: the window lacks %s\n", name);
+            return 1;
+        }
+        const Clock::time_point o0 = Clock::now();
+        open->trigger();
+        QCoreApplication::processEvents();
+        std::printf("%s_ms\t%.3f\n", name, msBetween(o0, Clock::now()));
+    }
+    report("peak_rss_after_windows_mb", peakRssMb());
     std::fflush(stdout);
     return seam.messages == 0 ? 0 : 1;
 }

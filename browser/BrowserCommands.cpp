@@ -31,7 +31,7 @@ void RegisterBrowser::btnDeathDateClick() {
         return;
     }
     const int count = static_cast<int>(m_records.size());
-    const int i = m_deathKeys.find(datePattern(boxes), m_searchStart);
+    const int i = deathKeys().find(datePattern(boxes), m_searchStart);
     if (i >= 0) {
         m_curIndex = i;
         const bool last = i == count - 1;

@@ -177,7 +177,8 @@ public:
     const Register& currentRegister() const { return *m_register; }
     // The same, for whoever keeps something made from its records: holding it keeps them.
     RegisterPtr sharedRegister() const { return m_register; }
-    const DeathKeyWalk& deathKeys() const { return m_deathKeys; }
+    // Made from the list's order when first asked for after the order changed.
+    const DeathKeyWalk& deathKeys() const;
 
     // The position of a record (by its Ordinal) in the current order, -1 for none. The table behind
     // it is rebuilt on the first call after a sort.
@@ -237,8 +238,9 @@ private:
     int m_lastYear = 0;
     std::array<int, LetterCount> m_letterTargets{};
     std::unordered_map<std::string, int> m_pageItemOf; // page bytes -> item of the page box
-    DeathKeyWalk m_deathKeys;                          // the death keys in list order, for the date search
-    int m_searchStart = 0;                             // where the next date search begins
+    mutable DeathKeyWalk m_deathKeys;                  // the death keys in list order, for the date search
+    mutable bool m_deathKeysStale = true;
+    int m_searchStart = 0; // where the next date search begins
     QString m_caption;
     std::array<QString, RecordRowCount> m_values;
     mutable std::vector<int> m_positionOf; // by Ordinal; empty until asked for after a sort
