@@ -7,6 +7,7 @@
 #include "PersonCriteria.h"
 #include "Readings.h"
 #include "SiteCodes.h"
+#include "SiteWords.h"
 #include "SurnameKeys.h"
 #include "WebText.h"
 
@@ -123,9 +124,8 @@ std::string criteriaMessages() {
     c.toAge = 1;
     messages.emplace_back("ageOrder", message(c));
     // The site's own: what the window's lists cannot be set to, but an address can say.
-    messages.emplace_back(
-        "match", QStringLiteral("How to match the surname must be begins, exact, sounds, dm or pattern."));
-    messages.emplace_back("sex", QStringLiteral("The sex must be f or m."));
+    messages.emplace_back("match", word(Word::BadMatch));
+    messages.emplace_back("sex", word(Word::BadSex));
     std::string out = "{";
     for (std::size_t i = 0; i < messages.size(); ++i) {
         if (i)
@@ -208,7 +208,19 @@ std::string manifestScript(const SiteModel& model, const SiteTexts& texts, const
                std::to_string(runs.count()) + "," + std::to_string(sizes.spanBytes[i]) + "]";
         ++i;
     }
-    out += "],\n\"messages\":" + criteriaMessages() + "});\n";
+    out += "],\n\"messages\":" + criteriaMessages() + ",\n\"texts\":{";
+    bool firstText = true;
+    for (std::size_t w = 0; w < static_cast<std::size_t>(Word::Count); ++w) {
+        const char* key = scriptKey(static_cast<Word>(w));
+        if (!*key)
+            continue;
+        out += firstText ? "\"" : ",\"";
+        firstText = false;
+        out += key;
+        out += "\":";
+        appendJsString(out, word(static_cast<Word>(w)));
+    }
+    out += "}});\n";
     return out;
 }
 

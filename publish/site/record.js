@@ -2,6 +2,8 @@
 // view. Without scripts the pages read the same, only without the buttons.
 "use strict";
 (function () {
+  // The texts, as the element that loads this script gives them.
+  const texts = document.currentScript.dataset;
   async function copy(text) {
     try {
       await navigator.clipboard.writeText(text);
@@ -24,11 +26,11 @@
     const text = cell.textContent;
     const button = document.createElement("button");
     button.type = "button";
-    button.textContent = "Copy citation";
+    button.textContent = texts.copy;
     button.addEventListener("click", async () => {
       const copied = await copy(text);
-      button.textContent = copied ? "Copied" : "Select the citation and copy it";
-      setTimeout(() => { button.textContent = "Copy citation"; }, 2500);
+      button.textContent = copied ? texts.copied : texts.byhand;
+      setTimeout(() => { button.textContent = texts.copy; }, 2500);
     });
     cell.append(" ", button);
   }

@@ -690,20 +690,22 @@
   // ---- the page ---------------------------------------------------------------------------------
 
   const $ = (id) => document.getElementById(id);
+  // A text of the site's description with its places (%1, %2, ...) filled in.
+  const say = (key, ...values) => manifest.texts[key].replace(/%([1-9])/g, (m, n) => String(values[n - 1]));
   let generation = 0;
   let submitted = false; // the form was sent: the results are brought into view when they come
 
   function showProgress(done, total) {
     const p = $("progress");
     p.hidden = false;
-    p.textContent = "Searching: " + Math.round((100 * done) / total) + "% of the register read.";
+    p.textContent = say("howFar", Math.round((100 * done) / total));
   }
 
   function listedName(surname, given) {
     const s = surname.trim();
     const g = given.trim();
     const name = s && g ? s + ", " + g : s + g;
-    return name || "(no name)";
+    return name || say("noName");
   }
 
   function recordAddress(rank) {
@@ -733,10 +735,10 @@
       const age = trimBlanks(field("age"));
       const date = trimBlanks(field("died"));
       const place = trimBlanks(field("place"));
-      if (age) parts.push("age " + age);
-      if (date) parts.push("died " + date);
+      if (age) parts.push(say("age", age));
+      if (date) parts.push(say("died", date));
       if (place) parts.push(place);
-      parts.push("Book " + li.dataset.book + ", Page " + li.dataset.page + ", Line " + li.dataset.line);
+      parts.push(say("where", li.dataset.book, li.dataset.page, li.dataset.line));
       const details = document.createElement("span");
       details.className = "details";
       details.textContent = parts.join(" \u00b7 ");
@@ -789,14 +791,14 @@
       return;
     }
     for (const k of QueryKeys) if ($(k)) $(k).removeAttribute("aria-describedby");
-    count.textContent = "Searching\u2026";
+    count.textContent = say("searching");
     let found;
     try {
       found = await search(criteria, still);
     } catch (e) {
       if (!still()) return;
       count.textContent = "";
-      problem.textContent = "The site's data could not be read: " + e.message + ".";
+      problem.textContent = say("unreadable", e.message);
       problem.hidden = false;
       return;
     }
@@ -805,8 +807,9 @@
     const page = Math.max(0, Math.min(Number(query.page || 1) - 1, Math.floor((found.length - 1) / PageSize))) || 0;
     await showResults(found, page, still);
     if (!still()) return;
-    count.textContent = found.length + (found.length === 1 ? " record" : " records") +
-      (found.length > PageSize ? ", " + (page * PageSize + 1) + " to " + Math.min(found.length, (page + 1) * PageSize) + " shown" : "");
+    const total = say(found.length === 1 ? "foundOne" : "foundMany", found.length);
+    count.textContent = found.length > PageSize
+      ? say("foundShown", total, page * PageSize + 1, Math.min(found.length, (page + 1) * PageSize)) : total;
     bringIntoView();
   }
 
