@@ -74,7 +74,7 @@ QVariant MarksListModel::data(const QModelIndex& index, int role) const {
     const Mark& m = r.mark;
     switch (static_cast<Column>(index.column())) {
     case Position:
-        return r.position < 0 ? QStringLiteral("moved or changed") : QString::number(r.position + 1);
+        return r.position < 0 ? MarksWindow::tr("moved or changed") : QString::number(r.position + 1);
     case Book: return m.key.book;
     case Page: return m.key.page;
     case Line: return m.key.line;

@@ -21,6 +21,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -37,6 +38,7 @@ private slots:
     void changesMadeElsewhereAreShown();
     void aBusyDatabaseIsOneWaitThenTheMessage();
     void aNoteTypedWhileTheDatabaseIsBusyIsSavedLater();
+    void aMarkWhoseRecordIsGoneIsListedInTheUsersWords();
 
 private:
     PrivateUserFolders m_folders;
@@ -206,6 +208,46 @@ void MarksWindowChangesTest::aNoteTypedWhileTheDatabaseIsBusyIsSavedLater() {
     QCOMPARE(tool({QStringLiteral("list")}),
              QByteArray("0\t1\t001\t2\tAbbott\tMary Ann\t-\tnone\twritten while busy\n"));
     QCOMPARE(note->toPlainText(), QStringLiteral("written while busy"));
+}
+
+namespace {
+
+// A translation that puts every text of the Marks window in brackets.
+class BracketTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        return qstrcmp(context, "MarksWindow") == 0 ? QStringLiteral("[%1]").arg(QString::fromUtf8(source))
+                                                    : QString();
+    }
+};
+
+} // namespace
+
+void MarksWindowChangesTest::aMarkWhoseRecordIsGoneIsListedInTheUsersWords() {
+    pressOnMain(Qt::Key_D, Qt::ControlModifier); // Abbott starred
+    {
+        // The mark of a record this register no longer has (a corrected line, a name changed).
+        QSqlDatabase other =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("elsewhere"));
+        other.setDatabaseName(MarkDatabase::defaultPath());
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec(QStringLiteral(
+            "INSERT INTO marks (register, book, page, line, surname, given_names, star, status, "
+            "note, changed) SELECT register, '9', '999', '9', 'Gone', 'Ann', 1, 0, '', changed "
+            "FROM marks")));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("elsewhere"));
+    BracketTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QVERIFY(openMarks());
+    const QAbstractItemModel* list = find<QTableView>("tblMarks")->model();
+    QCOMPARE(list->rowCount(), 2);
+    QCOMPARE(list->index(0, 0).data().toString(), QStringLiteral("1"));
+    QCOMPARE(list->index(1, 0).data().toString(), QStringLiteral("[moved or changed]"));
+    QCOMPARE(list->index(1, 4).data().toString(), QStringLiteral("Gone, Ann"));
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(MarksWindowChangesTest)
