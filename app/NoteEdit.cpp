@@ -26,7 +26,10 @@ bool hasLongWord(const QString& text) {
 
 } // namespace
 
-NoteEdit::NoteEdit(QWidget* parent) : QPlainTextEdit(parent) {}
+// A word wider than the box is broken where the box ends, so that no note needs scrolling sideways.
+NoteEdit::NoteEdit(QWidget* parent) : QPlainTextEdit(parent) {
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
 
 void NoteEdit::wrapFor(const QString& text) {
     if (wordWrapMode() != QTextOption::WrapAnywhere && hasLongWord(text))
@@ -34,7 +37,8 @@ void NoteEdit::wrapFor(const QString& text) {
 }
 
 void NoteEdit::showNote(const QString& note) {
-    setWordWrapMode(hasLongWord(note) ? QTextOption::WrapAnywhere : QTextOption::WordWrap);
+    setWordWrapMode(hasLongWord(note) ? QTextOption::WrapAnywhere
+                                      : QTextOption::WrapAtWordBoundaryOrAnywhere);
     setPlainText(note);
 }
 

@@ -18,10 +18,13 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <cstring>
 #include <memory>
@@ -41,6 +44,7 @@ private slots:
     void anotherViewersNoteIsReplacedOnlyWhenTheUserSaysSo();
     void theNoteBoxTakesWhatTheDatabaseKeeps();
     void aLongNoteIsShownAndListedByItsBeginning();
+    void aWordWiderThanTheBoxIsBrokenToFit();
 
 private:
     PrivateUserFolders m_folders;
@@ -239,6 +243,25 @@ void MarkNotesWindowTest::aLongNoteIsShownAndListedByItsBeginning() {
     const QAbstractItemModel* list = find<QTableView>("tblMarks")->model();
     QCOMPARE(list->rowCount(), 1);
     QCOMPARE(list->index(0, 7).data().toString(), QString(200, QLatin1Char('x')) + QChar(0x2026));
+}
+
+void MarkNotesWindowTest::aWordWiderThanTheBoxIsBrokenToFit() {
+    // A web address, a run of figures: no blank to break the line at, and no side-scrolling to read it.
+    const QString word = QStringLiteral("https://archive.example/register/") + QString(300, QLatin1Char('7'));
+    QCOMPARE(tool({QStringLiteral("set"), QStringLiteral("--position"), QStringLiteral("0"),
+                   QStringLiteral("--note"), QStringLiteral("see ") + word})
+                 .count('\n'),
+             1);
+    QVERIFY(openMarks());
+    auto* note = find<QPlainTextEdit>("edMarkNote");
+    QCOMPARE(note->toPlainText(), QStringLiteral("see ") + word);
+    QCOMPARE(note->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(note->document()->firstBlock().layout()->lineCount() > 2);
+    // Typed too.
+    note->setFocus();
+    note->selectAll();
+    QTest::keyClicks(note, QString(200, QLatin1Char('w')));
+    QCOMPARE(note->horizontalScrollBar()->maximum(), 0);
 }
 
 QTEST_MAIN(MarkNotesWindowTest)
