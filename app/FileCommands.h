@@ -53,6 +53,7 @@ public:
     // What every writer of the program's windows checks and saves with: the register on view and the
     // recent registers are never written.
     const OutputGuard& outputGuard() const { return m_guard; }
+    OutputGuard& outputGuard() { return m_guard; }
 
     QMenu* recentMenu() const { return m_recentMenu; }
 

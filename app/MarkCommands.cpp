@@ -32,7 +32,7 @@ MarkCommands::~MarkCommands() {
 
 BrowserMarks& MarkCommands::marks() {
     if (!m_marks) {
-        m_marks = std::make_unique<BrowserMarks>(m_browser, m_dbPath);
+        m_marks = std::make_unique<BrowserMarks>(m_browser, m_dbPath, [this] { return m_guard.files(); });
         if (!m_marks->problem().isEmpty())
             m_view.showMessage(m_marks->available() ? RegisterView::MessageKind::Information
                                                     : RegisterView::MessageKind::Error,

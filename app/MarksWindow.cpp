@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -40,6 +42,10 @@ MarksWindow::MarksWindow(RegisterBrowser& browser, BrowserMarks& marks, DialogSe
     setObjectName(QStringLiteral("MarksWindow"));
     setWindowTitle(QStringLiteral("Marks - Tolvane County Death Records"));
     buildControls();
+    m_saveSoon = new QTimer(this);
+    m_saveSoon->setSingleShot(true);
+    m_saveSoon->setInterval(800);
+    connect(m_saveSoon, &QTimer::timeout, this, &MarksWindow::saveTypedNote);
     m_following = m_browser.follow({.orderChanged = [this] { fillList(); },
                                     .registerSwapped =
                                         [this] {
@@ -56,6 +62,8 @@ MarksWindow::MarksWindow(RegisterBrowser& browser, BrowserMarks& marks, DialogSe
 }
 
 MarksWindow::~MarksWindow() {
+    // Nothing is asked any more, but nothing typed is left unsaved that can be saved.
+    saveTypedNotes(false);
     m_following.cancel();
     m_changes.cancel();
 }
@@ -119,7 +127,8 @@ void MarksWindow::buildControls() {
 
     connect(m_star, &QCheckBox::toggled, this, &MarksWindow::starToggled);
     connect(m_status, &QComboBox::activated, this, &MarksWindow::statusChosen);
-    connect(m_saveNote, &QPushButton::clicked, this, &MarksWindow::saveNote);
+    connect(m_saveNote, &QPushButton::clicked, this, &MarksWindow::saveTypedNote);
+    connect(m_note, &QPlainTextEdit::textChanged, this, &MarksWindow::noteTyped);
     connect(m_list, &QTableWidget::cellActivated, this, [this](int row, int) { showRow(row); });
     connect(m_list, &QTableWidget::cellClicked, this, [this](int row, int) { showRow(row); });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
@@ -135,7 +144,14 @@ void MarksWindow::present() {
     activateWindow();
 }
 
+void MarksWindow::hideEvent(QHideEvent* event) {
+    saveTypedNote();
+    QDialog::hideEvent(event);
+}
+
 void MarksWindow::showRecordOnView() {
+    // What was typed for the record shown so far goes first.
+    saveTypedNote();
     const QString problem = m_marks.problem();
     m_problem->setText(problem);
     m_problem->setVisible(!problem.isEmpty());
@@ -153,8 +169,14 @@ void MarksWindow::showRecordOnView() {
         m_star->setChecked(mark && mark->star);
         m_status->setCurrentIndex(static_cast<int>(mark ? mark->status : MarkStatus::None));
     }
-    m_noteSeen = mark ? mark->note : QString();
-    m_note->setPlainText(m_noteSeen);
+    const QString note = mark ? mark->note : QString();
+    std::optional<BrowserMarks::NoteEdit> edit = m_marks.noteEditOnView();
+    // The same note of the same record stays as it is in the box, the cursor where it was.
+    const bool same = edit && m_edit && edit->registerId == m_edit->registerId && edit->key == m_edit->key &&
+                      noteText() == note;
+    m_edit = std::move(edit);
+    if (!same)
+        showNote(note);
     for (QWidget* w : {static_cast<QWidget*>(m_star), static_cast<QWidget*>(m_status),
                        static_cast<QWidget*>(m_note), static_cast<QWidget*>(m_saveNote)})
         w->setEnabled(editable);
@@ -205,22 +227,80 @@ void MarksWindow::statusChosen(int index) {
         report(m_marks.setStatusOnView(Statuses[index]));
 }
 
-void MarksWindow::saveNote() {
-    const QString typed = m_note->toPlainText();
-    const MarkWrite write = m_marks.setNoteOnView(typed, m_noteSeen);
-    if (write.outcome != MarkWrite::Outcome::Conflict) {
-        report(write);
+QString MarksWindow::noteText() const {
+    // The text as typed: toPlainText() would make a no-break space a plain one.
+    return m_note->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+}
+
+void MarksWindow::showNote(const QString& note) {
+    m_fillingNote = true;
+    m_note->setPlainText(note);
+    m_fillingNote = false;
+}
+
+void MarksWindow::noteTyped() {
+    if (m_fillingNote || !m_edit)
         return;
+    m_typed = true;
+    m_saveSoon->start();
+}
+
+void MarksWindow::saveTypedNote() { saveTypedNotes(true); }
+
+void MarksWindow::saveTypedNotes(bool ask) {
+    m_saveSoon->stop();
+    // A save tells the window of the change, which shows the record again: nothing is saved twice.
+    if (m_saving)
+        return;
+    m_saving = true;
+    if (m_typed && m_edit) {
+        m_typed = false;
+        const auto sameRecord = [this](const TypedNote& t) {
+            return t.edit.registerId == m_edit->registerId && t.edit.key == m_edit->key;
+        };
+        std::erase_if(m_unsaved, sameRecord);
+        m_unsaved.push_back({*m_edit, noteText()});
     }
-    // The other note is the one seen now; what was typed stays in the box, to be saved over it or not.
-    const QString theirs = write.stored ? write.stored->note : QString();
-    m_noteSeen = theirs;
-    m_note->setPlainText(typed);
-    m_seam.showMessage(
-        this, RegisterView::MessageKind::Information, windowTitle(),
-        QStringLiteral("Another viewer changed this note meanwhile to:\n%1\n\nYour text was not "
-                       "saved; press Save Note again to put it in place of that note.")
-            .arg(theirs.left(500)));
+    std::erase_if(m_unsaved, [this, ask](TypedNote& t) { return saveTyped(t, ask); });
+    m_saving = false;
+}
+
+// True when the typed note needs no more saving: it is saved, or the user kept another viewer's note.
+bool MarksWindow::saveTyped(TypedNote& typed, bool ask) {
+    const auto onView = [this, &typed] {
+        return m_edit && m_edit->registerId == typed.edit.registerId && m_edit->key == typed.edit.key;
+    };
+    for (;;) {
+        const MarkWrite write = m_marks.saveNote(typed.edit, typed.text);
+        const QString stored = write.stored ? write.stored->note : QString();
+        if (write.written()) {
+            m_lastFailure.clear();
+            if (onView())
+                m_edit->seen = stored;
+            return true;
+        }
+        if (write.outcome == MarkWrite::Outcome::Failed) {
+            if (ask && write.error != m_lastFailure)
+                m_seam.showMessage(this, RegisterView::MessageKind::Error, windowTitle(), write.error);
+            m_lastFailure = write.error;
+            return false;
+        }
+        // Another viewer wrote another note meanwhile: the user says which stays.
+        typed.edit.seen = stored;
+        if (onView())
+            m_edit->seen = stored;
+        const MarkKey& k = typed.edit.key;
+        if (!ask ||
+            !m_seam.askConfirm(this, windowTitle(),
+                               QStringLiteral("Another viewer changed the note of %1 meanwhile to:\n\n%2\n\n"
+                                              "Your note:\n\n%3\n\nPut your note in its place?")
+                                   .arg(recordTitle(k), stored.left(500), typed.text.left(500)),
+                               QStringLiteral("Keep My Note"))) {
+            if (onView() && noteText() == typed.text)
+                showNote(stored);
+            return true;
+        }
+    }
 }
 
 void MarksWindow::report(const MarkWrite& write) {

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include <optional>
 #include <vector>
 
 class DialogSeam;
@@ -14,6 +15,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
+class QTimer;
 class RegisterBrowser;
 
 // Edit > Marks...: the mark of the record on view (its star, status and note, changed here), and every
@@ -28,15 +30,30 @@ public:
     void present();
     // The rows the list shows, as the marks gave them.
     const std::vector<BrowserMarks::Row>& rows() const { return m_rows; }
+    // Saves what was typed in the note box and is not saved yet (see saveTypedNote).
+    void saveTypedNote();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // A note as typed for one record.
+    struct TypedNote {
+        BrowserMarks::NoteEdit edit;
+        QString text;
+    };
+
     void buildControls();
     void showRecordOnView();
     void fillList();
     void showRow(int row);
     void starToggled(bool on);
     void statusChosen(int index);
-    void saveNote();
+    void noteTyped();
+    QString noteText() const;
+    void showNote(const QString& note);
+    bool saveTyped(TypedNote& typed, bool ask);
+    void saveTypedNotes(bool ask);
     void report(const MarkWrite& write);
 
     RegisterBrowser& m_browser;
@@ -51,7 +68,17 @@ private:
     QLabel* m_count = nullptr;
     QTableWidget* m_list = nullptr;
     std::vector<BrowserMarks::Row> m_rows;
-    QString m_noteSeen; // the note of the record on view as it was shown
+    // The record whose note the box holds, and whether it holds text not saved yet. What is typed is
+    // saved a moment after the last key, and at once when another record, another register or another
+    // mark is to be shown, the window closes or the viewer exits.
+    std::optional<BrowserMarks::NoteEdit> m_edit;
+    bool m_typed = false;
+    bool m_fillingNote = false;
+    QTimer* m_saveSoon = nullptr;
+    // Typed notes not saved yet: a save that failed (a busy database) is tried again at the next one.
+    std::vector<TypedNote> m_unsaved;
+    bool m_saving = false;
+    QString m_lastFailure; // said once, until a save works again
     bool m_placed = false;
     Subscription m_following;
     Subscription m_changes;

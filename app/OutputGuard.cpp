@@ -4,10 +4,22 @@
 #include "PrintJob.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 OutputGuard::OutputGuard(DialogSeam& seam, FilesSource files) : m_seam(seam), m_files(std::move(files)) {}
+
+ProtectedFiles OutputGuard::files() const {
+    ProtectedFiles protectedFiles = m_files();
+    protectedFiles.addMarksDatabase(m_marksDatabase);
+    return protectedFiles;
+}
+
+void OutputGuard::protectMarksDatabase(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    m_marksDatabase.assign(native.constData(), static_cast<std::size_t>(native.size()));
+}
 
 QString OutputGuard::suggestion(const QString& suggested) const {
     QString proposed = suggested;
@@ -26,10 +38,10 @@ QString OutputGuard::suggestion(const QString& suggested) const {
 
 DialogSeam::FileCheck OutputGuard::check(QWidget* parent) const {
     return [this, parent](const QString& path) {
-        const std::optional<std::string> reg = files().match(path);
-        if (reg)
-            tell(parent, path, {SaveResult::Status::Protected, {}, *reg});
-        return !reg;
+        const std::optional<SaveResult> refused = refusal(path, files());
+        if (refused)
+            tell(parent, path, *refused);
+        return !refused;
     };
 }
 

@@ -7,14 +7,15 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 class QPrinter;
 class QWidget;
 
 // What every writer of the program's windows shares: the files none of them may write (the register on
-// view and the recent registers), the check a save dialog makes before it takes a file, and one way to
-// save (saveFile, SafeSave.h) and to report a failure. A window that writes files is given the guard of
-// the main window:
+// view, the recent registers and the marks database), the check a save dialog makes before it takes a file,
+// and one way to save (saveFile, SafeSave.h) and to report a failure. A window that writes files is given the
+// guard of the main window:
 //
 //     const std::optional<QString> path = m_seam.askSaveFileName(this, title, m_guard.suggestion(name),
 //                                                                 filter, nullptr, m_guard.check(this));
@@ -28,8 +29,11 @@ public:
 
     OutputGuard(DialogSeam& seam, FilesSource files);
 
-    // The protected files as they are now.
-    ProtectedFiles files() const { return m_files(); }
+    // The protected files as they are now: files's and the marks database.
+    ProtectedFiles files() const;
+    // The research marks database (and the files SQLite keeps beside it), which no writer may write
+    // whether it is open or not.
+    void protectMarksDatabase(const QString& path);
     // suggested, or a free name beside it when that is a protected file. A folder the user may not
     // write (the installed sample's) gives way to the user's documents folder, or home.
     QString suggestion(const QString& suggested) const;
@@ -45,4 +49,5 @@ public:
 private:
     DialogSeam& m_seam;
     FilesSource m_files;
+    std::string m_marksDatabase;
 };

@@ -72,8 +72,8 @@ QPrinter* PrintJob::begin() {
     if (m_settings.outputFormat() == QPrinter::PdfFormat)
         m_target = m_settings.outputFileName();
     if (!m_target.isEmpty()) {
-        if (const std::optional<std::string> reg = m_protectedFiles.match(m_target)) {
-            m_error = messages::cannotWrite(m_target, {SaveResult::Status::Protected, {}, *reg}).forDisplay();
+        if (const std::optional<SaveResult> refused = refusal(m_target, m_protectedFiles)) {
+            m_error = messages::cannotWrite(m_target, *refused).forDisplay();
             return nullptr;
         }
         m_pages =

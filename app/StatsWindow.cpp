@@ -274,7 +274,7 @@ RecordList StatsWindow::countedRecords(const RecordSet& set) const {
     // Counted in file order (groups are labelled by the form met first), each record once.
     std::sort(ordinals.begin(), ordinals.end());
     ordinals.erase(std::unique(ordinals.begin(), ordinals.end()), ordinals.end());
-    const RecordList& fileOrder = m_browser.loadedRegister().fileOrder;
+    const RecordList& fileOrder = m_browser.currentRegister().fileOrder();
     const bool allCauses = m_causeGroup->currentIndex() <= 0;
     const std::string group = cp1252::encode(m_causeGroup->currentText());
     records.reserve(ordinals.size());

@@ -94,8 +94,10 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     m_files->started(started);
     placePrintGroupButtons(m_controls);
     connectControls();
+    const QString marksDatabase = MarkDatabase::defaultPath();
+    m_files->outputGuard().protectMarksDatabase(marksDatabase);
     m_marks = std::make_unique<MarkCommands>(*this, *m_menu, *this, m_browser, *m_seam,
-                                             m_files->outputGuard(), MarkDatabase::defaultPath());
+                                             m_files->outputGuard(), marksDatabase);
     m_files->setResearchNotes([this] { return m_marks->researchNotes(); });
     m_find = std::make_unique<FindCommands>(*this, *m_menu, m_browser, [this](const MarkFilter& filter) {
         return m_marks->marks().markedOrdinals(filter);

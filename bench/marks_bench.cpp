@@ -5,8 +5,8 @@
 #include "Collation.h"
 #include "Import.h"
 #include "MarkDatabase.h"
+#include "Register.h"
 #include "RegisterFile.h"
-#include "RegisterIdentity.h"
 #include "RegisterMarks.h"
 
 #include <benchmark/benchmark.h>
@@ -42,7 +42,7 @@ struct Setup {
         RegisterReadResult read = readRegisterFile(QString::fromStdString(registerPath()));
         if (!read.text)
             throw std::runtime_error("cannot read " + registerPath() + " (build the target bench-registers)");
-        registerId = registerContentId(read.text->view());
+        registerId = Register::contentIdOf(read.text->view());
         reg = LoadRecords(read.text->view(), collation);
         db = std::make_unique<MarkDatabase>(dir.filePath(QStringLiteral("marks.sqlite")));
         std::mt19937 random(1892);
@@ -165,10 +165,11 @@ void BM_OpenMarks(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenMarks)->Unit(benchmark::kMillisecond);
 
-// Once per register opened: its identity, read from the file as the viewer reads it.
+// Once per register opened: its identity, from the text the import reads.
 void BM_RegisterIdentity(benchmark::State& state) {
+    const RegisterReadResult read = readRegisterFile(QString::fromStdString(registerPath()));
     for (auto _ : state)
-        benchmark::DoNotOptimize(registerContentIdOfFile(registerPath()));
+        benchmark::DoNotOptimize(Register::contentIdOf(read.text->view()));
 }
 BENCHMARK(BM_RegisterIdentity)->Unit(benchmark::kMillisecond);
 

@@ -61,7 +61,7 @@ void RegisterBrowser::cbMonthChange() { m_searchStart = 0; }
 void RegisterBrowser::btnGoClick() {
     const std::string book = std::to_string(m_view.bookIndex() + 1);
     const std::string page = goPageText(cp1252::encode(m_view.boxText(ctl::cbPage)));
-    if (pageOutOfRange(page, m_register->pages)) {
+    if (pageOutOfRange(page, m_register->contents().pages)) {
         m_view.showMessage(RegisterView::MessageKind::Error, messages::numberOutOfPageRange());
         m_view.selectBoxItem(ctl::cbPage, pageItemFor(cp1252::encode(m_values[RowPage])));
         return;

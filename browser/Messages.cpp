@@ -65,9 +65,12 @@ UserMessage cannotWrite(const QString& path, const SaveResult& result) {
     message.fixed(QStringLiteral("Cannot write ")).inserted(path);
     if (result.status != SaveResult::Status::Protected)
         return message.fixed(QStringLiteral(": ") + result.reason);
-    const std::string& reg = result.protectedPath;
-    return message.fixed(QStringLiteral(": it is the register "))
-        .inserted(QFile::decodeName(QByteArray(reg.data(), static_cast<qsizetype>(reg.size()))))
+    const std::string& file = result.protectedPath;
+    const QString kind[] = {QStringLiteral(": it is the register "),
+                            QStringLiteral(": it is the marks database "),
+                            QStringLiteral(": it is a file of the marks database ")};
+    return message.fixed(kind[static_cast<int>(result.protectedKind)])
+        .inserted(QFile::decodeName(QByteArray(file.data(), static_cast<qsizetype>(file.size()))))
         .fixed(QStringLiteral(", which is never overwritten. Please choose another file."));
 }
 

@@ -23,7 +23,8 @@ UserMessage numberOutOfPageRange();
 UserMessage bookDoesNotContainPage(const QString& book, int page);
 UserMessage printListEmpty();
 // The message a failed save shows (see saveFile), for every writer alike: "Cannot write PATH: REASON";
-// a target that is a register names that register.
+// a target that is a register names that register, one that is the marks database or one of its side
+// files names the database.
 UserMessage cannotWrite(const QString& path, const SaveResult& result);
 
 } // namespace messages

@@ -12,7 +12,6 @@ void PersonFinder::follow() const {
     if (m_registerGeneration != m_browser.registerGeneration()) {
         m_registerGeneration = m_browser.registerGeneration();
         m_orderGeneration = m_browser.orderGeneration();
-        m_index.reset();
         m_searched = false;
         m_matches.clear();
         return;
@@ -47,15 +46,14 @@ std::optional<CriteriaProblem> PersonFinder::search(const PersonCriteria& criter
         return problem;
     // Everything is made aside and put in place at the end without allocating, so a search that runs
     // out of memory leaves the last one as it was (an index once built stays: it is whole).
-    const LoadedRegister& reg = m_browser.loadedRegister();
-    if (!m_index)
-        m_index.emplace(reg.fileOrder);
+    const Register& reg = m_browser.currentRegister();
+    PersonIndex& index = reg.index<PersonIndex>([&reg] { return PersonIndex(reg.fileOrder()); });
     const RecordList& records = m_browser.records();
     std::vector<std::uint32_t> ordinals;
     ordinals.reserve(records.size());
     for (PDeathRecord rec : records)
         ordinals.push_back(rec->Ordinal);
-    const std::vector<int> positions = m_index->search(PersonIndex::prepare(criteria), ordinals);
+    const std::vector<int> positions = index.search(PersonIndex::prepare(criteria), ordinals);
     std::vector<bool> kept;
     if (among) {
         kept.assign(ordinals.size(), false);
@@ -88,7 +86,7 @@ const std::vector<PersonFinder::Match>& PersonFinder::matches() const {
 }
 
 PDeathRecord PersonFinder::record(const Match& match) const {
-    const RecordList& fileOrder = m_browser.loadedRegister().fileOrder;
+    const RecordList& fileOrder = m_browser.currentRegister().fileOrder();
     return match.ordinal < fileOrder.size() ? fileOrder[match.ordinal] : nullptr;
 }
 

@@ -10,8 +10,8 @@
 
 class RegisterBrowser;
 
-// The person search of a register browser: the search index of the register (built on the first
-// search, dropped when another register is put in place), the last criteria and their matches.
+// The person search of a register browser: the last criteria and their matches, found through the
+// register's search index (built on its first search, kept with the register).
 // Matches are kept as records, so after a sort they are the same records in the new order.
 class PersonFinder {
 public:
@@ -60,7 +60,6 @@ private:
 
     RegisterBrowser& m_browser;
     PersonCriteria m_criteria;
-    mutable std::optional<PersonIndex> m_index;
     mutable bool m_searched = false;
     mutable std::vector<Match> m_matches;
     mutable std::uint64_t m_registerGeneration = 0;

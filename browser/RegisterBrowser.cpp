@@ -11,12 +11,11 @@
 #include <QFile>
 
 #include <algorithm>
-#include <new>
 
 RegisterBrowser::RegisterBrowser(RegisterView& view, Options options)
     : m_view(view), m_options(std::move(options)),
       m_collation(std::make_unique<Collation>(m_options.localeName)),
-      m_register(std::make_shared<LoadedRegister>()) {
+      m_register(std::make_shared<Register>()) {
     m_letterTargets.fill(-1);
     addOwnRecordSetSources();
 }
@@ -24,37 +23,20 @@ RegisterBrowser::RegisterBrowser(RegisterView& view, Options options)
 // ---- life cycle ----------------------------------------------------------------------------------
 
 RegisterBrowser::LoadResult RegisterBrowser::load(const std::string& path, const QString& name,
-                                                  std::shared_ptr<LoadedRegister>& loaded,
-                                                  const AcceptText& accept, bool sayWhy) {
-    LoadResult result;
-    int error = 0; // the system's reason a file could not be opened
-    try {
-        RegisterReadResult read = readRegisterFile(path, m_options.reading);
-        if (!read.text) {
-            result.failure = read.failure;
-            error = read.error;
-        } else if (accept && !accept(read.text->view())) {
-            result.declined = true;
-        } else {
-            const auto progress = [&](std::size_t done, std::size_t total) {
-                m_view.loadProgress(name, done, total);
-            };
-            loaded = LoadRecords(*read.text, *m_collation, progress);
-            // Records made from a file that another program cut short or rewrote meanwhile are not
-            // the register's.
-            if (!read.text->intact()) {
-                loaded.reset();
-                result.failure = RegisterReadResult::Failure::Changed;
-            }
-            read.text.reset();
-        }
-    } catch (const std::bad_alloc&) {
-        loaded.reset();
-        result.failure = RegisterReadResult::Failure::OutOfMemory;
-    }
+                                                  std::shared_ptr<Register>& loaded, const AcceptText& accept,
+                                                  bool sayWhy) {
+    Register::OpenOptions options;
+    options.reading = m_options.reading;
+    options.accept = accept;
+    options.progress = [&](std::size_t done, std::size_t total) { m_view.loadProgress(name, done, total); };
+    Register::Opened opened = Register::open(path, *m_collation, options);
     m_view.loadFinished();
+    LoadResult result;
+    result.failure = opened.failure;
+    result.declined = opened.declined;
+    loaded = std::move(opened.reg);
     if (result.failure != RegisterReadResult::Failure::None) {
-        result.message = messages::cannotOpenFile(name, result.failure, sayWhy ? error : 0);
+        result.message = messages::cannotOpenFile(name, result.failure, sayWhy ? opened.error : 0);
         m_view.showMessage(RegisterView::MessageKind::Error, result.message);
     }
     return result;
@@ -68,22 +50,22 @@ RegisterBrowser::LoadResult RegisterBrowser::FormCreate() {
         const QByteArray encoded = QFile::encodeName(m_options.fileName);
         path.assign(encoded.constData(), static_cast<std::size_t>(encoded.size()));
     }
-    std::shared_ptr<LoadedRegister> loaded;
+    std::shared_ptr<Register> loaded;
     // The register of the working folder that cannot be opened at start is "Cannot open file
     // Obitra.mrv." as it has always been; a register named by the user is told with the reason.
     const LoadResult result = load(path, m_options.fileName, loaded, {}, !m_options.filePath.empty());
     // A register that cannot be read leaves the window open with no records.
     const Swap swap(*this);
-    install(loaded ? std::move(loaded) : std::make_shared<LoadedRegister>());
+    install(loaded ? std::move(loaded) : std::make_shared<Register>());
     m_fileName = m_options.fileName;
     m_filePath = path;
     swapped();
     return result;
 }
 
-void RegisterBrowser::install(std::shared_ptr<LoadedRegister> loaded) {
+void RegisterBrowser::install(std::shared_ptr<Register> loaded) {
     m_register = std::move(loaded);
-    const LoadedRegister& reg = *m_register;
+    const LoadedRegister& reg = m_register->contents();
     m_records = reg.fileOrder;
     m_curRecord = nullptr;
     m_curIndex = 0;
@@ -152,15 +134,19 @@ void RegisterBrowser::showFirstInNameOrder() {
 
 RegisterBrowser::LoadResult RegisterBrowser::OpenRegister(const std::string& path, const QString& name,
                                                           const AcceptText& accept) {
-    std::shared_ptr<LoadedRegister> loaded;
+    std::shared_ptr<Register> loaded;
     const LoadResult result = load(path, name, loaded, accept);
-    if (!result.ok())
-        return result;
+    if (result.ok())
+        OpenRegister(std::move(loaded), name);
+    return result;
+}
+
+void RegisterBrowser::OpenRegister(std::shared_ptr<Register> reg, const QString& name) {
     const Swap swap(*this);
     btnClearPLClick();
-    install(std::move(loaded));
+    m_filePath = reg->path();
+    install(std::move(reg));
     m_fileName = name;
-    m_filePath = path;
     for (int row = 0; row < RecordRowCount; ++row)
         setValue(row, QString());
     m_view.setLabelText(ctl::RecordNumber, QString());
@@ -169,7 +155,6 @@ RegisterBrowser::LoadResult RegisterBrowser::OpenRegister(const std::string& pat
     showFirstInNameOrder();
     btnNewSearchClick();
     swapped();
-    return result;
 }
 
 void RegisterBrowser::FormClose() {
@@ -177,7 +162,7 @@ void RegisterBrowser::FormClose() {
     m_records.clear();
     m_curRecord = nullptr;
     btnClearPLClick();
-    m_register = std::make_shared<LoadedRegister>();
+    m_register = std::make_shared<Register>();
     ++m_registerGeneration;
     orderChanged();
     swapped();
@@ -258,7 +243,7 @@ SheetTexts RegisterBrowser::shownTexts() const { return SheetTexts::withFixedCap
 // ---- sort orders ---------------------------------------------------------------------------------
 
 void RegisterBrowser::SortBy(int tab) {
-    sortRecords(m_records, *m_register, tab, *m_collation, [this] { m_view.keepAlive(); });
+    sortRecords(m_records, m_register->contents(), tab, *m_collation, [this] { m_view.keepAlive(); });
     m_deathKeys.assign(m_records);
     orderChanged();
 }
@@ -279,8 +264,8 @@ void RegisterBrowser::tell(std::function<void()> BrowserEvents::*event) {
 }
 
 int RegisterBrowser::positionOf(std::uint32_t ordinal) const {
-    if (m_positionOf.size() != m_register->fileOrder.size()) {
-        m_positionOf.assign(m_register->fileOrder.size(), -1);
+    if (m_positionOf.size() != m_register->size()) {
+        m_positionOf.assign(m_register->size(), -1);
         for (std::size_t p = 0; p < m_records.size(); ++p)
             if (m_records[p]->Ordinal < m_positionOf.size())
                 m_positionOf[m_records[p]->Ordinal] = static_cast<int>(p);
@@ -295,7 +280,7 @@ int RegisterBrowser::pageItemFor(std::string_view page) {
     if (known != m_pageItemOf.end())
         return known->second;
     int item = -1;
-    const std::vector<std::string_view>& pages = m_register->pages;
+    const std::vector<std::string_view>& pages = m_register->contents().pages;
     for (std::size_t i = 0; i < pages.size(); ++i)
         if (m_collation->equal(pages[i], page)) {
             item = static_cast<int>(i);

@@ -4,10 +4,10 @@
 #include "Collation.h"
 #include "DateSearch.h"
 #include "Finds.h"
-#include "LoadedRegister.h"
 #include "RecordRows.h"
 #include "RecordSet.h"
 #include "RecordSetSources.h"
+#include "Register.h"
 #include "RegisterFile.h"
 #include "RegisterTitle.h"
 #include "RegisterView.h"
@@ -67,6 +67,9 @@ public:
     // been read, before it is imported: false leaves everything as it was, with no message.
     using AcceptText = std::function<bool(std::string_view text)>;
     LoadResult OpenRegister(const std::string& path, const QString& name, const AcceptText& accept = {});
+    // Puts a register opened elsewhere (Register::open, an import) in place of the one on view, as
+    // OpenRegister does once it has read one; name is the register as messages name it.
+    void OpenRegister(std::shared_ptr<Register> reg, const QString& name);
 
     // Sort orders.
     void PageControl1Change();
@@ -159,9 +162,10 @@ public:
     // What the record view shows now: the window caption and the twenty value texts.
     SheetTexts shownTexts() const;
     const Collation& collation() const { return *m_collation; }
-    const LoadedRegister& loadedRegister() const { return *m_register; }
-    // The register on view, for whoever keeps something made from its records: holding it keeps them.
-    std::shared_ptr<const LoadedRegister> sharedRegister() const { return m_register; }
+    // The register on view (one without records when none could be read).
+    const Register& currentRegister() const { return *m_register; }
+    // The same, for whoever keeps something made from its records: holding it keeps them.
+    RegisterPtr sharedRegister() const { return m_register; }
     const DeathKeyWalk& deathKeys() const { return m_deathKeys; }
 
     // The position of a record (by its Ordinal) in the current order, -1 for none. The table behind
@@ -183,9 +187,9 @@ public:
 
 private:
     // sayWhy: a file that cannot be opened at all is named with the system's reason under it.
-    LoadResult load(const std::string& path, const QString& name, std::shared_ptr<LoadedRegister>& loaded,
+    LoadResult load(const std::string& path, const QString& name, std::shared_ptr<Register>& loaded,
                     const AcceptText& accept = {}, bool sayWhy = true);
-    void install(std::shared_ptr<LoadedRegister> loaded);
+    void install(std::shared_ptr<Register> loaded);
     void showFirstInNameOrder();
     void moveTo(int index);
     void showAt(int index);
@@ -218,7 +222,7 @@ private:
     Options m_options;
     std::unique_ptr<Collation> m_collation;
 
-    std::shared_ptr<LoadedRegister> m_register;
+    std::shared_ptr<Register> m_register;
     QString m_fileName;
     std::string m_filePath;
     RecordList m_records;

@@ -9,17 +9,11 @@ bool RelatedFinder::Related::empty() const {
                        [](const std::vector<int>& g) { return g.empty(); });
 }
 
-RelatedFinder::RelatedFinder(const RegisterBrowser& browser)
-    : m_browser(browser), m_registerGeneration(browser.registerGeneration()) {}
+RelatedFinder::RelatedFinder(const RegisterBrowser& browser) : m_browser(browser) {}
 
 const RelatedIndex& RelatedFinder::index() const {
-    if (m_registerGeneration != m_browser.registerGeneration()) {
-        m_registerGeneration = m_browser.registerGeneration();
-        m_index.reset();
-    }
-    if (!m_index)
-        m_index = RelatedIndex::build(m_browser.loadedRegister().fileOrder);
-    return *m_index;
+    const Register& reg = m_browser.currentRegister();
+    return reg.index<RelatedIndex>([&reg] { return RelatedIndex::build(reg.fileOrder()); });
 }
 
 RelatedRecords RelatedFinder::relatedTo(std::uint32_t ordinal) const { return index().find(ordinal); }
@@ -37,7 +31,10 @@ RelatedFinder::Related RelatedFinder::relatedAt(int position) const {
 }
 
 bool RelatedFinder::isBuilt() const {
-    return m_index.has_value() && m_registerGeneration == m_browser.registerGeneration();
+    return m_browser.currentRegister().builtIndex<RelatedIndex>() != nullptr;
 }
 
-std::size_t RelatedFinder::memoryBytes() const { return isBuilt() ? m_index->memoryBytes() : 0; }
+std::size_t RelatedFinder::memoryBytes() const {
+    const RelatedIndex* index = m_browser.currentRegister().builtIndex<RelatedIndex>();
+    return index ? index->memoryBytes() : 0;
+}

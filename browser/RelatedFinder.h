@@ -10,10 +10,10 @@
 class RegisterBrowser;
 
 // The related records of a register browser's records. The index behind them is built on the first
-// question, not with the register (most sessions never ask), and dropped when another register is put
-// in place. Answers are worked out afresh for each question, so they always follow the current order.
-// When memory runs out (std::bad_alloc) in a question, nothing has changed: an index is put in place
-// only once it is whole, and the next question builds it again.
+// question, not with the register (most sessions never ask), and kept with the register (Register::index).
+// Answers are worked out afresh for each question, so they always follow the current order. When memory runs
+// out (std::bad_alloc) in a question, nothing has changed: an index is put in place only once it is whole,
+// and the next question builds it again.
 class RelatedFinder {
 public:
     // The related records of one record, numbered by the current order.
@@ -47,6 +47,4 @@ private:
     const RelatedIndex& index() const;
 
     const RegisterBrowser& m_browser;
-    mutable std::optional<RelatedIndex> m_index;
-    mutable std::uint64_t m_registerGeneration = 0;
 };

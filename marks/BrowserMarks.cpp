@@ -2,13 +2,23 @@
 
 #include "MarksCsvFile.h"
 #include "RegisterBrowser.h"
-#include "RegisterIdentity.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-BrowserMarks::BrowserMarks(RegisterBrowser& browser, const QString& dbPath)
-    : m_browser(browser), m_db(dbPath) {
+namespace {
+
+MarkDatabase::Options options(const BrowserMarks::Registers& registers) {
+    MarkDatabase::Options o;
+    if (registers)
+        o.registers = registers();
+    return o;
+}
+
+} // namespace
+
+BrowserMarks::BrowserMarks(RegisterBrowser& browser, const QString& dbPath, Registers registers)
+    : m_browser(browser), m_registers(std::move(registers)), m_db(dbPath, options(m_registers)) {
     openRegister();
     m_following = m_browser.follow({.registerSwapped = [this] {
         openRegister();
@@ -26,25 +36,27 @@ BrowserMarks::BrowserMarks(RegisterBrowser& browser, const QString& dbPath)
 BrowserMarks::~BrowserMarks() = default;
 
 RegisterMarks* BrowserMarks::current() const {
-    return m_for.get() == &m_browser.loadedRegister() ? m_marks.get() : nullptr;
+    return m_for.get() == &m_browser.currentRegister() ? m_marks.get() : nullptr;
 }
 
 void BrowserMarks::openRegister() {
     m_marks.reset();
     m_for = m_browser.sharedRegister();
     m_registerProblem.clear();
+    if (m_registers)
+        m_db.giveUpIfRegister(m_registers());
     if (m_db.access() == MarkDatabase::Access::Unavailable || !m_browser.hasRecords())
         return;
-    const std::string& path = m_browser.filePath();
-    const std::optional<QString> id = registerContentIdOfFile(path);
-    if (!id) {
+    // The register is named by the bytes it was read from, never by what its file holds now.
+    const Register& reg = *m_for;
+    if (!reg.fromRegularFile()) {
         m_registerProblem = QStringLiteral("Marks are kept only for a register in a regular file.");
         return;
     }
     const QString location =
-        QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).canonicalFilePath();
-    auto marks = std::make_unique<RegisterMarks>(m_db, m_db.registerFor(*id, location),
-                                                 m_browser.loadedRegister().fileOrder);
+        QFileInfo(QFile::decodeName(QByteArray::fromStdString(reg.path()))).canonicalFilePath();
+    auto marks =
+        std::make_unique<RegisterMarks>(m_db, m_db.registerFor(reg.contentId(), location), reg.fileOrder());
     if (!marks->loadError().isEmpty()) {
         m_registerProblem = marks->loadError();
         return;
@@ -92,6 +104,28 @@ MarkWrite BrowserMarks::setStatusOnView(MarkStatus status) {
 
 MarkWrite BrowserMarks::setNoteOnView(const QString& note, const QString& noteSeen) {
     return onView([&](std::uint32_t o) { return current()->setNote(o, note, noteSeen); });
+}
+
+std::optional<BrowserMarks::NoteEdit> BrowserMarks::noteEditOnView() const {
+    const PDeathRecord rec = m_browser.curRecord();
+    RegisterMarks* marks = current();
+    if (!marks || !rec || !marks->writable())
+        return std::nullopt;
+    const Mark* mark = marks->markOf(rec->Ordinal);
+    return NoteEdit{marks->registerId(), RegisterMarks::keyOf(*rec), mark ? mark->note : QString()};
+}
+
+MarkWrite BrowserMarks::saveNote(const NoteEdit& edit, const QString& text) {
+    const MarkChange change{{}, {}, text, edit.seen};
+    // The register on view keeps its copy of the marks as the database has them; another register's
+    // marks are only in the database.
+    RegisterMarks* marks = current();
+    const MarkWrite w = marks && marks->registerId() == edit.registerId
+                            ? marks->change(edit.key, change)
+                            : m_db.change(edit.registerId, edit.key, change);
+    if (w.outcome != MarkWrite::Outcome::Failed)
+        changed();
+    return w;
 }
 
 std::vector<BrowserMarks::Row> BrowserMarks::rows(const MarkFilter& filter) {

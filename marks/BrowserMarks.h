@@ -1,10 +1,11 @@
 #pragma once
 
 #include "CsvWriter.h"
-#include "LoadedRegister.h"
 #include "Mark.h"
 #include "MarkDatabase.h"
+#include "ProtectedFiles.h"
 #include "RecordSet.h"
+#include "Register.h"
 #include "RegisterMarks.h"
 #include "SafeSave.h"
 #include "Subscribers.h"
@@ -35,9 +36,14 @@ public:
         Mark mark;
     };
 
+    // The files the marks database and its side files must never be: the register on view and the recent
+    // registers, as they are now.
+    using Registers = std::function<ProtectedFiles()>;
+
     // Opens the database at dbPath (created when absent) for the browser's register. The browser must
-    // outlive this.
-    BrowserMarks(RegisterBrowser& browser, const QString& dbPath);
+    // outlive this. A database that is, or whose side files are, one of registers is not opened; when
+    // another register put in place makes it so, it is given up.
+    BrowserMarks(RegisterBrowser& browser, const QString& dbPath, Registers registers = {});
     ~BrowserMarks();
     BrowserMarks(const BrowserMarks&) = delete;
     BrowserMarks& operator=(const BrowserMarks&) = delete;
@@ -58,6 +64,21 @@ public:
     MarkWrite setStatusOnView(MarkStatus status);
     // The note is replaced only when the database still holds noteSeen (see RegisterMarks::setNote).
     MarkWrite setNoteOnView(const QString& note, const QString& noteSeen);
+
+    // A note as the user edits it: of which record (named by its register and key, so that it can be
+    // saved once another record or another register is on view) and the note it held when it was last
+    // shown or saved.
+    struct NoteEdit {
+        QString registerId;
+        MarkKey key;
+        QString seen;
+    };
+    // The note of the record on view, to edit; nothing when no record is on view or marks cannot be
+    // changed.
+    std::optional<NoteEdit> noteEditOnView() const;
+    // Saves text as the edit's record's note, only when the database still holds edit.seen (otherwise
+    // the outcome is Conflict and stored holds the other note, which a new edit may then replace).
+    MarkWrite saveNote(const NoteEdit& edit, const QString& text);
 
     // The marked records meeting the filter in the browser's current order, then the marks that fit no
     // record. Takes in first what another viewer wrote since.
@@ -90,9 +111,10 @@ private:
     void changed();
 
     RegisterBrowser& m_browser;
+    Registers m_registers;
     MarkDatabase m_db;
     std::unique_ptr<RegisterMarks> m_marks;
-    std::shared_ptr<const LoadedRegister> m_for; // the register m_marks were read for, kept while they are
+    RegisterPtr m_for; // the register m_marks were read for, kept while they are
     QString m_registerProblem;
     Subscribers<std::function<void()>> m_listeners;
     Subscription m_following;

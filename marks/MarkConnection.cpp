@@ -1,13 +1,22 @@
 #include "MarkConnection.h"
 
+#include "MarkFiles.h"
 #include "MarkSql.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <QUrl>
 
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace marksql;
 
@@ -17,6 +26,8 @@ QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 const QString NotShown =
     QStringLiteral("Marks are not shown and cannot be saved; the file is left as it is.");
+const QString NotShownFiles =
+    QStringLiteral("Marks are not shown and cannot be saved; the files are left as they are.");
 const QString ShownOnly = QStringLiteral("Marks are shown but cannot be changed.");
 
 QString readOnlyText(const QString& path) {
@@ -25,6 +36,37 @@ QString readOnlyText(const QString& path) {
 
 QString cannotOpenText(const QString& path, const QString& why) {
     return QStringLiteral("The marks database %1 cannot be opened (%2). ").arg(shown(path), why) + NotShown;
+}
+
+QString notMarksText(const QString& path) {
+    return QStringLiteral("%1 is not a marks database. ").arg(shown(path)) + NotShown;
+}
+
+// Why the files at path are not opened, for the user.
+QString refusalText(const QString& path, const markfiles::Verdict& v) {
+    using State = markfiles::Verdict::State;
+    switch (v.state) {
+    case State::IsRegister:
+        if (v.file == path)
+            return QStringLiteral("The marks database %1 is the register %2, which is never written. ")
+                       .arg(shown(path), shown(v.registerPath)) +
+                   NotShown;
+        return QStringLiteral("The marks database %1 cannot be used: %2 beside it is the register %3, which "
+                              "is never written. ")
+                   .arg(shown(path), shown(v.file), shown(v.registerPath)) +
+               NotShownFiles;
+    case State::NotAFile:
+        return QStringLiteral("The marks database %1 is not a file. ").arg(shown(path)) + NotShown;
+    case State::NotMarks: return notMarksText(path);
+    case State::ForeignSide:
+        return QStringLiteral("The marks database %1 cannot be used: %2 beside it is no file SQLite made "
+                              "for it. ")
+                   .arg(shown(path), shown(v.file)) +
+               NotShownFiles;
+    case State::Missing:
+    case State::MarksDatabase: break;
+    }
+    return QString();
 }
 
 // The first format: where each register's versions were seen, and the marks.
@@ -52,20 +94,43 @@ const char* const Schema[] = {
 struct Header {
     qint64 version = 0;
     qint64 applicationId = 0;
-    qint64 objects = 0;
 };
 
-// One statement, so that all three come from the same state of the file even while another viewer
-// is creating it.
+// One statement, so that both come from the same state of the file.
 std::optional<Header> readHeader(const QSqlDatabase& db, QSqlError& error) {
     QSqlQuery q(db);
     if (!run(q, "SELECT (SELECT user_version FROM pragma_user_version), (SELECT application_id FROM "
-                "pragma_application_id), (SELECT count(*) FROM sqlite_master)") ||
+                "pragma_application_id)") ||
         !q.next()) {
         error = q.lastError();
         return std::nullopt;
     }
-    return Header{q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toLongLong()};
+    return Header{q.value(0).toLongLong(), q.value(1).toLongLong()};
+}
+
+bool statOf(const QString& path, struct stat& st) {
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+bool sameState(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// Gives the finished file at from the name to, unless a file took that name meanwhile (another viewer
+// made the database first: then that one is used). False when neither happened.
+bool publish(const QString& from, const QString& to) {
+    const QByteArray source = QFile::encodeName(from), target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EEXIST)
+        return true;
+    // A file system that cannot rename without replacing may still link.
+    if (::link(source.constData(), target.constData()) == 0 || errno == EEXIST)
+        return true;
+    // One that cannot link either (FAT): the name is taken unless it was meanwhile.
+    struct stat st {};
+    return ::stat(target.constData(), &st) == 0 || ::rename(source.constData(), target.constData()) == 0;
 }
 
 } // namespace
@@ -103,6 +168,24 @@ QString MarkConnection::writeFailure(const QSqlError& error) const {
     }
 }
 
+bool MarkConnection::unchangedSinceOpened() const {
+    if (!m_unlocked)
+        return true;
+    struct stat now {};
+    return statOf(m_path, now) && sameState(now, m_opened) &&
+           !QFileInfo::exists(markfiles::sideFiles(m_path)[0]);
+}
+
+bool MarkConnection::giveUpIfRegister(const ProtectedFiles& registers) {
+    if (m_access == Access::Unavailable)
+        return false;
+    const std::optional<markfiles::Verdict> reg = markfiles::registerAmong(m_path, registers);
+    if (!reg)
+        return false;
+    unavailable(refusalText(m_path, *reg));
+    return true;
+}
+
 void MarkConnection::disconnect() {
     if (m_connection.isEmpty())
         return;
@@ -114,8 +197,9 @@ void MarkConnection::disconnect() {
     m_connection.clear();
 }
 
-QString MarkConnection::connect(Mode mode) {
+QString MarkConnection::connect(Mode mode, const QString& path) {
     disconnect();
+    const QString file = path.isEmpty() ? m_path : path;
     static std::atomic<int> connections{0};
     m_connection = QStringLiteral("mrv-marks-%1").arg(++connections);
     QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
@@ -125,13 +209,12 @@ QString MarkConnection::connect(Mode mode) {
     if (mode != Mode::ReadWrite)
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
     if (mode == Mode::Immutable) {
-        // A file in a folder this user cannot write: SQLite cannot make the index of a WAL file beside it,
-        // and reads the main file alone, as it is, when told that nobody changes it.
+        // Read as it lies, when nobody changes it: SQLite then takes no locks and makes no files beside it.
         options += QStringLiteral(";QSQLITE_OPEN_URI");
-        d.setDatabaseName(QUrl::fromLocalFile(m_path).toString(QUrl::FullyEncoded) +
+        d.setDatabaseName(QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) +
                           QStringLiteral("?immutable=1"));
     } else {
-        d.setDatabaseName(m_path);
+        d.setDatabaseName(file);
     }
     d.setConnectOptions(options);
     return d.open() ? QString() : reason(d.lastError());
@@ -143,8 +226,18 @@ void MarkConnection::unavailable(const QString& problem) {
     disconnect();
 }
 
+QString MarkConnection::connectReadOnly() {
+    disconnect();
+    // With no WAL beside it, no other program has the file open now.
+    const std::array<QString, 3> sides = markfiles::sideFiles(m_path);
+    m_unlocked = m_options.leaveNothing && !QFileInfo::exists(sides[0]) && !QFileInfo::exists(sides[1]) &&
+                 statOf(m_path, m_opened);
+    m_immutable = m_immutable || m_unlocked;
+    return connect(m_immutable ? Mode::Immutable : Mode::ReadOnly);
+}
+
 void MarkConnection::reopenReadOnly(const QString& problem) {
-    if (const QString error = connect(m_immutable ? Mode::Immutable : Mode::ReadOnly); !error.isEmpty())
+    if (const QString error = connectReadOnly(); !error.isEmpty())
         return unavailable(cannotOpenText(m_path, error));
     m_access = Access::ReadOnly;
     m_problem = problem;
@@ -163,34 +256,40 @@ void MarkConnection::unreadable(const QSqlError& error) {
 }
 
 void MarkConnection::open() {
-    const QFileInfo file(m_path);
-    const bool exists = file.exists();
-    if (!exists && !m_options.create) {
+    using State = markfiles::Verdict::State;
+    markfiles::Verdict files = markfiles::check(m_path, m_options.registers, ApplicationId);
+    if (files.state == State::Missing && !m_options.write) {
         m_absent = true;
         m_access = Access::ReadOnly;
         return;
     }
-    if (exists && !file.isFile())
-        return unavailable(QStringLiteral("The marks database %1 is not a file. ").arg(shown(m_path)) +
-                           NotShown);
-    if (!exists && !QDir().mkpath(file.absolutePath()))
-        return unavailable(
-            QStringLiteral(
-                "The marks database %1 cannot be created: its folder cannot be made. Marks cannot be "
-                "saved.")
-                .arg(shown(m_path)));
+    if (files.state == State::Missing) {
+        if (!createFile())
+            return;
+        // Made here or, meanwhile, by another viewer: looked at as any other file.
+        files = markfiles::check(m_path, m_options.registers, ApplicationId);
+        if (files.state == State::Missing)
+            return unavailable(
+                QStringLiteral("The marks database %1 cannot be created. Marks cannot be saved.")
+                    .arg(shown(m_path)));
+    }
+    if (!files.usable())
+        return unavailable(refusalText(m_path, files));
+
+    if (!m_options.write) {
+        if (const QString error = connectReadOnly(); !error.isEmpty())
+            return unavailable(cannotOpenText(m_path, error));
+        m_access = Access::ReadOnly;
+        return inspect();
+    }
     m_access = Access::ReadWrite;
-    if (exists && !file.isWritable()) {
+    if (!QFileInfo(m_path).isWritable()) {
         reopenReadOnly(readOnlyText(m_path));
         if (m_access == Access::ReadOnly)
             inspect();
         return;
     }
     if (const QString error = connect(Mode::ReadWrite); !error.isEmpty()) {
-        if (!exists)
-            return unavailable(
-                QStringLiteral("The marks database %1 cannot be created (%2). Marks cannot be saved.")
-                    .arg(shown(m_path), error));
         reopenReadOnly(
             QStringLiteral("The marks database %1 cannot be written (%2). ").arg(shown(m_path), error) +
             ShownOnly);
@@ -198,6 +297,58 @@ void MarkConnection::open() {
             return;
     }
     inspect();
+}
+
+bool MarkConnection::createFile() {
+    const QFileInfo info(m_path);
+    if (!QDir().mkpath(info.absolutePath())) {
+        unavailable(
+            QStringLiteral("The marks database %1 cannot be created: its folder cannot be made. Marks "
+                           "cannot be saved.")
+                .arg(shown(m_path)));
+        return false;
+    }
+    // The tables are made in a file of its own, which takes the name once it is whole: nobody ever sees an
+    // empty marks database, and a file that appears at the name meanwhile is never written.
+    QTemporaryFile made(info.absoluteFilePath() + QStringLiteral(".new-XXXXXX"));
+    made.setAutoRemove(false);
+    if (!made.open()) {
+        unavailable(QStringLiteral("The marks database %1 cannot be created (%2). Marks cannot be saved.")
+                        .arg(shown(m_path), made.errorString()));
+        return false;
+    }
+    const QString madePath = made.fileName();
+    made.close();
+    QString error = connect(Mode::ReadWrite, madePath);
+    if (error.isEmpty()) {
+        const QSqlDatabase d = db();
+        WriteTransaction t(d);
+        QSqlQuery q(d);
+        bool ok = t.begun();
+        for (const char* statement : Schema)
+            ok = ok && run(q, statement);
+        ok = ok && run(q, qPrintable(QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId))) &&
+             run(q, qPrintable(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion))) && t.commit();
+        if (!ok)
+            error = reason(q.lastError().isValid() ? q.lastError() : t.error());
+        // WAL: readers never wait for a writer, and two viewers can keep the file open.
+        else if (!run(q, "PRAGMA journal_mode = WAL") || !q.next() ||
+                 q.value(0).toString() != QLatin1String("wal"))
+            error = QStringLiteral("WAL mode cannot be set");
+    }
+    disconnect();
+    const bool published = error.isEmpty() && publish(madePath, m_path);
+    if (error.isEmpty() && !published)
+        error = QString::fromLocal8Bit(std::strerror(errno));
+    QFile::remove(madePath);
+    for (const QString& side : markfiles::sideFiles(madePath))
+        QFile::remove(side);
+    if (!error.isEmpty()) {
+        unavailable(QStringLiteral("The marks database %1 cannot be made ready (%2). Marks cannot be saved.")
+                        .arg(shown(m_path), error));
+        return false;
+    }
+    return true;
 }
 
 void MarkConnection::inspect() {
@@ -209,26 +360,15 @@ void MarkConnection::inspect() {
             m_immutable = true;
             if (const QString why = connect(Mode::Immutable); !why.isEmpty())
                 return unavailable(cannotOpenText(m_path, why));
+            if (m_access == Access::ReadWrite)
+                m_problem = readOnlyText(m_path);
             m_access = Access::ReadOnly;
-            m_problem = readOnlyText(m_path);
             continue;
         }
         if (!h)
             return unreadable(error);
-        if (h->version == 0 && h->applicationId == 0 && h->objects == 0) {
-            // An empty file (or none): it becomes a marks database when it can be written.
-            if (m_access != Access::ReadWrite) {
-                m_absent = true;
-                return;
-            }
-            switch (createSchema()) {
-            case Creation::Created: return;
-            case Creation::TakenMeanwhile: continue; // another viewer made it first: look again
-            case Creation::Failed: return;
-            }
-        }
         if (h->applicationId != ApplicationId || h->version < 1)
-            return unavailable(QStringLiteral("%1 is not a marks database. ").arg(shown(m_path)) + NotShown);
+            return unavailable(notMarksText(m_path));
         if (h->version > SchemaVersion) {
             reopenReadOnly(
                 QStringLiteral("The marks database %1 was written by a newer version of this program "
@@ -248,7 +388,7 @@ void MarkConnection::inspect() {
         }
         break;
     }
-    if (!quickCheckPasses()) {
+    if (m_options.checkWhole && !quickCheckPasses()) {
         reopenReadOnly(
             QStringLiteral("The marks database %1 is damaged. Marks are shown as far as they can be "
                            "read but cannot be changed; the file is left as it is.")
@@ -275,33 +415,6 @@ void MarkConnection::inspect() {
     configureWriting();
 }
 
-MarkConnection::Creation MarkConnection::createSchema() {
-    configureWriting(); // WAL is chosen while the file is still empty
-    WriteTransaction t(db());
-    QSqlError error = t.error();
-    if (t.begun()) {
-        QSqlQuery q(db());
-        if (run(q, "PRAGMA user_version") && q.next() && q.value(0).toLongLong() != 0)
-            return Creation::TakenMeanwhile;
-        bool ok = true;
-        for (const char* statement : Schema)
-            ok = ok && run(q, statement);
-        ok = ok && run(q, qPrintable(QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId))) &&
-             run(q, qPrintable(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion)));
-        if (ok && t.commit())
-            return Creation::Created;
-        error = ok ? t.error() : q.lastError();
-    }
-    if (code(error) == ReadOnly || code(error) == CantOpen) {
-        reopenReadOnly(readOnlyText(m_path));
-        m_absent = m_access == Access::ReadOnly;
-        return Creation::Failed;
-    }
-    unavailable(QStringLiteral("The marks database %1 cannot be made ready (%2). Marks cannot be saved.")
-                    .arg(shown(m_path), reason(error)));
-    return Creation::Failed;
-}
-
 bool MarkConnection::columnsReadable() const {
     QSqlQuery q(db());
     return run(q, "SELECT register, book, page, line, surname, given_names, star, status, note FROM marks "
@@ -315,10 +428,8 @@ bool MarkConnection::quickCheckPasses() const {
 }
 
 void MarkConnection::configureWriting() {
-    // WAL: readers never wait for a writer, and two viewers can keep the file open. NORMAL: a commit
-    // waits for no disk flush; after a crash of the program nothing committed is lost, after a power
-    // failure at most the last commits, and the file is never damaged.
+    // NORMAL: a commit waits for no disk flush; after a crash of the program nothing committed is lost,
+    // after a power failure at most the last commits, and the file is never damaged.
     QSqlQuery q(db());
-    q.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
     q.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
 }

@@ -121,8 +121,17 @@ MarkDatabase::Read MarkDatabase::marksOf(const QString& registerId) const {
     return read;
 }
 
-MarkWrite MarkDatabase::change(const QString& registerId, const MarkKey& key, const MarkChange& change) {
+MarkWrite MarkDatabase::change(const QString& registerId, const MarkKey& key, MarkChange change) {
     MarkWrite w;
+    if (change.note) {
+        const std::optional<QString> note = cleanNote(*change.note);
+        if (!note) {
+            w.error = QStringLiteral("The note is longer than %1 characters; it was not saved.")
+                          .arg(maxNoteLengthText());
+            return w;
+        }
+        change.note = *note;
+    }
     if (!writable() || m_connection.absent()) {
         w.error = m_connection.writeFailure({});
         return w;

@@ -59,11 +59,18 @@ public:
         std::vector<Mark> marks;
     };
     Read marksOf(const QString& registerId) const;
-    MarkWrite change(const QString& registerId, const MarkKey& key, const MarkChange& change);
+    // Applies change to the mark kept under key; a note is cleaned first (cleanNote), and one that is too
+    // long is refused.
+    MarkWrite change(const QString& registerId, const MarkKey& key, MarkChange change);
     // Merges marks from elsewhere (a mark file) in one transaction; unmatched is left to the caller.
     MergeReport merge(const QString& registerId, const std::vector<Mark>& incoming, MergePreference prefer);
     // Changes whenever another connection commits to the file; nothing when it cannot be read.
     std::optional<qint64> dataVersion() const;
+    // See MarkConnection.
+    bool unchangedSinceOpened() const { return m_connection.unchangedSinceOpened(); }
+    bool giveUpIfRegister(const ProtectedFiles& registers) {
+        return m_connection.giveUpIfRegister(registers);
+    }
 
 private:
     MarkConnection m_connection;

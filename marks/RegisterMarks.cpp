@@ -132,15 +132,12 @@ MarkWrite RegisterMarks::write(const MarkKey& key, const MarkChange& change) {
 MarkWrite RegisterMarks::change(std::uint32_t ordinal, MarkChange change) {
     if (ordinal >= m_fileOrder.size())
         return failed(QStringLiteral("There is no record %1 in this register.").arg(ordinal));
-    if (change.note) {
-        const std::optional<QString> note = cleanNote(*change.note);
-        if (!note)
-            return failed(QStringLiteral("The note is longer than %1 characters; it was not saved.")
-                              .arg(maxNoteLengthText()));
-        change.note = *note;
-    }
+    return this->change(keyOf(*m_fileOrder[ordinal]), std::move(change));
+}
+
+MarkWrite RegisterMarks::change(const MarkKey& key, MarkChange change) {
     refresh();
-    return write(keyOf(*m_fileOrder[ordinal]), change);
+    return write(key, change);
 }
 
 MarkWrite RegisterMarks::setStar(std::uint32_t ordinal, bool star) {

@@ -51,6 +51,8 @@ public:
     static MarkKey keyOf(const TDeathRecord& record);
 
     MarkWrite change(std::uint32_t ordinal, MarkChange change);
+    // The same for the mark kept under key, also one that is moved or changed.
+    MarkWrite change(const MarkKey& key, MarkChange change);
     MarkWrite setStar(std::uint32_t ordinal, bool star);
     MarkWrite toggleStar(std::uint32_t ordinal);
     MarkWrite setStatus(std::uint32_t ordinal, MarkStatus status);

@@ -156,9 +156,16 @@ SaveResult writeInPlace(const QByteArray& path, bool fifo, const SaveWriter& wri
 
 } // namespace
 
+std::optional<SaveResult> refusal(const QString& path, const ProtectedFiles& protectedFiles) {
+    const std::optional<ProtectedFiles::Match> m = protectedFiles.find(path);
+    if (!m)
+        return std::nullopt;
+    return SaveResult{SaveResult::Status::Protected, {}, m->path, m->kind};
+}
+
 SaveResult saveFile(const QString& path, const ProtectedFiles& protectedFiles, const SaveWriter& write) {
-    if (std::optional<std::string> register_ = protectedFiles.match(path))
-        return {SaveResult::Status::Protected, {}, *register_};
+    if (std::optional<SaveResult> refused = refusal(path, protectedFiles))
+        return *refused;
     const QByteArray native = QFile::encodeName(path);
     struct stat st {};
     if (::stat(native.constData(), &st) != 0) {

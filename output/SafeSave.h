@@ -13,8 +13,8 @@ class QIODevice;
 // to a file, and whatever writes files next: a GEDCOM export, chart images, shared marks). A writer is
 // a function that writes its whole output to the device it is given and returns false when it could not.
 //
-// - A target that is a protected file (the register on view or a recent register, see ProtectedFiles)
-//   is refused before anything is opened.
+// - A target that is a protected file (the register on view, a recent register, the marks database and
+//   its side files: see ProtectedFiles) is refused before anything is opened.
 // - A regular file, or a name that does not exist yet, is written through QSaveFile: into a temporary
 //   file beside it that takes the target's name only once the writer has finished, so a failure leaves
 //   neither a partial file nor a damaged older one. A symbolic link is followed to the file it names.
@@ -36,6 +36,7 @@ struct SaveResult {
     Status status = Status::Saved;
     QString reason;
     std::string protectedPath; // as the file system's bytes
+    ProtectedFiles::Kind protectedKind = ProtectedFiles::Kind::Register;
 
     bool ok() const { return status == Status::Saved; }
 };
@@ -44,3 +45,6 @@ using SaveWriter = std::function<bool(QIODevice& out)>;
 
 // Writes path (a name as the user gave it) with write, as described above.
 SaveResult saveFile(const QString& path, const ProtectedFiles& protectedFiles, const SaveWriter& write);
+
+// The Protected result for a path that is (or would replace) a protected file; nothing for any other.
+std::optional<SaveResult> refusal(const QString& path, const ProtectedFiles& protectedFiles);

@@ -238,8 +238,11 @@ RegisterReadResult readRegisterFile(const std::string& path, const RegisterReadO
         return failed(Failure::CannotOpen, errno);
     if (S_ISDIR(st.st_mode))
         return failed(Failure::CannotOpen, EISDIR);
-    if (S_ISREG(st.st_mode))
-        return mapFile(fd, st, options.maxBytes);
+    if (S_ISREG(st.st_mode)) {
+        RegisterReadResult read = mapFile(fd, st, options.maxBytes);
+        read.regularFile = read.text.has_value();
+        return read;
+    }
     if (!options.interactive)
         return readStream(fd.get(), options.maxBytes, std::nullopt);
     // A terminal, a device or a socket could keep a window waiting without end.

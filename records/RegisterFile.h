@@ -71,6 +71,7 @@ struct RegisterReadResult {
     Failure failure = Failure::None;
     int error = 0; // CannotOpen: the system's errno, when it gave one
     std::optional<RegisterText> text;
+    bool regularFile = false; // the text is a regular file's (not a pipe's or a device's)
 };
 
 // Reads the register at path (its bytes as given, whatever their encoding); the failure says why not,

@@ -32,6 +32,8 @@ test_packages=(
   dpkg-dev lintian man-db
   # The GEDCOM export's tests: real importers read what mrv-tool gedcom writes.
   gramps libgedcom-perl
+  # The import's tests: spreadsheets made and read by LibreOffice.
+  libreoffice-calc-nogui
 )
 
 bench_packages=(hyperfine sqlite3 time)

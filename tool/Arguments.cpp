@@ -8,7 +8,8 @@ namespace {
 
 // Options that stand alone, without a value.
 const std::set<std::string>& flagOptions() {
-    static const std::set<std::string> flags = {"protect-formulas", "variants"};
+    static const std::set<std::string> flags = {"protect-formulas", "variants", "no-header", "day-first",
+                                                "guess"};
     return flags;
 }
 

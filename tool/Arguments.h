@@ -11,7 +11,8 @@ struct UsageError {
 };
 
 // The command line: a subcommand (one word, or two as in "marks list") and its options (--name value or
-// --name=value; a value may begin with "-"; the flags --protect-formulas and --variants have no value),
+// --name=value; a value may begin with "-"; the flags --protect-formulas, --variants,
+// --no-header, --day-first and --guess have no value),
 // or a request for help or the version.
 struct Arguments {
     std::string command;

@@ -262,7 +262,7 @@ void printStats(ToolContext& c) {
     const figures::Kind kind = statsKind(c.args);
     RecordList records;
     if (!hasCriteria(c.args)) {
-        records = c.browser.loadedRegister().fileOrder;
+        records = c.browser.currentRegister().fileOrder();
     } else {
         for (int p : matchingPositions(c))
             records.push_back(c.browser.records()[static_cast<std::size_t>(p)]);

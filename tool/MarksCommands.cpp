@@ -4,7 +4,6 @@
 #include "MarkDatabase.h"
 #include "MarksCsvFile.h"
 #include "RegisterBrowser.h"
-#include "RegisterIdentity.h"
 #include "RegisterMarks.h"
 
 #include <QCoreApplication>
@@ -91,9 +90,9 @@ struct Session {
 };
 
 Session openMarks(ToolContext& c, bool writing) {
+    const Register& reg = c.browser.currentRegister();
     const std::string& path = c.browser.filePath();
-    const std::optional<QString> id = registerContentIdOfFile(path);
-    if (!id)
+    if (!reg.fromRegularFile())
         throw std::runtime_error("marks need the register in a regular file, and " + path + " is none");
     QString dbPath;
     if (const std::optional<std::string> db = c.args.get("db")) {
@@ -105,15 +104,19 @@ Session openMarks(ToolContext& c, bool writing) {
         dbPath = MarkDatabase::defaultPath();
     }
     Session s;
-    s.db = std::make_unique<MarkDatabase>(dbPath, MarkDatabase::Options{3000, writing});
+    MarkDatabase::Options options;
+    options.write = writing;
+    options.registers = ProtectedFiles({path});
+    options.leaveNothing = true;
+    s.db = std::make_unique<MarkDatabase>(dbPath, options);
     if (!s.db->problem().isEmpty()) {
         if (writing || s.db->access() == MarkDatabase::Access::Unavailable)
             throw std::runtime_error(s.db->problem().toStdString());
         std::cerr << "mrv-tool: " << s.db->problem().toStdString() << "\n";
     }
     const QString location = QFileInfo(pathFrom(path)).canonicalFilePath();
-    s.marks = std::make_unique<RegisterMarks>(*s.db, s.db->registerFor(*id, location),
-                                              c.browser.loadedRegister().fileOrder);
+    s.marks =
+        std::make_unique<RegisterMarks>(*s.db, s.db->registerFor(reg.contentId(), location), reg.fileOrder());
     if (!s.marks->loadError().isEmpty())
         throw std::runtime_error(s.marks->loadError().toStdString());
     s.positionOf = [&browser = c.browser](std::uint32_t ordinal) { return browser.positionOf(ordinal); };
@@ -151,10 +154,18 @@ std::vector<std::uint32_t> chosenRecords(ToolContext& c, const RecordChoice& r) 
         return {records[static_cast<std::size_t>(*r.position)]->Ordinal};
     }
     std::vector<std::uint32_t> ordinals;
-    for (PDeathRecord rec : c.browser.loadedRegister().fileOrder)
+    for (PDeathRecord rec : c.browser.currentRegister().fileOrder())
         if (atLine(RegisterMarks::keyOf(*rec), r))
             ordinals.push_back(rec->Ordinal);
     return ordinals;
+}
+
+// A reader reads the database as it lies when no other program has it open: what it read is whole only if
+// nobody wrote to it meanwhile.
+void checkUnchanged(const Session& s) {
+    if (!s.db->unchangedSinceOpened())
+        throw std::runtime_error("The marks database " + s.db->path().toStdString() +
+                                 " changed while it was read; run the command again.");
 }
 
 void failOn(const MarkWrite& w) {
@@ -179,6 +190,7 @@ void listMarks(ToolContext& c) {
         c.out.write(markLine(std::to_string(e.position), e.mark->key, e.mark));
     for (const Mark* m : s.marks->movedOrChanged(filter))
         c.out.write(markLine("moved or changed", m->key, m));
+    checkUnchanged(s);
 }
 
 void checkMarksSet(const Arguments& a) {
@@ -194,7 +206,7 @@ void setMark(ToolContext& c) {
     const std::vector<std::uint32_t> records = chosenRecords(c, choice);
     if (records.empty())
         throw UsageError{"no record has " + where(choice)};
-    const RecordList& fileOrder = c.browser.loadedRegister().fileOrder;
+    const RecordList& fileOrder = c.browser.currentRegister().fileOrder();
     const MarkKey key = RegisterMarks::keyOf(*fileOrder[records.front()]);
     for (std::uint32_t o : records)
         if (RegisterMarks::keyOf(*fileOrder[o]) != key) {
@@ -239,12 +251,18 @@ void clearMarks(ToolContext& c) {
 void exportMarks(ToolContext& c) {
     const Session s = openMarks(c, false);
     const std::vector<Mark> marks = s.marks->allMarks(s.positionOf);
+    checkUnchanged(s);
     if (const std::optional<std::string> out = c.args.get("out")) {
-        const SaveResult saved =
-            saveFile(pathFrom(*out), ProtectedFiles({c.browser.filePath()}), marksCsvWriter(marks));
-        if (saved.status == SaveResult::Status::Protected)
-            throw std::runtime_error("cannot write " + *out +
-                                     ": that file is the register, which is never written");
+        ProtectedFiles protectedFiles({c.browser.filePath()});
+        const QByteArray db = QFile::encodeName(s.db->path());
+        protectedFiles.addMarksDatabase(db.toStdString());
+        const SaveResult saved = saveFile(pathFrom(*out), protectedFiles, marksCsvWriter(marks));
+        if (saved.status == SaveResult::Status::Protected) {
+            const char* const what[] = {"the register", "the marks database", "a file of the marks database"};
+            throw std::runtime_error("cannot write " + *out + ": that file is " +
+                                     what[static_cast<int>(saved.protectedKind)] +
+                                     ", which is never written");
+        }
         if (!saved.ok())
             throw std::runtime_error("cannot write " + *out + ": " + saved.reason.toStdString());
         return;

@@ -4,6 +4,7 @@
 #include "Collation.h"
 #include "Commands.h"
 #include "Criteria.h"
+#include "ImportCommand.h"
 #include "MarksCommands.h"
 #include "Messages.h"
 #include "ProjectVersion.h"
@@ -35,6 +36,8 @@ struct Subcommand {
     bool ordered;
     void (*check)(const Arguments&);
     void (*run)(ToolContext&);
+    // A subcommand that reads no register runs this instead.
+    int (*withoutRegister)(const Arguments&, StdoutWriter&) = nullptr;
 };
 
 std::vector<std::string> withCriteria(std::vector<std::string> options) {
@@ -174,6 +177,19 @@ const std::vector<Subcommand>& subcommands() {
          false,
          &checkMarksImport,
          &importMarks},
+        {"import",
+         "import --in FILE [--profile P] [--delimiter C] [--encoding utf-8|windows-1252]\n"
+         "           [--no-header] [--day-first] --out NEW.mrv\n"
+         "                               a transcription (CSV, TSV, .ods, .xlsx, .xls) made a register,\n"
+         "                               by the profile P or the one guessed; its problems on stderr\n"
+         "  import --in FILE --guess [--delimiter C] [--encoding E] [--no-header] [--day-first]\n"
+         "                               print the profile the import would guess",
+         importOptions(),
+         {"in"},
+         false,
+         nullptr,
+         nullptr,
+         &importTranscription},
     };
     return table;
 }
@@ -264,6 +280,8 @@ int run(int argc, char** argv, StdoutWriter& out) {
         return 0;
     }
     const Subcommand& command = subcommandFor(a);
+    if (command.withoutRegister)
+        return command.withoutRegister(a, out);
     const std::vector<int> order = a.has("order") ? parseOrder(*a.get("order")) : std::vector<int>{};
     if (command.check)
         command.check(a);

@@ -25,7 +25,7 @@ namespace {
 
 // window_register.mrv: 12 records, Abbott first in name order. browser_second.mrv: 3 records
 // (Ortiz, Quinn, Voss). related.mrv: 21 records, Green first in name order.
-struct Register {
+struct Fixture {
     const char* fixture;
     const char* name;
     int records;
@@ -33,11 +33,11 @@ struct Register {
     const char* firstRecordTitle; // the Marks window's "Record on view"
 };
 
-const Register First{"window_register.mrv", "first.mrv", 12, "Abbott",
-                     "Book 1, Page 001, Line 2: Abbott, Mary Ann"};
-const Register Second{"browser_second.mrv", "second.mrv", 3, "Ortiz",
-                      "Book 2, Page 040, Line 2: Ortiz, Elena"};
-const Register Third{"related.mrv", "third.mrv", 21, "Green", "Book 1, Page 006, Line 2: Green, Baby"};
+const Fixture First{"window_register.mrv", "first.mrv", 12, "Abbott",
+                    "Book 1, Page 001, Line 2: Abbott, Mary Ann"};
+const Fixture Second{"browser_second.mrv", "second.mrv", 3, "Ortiz",
+                     "Book 2, Page 040, Line 2: Ortiz, Elena"};
+const Fixture Third{"related.mrv", "third.mrv", 21, "Green", "Book 1, Page 006, Line 2: Green, Baby"};
 
 } // namespace
 
@@ -52,15 +52,15 @@ private slots:
     void everyWindowFollowsOpenAndRecent();
 
 private:
-    QString copied(const Register& r) const { return m_dir->filePath(QString::fromLatin1(r.name)); }
+    QString copied(const Fixture& r) const { return m_dir->filePath(QString::fromLatin1(r.name)); }
     // The marks in use before the other windows open, or after them (they then follow the main window
     // before the marks do).
     void openAllWindows(bool marksFirst);
     // Opens r through File > Open, or through its entry in Recent Registers.
-    void openByMenu(const Register& r);
-    void openByRecent(const Register& r);
+    void openByMenu(const Fixture& r);
+    void openByRecent(const Fixture& r);
     // Every window shows r, with `marks` marked records listed in the Marks window.
-    void checkWindowsShow(const Register& r, int marks);
+    void checkWindowsShow(const Fixture& r, int marks);
 
     QTemporaryDir m_home;
 };
@@ -78,7 +78,7 @@ void RegisterSwapTest::initTestCase() {
 void RegisterSwapTest::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    for (const Register* r : {&First, &Second, &Third})
+    for (const Fixture* r : {&First, &Second, &Third})
         QVERIFY(QFile::copy(QStringLiteral(TEST_DATA_DIR "/") + QString::fromLatin1(r->fixture), copied(*r)));
     RegisterBrowser::Options options = testOptions();
     options.fileName = copied(First);
@@ -109,12 +109,12 @@ void RegisterSwapTest::openAllWindows(bool marksFirst) {
         QVERIFY2(find(window)->isVisible(), window);
 }
 
-void RegisterSwapTest::openByMenu(const Register& r) {
+void RegisterSwapTest::openByMenu(const Fixture& r) {
     m_seam->openAnswer = copied(r);
     trigger("mnuOpen");
 }
 
-void RegisterSwapTest::openByRecent(const Register& r) {
+void RegisterSwapTest::openByRecent(const Fixture& r) {
     QMenu* menu = m_form->fileCommands().recentMenu();
     emit menu->aboutToShow();
     for (QAction* a : menu->actions())
@@ -126,7 +126,7 @@ void RegisterSwapTest::openByRecent(const Register& r) {
         qPrintable(QStringLiteral("%1 is not among the recent registers").arg(QString::fromLatin1(r.name))));
 }
 
-void RegisterSwapTest::checkWindowsShow(const Register& r, int marks) {
+void RegisterSwapTest::checkWindowsShow(const Fixture& r, int marks) {
     const RegisterBrowser& browser = m_form->browser();
     QCOMPARE(browser.filePath(), copied(r).toStdString());
     QCOMPARE(int(browser.records().size()), r.records);

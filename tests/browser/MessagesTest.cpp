@@ -90,7 +90,31 @@ INSTANTIATE_TEST_SUITE_P(
             "Cannot write x.csv: it is the register /r/Obitra.mrv, which is never overwritten. Please "
             "choose another file.",
             "Cannot write " + Fsi + "x.csv" + Pdi + ": it is the register " + Fsi + "/r/Obitra.mrv" + Pdi +
-                ", which is never overwritten. Please choose another file."}),
+                ", which is never overwritten. Please choose another file."},
+        MessageCase{
+            "CannotWriteTheMarksDatabase",
+            [] {
+                return messages::cannotWrite("m.png", {SaveResult::Status::Protected,
+                                                       {},
+                                                       "/d/marks.sqlite",
+                                                       ProtectedFiles::Kind::MarksDatabase});
+            },
+            "Cannot write m.png: it is the marks database /d/marks.sqlite, which is never overwritten. "
+            "Please choose another file.",
+            "Cannot write " + Fsi + "m.png" + Pdi + ": it is the marks database " + Fsi + "/d/marks.sqlite" +
+                Pdi + ", which is never overwritten. Please choose another file."},
+        MessageCase{
+            "CannotWriteAFileOfTheMarksDatabase",
+            [] {
+                return messages::cannotWrite("/d/marks.sqlite-wal", {SaveResult::Status::Protected,
+                                                                     {},
+                                                                     "/d/marks.sqlite",
+                                                                     ProtectedFiles::Kind::MarksSideFile});
+            },
+            "Cannot write /d/marks.sqlite-wal: it is a file of the marks database /d/marks.sqlite, "
+            "which is never overwritten. Please choose another file.",
+            "Cannot write " + Fsi + "/d/marks.sqlite-wal" + Pdi + ": it is a file of the marks database " +
+                Fsi + "/d/marks.sqlite" + Pdi + ", which is never overwritten. Please choose another file."}),
     caseName<MessageCase>);
 
 } // namespace

@@ -293,4 +293,29 @@ TEST_F(WindowMarks, ADatabaseThatCannotBeWrittenIsReadAndSaysSoAndTheRegisterIsL
     EXPECT_EQ(fileBytes(junk), QByteArray(4096, 'x'));
 }
 
+TEST_F(WindowMarks, AreFiledUnderTheRegisterAsItWasReadNotAsItsFileIsNow) {
+    // The marks are first used (in a database that knows no register yet) after another program
+    // rewrote the file on view.
+    const QString db = m_dir.filePath(QStringLiteral("first-use.sqlite"));
+    m_marks.reset();
+    ASSERT_TRUE(copyFile(otherPath(), registerPath()));
+    m_marks = std::make_unique<BrowserMarks>(*m_browser, db);
+    star(Zimmer);
+
+    // A copy of the register as it was read holds the mark, on the same record.
+    const QString copy = m_dir.filePath(QStringLiteral("copy.mrv"));
+    ASSERT_TRUE(copyFile(MarksRegister, copy));
+    RecordingView view;
+    RegisterBrowser::Options options;
+    options.fileName = copy;
+    options.localeName = QStringLiteral("en_US");
+    RegisterBrowser browser(view, options);
+    ASSERT_TRUE(browser.FormCreate().ok());
+    BrowserMarks marks(browser, db);
+    const std::vector<BrowserMarks::Row> rows = marks.rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].ordinal, Zimmer);
+    EXPECT_TRUE(rows[0].mark.star);
+}
+
 } // namespace

@@ -134,7 +134,7 @@ TEST_F(MarkFile, TwoViewersWritingTheSameMarkLoseNothing) {
 
 TEST_F(MarkFile, AWriteWhileAnotherProgramHoldsTheLockFailsAndChangesNothing) {
     makeDatabase(1);
-    MarkDatabase db(path(), {100, true});
+    MarkDatabase db(path(), testOptions(true));
     RawConnection other(path());
     ASSERT_TRUE(other.exec(QStringLiteral("BEGIN IMMEDIATE")));
 
@@ -151,7 +151,7 @@ TEST_F(MarkFile, AWriteWhileAnotherProgramHoldsTheLockFailsAndChangesNothing) {
 }
 
 TEST_F(MarkFile, AReaderCreatesNoFile) {
-    MarkDatabase db(path(), {100, false});
+    MarkDatabase db(path(), testOptions(false));
     EXPECT_EQ(db.access(), MarkDatabase::Access::ReadOnly);
     EXPECT_EQ(db.problem(), QString());
     EXPECT_TRUE(db.marksOf(Register).marks.empty());
@@ -180,7 +180,7 @@ TEST_F(MarkFile, ARegisterKeepsItsNameWhenMovedAndAcrossCorrectedVersions) {
         << "a new version where it was last";
     EXPECT_EQ(db.registerFor(b, QStringLiteral("/elsewhere/b.mrv")), a) << "that version, moved";
     EXPECT_EQ(db.registerFor(c, QStringLiteral("/other/c.mrv")), c) << "a register of its own";
-    MarkDatabase reader(path(), {100, false});
+    MarkDatabase reader(path(), testOptions(false));
     EXPECT_EQ(reader.registerFor(b, QStringLiteral("/x")), a);
 }
 
@@ -211,9 +211,12 @@ void makeMarks(const QString& path, int count) {
 
 TEST_P(UnusableFile, SaysWhatIsWrongKeepsWhatItCanReadAndWritesNothing) {
     GetParam().prepare(path());
+    const QString wal = path() + QStringLiteral("-wal");
     const QByteArray before = fileBytes(path());
+    const std::optional<QByteArray> walBefore =
+        QFile::exists(wal) ? std::optional(fileBytes(wal)) : std::nullopt;
     {
-        MarkDatabase db(path(), {100, true});
+        MarkDatabase db(path(), testOptions(true));
         EXPECT_EQ(db.access(), GetParam().access);
         EXPECT_TRUE(db.problem().contains(QString::fromUtf8(GetParam().problem)))
             << db.problem().toStdString();
@@ -231,6 +234,9 @@ TEST_P(UnusableFile, SaysWhatIsWrongKeepsWhatItCanReadAndWritesNothing) {
         db.registerFor(QStringLiteral("xxh3-128:new"), QStringLiteral("/somewhere"));
     }
     EXPECT_EQ(fileBytes(path()), before);
+    if (walBefore) {
+        EXPECT_EQ(fileBytes(wal), *walBefore);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -238,7 +244,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         UnusableCase{"NotADatabase",
                      [](const QString& p) { writeBytes(p, QByteArray("Book,Page,Line\r\n").repeated(100)); },
-                     MarkDatabase::Access::Unavailable, "cannot be read (file is not a database)", -1},
+                     MarkDatabase::Access::Unavailable, "is not a marks database", -1},
+        UnusableCase{"AnEmptyFile", [](const QString& p) { writeBytes(p, QByteArray()); },
+                     MarkDatabase::Access::Unavailable, "is not a marks database", -1},
+        UnusableCase{"AWalSQLiteDidNotMake",
+                     [](const QString& p) {
+                         makeMarks(p, 2);
+                         QFile wal(p + QStringLiteral("-wal"));
+                         ASSERT_TRUE(wal.open(QIODevice::WriteOnly));
+                         wal.write("Book,Page,Line\r\n");
+                     },
+                     MarkDatabase::Access::Unavailable, "-wal beside it is no file SQLite made for it", -1},
         UnusableCase{"AnotherProgramsDatabase",
                      [](const QString& p) {
                          RawConnection raw(p);
@@ -291,7 +307,7 @@ TEST_P(ReadOnlyFile, ShowsTheMarksAndRefusesChanges) {
     ASSERT_EQ(chmod(dir().toLocal8Bit().constData(), GetParam().folderMode), 0);
     const QByteArray before = fileBytes(path());
     const std::string seen = observeAsOrdinaryUser([this] {
-        MarkDatabase db(path(), {100, true});
+        MarkDatabase db(path(), testOptions(true));
         const MarkWrite w = db.change(Register, key("1"), star(false));
         std::string s = std::to_string(static_cast<int>(db.access())) + " " +
                         std::to_string(db.marksOf(Register).marks.size()) + " " +
@@ -318,10 +334,9 @@ INSTANTIATE_TEST_SUITE_P(
             "FileInAReadOnlyFolder", 0755, true,
             "1 2 2 The change was not saved. The marks database PATH is read-only. Marks are shown but "
             "cannot be changed."},
-        ReadOnlyCase{
-            "NoFileInAReadOnlyFolder", 0755, false,
-            "2 0 2 The change was not saved. The marks database PATH cannot be created (unable to open "
-            "database file). Marks cannot be saved."}),
+        ReadOnlyCase{"NoFileInAReadOnlyFolder", 0755, false,
+                     "2 0 2 The change was not saved. The marks database PATH cannot be created (Permission "
+                     "denied). Marks cannot be saved."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

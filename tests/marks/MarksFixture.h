@@ -1,10 +1,9 @@
 #pragma once
 
 #include "Collation.h"
-#include "Import.h"
-#include "LoadedRegister.h"
 #include "Mark.h"
-#include "RegisterFile.h"
+#include "MarkDatabase.h"
+#include "Register.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -39,13 +38,19 @@ inline void PrintTo(const Mark& m, std::ostream* os) {
 inline const QString MarksRegister = QStringLiteral(TEST_DATA_DIR "/marks_register.mrv");
 inline const QString CorrectedRegister = QStringLiteral(TEST_DATA_DIR "/marks_register_corrected.mrv");
 
-// A register as the viewer loads it.
-inline std::shared_ptr<LoadedRegister> loadRegister(const QString& path) {
+// A register as the viewer opens it.
+inline std::shared_ptr<Register> loadRegister(const QString& path) {
     static const Collation collation(QStringLiteral("en_US"));
-    RegisterReadResult read = readRegisterFile(path);
-    if (!read.text)
-        return nullptr;
-    return LoadRecords(std::move(*read.text), collation);
+    const QByteArray bytes = QFile::encodeName(path);
+    return Register::open(bytes.toStdString(), collation).reg;
+}
+
+// A writer or a reader that waits for a lock a tenth of a second.
+inline MarkDatabase::Options testOptions(bool write) {
+    MarkDatabase::Options options;
+    options.busyTimeoutMs = 100;
+    options.write = write;
+    return options;
 }
 
 inline QByteArray fileBytes(const QString& path) {

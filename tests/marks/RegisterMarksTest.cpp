@@ -6,7 +6,6 @@
 #include "MarksFixture.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
-#include "RegisterIdentity.h"
 #include "Tabs.h"
 
 #include <QDir>
@@ -71,19 +70,18 @@ protected:
         m_register = loadRegister(file);
         ASSERT_TRUE(m_register);
         m_db = std::make_unique<MarkDatabase>(dbPath(db));
-        const std::optional<QString> id = registerContentIdOfFile(file.toStdString());
-        ASSERT_TRUE(id);
         m_marks = std::make_unique<RegisterMarks>(
-            *m_db, m_db->registerFor(*id, QFileInfo(file).canonicalFilePath()), m_register->fileOrder);
+            *m_db, m_db->registerFor(m_register->contentId(), QFileInfo(file).canonicalFilePath()),
+            m_register->fileOrder());
     }
 
     RegisterMarks& marks() { return *m_marks; }
-    const RecordList& fileOrder() const { return m_register->fileOrder; }
+    const RecordList& fileOrder() const { return m_register->fileOrder(); }
     RegisterMarks::PositionOf inFileOrder() const { return RegisterMarks::positionsIn(fileOrder()); }
     std::vector<std::uint32_t> markedOrdinals() { return marks().ordinals(); }
 
     QTemporaryDir m_dir;
-    std::shared_ptr<LoadedRegister> m_register;
+    std::shared_ptr<Register> m_register;
     std::unique_ptr<MarkDatabase> m_db;
     std::unique_ptr<RegisterMarks> m_marks;
 };
@@ -270,11 +268,9 @@ TEST_F(Marked, TwoViewersSeeEachOthersMarks) {
 TEST_F(Marked, AFailedWriteLeavesTheMarksAsTheFileHasThem) {
     ASSERT_TRUE(marks().setNote(Clark, QStringLiteral("kept")).written());
     m_marks.reset();
-    m_db = std::make_unique<MarkDatabase>(dbPath(), MarkDatabase::Options{100, true});
+    m_db = std::make_unique<MarkDatabase>(dbPath(), testOptions(true));
     m_marks = std::make_unique<RegisterMarks>(
-        *m_db,
-        m_db->registerFor(*registerContentIdOfFile(registerPath().toStdString()),
-                          QFileInfo(registerPath()).canonicalFilePath()),
+        *m_db, m_db->registerFor(m_register->contentId(), QFileInfo(registerPath()).canonicalFilePath()),
         fileOrder());
     // The blocker holds the write lock for as long as its transaction is open.
     QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("blocker"));
@@ -379,10 +375,10 @@ TEST(MarksInTheBrowser, TheMarkedRecordsAreARecordSetThatFollowsEverySort) {
     RegisterBrowser browser(view, options);
     ASSERT_TRUE(browser.FormCreate().ok());
     MarkDatabase database(db);
-    const std::optional<QString> id = registerContentIdOfFile(browser.filePath());
-    ASSERT_TRUE(id);
-    RegisterMarks marks(database, database.registerFor(*id, QFileInfo(MarksRegister).canonicalFilePath()),
-                        browser.loadedRegister().fileOrder);
+    RegisterMarks marks(database,
+                        database.registerFor(browser.currentRegister().contentId(),
+                                             QFileInfo(MarksRegister).canonicalFilePath()),
+                        browser.currentRegister().fileOrder());
     const RegisterMarks::PositionOf positionOf = [&browser](std::uint32_t o) {
         return browser.positionOf(o);
     };
@@ -396,27 +392,6 @@ TEST(MarksInTheBrowser, TheMarkedRecordsAreARecordSetThatFollowsEverySort) {
     EXPECT_EQ(positionsOf(marks.list(positionOf)), browser.positionsOf(marked));
     EXPECT_EQ(browser.positionsOf(browser.recordSet(marks.ordinals({{}, {}, QStringLiteral("nothing")}))),
               std::vector<int>());
-}
-
-TEST(RegisterIdentity, IsTheContentAsTheViewerReadsIt) {
-    QTemporaryDir dir;
-    const QString a = dir.filePath(QStringLiteral("a.mrv")), b = dir.filePath(QStringLiteral("b.mrv"));
-    ASSERT_TRUE(copyFile(MarksRegister, a));
-    const QByteArray text = fileBytes(a);
-    const QString id = registerContentId(std::string_view(text.constData(), std::size_t(text.size())));
-    EXPECT_TRUE(id.startsWith(QStringLiteral("xxh3-128:")));
-    EXPECT_EQ(id.size(), 9 + 32);
-    EXPECT_EQ(registerContentIdOfFile(a.toStdString()), id);
-    // The viewer stops reading at a NUL byte: what follows it names nothing.
-    QFile f(b);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(text + QByteArray("\0trailing", 9));
-    f.close();
-    EXPECT_EQ(registerContentIdOfFile(b.toStdString()), id);
-    EXPECT_NE(registerContentId("1,001,1,Smith,Ann\r\n"), registerContentId("1,001,1,Smith,Anne\r\n"));
-    EXPECT_EQ(registerContentIdOfFile(dir.path().toStdString()), std::nullopt) << "a folder";
-    EXPECT_EQ(registerContentIdOfFile("/dev/null"), std::nullopt) << "no regular file";
-    EXPECT_EQ(registerContentIdOfFile(dir.filePath(QStringLiteral("missing")).toStdString()), std::nullopt);
 }
 
 } // namespace

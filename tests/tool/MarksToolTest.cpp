@@ -1,7 +1,7 @@
 // mrv-tool marks as a script uses it: each step's output compared byte for byte with what was worked
 // out by hand from marks_register.mrv, a mark file carried to another database, many processes at once,
-// databases it must not change, and a register that is never written.
-#include "ToolRun.h"
+// and a register that is never written.
+#include "MarksToolFixture.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -18,64 +18,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-// marks_register.mrv in file order: 0 Lehmann Jakob 1/001/1, 1 Jung Bertha M. 1/001/2, 2 Clark Sarah
-// 1/001/3, 3 Peña José 1/002/1, 4 Adams Bob and 5 Baker Carl both 1/002/2, 6 and 7 Smith Ann both
-// 1/002/3, 8 Zimmer Otto 2/010/4. In name order: Adams, Baker, Clark, Jung, Lehmann, Peña, Smith,
-// Smith, Zimmer.
-const QString Fixture = QStringLiteral(TEST_DATA_DIR "/marks_register.mrv");
-const QString Corrected = QStringLiteral(TEST_DATA_DIR "/marks_register_corrected.mrv");
-
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
-}
-
-struct Step {
-    const char* name;
-    std::vector<std::string> args;
-    int exitCode;
-    const char* out;
-    const char* err = "";
-};
-
-class MarksTool : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(QDir().mkpath(m_dir.filePath(QStringLiteral("registers"))));
-        place(Fixture);
-    }
-    // Puts a register where the tests read it, as a user replacing the file would.
-    void place(const QString& from) {
-        QFile::remove(registerPath());
-        ASSERT_TRUE(QFile::copy(from, registerPath()));
-        QFile::setPermissions(registerPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
-    }
-    std::string path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)).toStdString(); }
-    QString registerPath() const { return m_dir.filePath(QStringLiteral("registers/Obitra.mrv")); }
-
-    ToolRun marks(std::vector<std::string> args, const char* db = "marks.sqlite") {
-        args.insert(args.begin(), "marks");
-        args.insert(args.end(),
-                    {"--file", registerPath().toStdString(), "--db", path(db), "--locale", "en_US"});
-        return runTool(args);
-    }
-
-    // Runs each step in turn on the same register and database.
-    void runSteps(const std::vector<Step>& steps) {
-        for (const Step& s : steps) {
-            SCOPED_TRACE(s.name);
-            const ToolRun r = marks(s.args);
-            EXPECT_EQ(r.exitCode, s.exitCode);
-            EXPECT_EQ(r.out.toStdString(), s.out);
-            // A usage error adds the usage; its first line is the message.
-            EXPECT_EQ(r.err.left(r.err.indexOf('\n') + 1).toStdString(), s.err);
-        }
-    }
-
-    QTemporaryDir m_dir;
-};
 
 TEST_F(MarksTool, ASessionOfMarking) {
     const std::vector<Step> steps = {
@@ -284,61 +226,6 @@ TEST_F(MarksTool, ManyProcessesAtOnceLoseNoMark) {
         expected += std::string(line) + "\t*\tnone\tnote " + line[0] + "\n";
     EXPECT_EQ(marks({"list"}).out.toStdString(), expected);
 }
-
-struct BadDatabase {
-    const char* name;
-    QByteArray bytes; // empty: a marks database of a newer format
-    int listExit;
-    const char* message;
-};
-void PrintTo(const BadDatabase& c, std::ostream* os) { *os << c.name; }
-
-class UnusableDatabase : public MarksTool, public testing::WithParamInterface<BadDatabase> {};
-
-TEST_P(UnusableDatabase, SaysSoAndLeavesItAsItIs) {
-    const QString db = QString::fromStdString(path("marks.sqlite"));
-    if (GetParam().bytes.isEmpty()) {
-        ASSERT_EQ(marks({"set", "--position", "3", "--star", "yes"}).exitCode, 0);
-        ASSERT_EQ(
-            runTool({"marks", "list", "--file", registerPath().toStdString(), "--db", path("marks.sqlite")})
-                .exitCode,
-            0);
-        // A later version's format, written by hand the way sqlite3 would.
-        QFile f(db);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        f.seek(60);
-        f.write(QByteArray("\0\0\0\x09", 4)); // user_version = 9
-    } else {
-        QFile f(db);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(GetParam().bytes);
-    }
-    const QByteArray before = bytesOf(db);
-    const std::string message =
-        "mrv-tool: The marks database " + db.toStdString() + GetParam().message + "\n";
-
-    const ToolRun list = marks({"list"});
-    EXPECT_EQ(list.exitCode, GetParam().listExit);
-    EXPECT_EQ(list.err.toStdString(), message);
-    EXPECT_EQ(list.out.toStdString(),
-              GetParam().listExit == 0 ? "3\t1\t002\t1\tPeña\tJosé\t*\tnone\t\n" : "");
-    const ToolRun set = marks({"set", "--position", "1", "--star", "yes"});
-    EXPECT_EQ(set.exitCode, 1);
-    EXPECT_EQ(set.err.toStdString(), message);
-    EXPECT_EQ(marks({"import", "--in", Fixture.toStdString()}).exitCode, 1);
-    EXPECT_EQ(bytesOf(db), before);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Marks, UnusableDatabase,
-    testing::Values(
-        BadDatabase{"NotADatabase", QByteArray("not a database\n").repeated(300), 1,
-                    " cannot be read (file is not a database). Marks are not shown and cannot be saved; "
-                    "the file is left as it is."},
-        BadDatabase{"NewerFormat", QByteArray(), 0,
-                    " was written by a newer version of this program (format 9; this version knows "
-                    "format 1). Marks are shown but cannot be changed."}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MarksTool, TheRegisterIsNeverWritten) {
     ASSERT_EQ(chmod(registerPath().toLocal8Bit().constData(), 0444), 0);

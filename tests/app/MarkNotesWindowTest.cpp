@@ -1,0 +1,191 @@
+// A note typed in the Marks window of the real main window is kept however the user goes on: to another
+// record, another register, another mark, the window or the viewer closed, or just a pause; another
+// viewer's note is replaced only when the user says so. What is stored is read back by mrv-tool.
+#include "FontSetup.h"
+#include "FormFixture.h"
+#include "MarkDatabase.h"
+#include "MarksWindow.h"
+#include "RecentRegisters.h"
+#include "TForm1.h"
+#include "TestSeam.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The fixture register (tests/data/window_register.mrv) in name order: Abbott first, then Adler.
+class MarkNotesWindowTest : public WindowTest {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void aTypedNoteIsKept_data();
+    void aTypedNoteIsKept();
+    void anotherViewersNoteIsReplacedOnlyWhenTheUserSaysSo_data();
+    void anotherViewersNoteIsReplacedOnlyWhenTheUserSaysSo();
+
+private:
+    QString reg() const { return m_dir->filePath(QStringLiteral("Obitra.mrv")); }
+    // mrv-tool marks on the register and the window's database, in name order.
+    QByteArray tool(const QStringList& args) const;
+    void pressOnMain(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    MarksWindow* openMarks();
+};
+
+void MarkNotesWindowTest::initTestCase() {
+    // The marks database and the recent list in the test's own folders, never the user's nor another
+    // test's.
+    QApplication::setOrganizationName(QStringLiteral("mrv-viewer-test"));
+    QApplication::setApplicationName(QStringLiteral("mark-notes"));
+    QStandardPaths::setTestModeEnabled(true);
+    setUpFonts();
+}
+
+void MarkNotesWindowTest::init() {
+    for (const char* suffix : {"", "-wal", "-shm"})
+        QFile::remove(MarkDatabase::defaultPath() + QLatin1String(suffix));
+    QFile::remove(RecentRegisters::settingsFile());
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QFile::copy(QStringLiteral(TEST_DATA_DIR "/window_register.mrv"), reg()));
+    QVERIFY(QFile::copy(QStringLiteral(TEST_DATA_DIR "/marks_register.mrv"), m_dir->filePath("Other.mrv")));
+    RegisterBrowser::Options options = testOptions();
+    options.fileName = reg();
+    m_form = startWindow(m_dir->path(), m_seam, options);
+    QVERIFY(m_form->isActiveWindow());
+}
+
+void MarkNotesWindowTest::cleanup() {
+    m_form.reset();
+    m_dir.reset();
+    for (const char* suffix : {"", "-wal", "-shm"})
+        QFile::remove(MarkDatabase::defaultPath() + QLatin1String(suffix));
+}
+
+QByteArray MarkNotesWindowTest::tool(const QStringList& args) const {
+    QProcess p;
+    p.start(QStringLiteral(MRV_TOOL_PATH),
+            QStringList{QStringLiteral("marks")} + args +
+                QStringList{QStringLiteral("--order"), QStringLiteral("name"), QStringLiteral("--locale"),
+                            QStringLiteral("en_US"), QStringLiteral("--db"), MarkDatabase::defaultPath(),
+                            QStringLiteral("--file"), reg()});
+    if (!p.waitForFinished() || p.exitCode() != 0)
+        return "(mrv-tool failed) " + p.readAllStandardError();
+    return p.readAllStandardOutput();
+}
+
+void MarkNotesWindowTest::pressOnMain(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == m_form.get(); }));
+    QTest::keyClick(m_form.get(), key, modifiers);
+}
+
+MarksWindow* MarkNotesWindowTest::openMarks() {
+    pressOnMain(Qt::Key_M, Qt::ControlModifier);
+    auto* window = m_form->findChild<MarksWindow*>();
+    if (window && !QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+        return nullptr;
+    return window;
+}
+
+void MarkNotesWindowTest::aTypedNoteIsKept_data() {
+    QTest::addColumn<QString>("then"); // what the user does after typing
+    QTest::newRow("steps to another record") << "step";
+    QTest::newRow("opens another register") << "open";
+    QTest::newRow("stars the record in the Marks window") << "star";
+    QTest::newRow("stars it with Ctrl+D on the main window") << "mark";
+    QTest::newRow("chooses a status") << "status";
+    QTest::newRow("closes the Marks window") << "close";
+    QTest::newRow("ends the viewer") << "exit";
+    QTest::newRow("stops typing a moment") << "pause";
+}
+
+void MarkNotesWindowTest::aTypedNoteIsKept() {
+    QFETCH(QString, then);
+    MarksWindow* window = openMarks();
+    QVERIFY(window);
+    auto* note = find<QPlainTextEdit>("edMarkNote");
+    note->setFocus();
+    QTest::keyClicks(note, QStringLiteral("Found in the"));
+    QTest::keyClick(note, Qt::Key_Return);
+    QTest::keyClicks(note, QStringLiteral("1880 census"));
+
+    QByteArray star = "-", status = "none";
+    if (then == QLatin1String("step")) {
+        pressOnMain(Qt::Key_Right);
+    } else if (then == QLatin1String("open")) {
+        m_seam->openAnswer = m_dir->filePath("Other.mrv");
+        trigger("mnuOpen");
+    } else if (then == QLatin1String("star")) {
+        QTest::mouseClick(find<QCheckBox>("chkStar"), Qt::LeftButton);
+        star = "*";
+    } else if (then == QLatin1String("mark")) {
+        pressOnMain(Qt::Key_D, Qt::ControlModifier);
+        star = "*";
+    } else if (then == QLatin1String("status")) {
+        auto* box = find<QComboBox>("cbMarkStatus");
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+        status = "to-do";
+    } else if (then == QLatin1String("close")) {
+        QTest::mouseClick(find<QPushButton>("btnCloseMarks"), Qt::LeftButton);
+    } else if (then == QLatin1String("exit")) {
+        trigger("mnuExit");
+        m_form.reset();
+    } else {
+        QTest::qWait(1500);
+    }
+    QVERIFY(m_seam == nullptr || m_form == nullptr || m_seam->messages.empty());
+    QCOMPARE(tool({QStringLiteral("list")}),
+             "0\t1\t001\t2\tAbbott\tMary Ann\t" + star + "\t" + status + "\tFound in the\\n1880 census\n");
+    if (m_form) // and the box still holds what was typed where the record is on view again
+        QVERIFY(then == QLatin1String("step") || then == QLatin1String("open") ||
+                note->toPlainText() == QStringLiteral("Found in the\n1880 census"));
+}
+
+void MarkNotesWindowTest::anotherViewersNoteIsReplacedOnlyWhenTheUserSaysSo_data() {
+    QTest::addColumn<bool>("keepMine");
+    QTest::newRow("the user keeps the note typed") << true;
+    QTest::newRow("the user keeps the other viewer's note") << false;
+}
+
+void MarkNotesWindowTest::anotherViewersNoteIsReplacedOnlyWhenTheUserSaysSo() {
+    QFETCH(bool, keepMine);
+    QVERIFY(openMarks());
+    // Another viewer (here mrv-tool) writes a note for the record while the window shows it empty.
+    QCOMPARE(tool({QStringLiteral("set"), QStringLiteral("--position"), QStringLiteral("0"),
+                   QStringLiteral("--note"), QStringLiteral("theirs")})
+                 .count('\n'),
+             1);
+    auto* note = find<QPlainTextEdit>("edMarkNote");
+    note->setFocus();
+    QTest::keyClicks(note, QStringLiteral("mine"));
+    m_seam->confirmAnswer = keepMine;
+    pressOnMain(Qt::Key_Right);
+
+    QCOMPARE(m_seam->confirmQuestions.size(), std::size_t(1));
+    const QString question = m_seam->confirmQuestions[0].text;
+    QVERIFY2(question.contains(QStringLiteral("Book 1, Page 001, Line 2: Abbott, Mary Ann")) &&
+                 question.contains(QStringLiteral("theirs")) && question.contains(QStringLiteral("mine")),
+             qPrintable(question));
+    QCOMPARE(m_seam->confirmQuestions[0].confirm, QStringLiteral("Keep My Note"));
+    QCOMPARE(tool({QStringLiteral("list")}),
+             "0\t1\t001\t2\tAbbott\tMary Ann\t-\tnone\t" + QByteArray(keepMine ? "mine" : "theirs") + "\n");
+    pressOnMain(Qt::Key_Left);
+    QCOMPARE(note->toPlainText(), QString::fromLatin1(keepMine ? "mine" : "theirs"));
+}
+
+QTEST_MAIN(MarkNotesWindowTest)
+#include "MarkNotesWindowTest.moc"
