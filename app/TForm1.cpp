@@ -373,6 +373,18 @@ bool TForm1::execPrintDialog() {
     return m_seam->execPrintDialog(this, m_print.printer());
 }
 
+bool TForm1::askToGoOn(const UserMessage& question, const QString& goOn) {
+    return m_seam->askConfirm(this, QString::fromLatin1(messages::ProgramName), question.forDisplay(), goOn);
+}
+
+bool TForm1::printProgress(std::size_t done, std::size_t pages) {
+    // The window repaints while its progress shows, and does not close.
+    ++m_busy;
+    const bool goOn = m_print.progress(this, done, pages);
+    --m_busy;
+    return goOn;
+}
+
 bool TForm1::beginDocument() { return m_print.beginDocument(); }
 
 // Print, Print List and the print preview all draw their sheets here.

@@ -74,6 +74,6 @@ RecordList RegisterBrowser::recordsOf(const RecordSet& set) const {
 std::vector<SheetTexts> RegisterBrowser::sheetsOf(const RecordSet& set) const {
     std::vector<SheetTexts> sheets;
     for (PDeathRecord rec : recordsOf(set))
-        sheets.push_back(SheetTexts::withFixedCaptions(m_caption, ValueTexts(*rec)));
+        sheets.push_back(sheetOf(*rec));
     return sheets;
 }

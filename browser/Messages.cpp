@@ -1,6 +1,7 @@
 #include "Messages.h"
 
 #include <QFile>
+#include <QLocale>
 
 #include <cstring>
 
@@ -59,6 +60,13 @@ UserMessage bookDoesNotContainPage(const QString& book, int page) {
 }
 
 UserMessage printListEmpty() { return UserMessage("The Print List is empty."); }
+
+UserMessage manyPages(std::size_t pages, bool preview) {
+    const QString count = QLocale(QLocale::English, QLocale::UnitedStates).toString(qulonglong(pages));
+    return UserMessage(preview
+                           ? QStringLiteral("The preview holds %1 pages.\nDo you want to open it?").arg(count)
+                           : QStringLiteral("This will print %1 pages.\nDo you want to go on?").arg(count));
+}
 
 UserMessage cannotWrite(const QString& path, const SaveResult& result) {
     UserMessage message;

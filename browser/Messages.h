@@ -22,6 +22,9 @@ UserMessage dateNotFound();
 UserMessage numberOutOfPageRange();
 UserMessage bookDoesNotContainPage(const QString& book, int page);
 UserMessage printListEmpty();
+// Before a print or a preview of very many pages: "This will print 500,000 pages.\nDo you want to go
+// on?" and "The preview holds 500,000 pages.\nDo you want to open it?".
+UserMessage manyPages(std::size_t pages, bool preview);
 // The message a failed save shows (see saveFile), for every writer alike: "Cannot write PATH: REASON";
 // a target that is a register names that register, one that is the marks database or one of its side
 // files names the database.

@@ -55,6 +55,18 @@ public:
     // Printing: the dialog (false when cancelled), then a document of record sheets.
     // Each document call returns false when the printer failed; printerError() then says why.
     virtual bool execPrintDialog() = 0;
+    // Before a print of more than a few hundred pages: true when the user goes on (goOn, the button's
+    // text). A view without a user goes on.
+    virtual bool askToGoOn(const UserMessage& question, const QString& goOn) {
+        (void)question, (void)goOn;
+        return true;
+    }
+    // While a document prints, after each page: pages done of pages. False when the user cancelled the
+    // print, which is then abandoned.
+    virtual bool printProgress(std::size_t done, std::size_t pages) {
+        (void)done, (void)pages;
+        return true;
+    }
     virtual bool beginDocument() = 0;
     virtual bool drawRecordSheet(const SheetTexts& texts, bool topHalf) = 0;
     virtual bool newPage() = 0;
