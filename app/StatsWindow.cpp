@@ -290,7 +290,7 @@ RecordList StatsWindow::countedRecords(const RecordSet& set) const {
 
 void StatsWindow::count() {
     const figures::Kind kind = currentKind(*m_kind).kind;
-    const bool counted = withinMemory("count these records", [&] {
+    const bool counted = runWithinMemory([&] {
         std::optional<RecordSet> set = sourceSet();
         const RecordList records = set ? countedRecords(*set) : RecordList();
         figures::Table table = figures::count(kind, records);
@@ -314,6 +314,7 @@ void StatsWindow::count() {
             m_total->clear();
             showTable();
         });
+        showError(outOfMemoryMessage(QStringLiteral("count these records")));
     }
 }
 
