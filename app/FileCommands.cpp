@@ -176,6 +176,13 @@ void FileCommands::exportCsv() {
 
 void FileCommands::exportGedcom() {
     const QString title = QStringLiteral("Export as GEDCOM");
+    // Named and dated as mrv-tool gedcom names and dates it, so the two give the same file (research
+    // marks aside, which only the window knows); an export that cannot be dated as asked is not made.
+    std::optional<gedcom::ExportInfo> info = gedcom::exportInfo(nameOf(m_browser.filePath()));
+    if (!info) {
+        m_view.showMessage(RegisterView::MessageKind::Error, messages::badSourceDateEpoch());
+        return;
+    }
     const std::optional<RecordList> records = chooseRecords(
         RecordSetSources::Export, title, QStringLiteral("Which records do you want to export?"));
     if (!records)
@@ -185,16 +192,13 @@ void FileCommands::exportGedcom() {
                                m_guard.check(&m_window));
     if (!path)
         return;
-    // Named and dated as mrv-tool gedcom names and dates it, so the two give the same file (research
-    // marks aside, which only the window knows).
-    gedcom::ExportInfo info = gedcom::exportInfo(nameOf(m_browser.filePath()));
     if (NoteOf noteOf = m_researchNotes ? m_researchNotes() : NoteOf()) {
         const RecordList& chosen = *records;
-        info.researchNote = [noteOf = std::move(noteOf), &chosen](std::size_t i) {
+        info->researchNote = [noteOf = std::move(noteOf), &chosen](std::size_t i) {
             return noteOf(*chosen[i]);
         };
     }
-    m_guard.save(&m_window, *path, gedcom::gedcomFileWriter(*records, std::move(info)));
+    m_guard.save(&m_window, *path, gedcom::gedcomFileWriter(*records, std::move(*info)));
 }
 
 // ---- print preview -------------------------------------------------------------------------------
@@ -219,7 +223,7 @@ void FileCommands::printPreview() {
     // The preview draws on the window's own printer, with its paper and orientation, by the very steps
     // that print; only nothing is shown in the window and nothing goes to the printer.
     PreviewPages document;
-    document.count = pages;
+    document.count = [pages] { return pages; };
     document.draw = [this, &records](QPainter& painter, std::size_t page) {
         // Not while the preview's own print is under way (its progress lets the preview repaint).
         if (m_print.documentOpen())

@@ -14,37 +14,38 @@ FindCommands::FindCommands(QMainWindow& form, MainMenu& menu, RegisterBrowser& b
     connect(&menu.findPerson, &QAction::triggered, this, &FindCommands::findPerson);
     connect(&menu.findNext, &QAction::triggered, this, &FindCommands::findNext);
     connect(&menu.findPrevious, &QAction::triggered, this, &FindCommands::findPrevious);
-    m_following = m_browser.follow({.orderChanged =
-                                        [this] {
-                                            if (m_window)
-                                                m_window->reordered();
-                                        },
-                                    .registerSwapped =
-                                        [this] {
-                                            if (m_window) {
-                                                m_window->reordered();
-                                                m_window->recordShown();
-                                            }
-                                        },
-                                    .recordShown =
-                                        [this] {
-                                            if (m_window)
-                                                m_window->recordShown();
-                                        }});
-    m_results = m_browser.recordSetSources().add(
-        QStringLiteral("Find Results"), RecordSetSources::Export, [this]() -> std::optional<RecordSet> {
-            // The last search of the register on view, once the window that shows it has been opened.
-            if (!m_window || !m_finder.hasSearched())
-                return std::nullopt;
-            std::vector<std::uint32_t> ordinals;
-            for (const PersonFinder::Match& match : m_finder.matches())
-                ordinals.push_back(match.ordinal);
-            return m_browser.recordSet(std::move(ordinals));
-        });
+    // The window follows the matches, which follow the main window's order and register.
+    connect(&m_finder, &PersonFinder::reordered, this, [this] {
+        if (m_window)
+            m_window->reordered();
+    });
+    connect(&m_finder, &PersonFinder::forgotten, this, [this] {
+        if (m_window) {
+            m_window->reordered();
+            m_window->recordShown();
+        }
+    });
+    connect(&browser, &RegisterBrowser::recordShown, this, [this] {
+        if (m_window)
+            m_window->recordShown();
+    });
+    // The matches as a record set, "Find Results".
+    m_browser.recordSetSources().add(this, QStringLiteral("Find Results"), RecordSetSources::Export,
+                                     [this]() -> std::optional<RecordSet> {
+                                         // The last search of the register on view, once the window that
+                                         // shows it has been opened.
+                                         if (!m_window || !m_finder.hasSearched())
+                                             return std::nullopt;
+                                         std::vector<std::uint32_t> ordinals;
+                                         for (const PersonFinder::Match& match : m_finder.matches())
+                                             ordinals.push_back(match.ordinal);
+                                         return m_browser.recordSet(std::move(ordinals));
+                                     });
 }
 
 FindCommands::~FindCommands() {
-    m_following.cancel();
+    // The matches are offered only while the window is there.
+    m_browser.recordSetSources().remove(this);
     delete m_window;
 }
 

@@ -2,7 +2,6 @@
 
 #include "Mark.h"
 #include "PersonFinder.h"
-#include "Subscribers.h"
 
 #include <QObject>
 
@@ -43,6 +42,4 @@ private:
     PersonFinder m_finder;
     std::function<std::vector<std::uint32_t>(const MarkFilter&)> m_marked;
     FindWindow* m_window = nullptr; // a child of the form
-    Subscription m_following;       // the window follows the main window's order
-    Subscription m_results;         // the matches as a record set, "Find Results"
 };

@@ -14,8 +14,8 @@
 #include <numeric>
 
 // The columns are the record tables' own, in their order.
-static_assert(static_cast<int>(RecordColumn::BookPageLine) == FindResultsModel::BookPageLine &&
-              static_cast<int>(RecordColumn::Father) == FindResultsModel::Father);
+static_assert(static_cast<int>(recordtexts::ListColumn::BookPageLine) == FindResultsModel::BookPageLine &&
+              static_cast<int>(recordtexts::ListColumn::Father) == FindResultsModel::Father);
 
 namespace {
 
@@ -133,12 +133,8 @@ QVariant FindResultsModel::cell(const QModelIndex& index, int role) const {
     const PDeathRecord rec = m_finder.record(*match);
     if (!rec)
         return {};
-    switch (index.column()) {
-    case RecordNumber: return QString::number(match->position + 1);
-    case Name:
-        return cp1252::decode(rec->Surname()) + QStringLiteral(", ") + cp1252::decode(rec->GivenNames());
-    default: return recordColumnText(static_cast<RecordColumn>(index.column()), *rec);
-    }
+    return recordtexts::listColumnText(static_cast<recordtexts::ListColumn>(index.column()), *rec,
+                                       match->position);
 }
 
 QVariant FindResultsModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -146,7 +142,7 @@ QVariant FindResultsModel::headerData(int section, Qt::Orientation orientation, 
         return QAbstractTableModel::headerData(section, orientation, role);
     if (section < 0 || section >= ColumnCount)
         return {};
-    return recordColumnTitle(static_cast<RecordColumn>(section));
+    return recordColumnTitle(static_cast<recordtexts::ListColumn>(section));
 }
 
 std::string FindResultsModel::sortKey(const PersonFinder::Match& match, int column) const {

@@ -244,6 +244,8 @@ QLineEdit* FindWindow::fieldOf(Criterion criterion) const {
     case Criterion::Anywhere: return m_anywhere;
     case Criterion::FromYear: return m_fromYear;
     case Criterion::ToYear: return m_toYear;
+    case Criterion::FromAge: return m_fromAge;
+    case Criterion::ToAge: return m_toAge;
     }
     return m_surname;
 }

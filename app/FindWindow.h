@@ -104,6 +104,9 @@ private:
     QCheckBox* m_variants = nullptr;
     QLineEdit* m_fromYear = nullptr;
     QLineEdit* m_toYear = nullptr;
+    QLineEdit* m_fromAge = nullptr;
+    QLineEdit* m_toAge = nullptr;
+    QComboBox* m_sex = nullptr; // any, female, male
     QLineEdit* m_place = nullptr;
     QLineEdit* m_interment = nullptr;
     QLineEdit* m_parent = nullptr;
@@ -118,7 +121,7 @@ private:
     QLabel* m_count = nullptr;
     QTableView* m_table = nullptr;
     // The message of a problem beside its field, by Criterion; Criterion::None's by the buttons.
-    std::array<QLabel*, 10> m_problems{};
+    std::array<QLabel*, CriterionCount> m_problems{};
     bool m_placed = false;
     // The columns have been fitted to rows once: from then on they only widen.
     bool m_columnsFitted = false;

@@ -97,9 +97,20 @@ void FindWindow::createFields() {
     m_variants = new QCheckBox(QStringLiteral("Include abbreviations and nicknames"), this);
     m_variants->setObjectName(QStringLiteral("chkVariants"));
     m_variants->setChecked(true);
-    m_variants->setToolTip(QStringLiteral("\"William\" also finds \"Wm.\", \"Will\" and \"Bill\""));
+    m_variants->setToolTip(
+        tr("\"William\" also finds \"Wm.\", \"Will\" and \"Bill\", in the given names and in the parent"));
     m_fromYear = textField(this, "edFromYear");
     m_toYear = textField(this, "edToYear");
+    for (QLineEdit* field : {m_fromYear, m_toYear})
+        field->setToolTip(tr("A year, or one with unknown last digits: 18?? is 1800 to 1899"));
+    m_fromAge = textField(this, "edFromAge");
+    m_toAge = textField(this, "edToAge");
+    for (QLineEdit* field : {m_fromAge, m_toAge})
+        field->setToolTip(tr("Whole years at death, 0 to 150; a stillbirth is 0"));
+    m_sex = new QComboBox(this);
+    m_sex->setObjectName(QStringLiteral("cbSex"));
+    // In the order criteria() reads them.
+    m_sex->addItems({tr("any"), tr("female"), tr("male")});
     m_place = textField(this, "edPlace");
     m_interment = textField(this, "edInterment");
     m_parent = textField(this, "edParent");
@@ -115,7 +126,7 @@ void FindWindow::createFields() {
     m_marks->setVisible(static_cast<bool>(m_marked));
     // Room for a year and a little more, in the window's own font whatever the scale.
     const int yearWidth = m_fromYear->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16;
-    for (QLineEdit* field : {m_fromYear, m_toYear}) {
+    for (QLineEdit* field : {m_fromYear, m_toYear, m_fromAge, m_toAge}) {
         field->setClearButtonEnabled(false);
         field->setFixedWidth(yearWidth);
     }
@@ -131,7 +142,8 @@ void FindWindow::createFields() {
         {Criterion::Given, "errGiven"},       {Criterion::Parent, "errParent"},
         {Criterion::Place, "errPlace"},       {Criterion::Interment, "errInterment"},
         {Criterion::Cause, "errCause"},       {Criterion::Anywhere, "errAnywhere"},
-        {Criterion::FromYear, "errFromYear"}, {Criterion::ToYear, "errToYear"}};
+        {Criterion::FromYear, "errFromYear"}, {Criterion::ToYear, "errToYear"},
+        {Criterion::FromAge, "errFromAge"},   {Criterion::ToAge, "errToAge"}};
     for (const auto& [criterion, name] : problems)
         m_problems[static_cast<std::size_t>(criterion)] = problemLabel(this, name);
 }
@@ -170,6 +182,27 @@ QLayout* FindWindow::fieldGrid() {
     QSizePolicy keepRoom = problemLabelOf(Criterion::FromYear)->sizePolicy();
     keepRoom.setRetainSizeWhenHidden(true);
     problemLabelOf(Criterion::FromYear)->setSizePolicy(keepRoom);
+    // Age at death from and to, and the sex, on one row.
+    const auto buddyCaption = [this](const QString& text, QWidget* buddy) {
+        auto* label = new QLabel(text, this);
+        label->setBuddy(buddy);
+        return label;
+    };
+    auto* ageRow = new QHBoxLayout;
+    ageRow->addWidget(m_fromAge);
+    ageRow->addSpacing(12);
+    ageRow->addWidget(buddyCaption(tr("t&o:"), m_toAge));
+    ageRow->addWidget(m_toAge);
+    ageRow->addSpacing(24);
+    ageRow->addWidget(buddyCaption(tr("Se&x:"), m_sex));
+    ageRow->addWidget(m_sex);
+    ageRow->addStretch(1);
+    grid->addWidget(buddyCaption(tr("Age at &death:"), m_fromAge), row, 0);
+    grid->addLayout(ageRow, row++, 1);
+    // The ages' problems share one line too.
+    grid->addWidget(problemLabelOf(Criterion::FromAge), row, 1);
+    grid->addWidget(problemLabelOf(Criterion::ToAge), row++, 1);
+    problemLabelOf(Criterion::FromAge)->setSizePolicy(keepRoom);
     addRow("&Place of death:", m_place, nullptr, Criterion::Place);
     addRow("Place of &interment:", m_interment, nullptr, Criterion::Interment);
     addRow("P&arent:", m_parent, nullptr, Criterion::Parent);
@@ -227,7 +260,10 @@ void FindWindow::setTabOrders() {
     setTabOrder(m_given, m_variants);
     setTabOrder(m_variants, m_fromYear);
     setTabOrder(m_fromYear, m_toYear);
-    setTabOrder(m_toYear, m_place);
+    setTabOrder(m_toYear, m_fromAge);
+    setTabOrder(m_fromAge, m_toAge);
+    setTabOrder(m_toAge, m_sex);
+    setTabOrder(m_sex, m_place);
     setTabOrder(m_place, m_interment);
     setTabOrder(m_interment, m_parent);
     setTabOrder(m_parent, m_cause);
@@ -272,12 +308,19 @@ PersonCriteria FindWindow::criteria() const {
         return field->text().isEmpty() ? std::nullopt : std::optional<QString>(field->text());
     };
     // A text that is no year gives 0, which the check of the criteria turns down with that year's own
-    // message.
-    const auto year = [](const QLineEdit* field) -> std::optional<int> {
+    // message; a year with unknown last digits ("18??") is its first or last year.
+    const auto year = [](const QLineEdit* field, YearBound bound) -> std::optional<int> {
         const QString typed = field->text().trimmed();
         if (typed.isEmpty())
             return std::nullopt;
-        return parseYear(typed).value_or(0);
+        return parseYearBound(typed, bound).value_or(0);
+    };
+    // Likewise an age that is none gives -1.
+    const auto age = [](const QLineEdit* field) -> std::optional<int> {
+        const QString typed = field->text().trimmed();
+        if (typed.isEmpty())
+            return std::nullopt;
+        return parseAge(typed).value_or(-1);
     };
     PersonCriteria c;
     c.surname = text(m_surname);
@@ -290,8 +333,14 @@ PersonCriteria FindWindow::criteria() const {
     c.interment = text(m_interment);
     c.cause = text(m_cause);
     c.anywhere = text(m_anywhere);
-    c.fromYear = year(m_fromYear);
-    c.toYear = year(m_toYear);
+    c.fromYear = year(m_fromYear, YearBound::From);
+    c.toYear = year(m_toYear, YearBound::To);
+    c.fromAge = age(m_fromAge);
+    c.toAge = age(m_toAge);
+    if (m_sex->currentIndex() == 1)
+        c.sex = SexCriterion::Female;
+    else if (m_sex->currentIndex() == 2)
+        c.sex = SexCriterion::Male;
     return c;
 }
 

@@ -24,6 +24,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace {
@@ -90,12 +91,28 @@ QWidget* page(PageControl* tabs, const char* name, const char* caption) {
     return p;
 }
 
+// Where each row of the record view stands on the client area, in the row order of RecordRows.
+struct RowPlace {
+    int captionLeft, captionTop;
+    bool captionRightAligned;
+    int valueLeft, valueTop;
+};
+constexpr std::array<RowPlace, RecordRowCount> RowPlaces{{
+    {112, 7, true, 164, 6},     {199, 7, true, 251, 6},     {303, 7, false, 347, 6},
+    {110, 33, true, 164, 32},   {114, 52, true, 164, 51},   {239, 52, false, 276, 51},
+    {343, 52, false, 380, 51},  {107, 79, false, 164, 78},  {105, 97, true, 164, 95},
+    {57, 122, false, 164, 121}, {62, 142, false, 164, 141}, {74, 160, false, 164, 159},
+    {59, 187, false, 164, 186}, {53, 205, false, 164, 204}, {47, 230, false, 164, 230},
+    {33, 249, false, 164, 248}, {32, 276, false, 164, 275}, {37, 295, false, 164, 294},
+    {50, 320, false, 163, 319}, {111, 337, true, 163, 336},
+}};
+
 // A value may run up to the next caption on its line, or else to the record view's right edge, less a
 // margin.
-int valueRoom(const RecordRow& row) {
+int valueRoom(const RowPlace& row) {
     constexpr int Margin = 6;
     int end = 20 + 559;
-    for (const RecordRow& other : RecordRows)
+    for (const RowPlace& other : RowPlaces)
         if (other.captionTop == row.captionTop && other.captionLeft > row.valueLeft)
             end = std::min(end, other.captionLeft);
     return end - Margin - row.valueLeft;
@@ -109,12 +126,14 @@ void buildRecordView(ClientArea* client) {
     for (const auto& [name, top] : lines)
         bevel(client, name, {20, top, 559, 2}, QFrame::HLine | QFrame::Sunken);
 
-    for (const RecordRow& row : RecordRows) {
-        QLabel* caption = label(client, row.captionLabel, row.captionText, row.captionLeft, row.captionTop,
-                                row.captionRightAligned ? Qt::AlignRight : Qt::AlignLeft);
-        auto* value = new ValueLabel(QString::fromLatin1(row.captionText), valueRoom(row), client);
+    for (std::size_t r = 0; r < RecordRows.size(); ++r) {
+        const RecordRow& row = RecordRows[r];
+        const RowPlace& place = RowPlaces[r];
+        QLabel* caption = label(client, row.captionLabel, row.captionText, place.captionLeft,
+                                place.captionTop, place.captionRightAligned ? Qt::AlignRight : Qt::AlignLeft);
+        auto* value = new ValueLabel(QString::fromLatin1(row.captionText), valueRoom(place), client);
         value->setObjectName(QString::fromLatin1(row.valueLabel));
-        value->move(row.valueLeft, row.valueTop);
+        value->move(place.valueLeft, place.valueTop);
         value->alignBaselineTo(*caption);
     }
     // All that stands on the client area so far stands on the record view.

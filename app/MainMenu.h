@@ -23,10 +23,14 @@ struct MainMenu {
     // File
     QAction open;
     QMenu* recentRegisters = nullptr; // filled by FileCommands each time it opens
+    QAction importTranscription;      // a spreadsheet of any layout made a register
     QAction exportCsv;
     QAction exportGedcom;
     QAction exportCsvWithMarks; // the record export with the mark columns
     QAction printPreview;
+    QAction publishSite; // the records as a web site
+    QAction printIndex;  // the printed index
+    QAction printList;   // a record set as a table
     QAction exit;
     // Edit
     QAction copyToClipboard;

@@ -1,20 +1,23 @@
 #include "MarksWindow.h"
 
 #include "DialogSeam.h"
+#include "NoteEdit.h"
+#include "RecordTexts.h"
 #include "RegisterBrowser.h"
 #include "WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
-#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -28,8 +31,17 @@ QString statusText(MarkStatus status) {
 }
 
 QString recordTitle(const MarkKey& k) {
-    return QStringLiteral("Book %1, Page %2, Line %3: %4, %5")
-        .arg(k.book, k.page, k.line, k.surname, k.givenNames);
+    return QStringLiteral("Book %1, Page %2, Line %3: %4")
+        .arg(k.book, k.page, k.line, recordtexts::listedName(k.surname, k.givenNames));
+}
+
+// A note in the list: its beginning on one line (a long note would take long to measure and paint).
+QString listedNote(const QString& note) {
+    constexpr qsizetype Shown = 200;
+    QString shown = note.left(Shown).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (note.size() > Shown)
+        shown += QChar(0x2026);
+    return shown;
 }
 
 // The list's columns: where the record stands now, its place in the register, the mark.
@@ -46,26 +58,23 @@ MarksWindow::MarksWindow(RegisterBrowser& browser, BrowserMarks& marks, DialogSe
     m_saveSoon->setSingleShot(true);
     m_saveSoon->setInterval(800);
     connect(m_saveSoon, &QTimer::timeout, this, &MarksWindow::saveTypedNote);
-    m_following = m_browser.follow({.orderChanged = [this] { fillList(); },
-                                    .registerSwapped =
-                                        [this] {
-                                            showRecordOnView();
-                                            fillList();
-                                        },
-                                    .recordShown = [this] { showRecordOnView(); }});
-    m_changes = m_marks.onChanged([this] {
+    const auto showAll = [this] {
         showRecordOnView();
         fillList();
+    };
+    connect(&m_browser, &RegisterBrowser::orderChanged, this, &MarksWindow::fillList);
+    connect(&m_browser, &RegisterBrowser::registerSwapped, this, showAll);
+    connect(&m_browser, &RegisterBrowser::recordShown, this, [this] {
+        if (!m_marks.takeOutsideChanges())
+            showRecordOnView();
     });
-    showRecordOnView();
-    fillList();
+    connect(&m_marks, &BrowserMarks::changed, this, showAll);
+    showAll();
 }
 
 MarksWindow::~MarksWindow() {
     // Nothing is asked any more, but nothing typed is left unsaved that can be saved.
     saveTypedNotes(false);
-    m_following.cancel();
-    m_changes.cancel();
 }
 
 void MarksWindow::buildControls() {
@@ -81,7 +90,7 @@ void MarksWindow::buildControls() {
     m_status->setObjectName(QStringLiteral("cbMarkStatus"));
     for (MarkStatus s : Statuses)
         m_status->addItem(statusText(s));
-    m_note = new QPlainTextEdit(this);
+    m_note = new NoteEdit(this);
     m_note->setObjectName(QStringLiteral("edMarkNote"));
     m_note->setTabChangesFocus(true);
     m_note->setMaximumHeight(90);
@@ -129,6 +138,13 @@ void MarksWindow::buildControls() {
     connect(m_status, &QComboBox::activated, this, &MarksWindow::statusChosen);
     connect(m_saveNote, &QPushButton::clicked, this, &MarksWindow::saveTypedNote);
     connect(m_note, &QPlainTextEdit::textChanged, this, &MarksWindow::noteTyped);
+    m_note->onCut([this](qsizetype left) {
+        m_seam.showMessage(
+            this, RegisterView::MessageKind::Information, windowTitle(),
+            QStringLiteral("A note holds at most %1 characters: the last %2 characters of what "
+                           "was pasted were left out.")
+                .arg(maxNoteLengthText(), QLocale(QLocale::English).toString(qlonglong(left))));
+    });
     connect(m_list, &QTableWidget::cellActivated, this, [this](int row, int) { showRow(row); });
     connect(m_list, &QTableWidget::cellClicked, this, [this](int row, int) { showRow(row); });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
@@ -139,9 +155,17 @@ void MarksWindow::present() {
         placeBeside(*this, *parentWidget(), QSize(640, 480));
         m_placed = true;
     }
+    // Another viewer or mrv-tool may have changed the marks while the window was closed.
+    m_marks.takeOutsideChanges();
     show();
     raise();
     activateWindow();
+}
+
+void MarksWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_marks.takeOutsideChanges();
+    QDialog::changeEvent(event);
 }
 
 void MarksWindow::hideEvent(QHideEvent* event) {
@@ -173,7 +197,7 @@ void MarksWindow::showRecordOnView() {
     std::optional<BrowserMarks::NoteEdit> edit = m_marks.noteEditOnView();
     // The same note of the same record stays as it is in the box, the cursor where it was.
     const bool same = edit && m_edit && edit->registerId == m_edit->registerId && edit->key == m_edit->key &&
-                      noteText() == note;
+                      m_note->note() == note;
     m_edit = std::move(edit);
     if (!same)
         showNote(note);
@@ -195,10 +219,10 @@ void MarksWindow::fillList() {
             m.key.book,
             m.key.page,
             m.key.line,
-            m.key.surname + QStringLiteral(", ") + m.key.givenNames,
+            recordtexts::listedName(m.key.surname, m.key.givenNames),
             m.star ? QStringLiteral("*") : QString(),
             m.status == MarkStatus::None ? QString() : statusName(m.status),
-            QString(m.note).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+            listedNote(m.note),
         };
         for (int c = 0; c < ColumnCount; ++c)
             m_list->setItem(r, c, new QTableWidgetItem(texts[c]));
@@ -227,14 +251,9 @@ void MarksWindow::statusChosen(int index) {
         report(m_marks.setStatusOnView(Statuses[index]));
 }
 
-QString MarksWindow::noteText() const {
-    // The text as typed: toPlainText() would make a no-break space a plain one.
-    return m_note->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-}
-
 void MarksWindow::showNote(const QString& note) {
     m_fillingNote = true;
-    m_note->setPlainText(note);
+    m_note->showNote(note);
     m_fillingNote = false;
 }
 
@@ -259,7 +278,7 @@ void MarksWindow::saveTypedNotes(bool ask) {
             return t.edit.registerId == m_edit->registerId && t.edit.key == m_edit->key;
         };
         std::erase_if(m_unsaved, sameRecord);
-        m_unsaved.push_back({*m_edit, noteText()});
+        m_unsaved.push_back({*m_edit, m_note->note()});
     }
     std::erase_if(m_unsaved, [this, ask](TypedNote& t) { return saveTyped(t, ask); });
     m_saving = false;
@@ -296,7 +315,7 @@ bool MarksWindow::saveTyped(TypedNote& typed, bool ask) {
                                               "Your note:\n\n%3\n\nPut your note in its place?")
                                    .arg(recordTitle(k), stored.left(500), typed.text.left(500)),
                                QStringLiteral("Keep My Note"))) {
-            if (onView() && noteText() == typed.text)
+            if (onView() && m_note->note() == typed.text)
                 showNote(stored);
             return true;
         }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "BrowserMarks.h"
-#include "Subscribers.h"
 
 #include <QDialog>
 
@@ -9,10 +8,10 @@
 #include <vector>
 
 class DialogSeam;
+class NoteEdit;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 class QTimer;
@@ -21,7 +20,8 @@ class RegisterBrowser;
 // Edit > Marks...: the mark of the record on view (its star, status and note, changed here), and every
 // marked record of the register in the main window's order, then the marks that fit no record now.
 // Activating a listed record shows it in the main window. It follows the main window: another record,
-// another order, another register, a mark set there.
+// another order, another register, a mark set there; and when it is opened or activated, or another
+// record is shown, what another viewer or mrv-tool changed meanwhile.
 class MarksWindow : public QDialog {
 public:
     MarksWindow(RegisterBrowser& browser, BrowserMarks& marks, DialogSeam& seam, QWidget* mainWindow);
@@ -35,6 +35,8 @@ public:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    // Activated, the window shows what other programs changed meanwhile.
+    void changeEvent(QEvent* event) override;
 
 private:
     // A note as typed for one record.
@@ -50,7 +52,6 @@ private:
     void starToggled(bool on);
     void statusChosen(int index);
     void noteTyped();
-    QString noteText() const;
     void showNote(const QString& note);
     bool saveTyped(TypedNote& typed, bool ask);
     void saveTypedNotes(bool ask);
@@ -63,7 +64,7 @@ private:
     QLabel* m_record = nullptr;
     QCheckBox* m_star = nullptr;
     QComboBox* m_status = nullptr;
-    QPlainTextEdit* m_note = nullptr;
+    NoteEdit* m_note = nullptr;
     QPushButton* m_saveNote = nullptr;
     QLabel* m_count = nullptr;
     QTableWidget* m_list = nullptr;
@@ -80,6 +81,4 @@ private:
     bool m_saving = false;
     QString m_lastFailure; // said once, until a save works again
     bool m_placed = false;
-    Subscription m_following;
-    Subscription m_changes;
 };

@@ -53,7 +53,7 @@ PrintPreview::PrintPreview(QPrinter& printer, PreviewPages pages, std::function<
     setWindowTitle(QStringLiteral("Print Preview"));
     buildControls();
     resize(760, 900);
-    updateControls();
+    recount();
 }
 
 PrintPreview::~PrintPreview() = default;
@@ -70,7 +70,8 @@ void PrintPreview::buildControls() {
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    add("actPreviewFitWidth", "zoom-fit-width", QStringLiteral("Fit width"), {}, [this] { setFit(Fit::Width); });
+    add("actPreviewFitWidth", "zoom-fit-width", QStringLiteral("Fit width"), {},
+        [this] { setFit(Fit::Width); });
     add("actPreviewFitPage", "zoom-fit-page", QStringLiteral("Fit page"), {}, [this] { setFit(Fit::Page); });
     add("actPreviewZoomIn", "zoom-in", QStringLiteral("Zoom in"), QKeySequence::ZoomIn,
         [this] { zoomBy(1.25); });
@@ -94,19 +95,15 @@ void PrintPreview::buildControls() {
     m_pageBox = new QSpinBox(this);
     m_pageBox->setObjectName(QStringLiteral("spnPreviewPage"));
     m_pageBox->setAccessibleName(QStringLiteral("Page"));
-    m_pageBox->setRange(1, static_cast<int>(std::clamp<std::size_t>(m_pages.count, 1, INT_MAX)));
     m_pageBox->setKeyboardTracking(false);
     bar->addWidget(m_pageBox);
     m_pageCount = new QLabel(this);
     m_pageCount->setObjectName(QStringLiteral("lblPreviewPages"));
-    m_pageCount->setText(QStringLiteral(" of %1 ").arg(
-        QLocale(QLocale::English, QLocale::UnitedStates).toString(qulonglong(m_pages.count))));
     bar->addWidget(m_pageCount);
     m_next = add("actPreviewNext", "go-next", QStringLiteral("Next page"), QKeySequence(Qt::Key_PageDown),
                  [this] { showPage(m_page + 1); });
-    m_last =
-        add("actPreviewLast", "go-last", QStringLiteral("Last page"), QKeySequence(Qt::CTRL | Qt::Key_End),
-            [this] { showPage(m_pages.count > 0 ? m_pages.count - 1 : 0); });
+    m_last = add("actPreviewLast", "go-last", QStringLiteral("Last page"),
+                 QKeySequence(Qt::CTRL | Qt::Key_End), [this] { showPage(m_count > 0 ? m_count - 1 : 0); });
     bar->addSeparator();
     add("actPreviewPageSetup", "page-setup", QStringLiteral("Page setup"), {}, [this] { pageSetup(); });
     add("actPreviewPrint", "printer", QStringLiteral("Print"), QKeySequence::Print,
@@ -143,10 +140,22 @@ void PrintPreview::resizeEvent(QResizeEvent* event) {
         redraw();
 }
 
+void PrintPreview::recount() {
+    m_count = m_pages.count ? m_pages.count() : 0;
+    m_page = std::min(m_page, m_count > 0 ? m_count - 1 : 0);
+    {
+        const QSignalBlocker quiet(m_pageBox);
+        m_pageBox->setRange(1, static_cast<int>(std::clamp<std::size_t>(m_count, 1, INT_MAX)));
+    }
+    m_pageCount->setText(QStringLiteral(" of %1 ").arg(
+        QLocale(QLocale::English, QLocale::UnitedStates).toString(qulonglong(m_count))));
+    updateControls();
+}
+
 void PrintPreview::showPage(std::size_t page) {
-    if (m_pages.count == 0)
+    if (m_count == 0)
         return;
-    page = std::min(page, m_pages.count - 1);
+    page = std::min(page, m_count - 1);
     if (page == m_page && !m_image.isNull())
         return;
     m_page = page;
@@ -168,14 +177,14 @@ void PrintPreview::zoomBy(double factor) {
 
 void PrintPreview::setOrientation(bool landscape) {
     m_printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    updateControls();
+    recount();
     redraw();
 }
 
 void PrintPreview::pageSetup() {
     QPageSetupDialog dialog(&m_printer, this);
     if (dialog.exec() == QDialog::Accepted) {
-        updateControls();
+        recount();
         redraw();
     }
 }
@@ -223,7 +232,7 @@ void PrintPreview::redraw() {
             painter.scale(scale, scale);
             painter.translate(printable.topLeft());
             ++m_drawn;
-            drawn = m_pages.draw && m_pages.count > 0 && m_pages.draw(painter, m_page);
+            drawn = m_pages.draw && m_count > 0 && m_pages.draw(painter, m_page);
         }
         if (drawn) {
             image.setDevicePixelRatio(ratio);
@@ -232,16 +241,16 @@ void PrintPreview::redraw() {
         }
     });
     if (!drawn)
-        m_view->setText(m_pages.count == 0 ? QStringLiteral("Nothing to print.")
-                                           : QStringLiteral("This page could not be drawn."));
+        m_view->setText(m_count == 0 ? QStringLiteral("Nothing to print.")
+                                     : QStringLiteral("This page could not be drawn."));
 }
 
 void PrintPreview::updateControls() {
-    const bool any = m_pages.count > 0;
+    const bool any = m_count > 0;
     m_first->setEnabled(any && m_page > 0);
     m_previous->setEnabled(any && m_page > 0);
-    m_next->setEnabled(any && m_page + 1 < m_pages.count);
-    m_last->setEnabled(any && m_page + 1 < m_pages.count);
+    m_next->setEnabled(any && m_page + 1 < m_count);
+    m_last->setEnabled(any && m_page + 1 < m_count);
     {
         const QSignalBlocker quiet(m_pageBox);
         m_pageBox->setValue(static_cast<int>(std::min<std::size_t>(m_page + 1, INT_MAX)));

@@ -15,7 +15,9 @@ class QSpinBox;
 
 // A document drawn a page at a time.
 struct PreviewPages {
-    std::size_t count = 0;
+    // How many pages it has on the printer's paper as it is set up now (asked again when the paper or
+    // its orientation changes in the preview).
+    std::function<std::size_t()> count;
     // Draws page i (from 0) with painter, made ready for a page of the printer: its device pixels, the
     // origin at the top left of the printable area. False when the page could not be drawn.
     std::function<bool(QPainter& painter, std::size_t page)> draw;
@@ -56,10 +58,13 @@ private:
     void redraw();
     double fitZoom() const;
     void updateControls();
+    // The document's pages counted again, for the paper as it is set up now.
+    void recount();
 
     QPrinter& m_printer;
     PreviewPages m_pages;
     std::function<bool()> m_print;
+    std::size_t m_count = 0; // pages
     std::size_t m_page = 0;
     std::size_t m_drawn = 0;
     Fit m_fit = Fit::Page;

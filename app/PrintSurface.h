@@ -55,6 +55,10 @@ public:
     // caption: the look of the window's "Line:" label; value: that of its page number.
     bool drawRecordSheet(const SheetTexts& texts, bool topHalf, const LabelLook& caption,
                          const LabelLook& value);
+    // The open document's painter (the preview's for a page of the preview) and printer, for pages other
+    // than record sheets (the printed index, a list of records): nullptr while no document is open.
+    QPainter* painter() { return m_drawing && m_drawing->isActive() ? m_drawing : nullptr; }
+    QPrinter* device() const { return m_device; }
     bool newPage();
     bool endDocument();
     void abortDocument();

@@ -13,9 +13,10 @@
 namespace {
 
 // The record tables' columns in this table's order.
-constexpr RecordColumn TableColumns[] = {RecordColumn::RecordNumber, RecordColumn::Name,
-                                         RecordColumn::Age,          RecordColumn::DateOfDeath,
-                                         RecordColumn::PlaceOfDeath, RecordColumn::BookPageLine};
+using recordtexts::ListColumn;
+constexpr ListColumn TableColumns[] = {ListColumn::RecordNumber, ListColumn::Name,
+                                       ListColumn::Age,          ListColumn::DateOfDeath,
+                                       ListColumn::PlaceOfDeath, ListColumn::BookPageLine};
 static_assert(std::size(TableColumns) == RecordSetModel::ColumnCount);
 
 } // namespace
@@ -124,16 +125,10 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
         return index.column() == RecordNumber ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
-    const PDeathRecord rec = row.record;
     QVariant text;
     // Asked for while the list is painted: a text that cannot be made is left out.
-    runWithinMemory([&] {
-        switch (index.column()) {
-        case RecordNumber: text = QString::number(row.position + 1); break;
-        case Name: text = RegisterBrowser::ListedName(*rec); break;
-        default: text = recordColumnText(TableColumns[index.column()], *rec); break;
-        }
-    });
+    runWithinMemory(
+        [&] { text = recordtexts::listColumnText(TableColumns[index.column()], *row.record, row.position); });
     return text;
 }
 

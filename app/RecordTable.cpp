@@ -1,14 +1,9 @@
 #include "RecordTable.h"
 
-#include "Cp1252.h"
-#include "TDeathRecord.h"
-
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLocale>
 #include <QTableView>
-
-#include <string_view>
 
 void setUpRecordTable(QTableView& table) {
     table.setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -23,12 +18,6 @@ void setUpRecordTable(QTableView& table) {
     table.horizontalHeader()->setStretchLastSection(true);
 }
 
-QString bookPageLineText(const TDeathRecord& record) {
-    const auto d = [](std::string_view s) { return cp1252::decode(s); };
-    return d(record.Book()) + QStringLiteral(" / ") + d(record.Page()) + QStringLiteral(" / ") +
-           d(record.Line());
-}
-
 QString recordCountText(std::size_t count) {
     if (count == 1)
         return QCoreApplication::translate("RecordTable", "1 record");
@@ -36,30 +25,17 @@ QString recordCountText(std::size_t count) {
         .arg(QLocale(QLocale::English).toString(static_cast<qulonglong>(count)));
 }
 
-QString recordColumnTitle(RecordColumn column) {
+QString recordColumnTitle(recordtexts::ListColumn column) {
+    using recordtexts::ListColumn;
     switch (column) {
-    case RecordColumn::RecordNumber: return QStringLiteral("Record #");
-    case RecordColumn::Name: return QStringLiteral("Name");
-    case RecordColumn::Age: return QStringLiteral("Age");
-    case RecordColumn::DateOfDeath: return QStringLiteral("Date of Death");
-    case RecordColumn::PlaceOfDeath: return QStringLiteral("Place of Death");
-    case RecordColumn::Father: return QStringLiteral("Father");
-    case RecordColumn::Mother: return QStringLiteral("Mother");
-    case RecordColumn::BookPageLine: return QStringLiteral("Book/Page/Line");
-    }
-    return {};
-}
-
-QString recordColumnText(RecordColumn column, const TDeathRecord& record) {
-    switch (column) {
-    case RecordColumn::Age: return cp1252::decode(record.Age());
-    case RecordColumn::DateOfDeath: return cp1252::decode(record.DateOfDeath());
-    case RecordColumn::PlaceOfDeath: return cp1252::decode(record.PlaceOfDeath());
-    case RecordColumn::Father: return cp1252::decode(record.Father());
-    case RecordColumn::Mother: return cp1252::decode(record.Mother());
-    case RecordColumn::BookPageLine: return bookPageLineText(record);
-    case RecordColumn::RecordNumber:
-    case RecordColumn::Name: break;
+    case ListColumn::RecordNumber: return QStringLiteral("Record #");
+    case ListColumn::Name: return QStringLiteral("Name");
+    case ListColumn::Age: return QStringLiteral("Age");
+    case ListColumn::DateOfDeath: return QStringLiteral("Date of Death");
+    case ListColumn::PlaceOfDeath: return QStringLiteral("Place of Death");
+    case ListColumn::Father: return QStringLiteral("Father");
+    case ListColumn::Mother: return QStringLiteral("Mother");
+    case ListColumn::BookPageLine: return QStringLiteral("Book/Page/Line");
     }
     return {};
 }

@@ -51,7 +51,7 @@ std::optional<RecordSet> StatsWindow::sourceSet() const {
 
 RecordList StatsWindow::countedRecords(const RecordSet& set) const {
     RecordList records;
-    if (set.registerGeneration() != m_browser.registerGeneration() || !m_browser.hasRecords())
+    if (!set.isOf(m_browser.currentRegister()) || !m_browser.hasRecords())
         return records;
     std::vector<std::uint32_t> ordinals = set.ordinals();
     // Counted in file order (groups are labelled by the form met first), each record once.
@@ -159,7 +159,7 @@ void StatsWindow::showChosen(const figures::Row& row) {
     m_records->resizeColumnsToContents();
     m_chosen->setText(
         QStringLiteral("Records of \"%1\": %2").arg(FigureChart::labelText(row)).arg(row.count));
-    m_browser.recordSetsChanged();
+    emit m_browser.recordSetsChanged();
 }
 
 std::optional<RecordSet> StatsWindow::chosenRecords() const {

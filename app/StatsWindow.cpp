@@ -60,32 +60,31 @@ StatsWindow::StatsWindow(RegisterBrowser& browser, DialogSeam& seam, const Outpu
     setWindowTitle(QStringLiteral("Statistics - ") + QLatin1String(messages::ProgramName));
     buildControls();
     // The browser tells in the middle of its own commands: nothing may be thrown back at it.
-    m_following = m_browser.follow(
-        {.orderChanged = [this] { withinMemory("list the records", [this] { m_recordsModel->reload(); }); },
-         .registerSwapped =
-             [this] {
-                 withinMemory("count these records", [this] { fillRecordSources(); });
-                 count();
-             },
-         .recordSetsChanged =
-             [this] {
-                 bool other = false;
-                 withinMemory("count these records", [&] {
-                     fillRecordSources();
-                     other = sourceSet() != m_counted;
-                 });
-                 if (other)
-                     count();
-             }});
-    m_selection = m_browser.recordSetSources().add(
-        ownSource(), RecordSetSources::Export | RecordSetSources::Print, [this] { return chosenRecords(); });
+    connect(&m_browser, &RegisterBrowser::orderChanged, this,
+            [this] { withinMemory("list the records", [this] { m_recordsModel->reload(); }); });
+    connect(&m_browser, &RegisterBrowser::registerSwapped, this, [this] {
+        withinMemory("count these records", [this] { fillRecordSources(); });
+        count();
+    });
+    connect(&m_browser, &RegisterBrowser::recordSetsChanged, this, [this] {
+        bool other = false;
+        withinMemory("count these records", [&] {
+            fillRecordSources();
+            other = sourceSet() != m_counted;
+        });
+        if (other)
+            count();
+    });
+    // The chosen bar's records, offered as "Statistics Selection".
+    m_browser.recordSetSources().add(this, ownSource(), RecordSetSources::Export | RecordSetSources::Print,
+                                     [this] { return chosenRecords(); });
     fillRecordSources();
     count();
 }
 
 StatsWindow::~StatsWindow() {
-    m_following.cancel();
-    m_selection.cancel();
+    // What it offers is kept in members that go before the QObject whose end would remove the source.
+    m_browser.recordSetSources().remove(this);
 }
 
 void StatsWindow::buildControls() {

@@ -3,7 +3,6 @@
 #include "ChartImages.h"
 #include "Figures.h"
 #include "RecordSet.h"
-#include "Subscribers.h"
 #include "UserMessage.h"
 
 #include <QDialog>
@@ -99,6 +98,4 @@ private:
     int m_chosenRow = -1;                 // in the table of figures
     std::optional<RecordSet> m_chosenSet; // the records of the chosen row or bar
     bool m_placed = false;
-    Subscription m_following;
-    Subscription m_selection; // the chosen bar's records, offered as "Statistics Selection"
 };

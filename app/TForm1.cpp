@@ -6,11 +6,13 @@
 #include "Controls.h"
 #include "FileCommands.h"
 #include "FontSetup.h"
+#include "ImportCommands.h"
 #include "Keys.h"
 #include "MarkCommands.h"
 #include "MarkDatabase.h"
 #include "Messages.h"
 #include "PageControl.h"
+#include "PublishingCommands.h"
 #include "RecordRows.h"
 #include "RelatedCommands.h"
 #include "StatsCommands.h"
@@ -98,12 +100,15 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     m_files->outputGuard().protectMarksDatabase(marksDatabase);
     m_marks = std::make_unique<MarkCommands>(*this, *m_menu, *this, m_browser, *m_seam,
                                              m_files->outputGuard(), marksDatabase);
+    m_import = std::make_unique<ImportCommands>(*this, *m_menu, *this, *m_seam, *m_files, marksDatabase);
     m_files->setResearchNotes([this] { return m_marks->researchNotes(); });
     m_find = std::make_unique<FindCommands>(*this, *m_menu, m_browser, [this](const MarkFilter& filter) {
         return m_marks->marks().markedOrdinals(filter);
     });
     m_stats = std::make_unique<StatsCommands>(*this, *m_menu, m_browser, *m_seam, m_files->outputGuard());
     m_related = std::make_unique<RelatedCommands>(*this, *m_menu, m_browser);
+    m_publishing = std::make_unique<PublishingCommands>(*this, *m_menu, *this, m_browser, *m_seam, m_print,
+                                                        m_files->outputGuard());
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
 }

@@ -17,8 +17,10 @@
 #include <unordered_map>
 
 class FileCommands;
+class ImportCommands;
 class RelatedCommands;
 class MarkCommands;
+class PublishingCommands;
 class StatsCommands;
 
 // The main window. It builds the controls, shows what the browser tells it to, and hands every user
@@ -107,4 +109,6 @@ private:
     std::unique_ptr<StatsCommands> m_stats;
     std::unique_ptr<RelatedCommands> m_related;
     std::unique_ptr<MarkCommands> m_marks;
+    std::unique_ptr<ImportCommands> m_import;
+    std::unique_ptr<PublishingCommands> m_publishing; // the web site, the printed index, lists
 };

@@ -87,7 +87,7 @@ public:
         PrintPreview preview(printer, pages, {}, parent);
         preview.show();
         QCoreApplication::processEvents();
-        report("preview_pages", static_cast<double>(pages.count));
+        report("preview_pages", static_cast<double>(pages.count()));
         report("preview_first_page_ms", msSince(opened));
         report("preview_rss_mb", rssMb());
         Clock::time_point turn = Clock::now();

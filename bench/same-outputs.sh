@@ -97,6 +97,20 @@ calls=(
   "search --from 1895 --to 1899"
   "search --surname b --given m --from 1895 --to 1910 --parent an --place twp --cause e --anywhere cem"
   "stats --by cause --anywhere fever"
+  "search --parent 'william meyer' --variants"
+  "search --given hattie --parent 'wm smith' --variants --order name"
+  "search --surname obrien"
+  "search --surname 'van buren' --match exact"
+  "search --surname mc* --match pattern"
+  "search --surname oehler"
+  "search --from 18?? --to 18??"
+  "search --from 190- --to 1905"
+  "search --age-from 0 --age-to 1 --order name"
+  "search --age-from 65 --sex f"
+  "search --sex m --from 1900 --order death"
+  "stats --by place --sex f"
+  "stats --by month --age-to 4"
+  "related --position 50 --order name"
   "export"
   "export --order name,place"
   "export --surname b --order name"
@@ -121,4 +135,16 @@ for register in "$@"; do
     printf '%s %s %s\t%s %s\n' "$(sha256sum <"$tmp/out" | cut -c1-16)" \
       "$(sed -e "s|$tool|mrv-tool|g" -e "s|$tmp|TMP|g" "$tmp/err" | sha256sum | cut -c1-16)" "$rc" "$(basename "$register")" "$call"
   done
+  # The import of the register's own export: the guessed profile, then the register it writes and the
+  # report (the register's checksum stands in for stdout, which import leaves empty).
+  "$tool" export --file "$register" >"$tmp/export.csv"
+  "$tool" import --in "$tmp/export.csv" --guess >"$tmp/out" 2>"$tmp/err"
+  rc=$?
+  printf '%s %s %s\t%s %s\n' "$(sha256sum <"$tmp/out" | cut -c1-16)" "$(sha256sum <"$tmp/err" | cut -c1-16)" "$rc" \
+    "$(basename "$register")" "import --guess of the export"
+  rm -f "$tmp/imported.mrv"
+  "$tool" import --in "$tmp/export.csv" --out "$tmp/imported.mrv" >"$tmp/out" 2>"$tmp/err"
+  rc=$?
+  printf '%s %s %s\t%s %s\n' "$(sha256sum <"$tmp/imported.mrv" | cut -c1-16)" "$(sha256sum <"$tmp/err" | cut -c1-16)" \
+    "$rc" "$(basename "$register")" "import of the export"
 done

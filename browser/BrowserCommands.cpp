@@ -2,13 +2,13 @@
 // finds, printing, the print list and the clipboard.
 #include "RegisterBrowser.h"
 
-#include "Citation.h"
 #include "ClipboardText.h"
 #include "Controls.h"
 #include "Cp1252.h"
 #include "DateSearch.h"
 #include "Finds.h"
 #include "Messages.h"
+#include "RecordTexts.h"
 #include "SheetLayout.h"
 #include "Tabs.h"
 #include "TextRoutines.h"
@@ -141,7 +141,7 @@ void RegisterBrowser::btnPrintClick() {
 }
 
 SheetTexts RegisterBrowser::sheetOf(const TDeathRecord& rec) const {
-    return SheetTexts::withFixedCaptions(m_caption, ValueTexts(rec));
+    return SheetTexts::withFixedCaptions(m_caption, recordtexts::valueTexts(rec));
 }
 
 bool RegisterBrowser::printSet(const RecordSet& set) {
@@ -180,7 +180,7 @@ void RegisterBrowser::btnAddToPLClick() {
         return;
     m_printList.push_back(m_records[static_cast<std::size_t>(m_curIndex)]);
     m_view.setLabelText(ctl::PrintListCount, QString::number(m_printList.size()));
-    recordSetsChanged();
+    emit recordSetsChanged();
 }
 
 std::size_t RegisterBrowser::addToPrintList(const RecordSet& set) {
@@ -199,7 +199,7 @@ std::size_t RegisterBrowser::addToPrintList(const RecordSet& set) {
         return 0;
     m_printList.insert(m_printList.end(), added.begin(), added.end());
     m_view.setLabelText(ctl::PrintListCount, QString::number(m_printList.size()));
-    recordSetsChanged();
+    emit recordSetsChanged();
     return added.size();
 }
 
@@ -207,7 +207,7 @@ void RegisterBrowser::btnClearPLClick() {
     while (!m_printList.empty())
         m_printList.pop_back();
     m_view.setLabelText(ctl::PrintListCount, QStringLiteral("0"));
-    recordSetsChanged();
+    emit recordSetsChanged();
 }
 
 void RegisterBrowser::btnPrintPLClick() {
@@ -244,13 +244,13 @@ void RegisterBrowser::mnuCopy2CBClick() {
 void RegisterBrowser::mnuCopyCitationClick() {
     if (!m_curRecord)
         return;
-    m_view.setClipboardText(citationText(m_curRecord->fields()));
+    m_view.setClipboardText(recordtexts::citationText(m_curRecord->fields()));
 }
 
 void RegisterBrowser::copyCitations(const RecordSet& set) {
     QStringList lines;
     for (PDeathRecord rec : recordsOf(set))
-        lines << citationText(rec->fields());
+        lines << recordtexts::citationText(rec->fields());
     if (!lines.isEmpty())
         m_view.setClipboardText(lines.join(QStringLiteral("\r\n")));
 }

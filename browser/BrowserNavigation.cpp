@@ -27,7 +27,7 @@ void RegisterBrowser::showAt(int index) {
     m_curIndex = index;
     m_curRecord = m_records[static_cast<std::size_t>(index)];
     ShowRecord(m_curRecord);
-    tell(&BrowserEvents::recordShown);
+    emit recordShown();
 }
 
 void RegisterBrowser::moveTo(int index) {

@@ -2,13 +2,16 @@
 // current order, and the sources the window's commands offer.
 #include "RegisterBrowser.h"
 
+#include "RecordTexts.h"
+#include "SortKeys.h"
+
 #include <algorithm>
 
 void RegisterBrowser::addOwnRecordSetSources() {
     constexpr unsigned Export = RecordSetSources::Export;
     constexpr unsigned Print = RecordSetSources::Print;
     const auto add = [this](const char* name, unsigned uses, RecordSetSources::Provider provider) {
-        m_ownSources.push_back(m_recordSetSources.add(QString::fromLatin1(name), uses, std::move(provider)));
+        m_recordSetSources.add(this, QString::fromLatin1(name), uses, std::move(provider));
     };
     add("Whole Register", Export, [this]() -> std::optional<RecordSet> {
         if (!hasRecords())
@@ -24,7 +27,7 @@ void RegisterBrowser::addOwnRecordSetSources() {
 }
 
 RecordSet RegisterBrowser::recordSet(std::vector<std::uint32_t> ordinals, RecordSet::Order order) const {
-    return RecordSet(m_registerGeneration, std::move(ordinals), order);
+    return RecordSet(m_register, std::move(ordinals), order);
 }
 
 RecordSet RegisterBrowser::wholeRegister() const {
@@ -51,7 +54,7 @@ RecordSet RegisterBrowser::printListSet() const {
 
 std::vector<int> RegisterBrowser::positionsOf(const RecordSet& set) const {
     std::vector<int> positions;
-    if (set.registerGeneration() != m_registerGeneration)
+    if (!set.isOf(*m_register))
         return positions;
     positions.reserve(set.size());
     for (const std::uint32_t ordinal : set.ordinals())
@@ -69,6 +72,21 @@ RecordList RegisterBrowser::recordsOf(const RecordSet& set) const {
     for (const int p : positions)
         records.push_back(m_records[static_cast<std::size_t>(p)]);
     return records;
+}
+
+RecordList RegisterBrowser::inNameOrder(const RecordSet& set) const {
+    if (!set.isOf(*m_register))
+        return {};
+    std::vector<bool> chosen(m_register->size());
+    for (const std::uint32_t ordinal : set.ordinals())
+        if (ordinal < chosen.size())
+            chosen[ordinal] = true;
+    // The sort of the whole file order, as the tab sorts it: the records whose names compare equal stand
+    // where that sort puts them, which a sort of the set alone might not.
+    RecordList byName = m_register->fileOrder();
+    sortRecords(byName, m_register->contents(), TabName, *m_collation);
+    std::erase_if(byName, [&chosen](PDeathRecord rec) { return !chosen[rec->Ordinal]; });
+    return byName;
 }
 
 std::vector<SheetTexts> RegisterBrowser::sheetsOf(const RecordSet& set) const {

@@ -68,6 +68,10 @@ UserMessage manyPages(std::size_t pages, bool preview) {
                            : QStringLiteral("This will print %1 pages.\nDo you want to go on?").arg(count));
 }
 
+UserMessage badSourceDateEpoch() {
+    return UserMessage("SOURCE_DATE_EPOCH must be a whole number of seconds");
+}
+
 UserMessage cannotWrite(const QString& path, const SaveResult& result) {
     UserMessage message;
     message.fixed(QStringLiteral("Cannot write ")).inserted(path);

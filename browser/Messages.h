@@ -29,5 +29,7 @@ UserMessage manyPages(std::size_t pages, bool preview);
 // a target that is a register names that register, one that is the marks database or one of its side
 // files names the database.
 UserMessage cannotWrite(const QString& path, const SaveResult& result);
+// A family-tree export asked to be dated by a SOURCE_DATE_EPOCH that is no date.
+UserMessage badSourceDateEpoch();
 
 } // namespace messages

@@ -4,19 +4,26 @@
 
 #include <algorithm>
 
-PersonFinder::PersonFinder(RegisterBrowser& browser)
-    : m_browser(browser), m_registerGeneration(browser.registerGeneration()),
-      m_orderGeneration(browser.orderGeneration()) {}
+PersonFinder::PersonFinder(RegisterBrowser& browser) : m_browser(browser) {
+    connect(&browser, &RegisterBrowser::orderChanged, this, [this] {
+        m_renumber = true;
+        emit reordered();
+    });
+    connect(&browser, &RegisterBrowser::registerSwapped, this, [this] {
+        follow();
+        emit forgotten();
+    });
+}
 
 void PersonFinder::follow() const {
-    if (m_registerGeneration != m_browser.registerGeneration()) {
-        m_registerGeneration = m_browser.registerGeneration();
-        m_orderGeneration = m_browser.orderGeneration();
+    if (m_searched && m_searchedIn.lock().get() != &m_browser.currentRegister()) {
+        // Another register is in place: the search of the one before is gone.
         m_searched = false;
         m_matches.clear();
+        m_renumber = false;
         return;
     }
-    if (m_orderGeneration == m_browser.orderGeneration())
+    if (!m_renumber)
         return;
     // Only the first positionOf() can run out of memory (it builds its table), before any match has
     // changed; the new order counts as followed once all are renumbered.
@@ -24,7 +31,7 @@ void PersonFinder::follow() const {
         m.position = m_browser.positionOf(m.ordinal);
     std::sort(m_matches.begin(), m_matches.end(),
               [](const Match& a, const Match& b) { return a.position < b.position; });
-    m_orderGeneration = m_browser.orderGeneration();
+    m_renumber = false;
 }
 
 void PersonFinder::clear() {
@@ -34,7 +41,7 @@ void PersonFinder::clear() {
     m_matches.clear();
     m_criteria = {};
     if (had)
-        m_browser.recordSetsChanged();
+        emit m_browser.recordSetsChanged();
 }
 
 std::optional<CriteriaProblem> PersonFinder::search(const PersonCriteria& criteria,
@@ -71,7 +78,9 @@ std::optional<CriteriaProblem> PersonFinder::search(const PersonCriteria& criter
     m_matches.swap(matches);
     m_criteria = criteria; // copies of texts share them: nothing to allocate
     m_searched = true;
-    m_browser.recordSetsChanged();
+    m_searchedIn = m_browser.sharedRegister();
+    m_renumber = false;
+    emit m_browser.recordSetsChanged();
     return std::nullopt;
 }
 

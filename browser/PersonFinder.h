@@ -2,9 +2,13 @@
 
 #include "PersonCriteria.h"
 #include "PersonIndex.h"
+#include "Register.h"
 #include "TDeathRecord.h"
 
+#include <QObject>
+
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -12,8 +16,12 @@ class RegisterBrowser;
 
 // The person search of a register browser: the last criteria and their matches, found through the
 // register's search index (built on its first search, kept with the register).
-// Matches are kept as records, so after a sort they are the same records in the new order.
-class PersonFinder {
+// Matches are kept as records, so after a sort they are the same records in the new order. It follows
+// the browser, and whoever shows the matches follows it: its signals come once the matches are those of
+// the browser's order or register.
+class PersonFinder : public QObject {
+    Q_OBJECT
+
 public:
     // A record that met the criteria, and where it stands in the browser's current order.
     struct Match {
@@ -53,6 +61,11 @@ public:
     Step findNext();
     Step findPrevious();
 
+signals:
+    // The matches stand in another order (the browser's), or there are none: another register is in place.
+    void reordered();
+    void forgotten();
+
 private:
     // Catches up with the browser: forgets everything for another register, renumbers for another order.
     void follow() const;
@@ -62,6 +75,6 @@ private:
     PersonCriteria m_criteria;
     mutable bool m_searched = false;
     mutable std::vector<Match> m_matches;
-    mutable std::uint64_t m_registerGeneration = 0;
-    mutable std::uint64_t m_orderGeneration = 0;
+    std::weak_ptr<const Register> m_searchedIn; // the register the matches are of
+    mutable bool m_renumber = false;            // the browser's order changed since they were numbered
 };

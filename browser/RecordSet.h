@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Register.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -17,21 +20,28 @@ public:
     enum class Order { InCurrentOrder, AsListed };
 
     RecordSet() = default;
-    RecordSet(std::uint64_t registerGeneration, std::vector<std::uint32_t> ordinals,
+    RecordSet(const RegisterPtr& reg, std::vector<std::uint32_t> ordinals,
               Order order = Order::InCurrentOrder)
-        : m_registerGeneration(registerGeneration), m_ordinals(std::move(ordinals)), m_order(order) {}
+        : m_register(reg), m_ordinals(std::move(ordinals)), m_order(order) {}
 
-    // The register it was made for (RegisterBrowser::registerGeneration()).
-    std::uint64_t registerGeneration() const { return m_registerGeneration; }
+    // Whether the set was made for this register; a set of a register that is gone is of none.
+    bool isOf(const Register& reg) const {
+        const RegisterPtr own = m_register.lock();
+        return own && own.get() == &reg;
+    }
     const std::vector<std::uint32_t>& ordinals() const { return m_ordinals; }
     Order order() const { return m_order; }
     bool empty() const { return m_ordinals.empty(); }
     std::size_t size() const { return m_ordinals.size(); }
 
-    bool operator==(const RecordSet&) const = default;
+    bool operator==(const RecordSet& other) const {
+        const bool sameRegister =
+            !m_register.owner_before(other.m_register) && !other.m_register.owner_before(m_register);
+        return sameRegister && m_ordinals == other.m_ordinals && m_order == other.m_order;
+    }
 
 private:
-    std::uint64_t m_registerGeneration = 0;
+    std::weak_ptr<const Register> m_register; // not kept alive by a set made of it
     std::vector<std::uint32_t> m_ordinals;
     Order m_order = Order::InCurrentOrder;
 };

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "RecordSet.h"
-#include "Subscribers.h"
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -14,9 +15,9 @@
 // its own (the whole register, the record on view, the print list); a window with records of its own
 // adds one for as long as it exists:
 //
-//     m_source = browser.recordSetSources().add(QStringLiteral("Related Records"),
-//                                               RecordSetSources::Export | RecordSetSources::Print,
-//                                               [this] { return relatedRecords(); });
+//     browser.recordSetSources().add(this, QStringLiteral("Related Records"),
+//                                    RecordSetSources::Export | RecordSetSources::Print,
+//                                    [this] { return relatedRecords(); });
 //
 // Sources are offered in the order they were added.
 class RecordSetSources {
@@ -32,16 +33,20 @@ public:
         std::optional<RecordSet> set;
     };
 
-    // Offers the provider's records under name for the given uses until the subscription goes.
-    [[nodiscard]] Subscription add(QString name, unsigned uses, Provider provider);
+    // Offers the provider's records under name for the given uses until owner is destroyed, or until
+    // remove(owner): an owner whose provider needs parts of it that go first (a window it deletes)
+    // removes its sources at the start of its destructor.
+    void add(QObject* owner, QString name, unsigned uses, Provider provider);
+    void remove(const QObject* owner);
     // Every source for this use, in the order they were added, with what each has now.
     std::vector<Offer> offers(Use use) const;
 
 private:
     struct Source {
+        QPointer<QObject> owner;
         QString name;
         unsigned uses;
         Provider provider;
     };
-    Subscribers<Source> m_sources;
+    std::vector<Source> m_sources;
 };

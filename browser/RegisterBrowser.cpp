@@ -5,10 +5,12 @@
 #include "Import.h"
 #include "LetterBar.h"
 #include "Messages.h"
+#include "RecordTexts.h"
 #include "SortKeys.h"
 #include "TextRoutines.h"
 
 #include <QFile>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -19,6 +21,8 @@ RegisterBrowser::RegisterBrowser(RegisterView& view, Options options)
     m_letterTargets.fill(-1);
     addOwnRecordSetSources();
 }
+
+RegisterBrowser::~RegisterBrowser() = default;
 
 // ---- life cycle ----------------------------------------------------------------------------------
 
@@ -55,11 +59,13 @@ RegisterBrowser::LoadResult RegisterBrowser::FormCreate() {
     // Obitra.mrv." as it has always been; a register named by the user is told with the reason.
     const LoadResult result = load(path, m_options.fileName, loaded, {}, !m_options.filePath.empty());
     // A register that cannot be read leaves the window open with no records.
-    const Swap swap(*this);
-    install(loaded ? std::move(loaded) : std::make_shared<Register>());
-    m_fileName = m_options.fileName;
-    m_filePath = path;
-    swapped();
+    {
+        const QSignalBlocker quiet(this);
+        install(loaded ? std::move(loaded) : std::make_shared<Register>());
+        m_fileName = m_options.fileName;
+        m_filePath = path;
+    }
+    emit registerSwapped();
     return result;
 }
 
@@ -107,8 +113,7 @@ void RegisterBrowser::install(std::shared_ptr<Register> loaded) {
 
     m_deathKeys.assign(m_records);
     m_searchStart = 0;
-    ++m_registerGeneration;
-    orderChanged();
+    reordered();
 }
 
 void RegisterBrowser::FormShow() {
@@ -129,7 +134,7 @@ void RegisterBrowser::showFirstInNameOrder() {
     m_curIndex = 0;
     m_curRecord = m_records[0];
     ShowRecord(m_curRecord);
-    tell(&BrowserEvents::recordShown);
+    emit recordShown();
 }
 
 RegisterBrowser::LoadResult RegisterBrowser::OpenRegister(const std::string& path, const QString& name,
@@ -142,7 +147,14 @@ RegisterBrowser::LoadResult RegisterBrowser::OpenRegister(const std::string& pat
 }
 
 void RegisterBrowser::OpenRegister(std::shared_ptr<Register> reg, const QString& name) {
-    const Swap swap(*this);
+    {
+        const QSignalBlocker quiet(this);
+        swapIn(std::move(reg), name);
+    }
+    emit registerSwapped();
+}
+
+void RegisterBrowser::swapIn(std::shared_ptr<Register> reg, const QString& name) {
     btnClearPLClick();
     m_filePath = reg->path();
     install(std::move(reg));
@@ -154,34 +166,18 @@ void RegisterBrowser::OpenRegister(std::shared_ptr<Register> reg, const QString&
     m_view.setBookIndex(0);
     showFirstInNameOrder();
     btnNewSearchClick();
-    swapped();
 }
 
 void RegisterBrowser::FormClose() {
-    const Swap swap(*this);
-    m_records.clear();
-    m_curRecord = nullptr;
-    btnClearPLClick();
-    m_register = std::make_shared<Register>();
-    ++m_registerGeneration;
-    orderChanged();
-    swapped();
-}
-
-void RegisterBrowser::swapped() {
-    m_swapping = false;
-    tell(&BrowserEvents::registerSwapped);
-}
-
-QString RegisterBrowser::SexText(std::string_view sex) {
-    char first = sex.empty() ? '\0' : sex.front();
-    if (first >= 'a' && first <= 'z')
-        first = static_cast<char>(first - 'a' + 'A');
-    if (first == 'F')
-        return QStringLiteral("Female");
-    if (first == 'M')
-        return QStringLiteral("Male");
-    return cp1252::decode(sex);
+    {
+        const QSignalBlocker quiet(this);
+        m_records.clear();
+        m_curRecord = nullptr;
+        btnClearPLClick();
+        m_register = std::make_shared<Register>();
+        reordered();
+    }
+    emit registerSwapped();
 }
 
 void RegisterBrowser::setValue(int row, const QString& text) {
@@ -189,53 +185,17 @@ void RegisterBrowser::setValue(int row, const QString& text) {
     m_view.setLabelText(RecordRows[static_cast<std::size_t>(row)].valueLabel, text);
 }
 
-std::array<QString, RecordRowCount> RegisterBrowser::ValueTexts(const TDeathRecord& rec) {
-    const auto d = [](std::string_view s) { return cp1252::decode(s); };
-    const RecordFields f = rec.fields();
-    const auto field = [&f](Field which) { return f[static_cast<std::size_t>(which)]; };
-    std::array<QString, RecordRowCount> v;
-    v[RowBook] = d(field(Field::Book));
-    v[RowPage] = d(field(Field::Page));
-    v[RowLine] = d(field(Field::Line));
-    v[RowName] = d(field(Field::Surname)) + QStringLiteral(", ") + d(field(Field::GivenNames));
-    v[RowRace] = d(field(Field::Race));
-    v[RowSex] = SexText(field(Field::Sex));
-    v[RowAge] = d(field(Field::Age));
-    v[RowFather] = d(field(Field::Father));
-    v[RowMother] = d(field(Field::Mother));
-    v[RowMrdSgl] = d(field(Field::MarriedSingle));
-    v[RowPOB] = d(field(Field::PlaceOfBirth));
-    v[RowOcc] = d(field(Field::Occupation));
-    v[RowDOD] = d(field(Field::DateOfDeath));
-    v[RowPOD] = d(field(Field::PlaceOfDeath));
-    v[RowCOD] = d(field(Field::CauseOfDeath));
-    v[RowDuration] = d(field(Field::Duration));
-    v[RowPoI] = d(field(Field::PlaceOfInterment));
-    v[RowDateOfInt] = d(field(Field::DateOfInterment));
-    v[RowDateOfRecord] = d(field(Field::DateOfRecord));
-    v[RowNotes] = d(field(Field::Notes));
-    return v;
-}
-
 void RegisterBrowser::ShowRecord(PDeathRecord rec) {
     if (!rec)
         return;
     m_view.setLabelText(ctl::RecordNumber, QString::number(m_curIndex + 1));
-    const std::array<QString, RecordRowCount> values = ValueTexts(*rec);
+    const std::array<QString, RecordRowCount> values = recordtexts::valueTexts(*rec);
     for (int row = 0; row < RecordRowCount; ++row) {
         setValue(row, values[static_cast<std::size_t>(row)]);
         if (row == RowPage)
             m_view.selectBoxItem(ctl::cbPage,
                                  pageItemFor(rec->fields()[static_cast<std::size_t>(Field::Page)]));
     }
-}
-
-QString RegisterBrowser::ListedName(const TDeathRecord& rec) {
-    const QString surname = cp1252::decode(rec.Surname());
-    const QString given = cp1252::decode(rec.GivenNames());
-    if (surname.isEmpty() || given.isEmpty())
-        return surname + given;
-    return surname + QStringLiteral(", ") + given;
 }
 
 SheetTexts RegisterBrowser::shownTexts() const { return SheetTexts::withFixedCaptions(m_caption, m_values); }
@@ -245,22 +205,12 @@ SheetTexts RegisterBrowser::shownTexts() const { return SheetTexts::withFixedCap
 void RegisterBrowser::SortBy(int tab) {
     sortRecords(m_records, m_register->contents(), tab, *m_collation, [this] { m_view.keepAlive(); });
     m_deathKeys.assign(m_records);
-    orderChanged();
+    reordered();
 }
 
-void RegisterBrowser::orderChanged() {
+void RegisterBrowser::reordered() {
     m_positionOf.clear();
-    ++m_orderGeneration;
-    tell(&BrowserEvents::orderChanged);
-}
-
-void RegisterBrowser::tell(std::function<void()> BrowserEvents::*event) {
-    if (m_swapping)
-        return;
-    m_followers.forEach([event](const BrowserEvents& follower) {
-        if (follower.*event)
-            (follower.*event)();
-    });
+    emit orderChanged();
 }
 
 int RegisterBrowser::positionOf(std::uint32_t ordinal) const {
@@ -308,7 +258,7 @@ void RegisterBrowser::PageControl1Change() {
     m_curIndex = 0;
     m_curRecord = m_records[0];
     ShowRecord(m_curRecord);
-    tell(&BrowserEvents::recordShown);
+    emit recordShown();
     HighlightKeyField(tab);
     if (tab == TabPage)
         m_view.setBookIndex(0);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "BrowserEvents.h"
 #include "Collation.h"
 #include "DateSearch.h"
 #include "Finds.h"
@@ -14,6 +13,7 @@
 #include "SheetTexts.h"
 #include "TDeathRecord.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -29,7 +29,16 @@
 
 // The window's state for the whole run and the sequence of every handler. It reaches the screen
 // only through RegisterView, so it runs the same under the Qt window, in tests and in mrv-tool.
-class RegisterBrowser {
+//
+// A window that follows the main window (Find, Related Records, Statistics, Marks) connects to its
+// signals while it exists, the window itself the context that ends the connection:
+//
+//     connect(&browser, &RegisterBrowser::recordShown, this, [this] { showRelatedOf(browser.curRecord()); });
+//
+// Followers are told in the order they connected.
+class RegisterBrowser : public QObject {
+    Q_OBJECT
+
 public:
     struct Options {
         QString fileName = QStringLiteral("Obitra.mrv"); // the register, as messages name it
@@ -55,6 +64,7 @@ public:
 
     // Throws std::runtime_error when no collation rules can be opened at all.
     RegisterBrowser(RegisterView& view, Options options);
+    ~RegisterBrowser() override;
 
     // Life cycle.
     LoadResult FormCreate();
@@ -131,12 +141,13 @@ public:
     // another register.
     std::vector<int> positionsOf(const RecordSet& set) const;
     RecordList recordsOf(const RecordSet& set) const;
+    // The set's records in the Name tab's order, whatever the order of the moment: file order sorted by
+    // name, as `mrv-tool search --order name` lists them.
+    RecordList inNameOrder(const RecordSet& set) const;
     // The sheets a print of the set would draw, worked out without showing anything: as Print prints
     // the record on view, as Print List prints its entries.
     std::vector<SheetTexts> sheetsOf(const RecordSet& set) const;
     RecordSetSources& recordSetSources() { return m_recordSetSources; }
-    // Tells the followers that a source offers other records now (BrowserEvents::recordSetsChanged).
-    void recordSetsChanged() { tell(&BrowserEvents::recordSetsChanged); }
     const RecordSetSources& recordSetSources() const { return m_recordSetSources; }
     // Prints of more pages than this are asked about first.
     static constexpr std::size_t ManyPages = 300;
@@ -177,25 +188,32 @@ public:
     // The position of a record (by its Ordinal) in the current order, -1 for none. The table behind
     // it is rebuilt on the first call after a sort.
     int positionOf(std::uint32_t ordinal) const;
-    // Counters that change whenever another register is put in place, and whenever the records are
-    // put in another order (a sort, another register), so that searches made earlier can tell.
-    std::uint64_t registerGeneration() const { return m_registerGeneration; }
-    std::uint64_t orderGeneration() const { return m_orderGeneration; }
-    // Tells a window that follows the browser what happens (BrowserEvents) until the subscription
-    // goes; every window subscribed is told, in the order they came.
-    [[nodiscard]] Subscription follow(BrowserEvents events) { return m_followers.add(std::move(events)); }
 
-    static QString SexText(std::string_view sex);
-    // The name as lists show it: "Surname, Given names", or whichever of the two is given.
-    static QString ListedName(const TDeathRecord& rec);
-    // The twenty value texts of a record, in row order, as the record view shows them.
-    static std::array<QString, RecordRowCount> ValueTexts(const TDeathRecord& rec);
+signals:
+    // The records stand in another order (a sort), now complete: positions taken earlier mean other
+    // records. Record sets stay right (RecordSet).
+    void orderChanged();
+    // Another register is in place, its first record on view (or none: the window is closing).
+    // Whatever was found in the one before is gone. Emitted once the whole window holds the new
+    // register, and in place of every other signal: its order, its record on view and its record sets
+    // are all new. Nothing is emitted while the swap is under way (a follower that asked then would
+    // find the window half the old register's, half the new one's).
+    void registerSwapped();
+    // Another record is on view: a navigation step, a find, a date search hit, a tab change. The
+    // sheets Print List draws one after another are not shown records.
+    void recordShown();
+    // The records a source of record sets offers are others now (RecordSetSources): a new search, an
+    // entry added to the print list or the list cleared, a mark set. A window that shows such a set
+    // takes it again. Whoever changes what its source offers emits it.
+    void recordSetsChanged();
 
 private:
     // sayWhy: a file that cannot be opened at all is named with the system's reason under it.
     LoadResult load(const std::string& path, const QString& name, std::shared_ptr<Register>& loaded,
                     const AcceptText& accept = {}, bool sayWhy = true);
     void install(std::shared_ptr<Register> loaded);
+    // OpenRegister's swap, its signals held back.
+    void swapIn(std::shared_ptr<Register> reg, const QString& name);
     void showFirstInNameOrder();
     void moveTo(int index);
     void showAt(int index);
@@ -211,22 +229,8 @@ private:
     // texts of the i-th; the view told of each page done, and the user may cancel.
     Printed drawDocument(std::size_t count, const std::function<SheetTexts(std::size_t)>& sheetAt);
     SheetTexts sheetOf(const TDeathRecord& rec) const;
-    void orderChanged();
-    // While another register is put in place the followers are told nothing (a follower that asked
-    // then would find the window half the old register's, half the new one's); swapped() ends it and
-    // tells them of the swap alone, once the whole window holds the new register.
-    class Swap {
-    public:
-        explicit Swap(RegisterBrowser& browser) : m_browser(browser) { m_browser.m_swapping = true; }
-        ~Swap() { m_browser.m_swapping = false; }
-        Swap(const Swap&) = delete;
-        Swap& operator=(const Swap&) = delete;
-
-    private:
-        RegisterBrowser& m_browser;
-    };
-    void swapped();
-    void tell(std::function<void()> BrowserEvents::*event);
+    // The records stand in another order: the table of positions goes, and the followers are told.
+    void reordered();
     void addOwnRecordSetSources();
     int pageItemFor(std::string_view page);
 
@@ -250,10 +254,5 @@ private:
     QString m_caption;
     std::array<QString, RecordRowCount> m_values;
     mutable std::vector<int> m_positionOf; // by Ordinal; empty until asked for after a sort
-    std::uint64_t m_registerGeneration = 0;
-    std::uint64_t m_orderGeneration = 0;
-    Subscribers<BrowserEvents> m_followers;
-    bool m_swapping = false;
     RecordSetSources m_recordSetSources;
-    std::vector<Subscription> m_ownSources;
 };

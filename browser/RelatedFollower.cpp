@@ -1,6 +1,7 @@
 #include "RelatedFollower.h"
 
 #include "MemoryGuard.h"
+#include "RecordTexts.h"
 #include "RegisterBrowser.h"
 
 #include <algorithm>
@@ -52,25 +53,23 @@ RelatedFollower::RelatedFollower(RegisterBrowser& browser, RelatedView& view)
     : m_browser(browser), m_view(view), m_finder(browser),
       // Made now, as it is said when there is no memory to make it.
       m_outOfMemory(outOfMemoryMessage(QStringLiteral("find the related records")).plain()) {
-    // Another register puts its records in order before its first record is shown: that record is
-    // then listed afresh, so only the order of the register followed is worth numbering again.
-    m_following = m_browser.follow({.orderChanged =
-                                        [this] {
-                                            if (m_active && m_followed &&
-                                                m_followedRegister == m_browser.registerGeneration() &&
-                                                !m_view.renumber())
-                                                listOutOfMemory();
-                                        },
-                                    .registerSwapped = [this] { follow(); },
-                                    .recordShown = [this] { follow(); }});
-    m_source = m_browser.recordSetSources().add(QString::fromLatin1(SourceName),
-                                                RecordSetSources::Export | RecordSetSources::Print,
-                                                [this] { return relatedRecords(); });
+    // Another register comes with its first record on view, listed afresh: only the order of the
+    // register followed is worth numbering again.
+    connect(&browser, &RegisterBrowser::orderChanged, this, [this] {
+        if (m_active && m_followed && followsRegisterOnView() && !m_view.renumber())
+            listOutOfMemory();
+    });
+    connect(&browser, &RegisterBrowser::registerSwapped, this, &RelatedFollower::follow);
+    connect(&browser, &RegisterBrowser::recordShown, this, &RelatedFollower::follow);
+    m_browser.recordSetSources().add(this, QString::fromLatin1(SourceName),
+                                     RecordSetSources::Export | RecordSetSources::Print,
+                                     [this] { return relatedRecords(); });
 }
 
-RelatedFollower::~RelatedFollower() {
-    m_following.cancel();
-    m_source.cancel();
+RelatedFollower::~RelatedFollower() = default;
+
+bool RelatedFollower::followsRegisterOnView() const {
+    return m_followedRegister.lock().get() == &m_browser.currentRegister();
 }
 
 void RelatedFollower::setActive(bool active) {
@@ -82,7 +81,7 @@ void RelatedFollower::setActive(bool active) {
     if (m_active)
         follow();
     else
-        runWithinMemory([this] { m_browser.recordSetsChanged(); });
+        runWithinMemory([this] { emit m_browser.recordSetsChanged(); });
 }
 
 void RelatedFollower::choose(int position) {
@@ -95,12 +94,12 @@ void RelatedFollower::follow() {
     if (!m_active)
         return;
     const PDeathRecord rec = m_browser.hasRecords() ? m_browser.curRecord() : nullptr;
-    const bool sameRegister = m_followedRegister == m_browser.registerGeneration();
+    const bool sameRegister = followsRegisterOnView();
     if (rec && sameRegister && m_followed == rec->Ordinal)
         return;
     const std::optional<std::uint32_t> before = sameRegister ? m_followed : std::nullopt;
     m_followed.reset();
-    m_followedRegister = m_browser.registerGeneration();
+    m_followedRegister = m_browser.sharedRegister();
     RelatedListing listing;
     const bool listed = runWithinMemory([&] {
         if (rec) {
@@ -124,7 +123,7 @@ void RelatedFollower::follow() {
         listOutOfMemory();
     }
     // Whoever offers a choice of record sets lists them afresh; short of memory, it keeps its list.
-    runWithinMemory([this] { m_browser.recordSetsChanged(); });
+    runWithinMemory([this] { emit m_browser.recordSetsChanged(); });
 }
 
 void RelatedFollower::listOutOfMemory() {
@@ -145,7 +144,7 @@ RelatedListing RelatedFollower::listingOf(const TDeathRecord& rec) const {
         related = m_finder.relatedTo(rec.Ordinal);
     }
     RelatedListing listing;
-    listing.name = RegisterBrowser::ListedName(rec);
+    listing.name = recordtexts::listedName(rec);
     listing.born = bornText(related.born, rec.Age());
     for (const RelatedKind kind : RelatedKinds) {
         std::vector<std::uint32_t>& ordinals = related.groups[static_cast<std::size_t>(kind)];
@@ -159,8 +158,7 @@ RelatedListing RelatedFollower::listingOf(const TDeathRecord& rec) const {
 }
 
 std::optional<RecordSet> RelatedFollower::relatedRecords() const {
-    if (!m_active || !m_followed || m_listing.groups.empty() ||
-        m_followedRegister != m_browser.registerGeneration())
+    if (!m_active || !m_followed || m_listing.groups.empty() || !followsRegisterOnView())
         return std::nullopt;
     std::vector<std::uint32_t> ordinals{*m_followed};
     for (const RelatedListing::Group& g : m_listing.groups)

@@ -4,11 +4,12 @@
 #include "RecordSet.h"
 #include "RelatedFinder.h"
 #include "RelatedView.h"
-#include "Subscribers.h"
 
+#include <QObject>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class RegisterBrowser;
@@ -20,14 +21,12 @@ class TDeathRecord;
 // it. The record followed and its related records are offered to the export and the print preview as
 // "Related Records". When memory runs out in a question, the window says so and stays as it was; the
 // next record on view is asked about afresh.
-class RelatedFollower {
+class RelatedFollower : public QObject {
 public:
     static constexpr const char* SourceName = "Related Records";
 
     RelatedFollower(RegisterBrowser& browser, RelatedView& view);
-    ~RelatedFollower();
-    RelatedFollower(const RelatedFollower&) = delete;
-    RelatedFollower& operator=(const RelatedFollower&) = delete;
+    ~RelatedFollower() override;
 
     // The window opened (true) or closed (false): a closed window follows nothing and offers nothing.
     void setActive(bool active);
@@ -51,6 +50,7 @@ public:
 private:
     // Lists the related records of the record on view, unless they are listed already.
     void follow();
+    bool followsRegisterOnView() const;
     RelatedListing listingOf(const TDeathRecord& rec) const;
     // Memory ran out in a question or in listing its answer: the window says so.
     void listOutOfMemory();
@@ -62,8 +62,6 @@ private:
     bool m_active = false;
     // The record followed (by Ordinal) and the register it belongs to.
     std::optional<std::uint32_t> m_followed;
-    std::uint64_t m_followedRegister = 0;
+    std::weak_ptr<const Register> m_followedRegister;
     RelatedListing m_listing;
-    Subscription m_following;
-    Subscription m_source;
 };

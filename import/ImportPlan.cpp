@@ -18,15 +18,23 @@ QString Columns::label(int i) const {
     return QLatin1Char('#') + QString::number(i + 1);
 }
 
+int columnOf(const SourcePart& part, const Columns& columns) {
+    if (part.kind == SourcePart::Kind::Column)
+        return part.column - 1;
+    if (part.kind == SourcePart::Kind::Constant)
+        return -1;
+    const QString key = headerKey(part.text);
+    for (int i = 0; i < columns.headers.size(); ++i)
+        if (headerKey(columns.headers[i]) == key)
+            return i;
+    return -1;
+}
+
 PlanResult makePlan(const Profile& profile, const Columns& columns, Encoding encoding, bool dayFirst) {
     PlanResult result;
     ImportPlan& plan = result.plan;
     plan.encoding = encoding;
     plan.dayFirst = dayFirst;
-    // Each header finds the first column of its name.
-    QStringList keys;
-    for (const QString& h : columns.headers)
-        keys << headerKey(h);
     int count = columns.count;
     for (const FieldSource& f : profile.fields)
         for (const SourcePart& p : f.parts)
@@ -35,20 +43,19 @@ PlanResult makePlan(const Profile& profile, const Columns& columns, Encoding enc
     plan.roles.assign(static_cast<std::size_t>(count), ImportPlan::Role::Kept);
     RegisterBytes bytes;
     // The column a part names, or -1 (the header is missing, reported).
-    const auto columnOf = [&](const FieldSource& f, const SourcePart& p) -> int {
-        if (p.kind == SourcePart::Kind::Column)
-            return p.column - 1;
-        const qsizetype at = keys.indexOf(headerKey(p.text));
+    // Each header finds the first column of its name.
+    const auto column = [&](const FieldSource& f, const SourcePart& p) -> int {
+        const int at = columnOf(p, columns);
         if (at < 0)
             result.errors.push_back({f.line, ProfileError::Kind::UnknownHeader, p.text, {}});
-        return static_cast<int>(at);
+        return at;
     };
     // A column left out is out of the register altogether, whatever else names it.
     for (const FieldSource& f : profile.fields)
         if (f.field == Field::Ignore)
             for (const SourcePart& p : f.parts)
                 if (p.kind != SourcePart::Kind::Constant)
-                    if (const int c = columnOf(f, p); c >= 0)
+                    if (const int c = column(f, p); c >= 0)
                         plan.roles[static_cast<std::size_t>(c)] = ImportPlan::Role::Ignored;
     for (const FieldSource& f : profile.fields) {
         if (f.field == Field::Ignore)
@@ -61,7 +68,7 @@ PlanResult makePlan(const Profile& profile, const Columns& columns, Encoding enc
                 source.utf8 = std::string(trimBlanks(p.text.toStdString()));
                 source.lacking = !bytes.append(source.bytes, source.utf8, Encoding::Utf8);
             } else {
-                source.column = columnOf(f, p);
+                source.column = column(f, p);
                 if (source.column < 0)
                     continue;
                 ImportPlan::Role& role = plan.roles[static_cast<std::size_t>(source.column)];

@@ -28,6 +28,9 @@ struct Columns {
     QString label(int i) const;
 };
 
+// The column (from 0) a part of a source names, or -1: a constant, or a header no column has.
+int columnOf(const SourcePart& part, const Columns& columns);
+
 struct PlanSource {
     bool constant = false;
     int column = 0;       // from 0

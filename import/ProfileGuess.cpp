@@ -96,7 +96,7 @@ GuessedProfile guessProfile(const Transcription& t, const ReadingOptions& option
     if (t.hasHeader()) {
         for (int i = 0; i < columns.headers.size(); ++i) {
             const std::optional<Field> f = fieldForHeader(columns.headers[i]);
-            if (!f || (*f != Field::Ignore && taken[indexOf(*f)]))
+            if (!f || taken[indexOf(*f)])
                 continue;
             taken[indexOf(*f)] = true;
             byColumn[static_cast<std::size_t>(i)] = f;

@@ -77,29 +77,35 @@ bool isValidUtf8(std::string_view bytes) {
     return true;
 }
 
-SourceText prepareText(std::string raw, std::optional<Encoding> given) {
+SourceText prepareText(std::shared_ptr<const std::string> raw, std::optional<Encoding> given) {
     SourceText text;
-    const bool utf16le = startsWith(raw, "\xFF\xFE");
-    const bool utf16be = startsWith(raw, "\xFE\xFF");
+    const std::string& s = *raw;
+    const bool utf16le = startsWith(s, "\xFF\xFE");
+    const bool utf16be = startsWith(s, "\xFE\xFF");
     if (!given && (utf16le || utf16be)) {
-        const std::size_t units = (raw.size() - 2) / 2;
+        const std::size_t units = (s.size() - 2) / 2;
         std::u16string wide(units, u'\0');
         for (std::size_t i = 0; i < units; ++i) {
-            const auto a = static_cast<unsigned char>(raw[2 + 2 * i]);
-            const auto b = static_cast<unsigned char>(raw[3 + 2 * i]);
+            const auto a = static_cast<unsigned char>(s[2 + 2 * i]);
+            const auto b = static_cast<unsigned char>(s[3 + 2 * i]);
             wide[i] = static_cast<char16_t>(utf16le ? a | (b << 8) : (a << 8) | b);
         }
-        raw.clear();
-        raw.shrink_to_fit();
-        text.bytes = QString::fromUtf16(wide.data(), static_cast<qsizetype>(wide.size())).toStdString();
+        text.bytes = std::make_shared<const std::string>(
+            QString::fromUtf16(wide.data(), static_cast<qsizetype>(wide.size())).toStdString());
+        text.text = *text.bytes;
         text.encoding = Encoding::Utf8;
         return text;
     }
-    text.encoding = given ? *given : isValidUtf8(raw) ? Encoding::Utf8 : Encoding::Windows1252;
-    if (text.encoding == Encoding::Utf8 && startsWith(raw, "\xEF\xBB\xBF"))
-        raw.erase(0, 3);
+    text.encoding = given ? *given : isValidUtf8(s) ? Encoding::Utf8 : Encoding::Windows1252;
+    text.text = s;
+    if (text.encoding == Encoding::Utf8 && startsWith(s, "\xEF\xBB\xBF"))
+        text.text.remove_prefix(3);
     text.bytes = std::move(raw);
     return text;
+}
+
+SourceText prepareText(std::string raw, std::optional<Encoding> given) {
+    return prepareText(std::make_shared<const std::string>(std::move(raw)), given);
 }
 
 QString decode(std::string_view bytes, Encoding encoding) {

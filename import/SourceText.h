@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,14 +21,16 @@ std::string_view encodingName(Encoding e);
 bool isValidUtf8(std::string_view bytes);
 
 struct SourceText {
-    std::string bytes; // without a UTF-8 byte-order mark
+    std::shared_ptr<const std::string> bytes; // the file's, or the UTF-8 of a UTF-16 file
+    std::string_view text;                    // in bytes, without a UTF-8 byte-order mark
     Encoding encoding = Encoding::Utf8;
 };
 
 // The file's bytes made ready: a file that begins with a UTF-16 byte-order mark (as spreadsheets save
 // "Unicode text") is turned into UTF-8 unless another encoding is given; otherwise the encoding is the
-// one given, or UTF-8 when the whole file is valid UTF-8 (its byte-order mark dropped), else
-// Windows-1252.
+// one given, or UTF-8 when the whole file is valid UTF-8 (its byte-order mark passed over), else
+// Windows-1252. The bytes are shared, not copied.
+SourceText prepareText(std::shared_ptr<const std::string> raw, std::optional<Encoding> given);
 SourceText prepareText(std::string raw, std::optional<Encoding> given);
 
 // A piece of the text as a text.

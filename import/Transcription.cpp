@@ -12,12 +12,15 @@ constexpr std::size_t ColumnSample = 200;
 } // namespace
 
 Transcription::Transcription(std::string raw, const ReadingOptions& options)
+    : Transcription(std::make_shared<const std::string>(std::move(raw)), options) {}
+
+Transcription::Transcription(std::shared_ptr<const std::string> raw, const ReadingOptions& options)
     : m_text(prepareText(std::move(raw), options.encoding)) {
-    m_delimiter = options.delimiter ? *options.delimiter : detectDelimiter(m_text.bytes);
+    m_delimiter = options.delimiter ? *options.delimiter : detectDelimiter(m_text.text);
     m_header = options.header.value_or(true);
     m_dayFirst = options.dayFirst.value_or(false);
     if (m_header) {
-        CsvCursor cursor(m_text.bytes, m_delimiter);
+        CsvCursor cursor(m_text.text, m_delimiter);
         CsvRow row;
         while (cursor.next(row)) {
             if (row.blank())
@@ -39,7 +42,7 @@ std::vector<std::vector<std::string>> Transcription::firstRows(std::size_t count
     std::vector<std::vector<std::string>> rows;
     if (count == 0)
         return rows;
-    CsvCursor cursor(m_text.bytes, m_delimiter, m_dataStart, m_firstDataRow);
+    CsvCursor cursor(m_text.text, m_delimiter, m_dataStart, m_firstDataRow);
     CsvRow row;
     while (rows.size() < count && cursor.next(row)) {
         if (row.blank())

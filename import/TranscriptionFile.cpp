@@ -14,7 +14,9 @@ namespace {
 
 FileRead failed(FileRead::Failure failure, const QString& reason = {}) { return {failure, reason, {}}; }
 
-FileRead readPlainFile(const QString& path, std::uint64_t maxBytes) {
+} // namespace
+
+FileRead readTextFile(const QString& path, std::uint64_t maxBytes) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failed(FileRead::Failure::CannotRead, file.errorString());
@@ -50,6 +52,8 @@ FileRead readPlainFile(const QString& path, std::uint64_t maxBytes) {
     }
     return read;
 }
+
+namespace {
 
 FileRead convertSpreadsheet(const QString& path, const FileReadOptions& options) {
     const QString soffice = options.soffice.isEmpty()
@@ -87,7 +91,7 @@ FileRead convertSpreadsheet(const QString& path, const FileReadOptions& options)
     const QString csv = work.filePath(QStringLiteral("csv/sheet.csv"));
     if (process.exitStatus() != QProcess::NormalExit || !QFileInfo::exists(csv))
         return failed(FileRead::Failure::NotConverted, said);
-    return readPlainFile(csv, options.maxBytes);
+    return readTextFile(csv, options.maxBytes);
 }
 
 } // namespace
@@ -99,14 +103,14 @@ bool isSpreadsheet(const QString& path) {
 }
 
 FileRead readTranscriptionFile(const QString& path, const FileReadOptions& options) {
-    return isSpreadsheet(path) ? convertSpreadsheet(path, options) : readPlainFile(path, options.maxBytes);
+    return isSpreadsheet(path) ? convertSpreadsheet(path, options) : readTextFile(path, options.maxBytes);
 }
 
 std::string describe(const FileRead& read) {
     switch (read.failure) {
     case FileRead::Failure::None: return {};
     case FileRead::Failure::CannotRead: return read.reason.toStdString();
-    case FileRead::Failure::TooLarge: return "it is larger than 2 GiB";
+    case FileRead::Failure::TooLarge: return "it is too large to be read";
     case FileRead::Failure::NoLibreOffice:
         return "LibreOffice (soffice) is not installed to read a spreadsheet; save the sheet as CSV and "
                "import that";

@@ -39,6 +39,8 @@ struct FileReadOptions {
 };
 
 FileRead readTranscriptionFile(const QString& path, const FileReadOptions& options = {});
+// A file's bytes as they are (a profile, say), up to maxBytes.
+FileRead readTextFile(const QString& path, std::uint64_t maxBytes);
 
 // What went wrong, as mrv-tool says it after "cannot read FILE: ".
 std::string describe(const FileRead& read);

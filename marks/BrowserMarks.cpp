@@ -20,17 +20,17 @@ MarkDatabase::Options options(const BrowserMarks::Registers& registers) {
 BrowserMarks::BrowserMarks(RegisterBrowser& browser, const QString& dbPath, Registers registers)
     : m_browser(browser), m_registers(std::move(registers)), m_db(dbPath, options(m_registers)) {
     openRegister();
-    m_following = m_browser.follow({.registerSwapped = [this] {
+    connect(&browser, &RegisterBrowser::registerSwapped, this, [this] {
         openRegister();
-        changed();
-    }});
-    m_source = m_browser.recordSetSources().add(QStringLiteral("Marked Records"),
-                                                RecordSetSources::Export | RecordSetSources::Print,
-                                                [this]() -> std::optional<RecordSet> {
-                                                    if (!current() || current()->markCount() == 0)
-                                                        return std::nullopt;
-                                                    return markedRecords();
-                                                });
+        tellChanged();
+    });
+    m_browser.recordSetSources().add(this, QStringLiteral("Marked Records"),
+                                     RecordSetSources::Export | RecordSetSources::Print,
+                                     [this]() -> std::optional<RecordSet> {
+                                         if (!current() || current()->markCount() == 0)
+                                             return std::nullopt;
+                                         return markedRecords();
+                                     });
 }
 
 BrowserMarks::~BrowserMarks() = default;
@@ -90,7 +90,7 @@ MarkWrite BrowserMarks::onView(const std::function<MarkWrite(std::uint32_t)>& ch
     MarkWrite w = change(rec->Ordinal);
     // A conflict took in the other viewer's note: that is a change to show too.
     if (w.outcome != MarkWrite::Outcome::Failed)
-        changed();
+        tellChanged();
     return w;
 }
 
@@ -124,7 +124,7 @@ MarkWrite BrowserMarks::saveNote(const NoteEdit& edit, const QString& text) {
                             ? marks->change(edit.key, change)
                             : m_db.change(edit.registerId, edit.key, change);
     if (w.outcome != MarkWrite::Outcome::Failed)
-        changed();
+        tellChanged();
     return w;
 }
 
@@ -176,6 +176,14 @@ std::string BrowserMarks::researchNote(std::uint32_t ordinal) const {
     return (QStringLiteral("Research mark: ") + parts.join(QStringLiteral("; "))).toStdString();
 }
 
+bool BrowserMarks::takeOutsideChanges() {
+    RegisterMarks* marks = current();
+    if (!marks || !marks->refresh())
+        return false;
+    tellChanged();
+    return true;
+}
+
 bool BrowserMarks::show(const Row& row) {
     // Where the record stands now: the order may have changed since the row was made.
     const int position = row.position < 0 ? -1 : m_browser.positionOf(row.ordinal);
@@ -185,7 +193,7 @@ bool BrowserMarks::show(const Row& row) {
     return true;
 }
 
-void BrowserMarks::changed() {
-    m_listeners.forEach([](const std::function<void()>& listener) { listener(); });
-    m_browser.recordSetsChanged();
+void BrowserMarks::tellChanged() {
+    emit changed();
+    emit m_browser.recordSetsChanged();
 }

@@ -8,8 +8,8 @@
 #include "Register.h"
 #include "RegisterMarks.h"
 #include "SafeSave.h"
-#include "Subscribers.h"
 
+#include <QObject>
 #include <QString>
 
 #include <cstdint>
@@ -25,8 +25,10 @@ class RegisterBrowser;
 // as a record set ("Marked Records") for export and print. It follows the browser: another register
 // put in place brings its own marks.
 //
-// Nothing here is shown; a window that shows the marks listens (onChanged) and asks again.
-class BrowserMarks {
+// Nothing here is shown; a window that shows the marks listens (changed) and asks again.
+class BrowserMarks : public QObject {
+    Q_OBJECT
+
 public:
     // One marked record as a list shows it; position -1 for a mark that fits no record of the register
     // now ("moved or changed").
@@ -44,9 +46,7 @@ public:
     // outlive this. A database that is, or whose side files are, one of registers is not opened; when
     // another register put in place makes it so, it is given up.
     BrowserMarks(RegisterBrowser& browser, const QString& dbPath, Registers registers = {});
-    ~BrowserMarks();
-    BrowserMarks(const BrowserMarks&) = delete;
-    BrowserMarks& operator=(const BrowserMarks&) = delete;
+    ~BrowserMarks() override;
 
     // Why marks cannot be kept for the register on view, or only read, for the user; empty when all is well.
     QString problem() const;
@@ -94,13 +94,15 @@ public:
     // ..." with what the mark holds; empty when the record has no mark. Control characters in the note
     // become blanks, its line breaks stay.
     std::string researchNote(std::uint32_t ordinal) const;
+    // Takes in what another viewer or mrv-tool wrote to the database since the marks were read, and tells
+    // the listeners (changed) when there was anything; true then.
+    bool takeOutsideChanges();
     // Shows the record of a row in the main window, as a find does; false for a moved or changed mark.
     bool show(const Row& row);
 
-    // Called after every change of the marks made here and after another register was put in place.
-    [[nodiscard]] Subscription onChanged(std::function<void()> listener) {
-        return m_listeners.add(std::move(listener));
-    }
+signals:
+    // After every change of the marks made here and after another register was put in place.
+    void changed();
 
 private:
     void openRegister();
@@ -108,7 +110,7 @@ private:
     // follower told of another register before these marks were).
     RegisterMarks* current() const;
     MarkWrite onView(const std::function<MarkWrite(std::uint32_t)>& change);
-    void changed();
+    void tellChanged();
 
     RegisterBrowser& m_browser;
     Registers m_registers;
@@ -116,7 +118,4 @@ private:
     std::unique_ptr<RegisterMarks> m_marks;
     RegisterPtr m_for; // the register m_marks were read for, kept while they are
     QString m_registerProblem;
-    Subscribers<std::function<void()>> m_listeners;
-    Subscription m_following;
-    Subscription m_source;
 };

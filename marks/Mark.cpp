@@ -12,6 +12,13 @@ std::size_t MarkKeyHash::operator()(const MarkKey& key) const noexcept {
     return h;
 }
 
+QString withoutLeadingZeros(const QString& number) {
+    qsizetype zeros = 0;
+    while (zeros + 1 < number.size() && number[zeros] == QLatin1Char('0'))
+        ++zeros;
+    return number.mid(zeros);
+}
+
 Mark applied(Mark mark, const MarkChange& change) {
     if (change.star)
         mark.star = *change.star;

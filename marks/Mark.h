@@ -22,6 +22,10 @@ struct MarkKey {
     bool operator==(const MarkKey&) const = default;
 };
 
+// A book, page or line number as it is compared when typed or read back from a spreadsheet: without
+// leading zeros ("012" and "12" are the same page; "000" is "0").
+QString withoutLeadingZeros(const QString& number);
+
 struct MarkKeyHash {
     std::size_t operator()(const MarkKey& key) const noexcept;
 };

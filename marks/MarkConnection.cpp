@@ -3,12 +3,16 @@
 #include "MarkFiles.h"
 #include "MarkSql.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
+#include <QThread>
+#include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -150,6 +154,30 @@ MarkConnection::~MarkConnection() {
 
 QSqlDatabase MarkConnection::db() const { return QSqlDatabase::database(m_connection, false); }
 
+QSqlDatabase MarkConnection::use() const {
+    applyWaitBudget();
+    return db();
+}
+
+void MarkConnection::applyWaitBudget() const {
+    if (!m_inAction) {
+        m_inAction = true;
+        m_waitUntil = QDeadlineTimer(m_options.busyTimeoutMs);
+        QCoreApplication* app = QCoreApplication::instance();
+        if (app && QThread::currentThread() == app->thread()) {
+            if (!m_actions)
+                m_actions = std::make_unique<QObject>();
+            QTimer::singleShot(0, m_actions.get(), [this] { m_inAction = false; });
+        }
+    }
+    const int left = static_cast<int>(std::max<qint64>(0, m_waitUntil.remainingTime()));
+    if (left == m_appliedTimeout || m_connection.isEmpty())
+        return;
+    QSqlQuery q(db());
+    if (q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(left)))
+        m_appliedTimeout = left;
+}
+
 QString MarkConnection::writeFailure(const QSqlError& error) const {
     if (m_access != Access::ReadWrite)
         return QStringLiteral("The change was not saved. ") + m_problem;
@@ -217,6 +245,7 @@ QString MarkConnection::connect(Mode mode, const QString& path) {
         d.setDatabaseName(file);
     }
     d.setConnectOptions(options);
+    m_appliedTimeout = m_options.busyTimeoutMs;
     return d.open() ? QString() : reason(d.lastError());
 }
 
@@ -310,15 +339,22 @@ bool MarkConnection::createFile() {
     }
     // The tables are made in a file of its own, which takes the name once it is whole: nobody ever sees an
     // empty marks database, and a file that appears at the name meanwhile is never written.
-    QTemporaryFile made(info.absoluteFilePath() + QStringLiteral(".new-XXXXXX"));
-    made.setAutoRemove(false);
-    if (!made.open()) {
+    // Made as SQLite makes a database: readable by all, writable by its owner, as the umask allows.
+    QString madePath;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        madePath = info.absoluteFilePath() + QStringLiteral(".new-") +
+                   QString::number(QRandomGenerator::global()->generate64(), 36);
+        fd = ::open(QFile::encodeName(madePath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
         unavailable(QStringLiteral("The marks database %1 cannot be created (%2). Marks cannot be saved.")
-                        .arg(shown(m_path), made.errorString()));
+                        .arg(shown(m_path), QString::fromLocal8Bit(std::strerror(errno))));
         return false;
     }
-    const QString madePath = made.fileName();
-    made.close();
+    ::close(fd);
     QString error = connect(Mode::ReadWrite, madePath);
     if (error.isEmpty()) {
         const QSqlDatabase d = db();
@@ -352,6 +388,7 @@ bool MarkConnection::createFile() {
 }
 
 void MarkConnection::inspect() {
+    applyWaitBudget();
     for (;;) {
         QSqlError error;
         const std::optional<Header> h = readHeader(db(), error);
@@ -402,7 +439,9 @@ void MarkConnection::inspect() {
     if (m_access != Access::ReadWrite)
         return;
     // Whether writing works at all: SQLite opens a file the system lets it only read without complaint,
-    // and only a write says so. The header is written unchanged and the transaction rolled back.
+    // and only a write says so. The header is written unchanged and the transaction rolled back. (Another
+    // program writing now says nothing about it: the file is taken as writable.)
+    applyWaitBudget();
     {
         WriteTransaction t(db());
         QSqlQuery q(db());

@@ -2,8 +2,12 @@
 
 #include "ProtectedFiles.h"
 
+#include <QDeadlineTimer>
+#include <QObject>
 #include <QSqlDatabase>
 #include <QString>
+
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -47,6 +51,11 @@ public:
     MarkConnection& operator=(const MarkConnection&) = delete;
 
     QSqlDatabase db() const;
+    // The connection for one step of a user's action: SQLite waits for another program's lock only as
+    // long as the action has left of busyTimeoutMs, so an action that takes several steps waits once at
+    // most. An action is all that runs until the program's event loop runs again (one command of the
+    // window); without an event loop, the whole run (one command of mrv-tool).
+    QSqlDatabase use() const;
     const QString& path() const { return m_path; }
     Access access() const { return m_access; }
     // No file, and none to be made (for a reader): there are no marks.
@@ -77,8 +86,15 @@ private:
     void unavailable(const QString& problem);
     void unreadable(const QSqlError& error);
 
+    void applyWaitBudget() const;
+
     QString m_path;
     Options m_options;
+    // How long the current action may still wait (not the connection's state, hence mutable).
+    mutable std::unique_ptr<QObject> m_actions; // ends an action when the event loop runs
+    mutable QDeadlineTimer m_waitUntil;
+    mutable bool m_inAction = false;
+    mutable int m_appliedTimeout = -1;
     QString m_connection;
     Access m_access = Access::Unavailable;
     QString m_problem;

@@ -65,7 +65,7 @@ QString MarkDatabase::defaultPath() {
 QString MarkDatabase::registerFor(const QString& contentId, const QString& location) {
     if (access() == Access::Unavailable || m_connection.absent())
         return contentId;
-    const QSqlDatabase db = m_connection.db();
+    const QSqlDatabase db = m_connection.use();
     // Remembering is bookkeeping: when the lock cannot be had, the answer is still given.
     std::optional<WriteTransaction> t;
     if (writable())
@@ -106,7 +106,7 @@ MarkDatabase::Read MarkDatabase::marksOf(const QString& registerId) const {
         read.error = problem();
         return read;
     }
-    QSqlQuery q(m_connection.db());
+    QSqlQuery q(m_connection.use());
     q.setForwardOnly(true);
     if (!run(
             q,
@@ -136,7 +136,7 @@ MarkWrite MarkDatabase::change(const QString& registerId, const MarkKey& key, Ma
         w.error = m_connection.writeFailure({});
         return w;
     }
-    const QSqlDatabase db = m_connection.db();
+    const QSqlDatabase db = m_connection.use();
     WriteTransaction t(db);
     if (!t.begun()) {
         w.error = m_connection.writeFailure(t.error());
@@ -174,7 +174,7 @@ MergeReport MarkDatabase::merge(const QString& registerId, const std::vector<Mar
         report.error = m_connection.writeFailure({});
         return report;
     }
-    const QSqlDatabase db = m_connection.db();
+    const QSqlDatabase db = m_connection.use();
     WriteTransaction t(db);
     // The marks as they are now, read under the write lock, so nothing written meanwhile is merged over.
     Read current = t.begun() ? marksOf(registerId) : Read{};
@@ -209,7 +209,7 @@ MergeReport MarkDatabase::merge(const QString& registerId, const std::vector<Mar
 std::optional<qint64> MarkDatabase::dataVersion() const {
     if (access() == Access::Unavailable || m_connection.absent())
         return std::nullopt;
-    QSqlQuery q(m_connection.db());
+    QSqlQuery q(m_connection.use());
     if (!run(q, "PRAGMA data_version") || !q.next())
         return std::nullopt;
     return q.value(0).toLongLong();

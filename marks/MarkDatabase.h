@@ -28,7 +28,8 @@ struct MarkWrite {
 //
 // Every write is one transaction that takes the write lock first (BEGIN IMMEDIATE) and reads the rows it
 // changes inside it, so two viewers (or a viewer and mrv-tool) writing at once lose nothing: the file is
-// in WAL mode, readers never wait, a writer waits for the other up to the busy timeout. How the file is
+// in WAL mode, readers never wait, a writer waits for the other up to the busy timeout, once for each
+// action of the user however many steps it takes (see MarkConnection::use). How the file is
 // opened, and what happens to one that cannot be used as it is, is MarkConnection's.
 class MarkDatabase {
 public:

@@ -26,12 +26,17 @@ inline QString reason(const QSqlError& error) {
     return error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
-// Prepares sql, binds the values in order and runs it.
+// Prepares sql, binds the values in order and runs it. An empty text is bound as an empty text: Qt would
+// bind a null QString (an empty field as it was read) as SQL NULL.
 inline bool run(QSqlQuery& q, const char* sql, std::initializer_list<QVariant> values = {}) {
     if (!q.prepare(QString::fromLatin1(sql)))
         return false;
-    for (const QVariant& v : values)
-        q.addBindValue(v);
+    for (const QVariant& v : values) {
+        if (v.typeId() == QMetaType::QString && v.toString().isNull())
+            q.addBindValue(QStringLiteral(""));
+        else
+            q.addBindValue(v);
+    }
     return q.exec();
 }
 

@@ -12,12 +12,24 @@
 
 namespace {
 
-// A record's book, page and line as one number, for the index; equal numbers are then compared byte
-// by byte, so a collision costs a comparison, never a wrong answer.
+// A number of the register without its leading zeros, as withoutLeadingZeros (Mark.h) gives it.
+std::string_view unpadded(std::string_view number) {
+    std::size_t zeros = 0;
+    while (zeros + 1 < number.size() && number[zeros] == '0')
+        ++zeros;
+    return number.substr(zeros);
+}
+
+// A record's book, page and line (without leading zeros) as one number, for the index; equal numbers
+// are then compared byte by byte, so a collision costs a comparison, never a wrong answer.
 std::uint64_t lineHash(std::string_view book, std::string_view page, std::string_view line) {
     std::string bytes;
     bytes.reserve(book.size() + page.size() + line.size() + 2);
-    bytes.append(book).append(1, '\0').append(page).append(1, '\0').append(line);
+    bytes.append(unpadded(book))
+        .append(1, '\0')
+        .append(unpadded(page))
+        .append(1, '\0')
+        .append(unpadded(line));
     return XXH3_64bits(bytes.data(), bytes.size());
 }
 
@@ -55,23 +67,40 @@ MarkKey RegisterMarks::keyOf(const TDeathRecord& r) {
             cp1252::decode(r.Surname()), cp1252::decode(r.GivenNames())};
 }
 
-std::vector<std::uint32_t> RegisterMarks::ordinalsOf(const MarkKey& key) const {
+std::vector<std::uint32_t> RegisterMarks::ordinalsOf(const MarkKey& key, bool paddedAlike) const {
     // A key with a character the code page lacks was never made from this register.
     const auto book = cp1252::encodeExact(key.book), page = cp1252::encodeExact(key.page),
                line = cp1252::encodeExact(key.line), surname = cp1252::encodeExact(key.surname),
                given = cp1252::encodeExact(key.givenNames);
     if (!book || !page || !line || !surname || !given)
         return {};
+    const auto same = [paddedAlike](std::string_view a, std::string_view b) {
+        return paddedAlike ? a == b : unpadded(a) == unpadded(b);
+    };
     const std::uint64_t hash = lineHash(*book, *page, *line);
     std::vector<std::uint32_t> ordinals;
     for (auto it = std::lower_bound(m_byLine.begin(), m_byLine.end(), std::make_pair(hash, std::uint32_t(0)));
          it != m_byLine.end() && it->first == hash; ++it) {
         const TDeathRecord& r = *m_fileOrder[it->second];
-        if (r.Book() == *book && r.Page() == *page && r.Line() == *line && r.Surname() == *surname &&
-            r.GivenNames() == *given)
+        if (same(r.Book(), *book) && same(r.Page(), *page) && same(r.Line(), *line) &&
+            r.Surname() == *surname && r.GivenNames() == *given)
             ordinals.push_back(it->second);
     }
     return ordinals; // in file order, as the index holds them
+}
+
+std::optional<MarkKey> RegisterMarks::recordKeyFor(const MarkKey& key) const {
+    if (!ordinalsOf(key).empty())
+        return key;
+    // Written otherwise ("1" for page "001"): the record's own key, when only one fits.
+    std::optional<MarkKey> found;
+    for (std::uint32_t o : ordinalsOf(key, false)) {
+        MarkKey k = keyOf(*m_fileOrder[o]);
+        if (found && *found != k)
+            return std::nullopt;
+        found = std::move(k);
+    }
+    return found;
 }
 
 void RegisterMarks::load() {
@@ -221,25 +250,36 @@ std::vector<Mark> RegisterMarks::allMarks(const PositionOf& positionOf) const {
 }
 
 MergeReport RegisterMarks::importMarks(std::vector<Mark> incoming, MergePreference prefer) {
+    const auto failure = [](const QString& error) { return MergeReport{error, 0, 0, 0, {}, {}}; };
+    std::vector<MarkKey> unmatched;
+    std::vector<Mark> matched;
+    std::unordered_set<MarkKey, MarkKeyHash> taken;
     for (Mark& m : incoming) {
         const std::optional<QString> note = cleanNote(m.note);
         if (!note)
-            return MergeReport{QStringLiteral("A note is longer than %1 characters; nothing was imported.")
-                                   .arg(maxNoteLengthText()),
-                               0,
-                               0,
-                               0,
-                               {},
-                               {}};
+            return failure(QStringLiteral("A note is longer than %1 characters; nothing was imported.")
+                               .arg(maxNoteLengthText()));
         m.note = *note;
+        // A mark is kept under the record it fits, as the register writes its key; one that fits none is
+        // only reported.
+        std::optional<MarkKey> key = recordKeyFor(m.key);
+        if (!key) {
+            unmatched.push_back(std::move(m.key));
+            continue;
+        }
+        if (!taken.insert(*key).second)
+            return failure(
+                QStringLiteral("Two marks of the file are for the same record (book %1, page %2, line "
+                               "%3: %4, %5); nothing was imported.")
+                    .arg(key->book, key->page, key->line, key->surname, key->givenNames));
+        m.key = std::move(*key);
+        matched.push_back(std::move(m));
     }
     refresh();
-    MergeReport report = m_db.merge(m_registerId, incoming, prefer);
+    MergeReport report = m_db.merge(m_registerId, matched, prefer);
     if (!report.ok())
         return report;
-    for (const Mark& m : incoming)
-        if (ordinalsOf(m.key).empty())
-            report.unmatched.push_back(m.key);
+    report.unmatched = std::move(unmatched);
     load();
     return report;
 }

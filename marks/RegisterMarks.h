@@ -76,8 +76,10 @@ public:
     // Every mark once, the records' in the order positionOf gives, then the moved or changed ones.
     std::vector<Mark> allMarks(const PositionOf& positionOf) const;
 
-    // Merges marks from a file (mergeMark decides field by field) in one transaction; unmatched lists
-    // those that fit no record (they are kept, as moved or changed).
+    // Merges marks from a file (mergeMark decides field by field) in one transaction. A mark is taken
+    // for the record whose book, page, line and names it has, the numbers also without leading zeros (a
+    // spreadsheet makes page "001" 1), and kept under that record's key; unmatched lists those that fit
+    // no record, which are not kept. Two marks for one record are refused.
     MergeReport importMarks(std::vector<Mark> incoming, MergePreference prefer);
 
     // Reads the marks again when another program has written to the database since; true when it had.
@@ -97,7 +99,10 @@ private:
     void load();
     void put(const Mark& mark);
     void forget(const MarkKey& key);
-    std::vector<std::uint32_t> ordinalsOf(const MarkKey& key) const;
+    // The records kept under key; without paddedAlike, its numbers compared without leading zeros.
+    std::vector<std::uint32_t> ordinalsOf(const MarkKey& key, bool paddedAlike = true) const;
+    // The key of the one record key fits, its numbers written as the register writes them.
+    std::optional<MarkKey> recordKeyFor(const MarkKey& key) const;
     MarkWrite write(const MarkKey& key, const MarkChange& change);
 
     MarkDatabase& m_db;

@@ -1,34 +1,11 @@
 #include "CsvWriter.h"
 
 #include "Cp1252.h"
+#include "RecordTexts.h"
 
 #include <utility>
 
 namespace {
-
-// One title per field, in record order.
-constexpr RecordFields ColumnTitles = {"Book",
-                                       "Page",
-                                       "Line",
-                                       "Surname",
-                                       "Given Names",
-                                       "Color",
-                                       "Sex",
-                                       "Age",
-                                       "Father",
-                                       "Mother",
-                                       "Married/Single",
-                                       "Place of Birth",
-                                       "Occupation",
-                                       "Death Key",
-                                       "Date of Death",
-                                       "Place of Death",
-                                       "Cause of Death",
-                                       "Duration of Illness",
-                                       "Place of Interment",
-                                       "Date of Interment",
-                                       "Date of Record",
-                                       "Notes"};
 
 void appendField(std::string& line, std::string_view bytes, CsvWriter::Formulas formulas) {
     line.push_back('"');
@@ -84,7 +61,7 @@ bool CsvWriter::looksLikeFormula(std::string_view bytes) {
 }
 
 bool CsvWriter::header() {
-    buildLine(m_line, ColumnTitles);
+    buildLine(m_line, recordtexts::FieldTitles);
     return m_write(m_line);
 }
 

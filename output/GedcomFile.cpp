@@ -13,22 +13,27 @@
 
 namespace gedcom {
 
-readings::Date exportDate() {
+std::optional<readings::Date> exportDate() {
     QDate today = QDate::currentDate();
     if (const char* pinned = std::getenv("SOURCE_DATE_EPOCH")) {
         const std::string_view text(pinned);
-        qint64 seconds = -1;
+        long long seconds = -1;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-        if (error == std::errc() && end == text.data() + text.size() && !text.empty() && seconds >= 0)
-            today = QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc()).date();
+        if (error != std::errc() || end != text.data() + text.size() || text.empty() || seconds < 0 ||
+            seconds > LastSourceDateEpoch)
+            return std::nullopt;
+        today = QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc()).date();
     }
-    return {today.year(), today.month(), today.day()};
+    return readings::Date{today.year(), today.month(), today.day()};
 }
 
-ExportInfo exportInfo(const QString& registerPath) {
+std::optional<ExportInfo> exportInfo(const QString& registerPath) {
+    const std::optional<readings::Date> date = exportDate();
+    if (!date)
+        return std::nullopt;
     ExportInfo info;
     info.registerName = QFileInfo(registerPath).fileName().toStdString();
-    info.date = exportDate();
+    info.date = *date;
     return info;
 }
 

@@ -39,7 +39,8 @@ std::size_t cutPoint(std::string_view text, std::size_t room) {
         if (i == text.size())
             return text.size();
         farthest = i;
-        if (!text::isSpaceOrTab(text[i - 1]) && !text::isSpaceOrTab(text[i]))
+        // Nor before an "@": a CONC line would begin with one, which readers may take for a pointer.
+        if (!text::isSpaceOrTab(text[i - 1]) && !text::isSpaceOrTab(text[i]) && text[i] != '@')
             farthestBetweenWords = i;
     }
     if (farthestBetweenWords > 0)

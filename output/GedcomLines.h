@@ -55,7 +55,8 @@ private:
 };
 
 // Where to cut a text (no line break in it) so that its first part, "@" doubled, fits in room bytes:
-// a character boundary between two characters that are not blanks and as far on as fits. A text with no
+// a character boundary between two characters that are not blanks, the second no "@", and as far on as
+// fits. A text with no
 // such place in reach (a run of one-letter words, say) is cut at the farthest character boundary
 // instead, so no line ever grows past the limit. Returns text.size() when the whole text fits.
 std::size_t cutPoint(std::string_view text, std::size_t room);

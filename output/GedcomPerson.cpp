@@ -1,5 +1,7 @@
 #include "GedcomPerson.h"
 
+#include <utility>
+
 namespace gedcom {
 
 namespace {
@@ -8,7 +10,22 @@ std::string_view fieldOf(const RecordFields& fields, Field f) { return fields[st
 
 } // namespace
 
-void writeName(GedcomLines& out, const PersonalName& name) {
+void NoteRecords::point(GedcomLines& out, int level, std::string_view text) {
+    m_texts.emplace_back(text);
+    out.pointer(level, "NOTE", Xref('N', m_texts.size()).view());
+}
+
+void NoteRecords::write(GedcomLines& out) const {
+    for (std::size_t i = 0; i < m_texts.size() && out.ok(); ++i) {
+        out.record(Xref('N', i + 1).view(), "NOTE");
+        // On a line of its own, which Gramps keeps even when the text begins and ends with "@".
+        out.line(1, "CONT", m_texts[i]);
+    }
+}
+
+namespace {
+
+void writeNameParts(GedcomLines& out, const PersonalName& name) {
     if (name.empty())
         return;
     out.line(1, "NAME", name.value());
@@ -18,6 +35,24 @@ void writeName(GedcomLines& out, const PersonalName& name) {
         out.line(2, "SURN", name.surname);
     if (!name.suffix.empty())
         out.line(2, "NSFX", name.suffix);
+}
+
+} // namespace
+
+void writeName(GedcomLines& out, const PersonalName& name, NoteRecords& notes) {
+    if (!NoteRecords::needsOne(name.given) && !NoteRecords::needsOne(name.surname) &&
+        !NoteRecords::needsOne(name.suffix)) {
+        writeNameParts(out, name);
+        return;
+    }
+    PersonalName rest = name;
+    std::vector<std::string> apart;
+    for (std::string* part : {&rest.given, &rest.surname, &rest.suffix})
+        if (NoteRecords::needsOne(*part))
+            apart.push_back(std::exchange(*part, std::string()));
+    writeNameParts(out, rest);
+    for (const std::string& part : apart)
+        notes.point(out, 1, part);
 }
 
 bool GedcomPerson::take(const RecordFields& fields, Field f) {
@@ -32,37 +67,56 @@ void GedcomPerson::labelledNote(int level, std::string_view label, std::string_v
     m_out.line(level, "NOTE", m_value);
 }
 
+bool GedcomPerson::value(int level, std::string_view tag, std::string_view text) {
+    if (NoteRecords::needsOne(text)) {
+        m_notes.point(m_out, level, text);
+        return false;
+    }
+    m_out.line(level, tag, text);
+    return true;
+}
+
 void GedcomPerson::write(std::string_view xref, const RecordFields& fields, const Parents& parents) {
     Read read;
     read.age = readings::readAge(fieldOf(fields, Field::Age));
-    read.death = deathDate(fieldOf(fields, Field::DeathKey), fieldOf(fields, Field::DateOfDeath));
+    const std::string_view deathKey = fieldOf(fields, Field::DeathKey);
+    const std::string_view dateOfDeath = fieldOf(fields, Field::DateOfDeath);
+    read.death = deathDate(deathKey, dateOfDeath, m_exportYear);
+    read.diesAfterTheExport = diesAfter(deathKey, dateOfDeath, m_exportYear);
+    read.placeholderName = isPlaceholderGivenNames(fieldOf(fields, Field::GivenNames));
     read.recordDateGiven = take(fields, Field::DateOfRecord);
     if (read.recordDateGiven)
         read.recordDate = readDate(text());
 
     m_out.record(xref, "INDI");
-    name(fields);
+    name(fields, read);
     birth(fields, read);
     death(fields, read);
     burial(fields, read);
-    otherFields(fields, parents);
+    otherFields(fields, parents, read);
     if (!parents.family.empty())
         m_out.pointer(1, "FAMC", parents.family);
 }
 
-void GedcomPerson::name(const RecordFields& fields) {
+void GedcomPerson::name(const RecordFields& fields, const Read& read) {
     PersonalName n;
-    if (take(fields, Field::GivenNames))
+    // "Infant" is no one's name: the person is the surname alone, the given names a note.
+    if (!read.placeholderName && take(fields, Field::GivenNames))
         n.given = m_text;
     if (take(fields, Field::Surname))
         n.surname = m_text;
-    writeName(m_out, n);
+    writeName(m_out, n, m_notes);
     m_out.line(1, "SEX", sexValue(take(fields, Field::Sex) ? text() : std::string_view()));
 }
 
 void GedcomPerson::birth(const RecordFields& fields, const Read& read) {
-    const std::optional<readings::YearRange> born = readings::birthEstimate(
-        read.age, fieldOf(fields, Field::DeathKey), fieldOf(fields, Field::DateOfDeath));
+    std::optional<readings::YearRange> born;
+    if (!read.diesAfterTheExport)
+        born = readings::birthEstimate(read.age, fieldOf(fields, Field::DeathKey),
+                                       fieldOf(fields, Field::DateOfDeath));
+    // "62?" or "abt 62" is no certain age: a year more either way.
+    if (born && isUncertainAge(read.age))
+        born = readings::YearRange{born->first - 1, born->last + 1};
     const bool place = take(fields, Field::PlaceOfBirth);
     if (!born && !place)
         return;
@@ -70,7 +124,7 @@ void GedcomPerson::birth(const RecordFields& fields, const Read& read) {
     if (born)
         m_out.line(2, "DATE", birthDateValue(*born));
     if (place)
-        m_out.line(2, "PLAC", text());
+        value(2, "PLAC", text());
 }
 
 void GedcomPerson::death(const RecordFields& fields, const Read& read) {
@@ -78,11 +132,12 @@ void GedcomPerson::death(const RecordFields& fields, const Read& read) {
     if (!read.death.value.empty())
         m_out.line(2, "DATE", read.death.value);
     if (take(fields, Field::PlaceOfDeath))
-        m_out.line(2, "PLAC", text());
-    if (const std::string value = ageValue(read.age); !value.empty())
-        m_out.line(2, "AGE", value);
+        value(2, "PLAC", text());
+    // An uncertain age is kept as written, in the note below, and gives no AGE.
+    if (const std::string age = ageValue(read.age); !age.empty() && !isUncertainAge(read.age))
+        m_out.line(2, "AGE", age);
     if (take(fields, Field::CauseOfDeath))
-        m_out.line(2, "CAUS", text());
+        value(2, "CAUS", text());
     if (take(fields, Field::DateOfDeath) && !showsWrittenDate(read.death, text()))
         labelledNote(2, "Date of Death", text());
     if (take(fields, Field::Age) && keepsWrittenAge(read.age))
@@ -106,7 +161,7 @@ void GedcomPerson::burial(const RecordFields& fields, const Read& read) {
     if (date)
         m_out.line(2, "DATE", dateValue(*date));
     if (!place.empty())
-        m_out.line(2, "PLAC", place);
+        value(2, "PLAC", place);
     if (dateGiven && !date)
         labelledNote(2, "Date of Interment", text());
     citation(2, fields, read);
@@ -132,16 +187,16 @@ void GedcomPerson::citation(int level, const RecordFields& fields, const Read& r
     }
 }
 
-void GedcomPerson::otherFields(const RecordFields& fields, const Parents& parents) {
+void GedcomPerson::otherFields(const RecordFields& fields, const Parents& parents, const Read& read) {
     if (take(fields, Field::Occupation))
-        m_out.line(1, "OCCU", text());
+        value(1, "OCCU", text());
     for (const auto& [type, f] :
          {std::pair{"Color", Field::Race}, std::pair{"Married/Single", Field::MarriedSingle}}) {
-        if (take(fields, f)) {
-            m_out.line(1, "FACT", text());
+        if (take(fields, f) && value(1, "FACT", text()))
             m_out.line(2, "TYPE", type);
-        }
     }
+    if (read.placeholderName && take(fields, Field::GivenNames))
+        labelledNote(1, "Given Names", text());
     if (take(fields, Field::Sex) && sexValue(text()) == "U")
         labelledNote(1, "Sex", text());
     if (!parents.father && take(fields, Field::Father))
@@ -149,7 +204,7 @@ void GedcomPerson::otherFields(const RecordFields& fields, const Parents& parent
     if (!parents.mother && take(fields, Field::Mother))
         labelledNote(1, "Mother", text());
     if (take(fields, Field::Notes))
-        m_out.line(1, "NOTE", text());
+        value(1, "NOTE", text());
 }
 
 } // namespace gedcom

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gedcom {
 
@@ -27,8 +28,24 @@ private:
     std::size_t m_size = 0;
 };
 
-// NAME with GIVN, SURN and NSFX for the parts given; nothing for a name of no parts.
-void writeName(GedcomLines& out, const PersonalName& name);
+// The texts no tag value may begin with: a value beginning with "@" is read by Gramps as a pointer and
+// dropped. Each such text becomes a note record, written after the families ("0 @Nk@ NOTE", its text
+// on a CONT line), and a NOTE pointing at it stands where the value would have.
+class NoteRecords {
+public:
+    static bool needsOne(std::string_view text) { return !text.empty() && text.front() == '@'; }
+    // Keeps the text and writes "LEVEL NOTE @Nk@" pointing at its record.
+    void point(GedcomLines& out, int level, std::string_view text);
+    // The note records, in the order they were pointed at.
+    void write(GedcomLines& out) const;
+
+private:
+    std::vector<std::string> m_texts;
+};
+
+// NAME with GIVN, SURN and NSFX for the parts given; nothing for a name of no parts. A part that begins
+// with "@" is left out of the name and kept in a note record of the person.
+void writeName(GedcomLines& out, const PersonalName& name, NoteRecords& notes);
 
 inline constexpr std::string_view SourceXref = "S1";
 inline constexpr std::string_view SubmitterXref = "U1";
@@ -38,7 +55,9 @@ inline constexpr std::string_view SubmitterXref = "U1";
 // export reuses them.
 class GedcomPerson {
 public:
-    explicit GedcomPerson(GedcomLines& out) : m_out(out) {}
+    // exportYear: the year of the export; a death after it (a garbled year) is given no date.
+    GedcomPerson(GedcomLines& out, NoteRecords& notes, int exportYear)
+        : m_out(out), m_notes(notes), m_exportYear(exportYear) {}
 
     // The family the record is a child of, and which of its parents are known parents (persons of that
     // family); a parent that is not is kept as a note.
@@ -54,6 +73,8 @@ private:
     struct Read {
         readings::AgeReading age;
         DeathDate death;
+        bool diesAfterTheExport = false;
+        bool placeholderName = false; // the given names name nobody ("Infant")
         bool recordDateGiven = false;
         std::optional<readings::Date> recordDate;
     };
@@ -62,15 +83,20 @@ private:
     bool take(const RecordFields& fields, Field f);
     std::string_view text() const { return m_text; }
     void labelledNote(int level, std::string_view label, std::string_view text);
-    void name(const RecordFields& fields);
+    // "LEVEL TAG TEXT", or a NOTE at that level pointing at a note record for a text beginning with "@";
+    // true when the tag was written.
+    bool value(int level, std::string_view tag, std::string_view text);
+    void name(const RecordFields& fields, const Read& read);
     void birth(const RecordFields& fields, const Read& read);
     void death(const RecordFields& fields, const Read& read);
     void burial(const RecordFields& fields, const Read& read);
     // The citation of the record's book, page and line, with its date of record when that reads.
     void citation(int level, const RecordFields& fields, const Read& read);
-    void otherFields(const RecordFields& fields, const Parents& parents);
+    void otherFields(const RecordFields& fields, const Parents& parents, const Read& read);
 
     GedcomLines& m_out;
+    NoteRecords& m_notes;
+    int m_exportYear;
     std::string_view m_text; // the last field taken, in the record or in m_scratch
     std::string m_scratch;
     std::string m_value;

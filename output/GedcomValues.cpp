@@ -112,12 +112,21 @@ void appendPart(std::string& out, std::string_view part) {
 
 } // namespace
 
+namespace {
+
+bool isBlankOrControl(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return text::isBlank(c) || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+}
+
+} // namespace
+
 std::string_view cleanText(std::string_view bytes, std::string& out) {
     std::size_t begin = 0;
     std::size_t end = bytes.size();
-    while (begin < end && text::isBlank(bytes[begin]))
+    while (begin < end && isBlankOrControl(bytes[begin]))
         ++begin;
-    while (end > begin && text::isBlank(bytes[end - 1]))
+    while (end > begin && isBlankOrControl(bytes[end - 1]))
         --end;
     // Most texts are plain ASCII with single blanks between words: they are copied as they are.
     bool plain = true;
@@ -125,7 +134,7 @@ std::string_view cleanText(std::string_view bytes, std::string& out) {
     bool afterBlank = false;
     for (std::size_t i = begin; plain && i < end; ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b >= 0x80 || b == 0 || (b <= 32 && (b != ' ' || afterBlank)))
+        if (b >= 0x7F || b == 0 || (b <= 32 && (b != ' ' || afterBlank)))
             plain = false;
         afterBlank = b == ' ';
         given = given || (b > 32 && b != '-');
@@ -140,7 +149,9 @@ std::string_view cleanText(std::string_view bytes, std::string& out) {
     afterBlank = false;
     for (std::size_t i = begin; i < end; ++i) {
         const char c = bytes[i];
-        if (text::isBlank(c)) {
+        // DEL and the five bytes the code page leaves undefined (control characters once decoded) are
+        // blanks too: a family-tree file holds no control character.
+        if (isBlankOrControl(c)) {
             if (!afterBlank)
                 *to++ = ' ';
             afterBlank = true;
@@ -197,8 +208,15 @@ std::string dateValue(const readings::Date& date) {
     return v;
 }
 
-DeathDate deathDate(std::string_view deathKey, std::string_view dateOfDeath) {
+bool diesAfter(std::string_view deathKey, std::string_view dateOfDeath, int year) {
+    const std::optional<readings::YearRange> span = readings::yearSpan(deathKey, dateOfDeath);
+    return span && span->first > year;
+}
+
+DeathDate deathDate(std::string_view deathKey, std::string_view dateOfDeath, int latestYear) {
     DeathDate r;
+    if (diesAfter(deathKey, dateOfDeath, latestYear))
+        return r;
     if (readings::isUncertainYear(dateOfDeath)) {
         const std::optional<readings::YearRange> span = readings::yearSpan(deathKey, dateOfDeath);
         if (span && span->first >= 1000) {
@@ -248,6 +266,8 @@ std::string ageValue(const readings::AgeReading& age) {
     return v.empty() ? "0d" : v;
 }
 
+bool isUncertainAge(const readings::AgeReading& age) { return age.prefixDropped || age.questionDropped; }
+
 bool keepsWrittenAge(const readings::AgeReading& age) {
     using Kind = readings::AgeReading::Kind;
     return age.kind == Kind::NotReadable || age.kind == Kind::NotGiven || age.prefixDropped ||
@@ -258,6 +278,21 @@ std::string birthDateValue(const readings::YearRange& years) {
     if (years.first == years.last)
         return std::to_string(years.first);
     return "BET " + std::to_string(years.first) + " AND " + std::to_string(years.last);
+}
+
+bool isPlaceholderGivenNames(std::string_view givenBytes) {
+    const std::string key = readings::foldedKey(givenBytes);
+    if (key == "not named" || key == "no name" || key == "still born")
+        return true;
+    std::string_view first;
+    readings::forEachWord(key, [&first](std::string_view word) {
+        if (first.empty())
+            first = word;
+    });
+    for (const std::string_view placeholder : {"infant", "baby", "stillborn", "unnamed", "child"})
+        if (first == placeholder)
+            return true;
+    return false;
 }
 
 std::string PersonalName::value() const {

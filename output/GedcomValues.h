@@ -11,7 +11,8 @@
 namespace gedcom {
 
 // The register's bytes as the export writes them: decoded as Windows-1252 into UTF-8, blanks (bytes 1 to
-// 32) trimmed at both ends and every run of them made one space. Empty for a text that is empty or only
+// 32, and DEL and the five bytes the code page leaves undefined, which would be control characters)
+// trimmed at both ends and every run of them made one space. Empty for a text that is empty or only
 // dashes and blanks: it counts as not given and writes nothing. The result is a part of bytes when that
 // is the text already (plain ASCII with single blanks, as most are), else it is built in scratch; either
 // way it is valid while both are.
@@ -41,7 +42,10 @@ struct DeathDate {
 // that year, "MON Y" without one, "Y" without a month (also where the key's month digits hold a day); "ABT "
 // first when the date as written holds "?". A year written with unknown digits ("18??") is "BET 1800 AND
 // 1899" and never "ABT". No year of 1000 or later: no DATE.
-DeathDate deathDate(std::string_view deathKey, std::string_view dateOfDeath);
+// No DATE either for a death after latestYear (the export's own year): a garbled year ("8364") is no date.
+DeathDate deathDate(std::string_view deathKey, std::string_view dateOfDeath, int latestYear);
+// Whether the year of death (the first of a span) comes after a year.
+bool diesAfter(std::string_view deathKey, std::string_view dateOfDeath, int year);
 
 // True when the DATE shows the date of death as written (cleaned) and no more: the written words, leaving
 // out those of dashes only, read as exactly the parts the DATE gives, and the DATE is not qualified.
@@ -50,12 +54,19 @@ bool showsWrittenDate(const DeathDate& date, std::string_view writtenDate);
 // The AGE of a read age: "48y", "1y 3m", "17d" (weeks count as days), "0d" for hours alone (hours beside
 // other units are left out), "STILLBORN"; empty when the age did not read.
 std::string ageValue(const readings::AgeReading& age);
+// True when reading the age dropped an "about" or a "?": the death then has no AGE, and the birth estimate
+// is a year wider on each side.
+bool isUncertainAge(const readings::AgeReading& age);
 // True when the Age as written must be kept beside AGE: it did not read, or reading it dropped an "about"
 // or a "?".
 bool keepsWrittenAge(const readings::AgeReading& age);
 
 // "BET Y1 AND Y2", or "Y" for an estimate of one year.
 std::string birthDateValue(const readings::YearRange& years);
+
+// Given names that name nobody: "Infant", "Infant dau.", "Baby boy", "Stillborn", "Unnamed", "Child of
+// ...", "not named", "no name", "still born" (folded, blanks collapsed; the first word counts).
+bool isPlaceholderGivenNames(std::string_view givenBytes);
 
 // A personal name in parts (each cleaned, possibly empty) and its NAME value "GIVEN /SURNAME/ SUFFIX".
 struct PersonalName {

@@ -26,17 +26,36 @@ void header(GedcomLines& out, const ExportInfo& info) {
     out.line(1, "NAME", ProgramName);
     out.record(SourceXref, "SOUR");
     out.line(1, "TITL", RegisterTitle);
-    if (!info.registerName.empty())
-        out.line(1, "PUBL", info.registerName);
+    out.line(1, "AUTH", "Tolvane County");
+    if (!info.registerName.empty()) {
+        std::string publication(RegisterTitle);
+        publication.append(", transcribed register ");
+        publication.append(info.registerName);
+        out.line(1, "PUBL", publication);
+    }
 }
 
 // The person of a known parent: the name as the record that brought the family in writes it.
-void parent(GedcomLines& out, std::uint64_t person, std::string_view bytes, std::string_view sex,
-            std::uint64_t family) {
+void parent(GedcomLines& out, NoteRecords& notes, std::uint64_t person, std::string_view bytes,
+            std::string_view sex, std::uint64_t family) {
     out.record(Xref('I', person).view(), "INDI");
-    writeName(out, parentName(bytes));
+    writeName(out, parentName(bytes), notes);
     out.line(1, "SEX", sex);
     out.pointer(1, "FAMS", Xref('F', family).view());
+}
+
+// A researcher's note as a value: control characters (C0 but the line feed, DEL, C1) made blanks.
+std::string withoutControls(std::string text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if ((b < 32 && b != '\n') || b == 0x7F) {
+            text[i] = ' ';
+        } else if (b == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0) {
+            // U+0080 to U+009F in UTF-8: 0xC2 then 0x80 to 0x9F.
+            text.replace(i, 2, " ");
+        }
+    }
+    return text;
 }
 
 } // namespace
@@ -46,7 +65,8 @@ bool writeGedcom(std::size_t count, const FieldsAt& fieldsAt, const ExportInfo& 
     GedcomLines out(sink);
     header(out, info);
 
-    GedcomPerson person(out);
+    NoteRecords notes;
+    GedcomPerson person(out, notes, info.date.year);
     constexpr auto None = GedcomFamilies::None;
     const std::vector<GedcomFamilies::Family>& families = plan.families();
     for (std::size_t i = 0; i < count && out.ok(); ++i) {
@@ -62,17 +82,17 @@ bool writeGedcom(std::size_t count, const FieldsAt& fieldsAt, const ExportInfo& 
         person.write(Xref('I', i + 1).view(), fieldsAt(i), parents);
         if (info.researchNote)
             if (const std::string note = info.researchNote(i); !note.empty())
-                out.line(1, "NOTE", note);
+                out.line(1, "NOTE", withoutControls(note));
     }
 
     // Parents are numbered on from the records' persons: person p of the plan is @I<count+p+1>@.
     for (std::size_t f = 0; f < families.size() && out.ok(); ++f) {
         const GedcomFamilies::Family& family = families[f];
         if (family.fatherFrom != None)
-            parent(out, count + family.fatherPerson + 1,
+            parent(out, notes, count + family.fatherPerson + 1,
                    fieldsAt(family.fatherFrom)[static_cast<int>(Field::Father)], "M", f + 1);
         if (family.motherFrom != None)
-            parent(out, count + family.motherPerson + 1,
+            parent(out, notes, count + family.motherPerson + 1,
                    fieldsAt(family.motherFrom)[static_cast<int>(Field::Mother)], "F", f + 1);
     }
     for (std::size_t f = 0; f < families.size() && out.ok(); ++f) {
@@ -85,6 +105,7 @@ bool writeGedcom(std::size_t count, const FieldsAt& fieldsAt, const ExportInfo& 
         for (std::uint32_t child = family.firstChild; child != None; child = plan.nextChild(child))
             out.pointer(1, "CHIL", Xref('I', std::uint64_t(child) + 1).view());
     }
+    notes.write(out);
     out.line(0, "TRLR");
     return out.ok();
 }

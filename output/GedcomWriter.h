@@ -27,7 +27,9 @@ struct ExportInfo {
 // - one person per record, the deceased, in the order given: record i is @I<i+1>@ (see GedcomPerson);
 // - then one person per known parent (see GedcomFamilies), then the families, each with its husband,
 //   wife and children, linked both ways;
+// - the note records of the texts that begin with "@" (see NoteRecords);
 // - the trailer.
+// A death after the year of info.date gets no date and no birth estimate.
 // Only the families are worked out before the first line, so memory grows with the number of records and
 // not with the size of the file. Returns false as soon as the sink fails.
 bool writeGedcom(std::size_t count, const FieldsAt& fieldsAt, const ExportInfo& info, const LineSink& sink);

@@ -32,9 +32,13 @@ test_packages=(
   dpkg-dev lintian man-db
   # The GEDCOM export's tests: real importers read what mrv-tool gedcom writes.
   gramps libgedcom-perl
+  # The published site's test: Debian's Chromium, driven from Node by playwright-core (npm).
+  chromium nodejs
   # The import's tests: spreadsheets made and read by LibreOffice.
   libreoffice-calc-nogui
 )
+# npm comes with Debian's nodejs as a package of its own, and inside some other builds of Node.
+command -v npm >/dev/null || test_packages+=(npm)
 
 bench_packages=(hyperfine sqlite3 time)
 

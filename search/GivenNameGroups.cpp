@@ -53,6 +53,8 @@ std::string_view withoutFinalDot(std::string_view word) {
     return word;
 }
 
+std::span<const std::vector<std::string>> allGroups() { return groups().members; }
+
 std::span<const std::string> groupOf(std::string_view word) {
     const Groups& g = groups();
     const auto it = g.groupOfMember.find(withoutFinalDot(word));

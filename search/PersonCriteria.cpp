@@ -7,6 +7,25 @@
 namespace {
 
 bool yearInRange(int year) { return year >= 1 && year <= 9999; }
+bool ageInRange(int age) { return age >= 0 && age <= MaxAge; }
+
+// A whole number of decimal digits only, at most `limit`.
+std::optional<int> wholeNumber(QStringView text, int limit) {
+    if (text.isEmpty())
+        return std::nullopt;
+    int value = 0;
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < u'0' || u > u'9')
+            return std::nullopt;
+        value = value * 10 + (u - u'0');
+        if (value > limit)
+            return std::nullopt;
+    }
+    return value;
+}
+
+bool isUnknownDigit(char16_t u) { return u == u'?' || u == u'-' || u == u'_' || u == u'x' || u == u'X'; }
 
 std::optional<CriteriaProblem> emptyText(const std::optional<QString>& text, Criterion criterion,
                                          const char* message) {
@@ -19,11 +38,19 @@ std::optional<CriteriaProblem> emptyText(const std::optional<QString>& text, Cri
 
 std::optional<CriteriaProblem> validateCriteria(const PersonCriteria& c) {
     if (!c.surname && !c.given && !c.parent && !c.place && !c.interment && !c.cause && !c.anywhere &&
-        !c.fromYear && !c.toYear)
+        !c.fromYear && !c.toYear && !c.fromAge && !c.toAge && !c.sex)
         return CriteriaProblem{Criterion::None, QStringLiteral("Give at least one criterion to search for.")};
 
     if (auto p = emptyText(c.surname, Criterion::Surname, "The surname is empty."))
         return p;
+    // Begins, exact and pattern compare the surnames' letters and digits alone ("obrien" is "O'Brien").
+    if (c.surname && c.surnameMatch == SurnameMatch::Pattern &&
+        person::lettersAndDigits(folding::foldText(trimBlanks(*c.surname)), true).empty())
+        return CriteriaProblem{Criterion::Surname,
+                               QStringLiteral("The surname pattern has no letter, digit, * or ?.")};
+    if (c.surname && (c.surnameMatch == SurnameMatch::Begins || c.surnameMatch == SurnameMatch::Exact) &&
+        person::lettersAndDigits(folding::foldText(trimBlanks(*c.surname)), false).empty())
+        return CriteriaProblem{Criterion::Surname, QStringLiteral("The surname has no letter or digit.")};
     const bool soundsLike =
         c.surnameMatch == SurnameMatch::Sounds || c.surnameMatch == SurnameMatch::DaitchMokotoff;
     // Either code needs a letter a to z (Soundex and Daitch-Mokotoff keep the same letters).
@@ -51,6 +78,14 @@ std::optional<CriteriaProblem> validateCriteria(const PersonCriteria& c) {
                                QStringLiteral("The to year must be a whole number from 1 to 9999.")};
     if (c.fromYear && c.toYear && *c.fromYear > *c.toYear)
         return CriteriaProblem{Criterion::ToYear, QStringLiteral("The to year is before the from year.")};
+    if (c.fromAge && !ageInRange(*c.fromAge))
+        return CriteriaProblem{Criterion::FromAge,
+                               QStringLiteral("The from age must be a whole number from 0 to 150.")};
+    if (c.toAge && !ageInRange(*c.toAge))
+        return CriteriaProblem{Criterion::ToAge,
+                               QStringLiteral("The to age must be a whole number from 0 to 150.")};
+    if (c.fromAge && c.toAge && *c.fromAge > *c.toAge)
+        return CriteriaProblem{Criterion::ToAge, QStringLiteral("The to age is below the from age.")};
     return std::nullopt;
 }
 
@@ -80,18 +115,32 @@ std::optional<SurnameMatch> parseSurnameMatch(QStringView text) {
 }
 
 std::optional<int> parseYear(QStringView text) {
-    if (text.isEmpty())
-        return std::nullopt;
-    int value = 0;
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
-        if (u < u'0' || u > u'9')
-            return std::nullopt;
-        value = value * 10 + (u - u'0');
-        if (value > 9999)
-            return std::nullopt;
-    }
-    if (value < 1)
+    const std::optional<int> value = wholeNumber(text, 9999);
+    if (!value || !yearInRange(*value))
         return std::nullopt;
     return value;
 }
+
+std::optional<int> parseYearBound(QStringView text, YearBound bound) {
+    if (const std::optional<int> year = parseYear(text))
+        return year;
+    // Four characters: two digits, maybe more, then one or more unknown digits to the end.
+    if (text.size() != 4)
+        return std::nullopt;
+    qsizetype digits = 0;
+    while (digits < 4 && text[digits] >= u'0' && text[digits] <= u'9')
+        ++digits;
+    if (digits < 2 || digits == 4)
+        return std::nullopt;
+    int year = 0;
+    for (qsizetype i = 0; i < 4; ++i) {
+        if (i >= digits && !isUnknownDigit(text[i].unicode()))
+            return std::nullopt;
+        year = year * 10 + (i < digits ? text[i].unicode() - u'0' : bound == YearBound::From ? 0 : 9);
+    }
+    if (!yearInRange(year))
+        return std::nullopt;
+    return year;
+}
+
+std::optional<int> parseAge(QStringView text) { return wholeNumber(text, MaxAge); }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstddef>
 #include <optional>
 
 // What the user asks the person search for. Every criterion is optional; a record is found when
@@ -10,11 +11,15 @@
 // In the order the Find window offers them.
 enum class SurnameMatch { Begins, Exact, Sounds, DaitchMokotoff, Pattern };
 
+// The sex asked for: the first letter of the Sex as written, in either case.
+enum class SexCriterion : char { Female = 'f', Male = 'm' };
+
 struct PersonCriteria {
     std::optional<QString> surname;
     SurnameMatch surnameMatch = SurnameMatch::Begins;
     std::optional<QString> given;
-    bool givenVariants = false;    // abbreviations and nicknames of the given names count too
+    // Abbreviations and nicknames of the given names count too, in the given names and in the parent.
+    bool givenVariants = false;
     std::optional<QString> parent; // father or mother
     std::optional<QString> place;  // place of death
     std::optional<QString> interment;
@@ -22,11 +27,28 @@ struct PersonCriteria {
     std::optional<QString> anywhere; // any one field
     std::optional<int> fromYear;     // inclusive
     std::optional<int> toYear;       // inclusive
+    std::optional<int> fromAge;      // whole years at death, inclusive
+    std::optional<int> toAge;        // inclusive
+    std::optional<SexCriterion> sex;
 };
 
 // The criterion a problem belongs to, so a window can show it beside that field; None when the
 // problem is with the criteria as a whole.
-enum class Criterion { None, Surname, Given, Parent, Place, Interment, Cause, Anywhere, FromYear, ToYear };
+enum class Criterion {
+    None,
+    Surname,
+    Given,
+    Parent,
+    Place,
+    Interment,
+    Cause,
+    Anywhere,
+    FromYear,
+    ToYear,
+    FromAge,
+    ToAge
+};
+inline constexpr std::size_t CriterionCount = 12;
 
 struct CriteriaProblem {
     Criterion criterion = Criterion::None;
@@ -46,3 +68,13 @@ std::optional<SurnameMatch> parseSurnameMatch(QStringView text);
 
 // A whole number from 1 to 9999 written in decimal digits only (no sign, no blanks).
 std::optional<int> parseYear(QStringView text);
+// A bound of the years of death: a year as parseYear takes it, or a year written with unknown last
+// digits ("18??", "189-", "19xx": two digits, maybe more, then "?", "-", "_", "x" or "X" to four
+// characters), which stands for the first year of its span as a From bound and the last as a To bound.
+// Nothing when the text is neither, or its year is not from 1 to 9999.
+enum class YearBound { From, To };
+std::optional<int> parseYearBound(QStringView text, YearBound bound);
+
+// An age at death in whole years: a whole number from 0 to 150 in decimal digits only.
+std::optional<int> parseAge(QStringView text);
+inline constexpr int MaxAge = 150;

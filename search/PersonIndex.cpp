@@ -6,6 +6,7 @@
 #include "Readings.h"
 #include "RecordFolder.h"
 #include "Soundex.h"
+#include "TextRoutines.h"
 
 #include <algorithm>
 #include <cstring>
@@ -43,8 +44,11 @@ PersonIndex::Prepared PersonIndex::prepare(const PersonCriteria& criteria) {
         p.surnameCode = soundex(*p.surname);
     if (p.surname && p.surnameMatch == SurnameMatch::DaitchMokotoff)
         p.surnameDmCodes = dm::codes(*p.surname);
+    // Begins, exact and pattern compare letters and digits alone ("obrien" finds "O'Brien").
+    if (p.surname && (p.surnameMatch == SurnameMatch::Begins || p.surnameMatch == SurnameMatch::Exact))
+        p.surname = person::lettersAndDigits(*p.surname, false);
     if (p.surname && p.surnameMatch == SurnameMatch::Pattern) {
-        p.surname = person::collapseStars(*p.surname);
+        p.surname = person::collapseStars(person::lettersAndDigits(*p.surname, true));
         p.patternMinimum = person::patternMinimumLength(*p.surname);
     }
     if (criteria.given) {
@@ -64,9 +68,17 @@ PersonIndex::Prepared PersonIndex::prepare(const PersonCriteria& criteria) {
         }
     }
     p.parent = foldOptional(criteria.parent);
-    if (p.parent)
-        for (const std::string_view word : person::words(*p.parent))
+    if (p.parent) {
+        bool anyVariants = false;
+        for (const std::string_view word : person::words(*p.parent)) {
             p.parentWords.emplace_back(word);
+            p.parentVariants.push_back(criteria.givenVariants ? given_names::groupOf(word)
+                                                              : std::span<const std::string>());
+            anyVariants = anyVariants || !p.parentVariants.back().empty();
+        }
+        if (!anyVariants)
+            p.parentVariants.clear();
+    }
     p.place = foldOptional(criteria.place);
     p.interment = foldOptional(criteria.interment);
     p.cause = foldOptional(criteria.cause);
@@ -74,6 +86,10 @@ PersonIndex::Prepared PersonIndex::prepare(const PersonCriteria& criteria) {
         p.anywhere.emplace(std::move(*anywhere));
     p.fromYear = criteria.fromYear;
     p.toYear = criteria.toYear;
+    p.fromAge = criteria.fromAge;
+    p.toAge = criteria.toAge;
+    if (criteria.sex)
+        p.sex = static_cast<char>(*criteria.sex);
     return p;
 }
 
@@ -84,6 +100,23 @@ void PersonIndex::prepareFor(const Prepared& q) const {
         m_highFields.reserve(records.size());
         for (PDeathRecord rec : records)
             m_highFields.push_back(RecordFolder::fieldsAbove127(rec));
+    }
+    if ((q.fromAge || q.toAge) && m_ages.size() != records.size()) {
+        // A register writes the same ages over and over: each is read once.
+        std::unordered_map<std::string_view, std::int16_t> known;
+        m_ages.clear();
+        m_ages.reserve(records.size());
+        for (PDeathRecord rec : records) {
+            const auto [it, added] = known.try_emplace(rec->Age(), std::int16_t(-1));
+            if (added) {
+                const readings::AgeReading age = readings::readAge(rec->Age());
+                if (age.kind == readings::AgeReading::Kind::Stillborn)
+                    it->second = 0;
+                else if (age.kind == readings::AgeReading::Kind::Read)
+                    it->second = static_cast<std::int16_t>(std::min(age.wholeYears(), 32767));
+            }
+            m_ages.push_back(it->second);
+        }
     }
     if (!q.surname)
         return;
@@ -152,11 +185,22 @@ bool PersonIndex::meets(const Prepared& q, std::uint32_t ordinal, RecordFolder& 
         if (last == 0 || (q.fromYear && first < *q.fromYear) || (q.toYear && last > *q.toYear))
             return false;
     }
+    if (q.fromAge || q.toAge) {
+        const int age = m_ages[ordinal];
+        if (age < 0 || (q.fromAge && age < *q.fromAge) || (q.toAge && age > *q.toAge))
+            return false;
+    }
     const PDeathRecord rec = (*m_records)[ordinal];
+    if (q.sex) {
+        const std::string_view sex = text::trimBlanks(rec->Sex());
+        if (sex.empty() || (sex.front() | 0x20) != *q.sex)
+            return false;
+    }
     if (q.surname) {
         const bool byCode =
             q.surnameMatch == SurnameMatch::Sounds || q.surnameMatch == SurnameMatch::DaitchMokotoff;
-        if (!surnameMeets(q, ordinal, byCode ? std::string_view() : folder.fold(rec->Surname())))
+        if (!surnameMeets(q, ordinal,
+                          byCode ? std::string_view() : folder.foldLettersAndDigits(rec->Surname())))
             return false;
     }
     using person::contains;
@@ -167,11 +211,21 @@ bool PersonIndex::meets(const Prepared& q, std::uint32_t ordinal, RecordFolder& 
     if (q.parent) {
         const std::string_view father = folder.fold(rec->Father(), 0);
         const std::string_view mother = folder.fold(rec->Mother(), 1);
-        // The text as it stands, or every word of it a word of one parent's name, in any order.
+        // The text as it stands, or every word of it a word of one parent's name, in any order; with
+        // variants, a word in a group of given names may also be another member of its group.
         const auto allWords = [&](std::string_view name) {
-            return !q.parentWords.empty() &&
-                   std::all_of(q.parentWords.begin(), q.parentWords.end(),
-                               [&](const std::string& word) { return person::hasWord(name, word); });
+            if (q.parentWords.empty())
+                return false;
+            for (std::size_t i = 0; i < q.parentWords.size(); ++i) {
+                if (person::hasWord(name, q.parentWords[i]))
+                    continue;
+                const std::span<const std::string> variants =
+                    q.parentVariants.empty() ? std::span<const std::string>() : q.parentVariants[i];
+                if (std::none_of(variants.begin(), variants.end(),
+                                 [&](const std::string& variant) { return person::hasWord(name, variant); }))
+                    return false;
+            }
+            return true;
         };
         if (!contains(father, *q.parent) && !contains(mother, *q.parent) && !allWords(father) &&
             !allWords(mother))

@@ -14,7 +14,8 @@
 
 // The person search over a register's records. It reads each record where it lies and folds a field
 // only while it compares it, so that beside the register it keeps little: the span of years of each
-// record's death, and each surname's sound codes once a sounds-like search has asked for them.
+// record's death, each surname's sound codes once a sounds-like search has asked for them, and each
+// record's age at death once a search by age has.
 // Records are known by their ordinal, 0 to size() - 1, the position in the list it was made from.
 class PersonIndex {
 public:
@@ -29,12 +30,17 @@ public:
         std::vector<person::GivenWord> givenWords; // filled when some word of `given` has variants
         std::optional<std::string> parent;
         std::vector<std::string> parentWords; // the words of `parent`, in any order
+        // For each word of `parent`, the names that may stand in its place (with variants; else none).
+        std::vector<std::span<const std::string>> parentVariants;
         std::optional<std::string> place;
         std::optional<std::string> interment;
         std::optional<std::string> cause;
         std::optional<FieldNeedle> anywhere;
         std::optional<int> fromYear;
         std::optional<int> toYear;
+        std::optional<int> fromAge;
+        std::optional<int> toAge;
+        std::optional<char> sex; // 'f' or 'm'
     };
 
     // The records must stay in place, unchanged, for as long as the index is used.
@@ -60,6 +66,7 @@ private:
     std::vector<std::array<std::uint16_t, 2>> m_years; // first and last year; both 0 for none
     // Filled by the first search that needs them (search and matches compute them first).
     mutable std::vector<std::uint32_t> m_highFields;    // RecordFolder::fieldsAbove127 of each record
+    mutable std::vector<std::int16_t> m_ages;           // whole years at death; -1 for an age not read
     mutable std::vector<std::array<char, 4>> m_soundex; // all zero when the surname has no code
     // A surname's one Daitch-Mokotoff code; NoCode; or MoreCodes + where its count and codes start
     // in m_dmMore.

@@ -48,6 +48,37 @@ UChar32 codePointBefore(std::string_view text, std::size_t at) {
 
 } // namespace
 
+std::size_t keepLettersAndDigits(char* text, std::size_t length, bool keepWildcards) {
+    std::size_t out = 0;
+    for (std::size_t at = 0; at < length;) {
+        const std::size_t start = at;
+        const auto b = static_cast<unsigned char>(text[at]);
+        bool keep;
+        if (b < 0x80) {
+            keep = (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') ||
+                   (keepWildcards && (b == '*' || b == '?'));
+            ++at;
+        } else {
+            auto i = static_cast<int32_t>(at);
+            UChar32 c;
+            U8_NEXT(text, i, static_cast<int32_t>(length), c);
+            at = static_cast<std::size_t>(i);
+            keep = c >= 0 && (u_isalpha(c) || u_isdigit(c));
+        }
+        if (keep) {
+            std::memmove(text + out, text + start, at - start);
+            out += at - start;
+        }
+    }
+    return out;
+}
+
+std::string lettersAndDigits(std::string_view folded, bool keepWildcards) {
+    std::string s(folded);
+    s.resize(keepLettersAndDigits(s.data(), s.size(), keepWildcards));
+    return s;
+}
+
 bool wildcardMatch(std::string_view text, std::string_view pattern) {
     // Greedy scan that remembers only the last '*': on a mismatch the star takes one more code
     // point and the rest of the pattern is tried again from there. Earlier stars never need to

@@ -20,6 +20,12 @@ std::string collapseStars(std::string_view pattern);
 // character that is not '*'.
 std::size_t patternMinimumLength(std::string_view pattern);
 
+// The letters and digits of a folded text (Unicode letters and decimal digits), and also its "*" and
+// "?" when wildcards are kept: "o'brien" gives "obrien", "van buren" "vanburen", "mc *" "mc*".
+std::string lettersAndDigits(std::string_view folded, bool keepWildcards);
+// The same written over the text itself (which it never lengthens); returns the new length.
+std::size_t keepLettersAndDigits(char* text, std::size_t length, bool keepWildcards);
+
 // Every run of blanks (codes 1 to 32) made one space, blanks at both ends dropped.
 std::string collapseBlanks(std::string_view text);
 void appendCollapsedBlanks(std::string& out, std::string_view text);

@@ -129,16 +129,28 @@ bool isKnownParentKey(std::string_view key) {
 }
 
 bool namesAMonth(std::string_view dateOfDeath) {
+    // Asked of every record the figures count: looked at in place, nothing copied.
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     const std::string_view t = text::trimBlanks(dateOfDeath);
     std::size_t end = 0;
     while (end < t.size() && !text::isBlank(t[end]))
         ++end;
-    const std::string word = text::lowerAscii(t.substr(0, end));
-    if (word.find("anksgiving") != std::string::npos)
-        return true;
-    return word.size() >= 3 &&
-           std::string_view("janfebmaraprmayjunjulaugsepoctnovdec").find(word.substr(0, 3)) !=
-               std::string::npos;
+    const std::string_view word = t.substr(0, end);
+    if (word.size() >= 3) {
+        const char first[3] = {lower(word[0]), lower(word[1]), lower(word[2])};
+        if (std::string_view("janfebmaraprmayjunjulaugsepoctnovdec").find(std::string_view(first, 3)) !=
+            std::string_view::npos)
+            return true;
+    }
+    constexpr std::string_view Thanksgiving = "anksgiving";
+    for (std::size_t at = 0; at + Thanksgiving.size() <= word.size(); ++at) {
+        std::size_t i = 0;
+        while (i < Thanksgiving.size() && lower(word[at + i]) == Thanksgiving[i])
+            ++i;
+        if (i == Thanksgiving.size())
+            return true;
+    }
+    return false;
 }
 
 Date deathParts(std::string_view deathKey, std::string_view dateOfDeath) {

@@ -1,6 +1,7 @@
 #include "RecordFolder.h"
 
 #include "Folding.h"
+#include "PersonRules.h"
 
 #include <algorithm>
 
@@ -25,6 +26,12 @@ RecordFolder::RecordFolder()
 std::string_view RecordFolder::fold(std::string_view field, int i) {
     char* const out = slot(i);
     return {out, static_cast<std::size_t>(folding::foldRegisterInto(out, field) - out)};
+}
+
+std::string_view RecordFolder::foldLettersAndDigits(std::string_view field) {
+    const std::string_view folded = fold(field);
+    char* const text = slot(0);
+    return {text, person::keepLettersAndDigits(text, folded.size(), false)};
 }
 
 std::string_view RecordFolder::foldNames(std::string_view field) {

@@ -30,6 +30,8 @@ public:
 
     // The folded field, valid until the slot is used again.
     std::string_view fold(std::string_view field, int slot = 0);
+    // The folded field with its letters and digits alone (slot 0): "O'Brien" gives "obrien".
+    std::string_view foldLettersAndDigits(std::string_view field);
     // Given names folded, every run of blanks made one space and blanks at both ends dropped.
     std::string_view foldNames(std::string_view field);
     // Whether the needle occurs inside one folded field of the record (never across two).

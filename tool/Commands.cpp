@@ -1,6 +1,5 @@
 #include "Commands.h"
 
-#include "Citation.h"
 #include "ClipboardText.h"
 #include "Controls.h"
 #include "Criteria.h"
@@ -8,7 +7,9 @@
 #include "FieldEscape.h"
 #include "Figures.h"
 #include "GedcomFile.h"
+#include "Messages.h"
 #include "PersonFinder.h"
+#include "RecordTexts.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
 #include "RelatedFinder.h"
@@ -212,17 +213,26 @@ void exportGedcom(ToolContext& c) {
     if (hasCriteria(c.args))
         for (int p : matchingPositions(c))
             matches.push_back(all[static_cast<std::size_t>(p)]);
+    // Dated as checkGedcom found it could be.
     const gedcom::ExportInfo info =
-        gedcom::exportInfo(QString::fromStdString(c.args.get("file").value_or("Obitra.mrv")));
+        *gedcom::exportInfo(QString::fromStdString(c.args.get("file").value_or("Obitra.mrv")));
     gedcom::writeGedcom(hasCriteria(c.args) ? matches : all, info, [&c](std::string_view line) {
         c.out.write(line);
         return true;
     });
 }
 
+void checkGedcom(const Arguments& a) {
+    checkOptionalCriteria(a);
+    if (!gedcom::exportDate())
+        throw UsageError{messages::badSourceDateEpoch().plain().toStdString()};
+}
+
 void cite(ToolContext& c) {
     const int p = position(c);
-    c.out.write(escapeField(citationText(c.browser.records()[static_cast<std::size_t>(p)]->fields())) + "\n");
+    c.out.write(
+        escapeField(recordtexts::citationText(c.browser.records()[static_cast<std::size_t>(p)]->fields())) +
+        "\n");
 }
 
 void related(ToolContext& c) {

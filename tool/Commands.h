@@ -34,6 +34,8 @@ void checkCriteria(const Arguments& a);
 void checkOptionalCriteria(const Arguments& a);
 void search(ToolContext& c);
 void exportCsv(ToolContext& c);
+// Optional criteria, and SOURCE_DATE_EPOCH when it is set.
+void checkGedcom(const Arguments& a);
 void exportGedcom(ToolContext& c);
 void cite(ToolContext& c);
 void related(ToolContext& c);

@@ -15,15 +15,26 @@ std::optional<QString> text(const Arguments& a, const char* option) {
     return value ? std::optional<QString>(fromUtf8(*value)) : std::nullopt;
 }
 
-std::optional<int> year(const Arguments& a, const char* option) {
+std::optional<int> year(const Arguments& a, const char* option, YearBound bound) {
     const std::optional<std::string> value = a.get(option);
     if (!value)
         return std::nullopt;
-    const std::optional<int> y = parseYear(fromUtf8(*value));
+    const std::optional<int> y = parseYearBound(fromUtf8(*value), bound);
     if (!y)
         throw UsageError{std::string("--") + option + " needs a whole number from 1 to 9999, not '" + *value +
                          "'"};
     return y;
+}
+
+std::optional<int> age(const Arguments& a, const char* option) {
+    const std::optional<std::string> value = a.get(option);
+    if (!value)
+        return std::nullopt;
+    const std::optional<int> years = parseAge(fromUtf8(*value));
+    if (!years)
+        throw UsageError{std::string("--") + option + " needs a whole number from 0 to 150, not '" + *value +
+                         "'"};
+    return years;
 }
 
 const char* optionOf(Criterion criterion) {
@@ -37,6 +48,8 @@ const char* optionOf(Criterion criterion) {
     case Criterion::Anywhere: return "--anywhere";
     case Criterion::FromYear: return "--from";
     case Criterion::ToYear: return "--to";
+    case Criterion::FromAge: return "--age-from";
+    case Criterion::ToAge: return "--age-to";
     case Criterion::None: break;
     }
     return nullptr;
@@ -45,9 +58,9 @@ const char* optionOf(Criterion criterion) {
 } // namespace
 
 const std::vector<std::string>& criteriaOptions() {
-    static const std::vector<std::string> options = {"surname",  "match", "given",     "variants",
-                                                     "parent",   "place", "interment", "cause",
-                                                     "anywhere", "from",  "to"};
+    static const std::vector<std::string> options = {"surname", "match",     "given",  "variants", "parent",
+                                                     "place",   "interment", "cause",  "anywhere", "from",
+                                                     "to",      "age-from",  "age-to", "sex"};
     return options;
 }
 
@@ -70,16 +83,23 @@ PersonCriteria criteriaFrom(const Arguments& a) {
         c.surnameMatch = *m;
     }
     c.given = text(a, "given");
-    if (a.has("variants") && !c.given)
-        throw UsageError{"--variants needs --given"};
-    c.givenVariants = a.has("variants");
     c.parent = text(a, "parent");
+    if (a.has("variants") && !c.given && !c.parent)
+        throw UsageError{"--variants needs --given or --parent"};
+    c.givenVariants = a.has("variants");
     c.place = text(a, "place");
     c.interment = text(a, "interment");
     c.cause = text(a, "cause");
     c.anywhere = text(a, "anywhere");
-    c.fromYear = year(a, "from");
-    c.toYear = year(a, "to");
+    c.fromYear = year(a, "from", YearBound::From);
+    c.toYear = year(a, "to", YearBound::To);
+    c.fromAge = age(a, "age-from");
+    c.toAge = age(a, "age-to");
+    if (const std::optional<std::string> sex = a.get("sex")) {
+        if (*sex != "f" && *sex != "m")
+            throw UsageError{"--sex must be f or m, not '" + *sex + "'"};
+        c.sex = *sex == "f" ? SexCriterion::Female : SexCriterion::Male;
+    }
     if (const std::optional<CriteriaProblem> problem = validateCriteria(c)) {
         const char* option = optionOf(problem->criterion);
         throw UsageError{(option ? std::string(option) + ": " : std::string()) +

@@ -51,49 +51,45 @@ template <class T> void override(std::optional<T>& slot, const std::optional<T>&
 }
 
 Profile readProfile(const std::string& path) {
-    const FileRead read = readTranscriptionFile(pathFrom(path), {1 << 20, {}, {}});
+    const FileRead read = readTextFile(pathFrom(path), 1 << 20);
     if (!read.ok())
         throw std::runtime_error("cannot read the profile " + path + ": " + describe(read));
     const SourceText text = prepareText(read.bytes, std::nullopt);
-    const ProfileRead profile = parseProfile(decode(text.bytes, text.encoding));
+    const ProfileRead profile = parseProfile(decode(text.text, text.encoding));
     if (!profile.ok())
         throw UsageError{path + ", " + describe(profile.errors.front())};
     return profile.profile;
 }
 
-// The files an import never writes, each with what it is: the transcription itself, the register
-// mrv-tool would read, and the viewer's marks database.
-struct Refused {
-    std::string path;
-    const char* what;
-};
-
-std::vector<Refused> refusedFiles(const Arguments& a, const std::string& in) {
+// The files an import never writes: the transcription itself, the register mrv-tool would read, and the
+// viewer's marks database with the files SQLite keeps beside it.
+ProtectedFiles refusedFiles(const Arguments& a, const std::string& in) {
+    ProtectedFiles files({in, a.get("file").value_or("Obitra.mrv")});
     // Where the viewer keeps its marks.
     QCoreApplication::setOrganizationName(QStringLiteral("mrv-viewer"));
     QCoreApplication::setApplicationName(QStringLiteral("mrv-viewer"));
-    return {{in, "the transcription being imported"},
-            {a.get("file").value_or("Obitra.mrv"), "the register, which is never written"},
-            {bytesOf(MarkDatabase::defaultPath()), "the marks database"}};
+    files.addMarksDatabase(bytesOf(MarkDatabase::defaultPath()));
+    return files;
 }
 
 void save(const Arguments& a, const std::string& in, const Transcription& t, const ImportPlan& plan) {
     const std::string outPath = a.require("out");
-    const std::vector<Refused> refused = refusedFiles(a, in);
-    std::vector<std::string> paths;
-    for (const Refused& r : refused)
-        paths.push_back(r.path);
     ImportOutcome outcome;
-    const SaveResult saved = saveFile(pathFrom(outPath), ProtectedFiles(paths), [&](QIODevice& device) {
+    const SaveResult saved = saveFile(pathFrom(outPath), refusedFiles(a, in), [&](QIODevice& device) {
         return importRows(t, plan, outcome, [&device](std::string_view bytes) {
             return device.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
                    static_cast<qint64>(bytes.size());
         });
     });
     if (saved.status == SaveResult::Status::Protected) {
-        for (const Refused& r : refused)
-            if (r.path == saved.protectedPath)
-                throw std::runtime_error("cannot write " + outPath + ": that file is " + r.what);
+        const char* what = "the register, which is never written";
+        if (saved.protectedKind == ProtectedFiles::Kind::MarksDatabase)
+            what = "the marks database, which is never written";
+        else if (saved.protectedKind == ProtectedFiles::Kind::MarksSideFile)
+            what = "a file of the marks database, which is never written";
+        else if (saved.protectedPath == in)
+            what = "the transcription being imported";
+        throw std::runtime_error("cannot write " + outPath + ": that file is " + what);
     }
     if (!saved.ok())
         throw std::runtime_error("cannot write " + outPath + ": " + saved.reason.toStdString());

@@ -66,12 +66,7 @@ RecordChoice recordChoice(const Arguments& a) {
 // A number as the register writes it and as typed are the same when they are once leading zeros are
 // dropped: "12" is page "012".
 bool sameNumber(const QString& stored, const std::string& typed) {
-    const auto strip = [](QString s) {
-        while (s.startsWith(QLatin1Char('0')))
-            s.remove(0, 1);
-        return s;
-    };
-    return strip(stored) == strip(fromUtf8(typed));
+    return withoutLeadingZeros(stored) == withoutLeadingZeros(fromUtf8(typed));
 }
 
 bool atLine(const MarkKey& key, const RecordChoice& r) {

@@ -8,6 +8,7 @@
 #include "MarksCommands.h"
 #include "Messages.h"
 #include "ProjectVersion.h"
+#include "PublishCommands.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
 #include "StdoutWriter.h"
@@ -118,7 +119,7 @@ const std::vector<Subcommand>& subcommands() {
          criteriaOptions(),
          {},
          true,
-         &checkOptionalCriteria,
+         &checkGedcom,
          &exportGedcom},
         {"cite",
          "cite --position P            the citation of a record",
@@ -142,6 +143,24 @@ const std::vector<Subcommand>& subcommands() {
          false,
          &checkStats,
          &printStats},
+        {"publish",
+         "publish --out DIR [CRITERIA] [--title TEXT]\n"
+         "                               the records (all, or those that meet the criteria) as a web site",
+         withCriteria({"out", "title"}),
+         {"out"},
+         false,
+         &checkPublish,
+         &publishSite},
+        {"index",
+         "index --by surname|interment|place|year [CRITERIA] [--pdf FILE [--paper a4|letter] [--title "
+         "TEXT]]\n"
+         "                               the printed index: one entry a line, by surname or under places or\n"
+         "                               years; --pdf: set in two columns as a PDF file",
+         withCriteria({"by", "pdf", "paper", "title"}),
+         {"by"},
+         false,
+         &checkIndex,
+         &printIndex},
         {"marks list",
          "marks list [MARKS]           the marked records, then the marks moved or changed",
          marksOptions({"star", "status", "note"}),
@@ -203,12 +222,15 @@ std::string usage() {
         "subcommands:\n";
     for (const Subcommand& s : subcommands())
         u += std::string("  ") + s.synopsis + "\n";
-    u += "criteria: [--surname TEXT [--match begins|exact|sounds|dm|pattern]] [--given TEXT [--variants]]\n"
-         "          [--parent TEXT] [--place TEXT] [--interment TEXT] [--cause TEXT] [--anywhere TEXT]\n"
-         "          [--from YEAR] [--to YEAR]\n"
+    u += "criteria: [--surname TEXT [--match begins|exact|sounds|dm|pattern]] [--given TEXT]\n"
+         "          [--parent TEXT] [--variants] [--place TEXT] [--interment TEXT] [--cause TEXT]\n"
+         "          [--anywhere TEXT] [--from YEAR] [--to YEAR] [--age-from N] [--age-to N] [--sex f|m]\n"
          "          texts are trimmed; case and accents do not count; sounds: Soundex, dm: Daitch-Mokotoff;\n"
-         "          --variants: also abbreviations and nicknames (william finds Wm., Bill); --parent: its\n"
-         "          words in any order too; a year such as 18?? counts as 1800-1899\n"
+         "          begins, exact, pattern: letters and digits only (obrien finds O'Brien);\n"
+         "          --variants: also abbreviations and nicknames in --given and --parent (william finds\n"
+         "          Wm., Bill); --parent: its words in any order too; a year such as 18?? counts as\n"
+         "          1800-1899 (--from 18?? is 1800, --to 18?? 1899); --age-from, --age-to: whole years at\n"
+         "          death, 0 to 150\n"
          "order keys: name death page father mother place interment\n"
          "marks: [--db PATH] (default: the viewer's marks.sqlite in the user's data folder); RECORD: "
          "--position P\n"
@@ -218,7 +240,8 @@ std::string usage() {
          "          beginning with =, +, @, TAB, CR, or - followed by anything but - or a blank)\n"
          "--file: the register (default Obitra.mrv); --locale: the collation locale (default: the user's)\n"
          "gedcom dates its header today, or on the day of SOURCE_DATE_EPOCH (seconds since 1970, UTC) when "
-         "set\n";
+         "set;\n"
+         "          any other value than a whole number of seconds from 0 to 253402300799 is a usage error\n";
     return u;
 }
 

@@ -114,6 +114,7 @@ private slots:
     void exportWritesWhatMrvToolExports();
     void gedcomExportWritesWhatMrvToolWrites_data();
     void gedcomExportWritesWhatMrvToolWrites();
+    void gedcomExportThatCannotBeDatedIsNotMade();
     void copyCitation_data();
     void copyCitation();
     void previewShowsThePrintedPagesAndChangesNothing();
@@ -242,8 +243,9 @@ void FileCommandsTest::fileMenuStandsBeforeEdit() {
         bar << visibleText(a);
     QCOMPARE(bar, (QStringList{"File", "Edit", "Search", "About"}));
     QCOMPARE(actionTexts(find<QMenu>("mnuFile")),
-             (QStringList{"Open...", "Recent Registers", "Export as CSV...", "Export as GEDCOM...",
-                          "Export with Marks as CSV...", "Print Preview...", "Exit"}));
+             (QStringList{"Open...", "Recent Registers", "Import Transcription...", "Export as CSV...",
+                          "Export as GEDCOM...", "Export with Marks as CSV...", "Print Preview...",
+                          "Publish as Web Site...", "Print Index...", "Print as List...", "Exit"}));
     QCOMPARE(find<QAction>("mnuOpen")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     QCOMPARE(find<QAction>("mnuExit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     QCOMPARE(actionTexts(find<QMenu>("mnuEdit")),
@@ -861,6 +863,21 @@ void FileCommandsTest::gedcomExportWritesWhatMrvToolWrites() {
     QStringList files = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
     files.sort();
     QCOMPARE(files, (QStringList{"Obitra.mrv", "tree.ged"}));
+}
+
+// SOURCE_DATE_EPOCH set to something that is no date: the export says so and asks nothing, writes nothing.
+void FileCommandsTest::gedcomExportThatCannotBeDatedIsNotMade() {
+    qputenv("SOURCE_DATE_EPOCH", "tomorrow");
+    const auto unpin = qScopeGuard([] { qunsetenv("SOURCE_DATE_EPOCH"); });
+    copyRegister(obitra(), QStringLiteral("Obitra.mrv"));
+    openForm();
+    m_seam->saveAnswer = m_dir->filePath(QStringLiteral("tree.ged"));
+    trigger("mnuExportGedcom");
+    QCOMPARE(m_seam->messages.size(), std::size_t(1));
+    QCOMPARE(m_seam->messages[0].kind, RegisterView::MessageKind::Error);
+    QCOMPARE(m_seam->messages[0].text, QStringLiteral("SOURCE_DATE_EPOCH must be a whole number of seconds"));
+    QVERIFY(m_seam->saveQuestions.empty());
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("tree.ged"))));
 }
 
 void FileCommandsTest::copyCitation_data() {

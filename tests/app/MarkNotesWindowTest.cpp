@@ -5,21 +5,25 @@
 #include "FormFixture.h"
 #include "MarkDatabase.h"
 #include "MarksWindow.h"
+#include "PrivateUserFolders.h"
 #include "RecentRegisters.h"
 #include "TForm1.h"
 #include "TestSeam.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
 #include <memory>
 
 // The fixture register (tests/data/window_register.mrv) in name order: Abbott first, then Adler.
@@ -35,8 +39,11 @@ private slots:
     void aTypedNoteIsKept();
     void anotherViewersNoteIsReplacedOnlyWhenTheUserSaysSo_data();
     void anotherViewersNoteIsReplacedOnlyWhenTheUserSaysSo();
+    void theNoteBoxTakesWhatTheDatabaseKeeps();
+    void aLongNoteIsShownAndListedByItsBeginning();
 
 private:
+    PrivateUserFolders m_folders;
     QString reg() const { return m_dir->filePath(QStringLiteral("Obitra.mrv")); }
     // mrv-tool marks on the register and the window's database, in name order.
     QByteArray tool(const QStringList& args) const;
@@ -45,11 +52,10 @@ private:
 };
 
 void MarkNotesWindowTest::initTestCase() {
-    // The marks database and the recent list in the test's own folders, never the user's nor another
-    // test's.
+    // The marks database and the recent list in the test's own folders (m_folders), never the user's.
     QApplication::setOrganizationName(QStringLiteral("mrv-viewer-test"));
     QApplication::setApplicationName(QStringLiteral("mark-notes"));
-    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_folders.isValid());
     setUpFonts();
 }
 
@@ -185,6 +191,54 @@ void MarkNotesWindowTest::anotherViewersNoteIsReplacedOnlyWhenTheUserSaysSo() {
              "0\t1\t001\t2\tAbbott\tMary Ann\t-\tnone\t" + QByteArray(keepMine ? "mine" : "theirs") + "\n");
     pressOnMain(Qt::Key_Left);
     QCOMPARE(note->toPlainText(), QString::fromLatin1(keepMine ? "mine" : "theirs"));
+}
+
+void MarkNotesWindowTest::theNoteBoxTakesWhatTheDatabaseKeeps() {
+    QVERIFY(openMarks());
+    auto* note = find<QPlainTextEdit>("edMarkNote");
+    note->setFocus();
+    QTest::keyClicks(note, QStringLiteral("ab"));
+    // Two million characters pasted: what fits of them is taken, and the user is told.
+    QString pasted;
+    while (pasted.size() < 2'000'000)
+        pasted += QStringLiteral("census ");
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(note, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(note->toPlainText().size(), qsizetype(1'000'000));
+    QVERIFY(note->toPlainText().startsWith(QStringLiteral("abcensus census")));
+    QCOMPARE(m_seam->messages.size(), std::size_t(1));
+    QCOMPARE(m_seam->messages[0].text,
+             QStringLiteral("A note holds at most 1,000,000 characters: the last %1 characters of what was "
+                            "pasted were left out.")
+                 .arg(QLocale(QLocale::English).toString(qlonglong(pasted.size() - 999'998))));
+    // Full, it takes no more keys.
+    QTest::keyClicks(note, QStringLiteral("xyz"));
+    QTest::keyClick(note, Qt::Key_Return);
+    QCOMPARE(note->toPlainText().size(), qsizetype(1'000'000));
+    pressOnMain(Qt::Key_Right);
+    const QByteArray listed = tool({QStringLiteral("list")});
+    QVERIFY2(listed.startsWith("0\t1\t001\t2\tAbbott\tMary Ann\t-\tnone\tabcensus census"), listed.left(200));
+    QCOMPARE(listed.size(),
+             qsizetype(std::strlen("0\t1\t001\t2\tAbbott\tMary Ann\t-\tnone\t")) + 1'000'000 + 1);
+    QCOMPARE(m_seam->messages.size(), std::size_t(1));
+}
+
+void MarkNotesWindowTest::aLongNoteIsShownAndListedByItsBeginning() {
+    // A million characters without a blank, brought in by a mark file.
+    QFile file(m_dir->filePath(QStringLiteral("long.csv")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Book,Page,Line,Surname,Given Names,Note\r\n1,001,2,Abbott,Mary Ann,");
+    file.write(QByteArray(1'000'000, 'x'));
+    file.write("\r\n");
+    file.close();
+    QCOMPARE(tool({QStringLiteral("import"), QStringLiteral("--in"), file.fileName()}),
+             QByteArray("added\t1\nupdated\t0\nunchanged\t0\n"));
+
+    QVERIFY(openMarks());
+    QCOMPARE(find<QPlainTextEdit>("edMarkNote")->toPlainText(), QString(1'000'000, QLatin1Char('x')));
+    const auto* list = find<QTableWidget>("tblMarks");
+    QCOMPARE(list->rowCount(), 1);
+    QCOMPARE(list->item(0, 7)->text(), QString(200, QLatin1Char('x')) + QChar(0x2026));
 }
 
 QTEST_MAIN(MarkNotesWindowTest)

@@ -4,6 +4,7 @@
 #include "FontSetup.h"
 #include "FormFixture.h"
 #include "MarkDatabase.h"
+#include "PrivateUserFolders.h"
 #include "RecentRegisters.h"
 #include "TForm1.h"
 #include "TestSeam.h"
@@ -65,6 +66,7 @@ private slots:
     void noSaveReplacesTheMarksDatabase();
 
 private:
+    PrivateUserFolders m_folders;
     QString database() const { return MarkDatabase::defaultPath(); }
     void removeDatabase() const;
     // mrv-tool marks on a register and the window's database.
@@ -74,11 +76,10 @@ private:
 };
 
 void MarksFilesWindowTest::initTestCase() {
-    // The marks database and the recent list go to the test's own folders, never the user's nor another
-    // test's.
+    // The marks database and the recent list go to the test's own folders (m_folders), never the user's.
     QApplication::setOrganizationName(QStringLiteral("mrv-viewer-test"));
     QApplication::setApplicationName(QStringLiteral("marks-files"));
-    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_folders.isValid());
     setUpFonts();
 }
 

@@ -4,6 +4,7 @@
 #include "FontSetup.h"
 #include "FormFixture.h"
 #include "MarkDatabase.h"
+#include "PrivateUserFolders.h"
 #include "TForm1.h"
 #include "TestSeam.h"
 
@@ -46,6 +47,7 @@ private slots:
     void marksGoToTheFamilyTreeAsNotes();
 
 private:
+    PrivateUserFolders m_folders;
     MarksWindow* openMarks();
     QString surnameOnView() const;
     QStringList listed(int column) const;
@@ -57,8 +59,8 @@ private:
 void MarksWindowTest::initTestCase() {
     QApplication::setOrganizationName(QStringLiteral("mrv-viewer"));
     QApplication::setApplicationName(QStringLiteral("mrv-viewer"));
-    // The marks database goes to the test's own data folder, never the user's.
-    QStandardPaths::setTestModeEnabled(true);
+    // The marks database goes to the test's own data folder (m_folders), never the user's.
+    QVERIFY(m_folders.isValid());
     setUpFonts();
 }
 

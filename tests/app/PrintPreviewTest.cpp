@@ -28,7 +28,8 @@ namespace {
 struct NumberedPages {
     std::vector<std::size_t> drawn;
     PreviewPages pages(std::size_t count) {
-        return {count, [this](QPainter& painter, std::size_t page) {
+        return {[count] { return count; },
+                [this](QPainter& painter, std::size_t page) {
                     drawn.push_back(page);
                     QFont font(QStringLiteral("DejaVu Sans"));
                     font.setPointSize(72);
@@ -155,7 +156,8 @@ void PrintPreviewTest::zoomsAndTurnsThePage() {
 
 void PrintPreviewTest::aPageThatCannotBeDrawnSaysSo() {
     QPrinter printer(QPrinter::HighResolution);
-    PrintPreview preview(printer, {2, [](QPainter&, std::size_t) { return false; }}, {}, nullptr);
+    PrintPreview preview(
+        printer, {[] { return std::size_t(2); }, [](QPainter&, std::size_t) { return false; }}, {}, nullptr);
     preview.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preview));
     QVERIFY(preview.pageImage().isNull());

@@ -4,6 +4,7 @@
 #include "RelatedWindow.h"
 #include "FormFixture.h"
 #include "RecordSetModel.h"
+#include "RecordTexts.h"
 
 #include <QAction>
 #include <QFile>
@@ -116,7 +117,7 @@ QStringList RelatedWindowTest::listed(RelatedWindow* w) const {
         const QString name = cell(RecordSetModel::Name);
         const int position = cell(RecordSetModel::RecordNumber).toInt() - 1;
         if (position < 0 || position >= int(records.size()) ||
-            RegisterBrowser::ListedName(*records[std::size_t(position)]) != name)
+            recordtexts::listedName(*records[std::size_t(position)]) != name)
             rows << QStringLiteral("(wrong number %1 for %2)").arg(position + 1).arg(name);
         rows << QStringList{name, cell(RecordSetModel::Age), cell(RecordSetModel::DateOfDeath),
                             cell(RecordSetModel::PlaceOfDeath)}
@@ -243,7 +244,7 @@ void RelatedWindowTest::saysWhenNothingIsRelated() {
 void RelatedWindowTest::followsTheMainWindowsKeysAndButtons() {
     RelatedWindow* w = openRelated();
     QVERIFY(w);
-    const auto shownName = [this] { return RegisterBrowser::ListedName(*m_form->browser().curRecord()); };
+    const auto shownName = [this] { return recordtexts::listedName(*m_form->browser().curRecord()); };
     QCOMPARE(label(w, "lblRelatedName"), shownName());
     activateMain();
     for (Qt::Key key : {Qt::Key_Right, Qt::Key_End, Qt::Key_Left}) {
@@ -293,7 +294,7 @@ void RelatedWindowTest::followsReSortsAndAnotherRegister() {
     m_seam->openAnswer = other;
     m_form->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
     QCOMPARE(m_form->browser().records().size(), std::size_t(8));
-    QCOMPARE(label(w, "lblRelatedName"), RegisterBrowser::ListedName(*m_form->browser().curRecord()));
+    QCOMPARE(label(w, "lblRelatedName"), recordtexts::listedName(*m_form->browser().curRecord()));
     stepTo(0); // Smith, Mary Ann, whose child Smith, Baby has the same parents
     QCOMPARE(label(w, "lblRelatedName"), QStringLiteral("Smith, Mary Ann"));
     const QStringList rows = listed(w);

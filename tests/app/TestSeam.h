@@ -82,14 +82,14 @@ public:
     void execPrintPreview(QWidget*, QPrinter& printer, const PreviewPages& pages,
                           const std::function<bool()>& print) override {
         ++previews;
-        previewPages = pages.count;
+        previewPages = pages.count();
         const QString before = printer.outputFileName();
         const QPrinter::OutputFormat format = printer.outputFormat();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(previewPdf);
         {
             QPainter painter(&printer);
-            for (std::size_t page = 0; page < pages.count && page < previewPagesDrawn; ++page) {
+            for (std::size_t page = 0; page < previewPages && page < previewPagesDrawn; ++page) {
                 if (page > 0)
                     printer.newPage();
                 pages.draw(painter, page);

@@ -1,5 +1,5 @@
-// Windows that follow the browser: every one subscribed hears of re-sorts, register swaps and the record
-// shown, in the order they came, until its subscription goes.
+// Windows that follow the browser: every one connected hears of re-sorts, register swaps and the record
+// shown, in the order they connected, for as long as it exists.
 #include "BrowserFixture.h"
 
 #include "CaseName.h"
@@ -11,20 +11,19 @@ namespace {
 
 // What one follower heard, as letters: o order changed, s register swapped, r record shown; with the
 // record on view (its "Record #") at each r and s, and the register's file name at each s.
-struct Follower {
-    explicit Follower(RegisterBrowser& browser)
-        : following(browser.follow({.orderChanged = [this] { heard += "o"; },
-                                    .registerSwapped =
-                                        [this, &browser] {
-                                            heard += "s";
-                                            swappedTo << browser.fileName();
-                                            shown.push_back(browser.curIndex() + 1);
-                                        },
-                                    .recordShown =
-                                        [this, &browser] {
-                                            heard += "r";
-                                            shown.push_back(browser.curIndex() + 1);
-                                        }})) {}
+struct Follower : QObject {
+    explicit Follower(RegisterBrowser& browser) {
+        connect(&browser, &RegisterBrowser::orderChanged, this, [this] { heard += "o"; });
+        connect(&browser, &RegisterBrowser::registerSwapped, this, [this, &browser] {
+            heard += "s";
+            swappedTo << browser.fileName();
+            shown.push_back(browser.curIndex() + 1);
+        });
+        connect(&browser, &RegisterBrowser::recordShown, this, [this, &browser] {
+            heard += "r";
+            shown.push_back(browser.curIndex() + 1);
+        });
+    }
 
     // Forgets what was heard so far.
     void clear() {
@@ -36,7 +35,6 @@ struct Follower {
     std::string heard;
     std::vector<int> shown;
     QStringList swappedTo;
-    Subscription following;
 };
 
 std::string bytesOf(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -130,56 +128,19 @@ TEST(Followers, HearOfAnotherRegisterOnceItIsOnView) {
     EXPECT_FALSE(w.browser.hasRecords());
 }
 
-TEST(Followers, AreToldInTheOrderTheyCameUntilTheyGo) {
+TEST(Followers, AreToldInTheOrderTheyConnectedForAsLongAsTheyExist) {
     Window w(fixture("browser_register.mrv"));
     std::string order;
-    Subscription first = w.browser.follow({.recordShown = [&] { order += "1"; }});
-    Subscription second = w.browser.follow({.recordShown = [&] { order += "2"; }});
-    const Subscription orderOnly = w.browser.follow({.orderChanged = [&] { order += "o"; }});
+    auto first = std::make_unique<QObject>();
+    QObject second;
+    QObject::connect(&w.browser, &RegisterBrowser::recordShown, first.get(), [&] { order += "1"; });
+    QObject::connect(&w.browser, &RegisterBrowser::recordShown, &second, [&] { order += "2"; });
+    QObject::connect(&w.browser, &RegisterBrowser::orderChanged, &second, [&] { order += "o"; });
     w.browser.btnNextClick();
     EXPECT_EQ(order, "12");
-    first.cancel();
+    first.reset(); // a window closed for good
     w.browser.btnNextClick();
     EXPECT_EQ(order, "122");
-}
-
-TEST(Followers, MayComeAndGoWhileOthersAreTold) {
-    Window w(fixture("browser_register.mrv"));
-    std::string order;
-    // The second goes while the first is told, before its own turn.
-    std::optional<Subscription> second;
-    const Subscription first = w.browser.follow({.recordShown = [&] {
-        order += "1";
-        second.reset();
-    }});
-    second = w.browser.follow({.recordShown = [&] { order += "2"; }});
-    w.browser.btnNextClick();
-    EXPECT_EQ(order, "1");
-
-    // One that comes while the others are told hears from the next event on.
-    std::optional<Subscription> late;
-    const Subscription third = w.browser.follow({.recordShown = [&] {
-        order += "3";
-        if (!late)
-            late = w.browser.follow({.recordShown = [&] { order += "L"; }});
-    }});
-    order.clear();
-    w.browser.btnNextClick();
-    EXPECT_EQ(order, "13");
-    w.browser.btnNextClick();
-    EXPECT_EQ(order, "1313L");
-}
-
-TEST(Followers, ASubscriptionMayOutliveItsBrowser) {
-    Subscription kept;
-    int told = 0;
-    {
-        Window w(fixture("browser_register.mrv"));
-        kept = w.browser.follow({.recordShown = [&] { ++told; }});
-        w.browser.btnNextClick();
-    }
-    EXPECT_EQ(told, 1);
-    kept.cancel(); // nothing left to leave; no harm
 }
 
 } // namespace

@@ -56,13 +56,15 @@ TEST(PersonFinder, FindsInTheCurrentOrder) {
 TEST(PersonFinder, ATabChangeKeepsTheRecordsWithTheirNewPositions) {
     Window w(fixture("browser_register.mrv"));
     PersonFinder finder(w.browser);
-    int observed = 0;
-    const Subscription following = w.browser.follow({.orderChanged = [&] { ++observed; }});
+    // Whoever shows the matches hears of the new order from the finder, the matches renumbered by then.
+    std::vector<std::vector<int>> heard;
+    QObject::connect(&finder, &PersonFinder::reordered, &finder, [&] { heard.push_back(positions(finder)); });
     ASSERT_FALSE(finder.search(parent("smith")));
     // Date of death order: Klein 1892-01-20, Brown 1893-01-05, [Carter 1893-07-04, smith 1893-11-11,
     // Zoe 1895-05-01, Evans 1898, ...
     w.chooseTab(1);
-    EXPECT_GE(observed, 1);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), (std::vector<int>{1, 3, 4}));
     EXPECT_EQ(positions(finder), (std::vector<int>{1, 3, 4}));
     EXPECT_EQ(shownNames(finder), (QStringList{"Brown/", "smith/Paul", "/Zoe"}));
     finder.showMatch(2);
@@ -157,7 +159,7 @@ TEST(PersonFinder, ClearForgetsTheSearch) {
     PersonFinder finder(w.browser);
     ASSERT_FALSE(finder.search(parent("smith")));
     int told = 0;
-    const Subscription following = w.browser.follow({.recordSetsChanged = [&] { ++told; }});
+    QObject::connect(&w.browser, &RegisterBrowser::recordSetsChanged, &finder, [&] { ++told; });
     finder.clear();
     EXPECT_FALSE(finder.hasSearched());
     EXPECT_TRUE(finder.matches().empty());
@@ -206,7 +208,7 @@ TEST(PersonFinder, MatchesToThePrintListAndTheClipboard) {
     EXPECT_EQ(w.view.clipboard()[0],
               w.view.clipboard()[1] + "\r\n" + w.view.clipboard()[2] + "\r\n" + w.view.clipboard()[3]);
     // A set of another register adds and copies nothing.
-    w.browser.addToPrintList(RecordSet(w.browser.registerGeneration() + 1, ordinals));
+    w.browser.addToPrintList(RecordSet(std::make_shared<Register>(), ordinals));
     EXPECT_EQ(w.browser.printList().size(), 4u);
 }
 

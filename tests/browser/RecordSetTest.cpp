@@ -3,6 +3,7 @@
 // the commands offer them from.
 #include "BrowserFixture.h"
 
+#include "RecordTexts.h"
 #include "Tabs.h"
 
 #include <QFile>
@@ -12,7 +13,7 @@ namespace {
 QStringList names(const RecordList& records) {
     QStringList n;
     for (PDeathRecord rec : records)
-        n << RegisterBrowser::ValueTexts(*rec)[RowName];
+        n << recordtexts::valueTexts(*rec)[RowName];
     return n;
 }
 
@@ -128,16 +129,18 @@ TEST(RecordSetSources, TheBrowsersOwnForEachUse) {
     EXPECT_EQ(offered(empty.browser, RecordSetSources::Print).sizes, (std::vector<int>{-1, -1}));
 }
 
-TEST(RecordSetSources, AWindowsSourceIsOfferedWhileItsSubscriptionLasts) {
+TEST(RecordSetSources, AWindowsSourceIsOfferedWhileTheWindowLastsOrUntilItIsRemoved) {
     Window w(fixture("browser_register.mrv"));
     std::optional<RecordSet> found;
-    Subscription results = w.browser.recordSetSources().add(QStringLiteral("Find Results"),
-                                                            RecordSetSources::Export, [&] { return found; });
+    QObject findWindow;
+    w.browser.recordSetSources().add(&findWindow, QStringLiteral("Find Results"), RecordSetSources::Export,
+                                     [&] { return found; });
     {
-        Subscription both = w.browser.recordSetSources().add(
-            QStringLiteral("Related Records"), RecordSetSources::Export | RecordSetSources::Print, [&] {
-                return setAt(w.browser, {1, 2});
-            });
+        QObject relatedWindow;
+        w.browser.recordSetSources().add(&relatedWindow, QStringLiteral("Related Records"),
+                                         RecordSetSources::Export | RecordSetSources::Print, [&] {
+                                             return setAt(w.browser, {1, 2});
+                                         });
         EXPECT_EQ(offered(w.browser, RecordSetSources::Export).names,
                   (QStringList{"Whole Register", "Print List", "Find Results", "Related Records"}));
         EXPECT_EQ(offered(w.browser, RecordSetSources::Export).sizes,
@@ -149,7 +152,7 @@ TEST(RecordSetSources, AWindowsSourceIsOfferedWhileItsSubscriptionLasts) {
     EXPECT_EQ(offered(w.browser, RecordSetSources::Export).names,
               (QStringList{"Whole Register", "Print List", "Find Results"}));
     EXPECT_EQ(offered(w.browser, RecordSetSources::Export).sizes, (std::vector<int>{RegisterCount, -1, 1}));
-    results.cancel();
+    w.browser.recordSetSources().remove(&findWindow);
     EXPECT_EQ(offered(w.browser, RecordSetSources::Export).names,
               (QStringList{"Whole Register", "Print List"}));
 }

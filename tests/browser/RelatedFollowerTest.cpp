@@ -1,5 +1,6 @@
 // The Related Records window's logic without a window: what it lists for the record on view and when,
 // the texts of its header, the wait cursor of the first question, and the record set it offers.
+#include "RecordTexts.h"
 #include "RelatedFollowerFixture.h"
 #include "Tabs.h"
 
@@ -154,7 +155,7 @@ TEST(RelatedFollower, FollowsNavigationReSortsAndAnotherRegister) {
     o.view.told.clear();
     o.w.browser.btnNextClick();
     EXPECT_EQ(o.view.told, "l");
-    EXPECT_EQ(o.view.shown.back().name, RegisterBrowser::ListedName(*o.w.browser.curRecord()));
+    EXPECT_EQ(o.view.shown.back().name, recordtexts::listedName(*o.w.browser.curRecord()));
     o.w.browser.goToPosition(o.w.browser.curIndex());
     EXPECT_EQ(o.view.told, "l");
 
@@ -165,7 +166,7 @@ TEST(RelatedFollower, FollowsNavigationReSortsAndAnotherRegister) {
     ASSERT_TRUE(o.w.browser.OpenRegister(QFile::encodeName(other).toStdString(), other).ok());
     ASSERT_FALSE(o.view.shown.empty());
     EXPECT_EQ(o.view.told, "Wwl");
-    EXPECT_EQ(o.view.shown.back().name, RegisterBrowser::ListedName(*o.w.browser.curRecord()));
+    EXPECT_EQ(o.view.shown.back().name, recordtexts::listedName(*o.w.browser.curRecord()));
     // tool_search.mrv's record 0 (Smith, Mary Ann) and 7 (Smith, Baby) share father and mother.
     o.show(0);
     EXPECT_EQ(groupsOf(o.view.shown.back()), (Groups{{Parents, {7}}}));
@@ -203,7 +204,8 @@ TEST(RelatedFollower, WaitCursorOnlyWhileTheIndexIsBuilt) {
 TEST(RelatedFollower, OffersTheRecordAndItsRelativesAsARecordSet) {
     Opened o;
     int changes = 0;
-    const Subscription counting = o.w.browser.follow({.recordSetsChanged = [&] { ++changes; }});
+    QObject counting;
+    QObject::connect(&o.w.browser, &RegisterBrowser::recordSetsChanged, &counting, [&] { ++changes; });
     const auto offered = [&o]() -> std::optional<RecordSet> {
         for (RecordSetSources::Use use : {RecordSetSources::Export, RecordSetSources::Print}) {
             std::optional<RecordSet> found;

@@ -79,6 +79,10 @@ void checkLines(std::string_view text, Problems& problems) {
         const std::string_view value = raw.text.substr(raw.text.size() - p.value.size());
         if (!isPointer(value) && !atSignsDoubled(value))
             problems.add(at(i + 1) + "an \"@\" that is not doubled: " + std::string(raw.text));
+        // Gramps takes a value that begins with "@@" for a pointer and drops it; a note record's text may
+        // begin so on its CONT line.
+        if (!isPointer(value) && value.starts_with('@') && p.tag != "CONT")
+            problems.add(at(i + 1) + "a value that begins with \"@\": " + std::string(raw.text));
         if (p.tag == "CONC" && (value.empty() || isBlank(value.front()) || previousValue.empty() ||
                                 isBlank(previousValue.back())))
             problems.add(at(i + 1) + "a value cut next to a blank");

@@ -12,7 +12,8 @@ namespace gedtest {
 
 // The file as a whole: valid UTF-8 without a byte-order mark; one line end (CR LF) after every line; no
 // line over 255 bytes; every line a GEDCOM line whose level is at most one more than the line before;
-// HEAD first (with GEDCOM 5.5.1, lineage-linked, UTF-8) and TRLR last; every "@" in a value doubled;
+// HEAD first (with GEDCOM 5.5.1, lineage-linked, UTF-8) and TRLR last; every "@" in a value doubled, and
+// no value but a CONT line's beginning with one;
 // no value cut next to a blank for a CONC line; record names unique; every pointer naming a record of the
 // file; families and people pointing at each other both ways.
 std::vector<std::string> structureProblems(std::string_view text);

@@ -79,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         StructureCase{"LevelSkipped", file({"0 @I1@ INDI", "2 DATE 1893"}), "no line of the level"},
         StructureCase{"AtSignAlone", file({"0 @N1@ NOTE a@b"}), "not doubled"},
         StructureCase{"AtSignsDoubled", file({"0 @N1@ NOTE a@@b @@@@"}), ""},
+        StructureCase{"ValueBeginningWithAnAtSign", file({"0 @N1@ NOTE @@home@@"}), "begins with \"@\""},
+        StructureCase{"NoteTextOnItsContLine", file({"0 @N1@ NOTE", "1 CONT @@home@@"}), ""},
         StructureCase{"ConcAfterABlank", file({"0 @N1@ NOTE abc ", "1 CONC def"}), "cut next to a blank"},
         StructureCase{"ConcBeforeABlank", file({"0 @N1@ NOTE abc", "1 CONC  def"}), "cut next to a blank"},
         StructureCase{"MissingRecord", file(replaced(Family, "1 CHIL @I1@", "1 CHIL @I9@")),

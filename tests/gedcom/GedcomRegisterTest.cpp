@@ -58,13 +58,16 @@ Exported exportRegister(const std::string& path) {
     return e;
 }
 
-// The text of a field as the export may write it: decoded, blanks trimmed and collapsed; empty for one
+// The text of a field as the export may write it: decoded, blanks trimmed and collapsed (DEL and the
+// bytes Windows-1252 leaves undefined, control characters once decoded, are blanks too); empty for one
 // that is not given (empty, or dashes and blanks only).
 std::string cleaned(std::string_view bytes) {
     std::string out;
     bool pending = false;
     for (char c : bytes) {
-        if (c >= 1 && c <= 32) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b >= 1 && b <= 32) || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 ||
+            b == 0x9D) {
             pending = !out.empty();
             continue;
         }
@@ -84,12 +87,22 @@ std::string trimmed(const std::string& text) {
 
 std::string folded(const std::string& utf8) { return folding::foldText(QString::fromUtf8(utf8.c_str())); }
 
-std::string valuesOf(const gedtest::Node& node) {
-    std::vector<std::string> values;
-    node.collectValues(values);
+// Every value of a record and all below it, with the texts of the note records it points at.
+void collect(const gedtest::Node& node, const gedtest::Gedcom& gedcom, std::string& joined) {
+    if (node.tag == "NOTE" && node.pointer) {
+        if (const gedtest::Node* note = gedcom.record(node.value))
+            collect(*note, gedcom, joined);
+        return;
+    }
+    if (!node.value.empty())
+        joined += node.value + "\n";
+    for (const gedtest::Node& child : node.children)
+        collect(child, gedcom, joined);
+}
+
+std::string valuesOf(const gedtest::Node& node, const gedtest::Gedcom& gedcom) {
     std::string joined;
-    for (const std::string& v : values)
-        joined += v + "\n";
+    collect(node, gedcom, joined);
     return joined;
 }
 
@@ -181,7 +194,7 @@ TEST_P(RegisterExport, LosesNoTextOfAnyRecord) {
     ASSERT_GE(people.size(), records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
         const gedtest::Node& person = *people[i];
-        const std::string lines = valuesOf(person);
+        const std::string lines = valuesOf(person, e.gedcom);
         const RecordFields fields = records[i]->fields();
         for (int f = 0; f < FieldCount; ++f) {
             const auto field = static_cast<Field>(f);
@@ -212,7 +225,7 @@ TEST_P(RegisterExport, LosesNoTextOfAnyRecord) {
                     family ? e.gedcom.record(family->valueAt({field == Field::Father ? "HUSB" : "WIFE"}))
                            : nullptr;
                 kept = parent != nullptr;
-                const std::string name = parent ? folded(valuesOf(*parent)) : std::string();
+                const std::string name = parent ? folded(valuesOf(*parent, e.gedcom)) : std::string();
                 for (std::size_t start = 0; kept && start <= text.size();) {
                     const std::size_t end = std::min(text.find(',', start), text.size());
                     const std::string part = trimmed(text.substr(start, end - start));

@@ -55,7 +55,8 @@ std::string head(const std::string& date) {
                  "2 NAME Tolvane County Death Records viewer", "1 DATE " + date, "1 SUBM @U1@", "1 GEDC",
                  "2 VERS 5.5.1", "2 FORM LINEAGE-LINKED", "1 CHAR UTF-8", "0 @U1@ SUBM",
                  "1 NAME Tolvane County Death Records viewer", "0 @S1@ SOUR",
-                 "1 TITL Tolvane County Death Records - Brenholm", "1 PUBL tool_records.mrv"});
+                 "1 TITL Tolvane County Death Records - Brenholm", "1 AUTH Tolvane County",
+                 "1 PUBL Tolvane County Death Records - Brenholm, transcribed register tool_records.mrv"});
 }
 
 // The child and its two parents: the family of one record.
@@ -195,6 +196,19 @@ TEST(GedcomToolDate, IsTodayUnlessPinned) {
     const std::string line = "\r\n1 DATE " + std::to_string(today.day()) + " " + months[today.month() - 1] +
                              " " + std::to_string(today.year()) + "\r\n";
     EXPECT_NE(dated.find(line), std::string::npos) << dated.substr(0, 200);
+}
+
+// Never silently today: SOURCE_DATE_EPOCH set to anything but a whole number of seconds up to the end of
+// 9999 is a mistake in the call, said before the register is read.
+TEST(GedcomToolDate, AnEpochThatIsNoDateIsAUsageError) {
+    for (const std::string bad : {"abc", "-1", "1.5", "253402300800", " 0", "99999999999999999999"}) {
+        const ToolRun r = runTool({"gedcom"}, bad, "no_such_register.mrv");
+        EXPECT_EQ(r.exitCode, 2) << bad;
+        EXPECT_EQ(r.out, "") << bad;
+        EXPECT_NE(r.err.find("SOURCE_DATE_EPOCH must be a whole number of seconds"), std::string::npos)
+            << bad;
+    }
+    EXPECT_NE(runTool({"gedcom"}, "253402300799").out.find("\r\n1 DATE 31 DEC 9999\r\n"), std::string::npos);
 }
 
 TEST(GedcomToolUsage, RejectsWhatSearchRejects) {

@@ -6,11 +6,13 @@
 # perl:   the Perl Gedcom module validates the file against the GEDCOM 5.5.1 grammar.
 # gramps: Gramps imports it on the command line (into an empty home folder): its report must say "No errors
 #         detected" (Gramps exits 0 even on errors), no date may be left as text (<datestr> in its own
-#         format), and the tree Gramps exports again as GEDCOM must hold the same deaths, burials, causes,
-#         citation pages and families (gedcom-check round-trip).
+#         format), no one may be named "Infant" or the like or after "See page", and the tree Gramps
+#         exports again as GEDCOM must hold the same deaths, burials, causes, citation pages and families
+#         (gedcom-check round-trip).
 # Both first check the export's lines, pointers and links (gedcom-check structure), which the importers
 # check loosely or not at all. --long-name exports a copy of the register under a file name long enough
-# for the source record's line to go on in CONC lines, with "@", a line break and letters beyond ASCII.
+# for the source record's line to go on in CONC lines on its own, with "@", a line break and letters beyond
+# ASCII.
 # --exported FILE checks FILE, an export of REGISTER made otherwise (the window's), instead of mrv-tool's.
 #
 # A missing importer skips the test with exit code 77 and says so; under CI (CI=true) it fails instead,
@@ -83,11 +85,27 @@ case $kind in
       echo "FAILED: Gramps kept dates of the export of $4 as text"
       exit 1
     fi
-    # The source record's name, cut into CONC and CONT lines, comes back whole.
-    if [ "$option" = --long-name ] && ! gzip -dc "$work/tree.gramps" | grep -qF "<spubinfo>${name%%$'\n'*}"; then
-      gzip -dc "$work/tree.gramps" | grep -A1 "<spubinfo>"
-      echo "FAILED: Gramps did not read the register's name back whole"
+    # Nobody is called by the words a clerk wrote for a child without a name, nor after a reference.
+    if gzip -dc "$work/tree.gramps" |
+      grep -n -i -E "<first>(infant|baby|stillborn|unnamed|child|still born|not named|no name)([^a-z]|$)" \
+        >"$work/placeholders"; then
+      head -20 "$work/placeholders"
+      echo "FAILED: Gramps names people of the export of $4 by placeholder words"
       exit 1
+    fi
+    if gzip -dc "$work/tree.gramps" | grep -n -i -E "<(first|surname|call)[^>]*>[^<]*see +page" >"$work/seepage"; then
+      head -20 "$work/seepage"
+      echo "FAILED: Gramps names people of the export of $4 after a \"See page\" reference"
+      exit 1
+    fi
+    # The source record's name, cut into CONC and CONT lines, comes back whole.
+    if [ "$option" = --long-name ]; then
+      publication="Tolvane County Death Records - Brenholm, transcribed register ${name%%$'\n'*}"
+      if ! gzip -dc "$work/tree.gramps" | grep -qF "<spubinfo>$publication"; then
+        gzip -dc "$work/tree.gramps" | grep -A1 "<spubinfo>"
+        echo "FAILED: Gramps did not read the register's name back whole"
+        exit 1
+      fi
     fi
     "$check" round-trip "$ged" "$work/back.ged"
     ;;

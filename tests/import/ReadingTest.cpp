@@ -52,7 +52,7 @@ class Encodings : public ::testing::TestWithParam<EncodingCase> {};
 TEST_P(Encodings, AreFoundOrGiven) {
     const SourceText text = prepareText(GetParam().raw, GetParam().given);
     EXPECT_EQ(text.encoding, GetParam().encoding);
-    EXPECT_EQ(text.bytes, GetParam().bytes);
+    EXPECT_EQ(text.text, GetParam().bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -40,7 +40,7 @@ protected:
         ASSERT_TRUE(m_browser->FormCreate().ok());
         m_browser->FormShow();
         m_marks = std::make_unique<BrowserMarks>(*m_browser, dbPath());
-        m_listening = m_marks->onChanged([this] { ++m_changes; });
+        QObject::connect(m_marks.get(), &BrowserMarks::changed, m_marks.get(), [this] { ++m_changes; });
     }
 
     QString registerPath() const { return m_dir.filePath(QStringLiteral("Obitra.mrv")); }
@@ -70,7 +70,6 @@ protected:
     RecordingView m_view;
     std::unique_ptr<RegisterBrowser> m_browser;
     std::unique_ptr<BrowserMarks> m_marks;
-    Subscription m_listening;
     int m_changes = 0;
 };
 

@@ -318,7 +318,7 @@ TEST_F(Marked, AMarkFileCarriesTheMarksToAnotherDatabase) {
     EXPECT_EQ(marks().markOf(Lehmann)->note, QStringLiteral("mine, \"sure\"\nline 2"));
     EXPECT_EQ(marks().markOf(Pena)->status, MarkStatus::NotMine);
 
-    // Preferring theirs takes the file's status; a mark that fits no record is kept, and said so.
+    // Preferring theirs takes the file's status; a mark that fits no record is said so, and not kept.
     std::vector<Mark> again = read.marks;
     again.push_back({{QStringLiteral("2"), QStringLiteral("099"), QStringLiteral("1"),
                       QStringLiteral("Nobody"), QStringLiteral("Known")},
@@ -330,7 +330,7 @@ TEST_F(Marked, AMarkFileCarriesTheMarksToAnotherDatabase) {
     EXPECT_EQ(marks().markOf(Pena)->status, MarkStatus::ToDo);
     ASSERT_EQ(second.unmatched.size(), 1u);
     EXPECT_EQ(second.unmatched[0].surname, QStringLiteral("Nobody"));
-    ASSERT_EQ(marks().movedOrChanged().size(), 1u);
+    EXPECT_TRUE(marks().movedOrChanged().empty());
 }
 
 TEST_F(Marked, TheRegisterIsNeverWritten) {

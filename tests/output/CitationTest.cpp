@@ -1,5 +1,5 @@
-#include "Citation.h"
 #include "CaseName.h"
+#include "RecordTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,9 @@ RecordFields fieldsOf(const CiteCase& c) {
 
 class CitationTest : public testing::TestWithParam<CiteCase> {};
 
-TEST_P(CitationTest, CitesTheRecord) { EXPECT_EQ(citationText(fieldsOf(GetParam())), GetParam().expected); }
+TEST_P(CitationTest, CitesTheRecord) {
+    EXPECT_EQ(recordtexts::citationText(fieldsOf(GetParam())), GetParam().expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Records, CitationTest,

@@ -92,12 +92,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "SEX",
                   times("\xC3\xA9", 130),
                   {"1 SEX " + times("\xC3\xA9", 124), "2 CONC " + times("\xC3\xA9", 6)}},
-        // The doubled "@" would end one byte past the room: it goes to the next line whole.
+        // The doubled "@" would end one byte past the room: it goes to the next line whole, and with it
+        // the letter before it, since no CONC line begins with "@" (a reader may take it for a pointer).
         ValueCase{"NeverCutADoubledAtSign",
                   1,
                   "NOTE",
                   times("a", 247) + "@bbbb",
-                  {"1 NOTE " + times("a", 247), "2 CONC @@bbbb"}},
+                  {"1 NOTE " + times("a", 246), "2 CONC a@@bbbb"}},
+        ValueCase{"NeverCutBeforeAnAtSign",
+                  1,
+                  "NOTE",
+                  times("a", 240) + times("@", 10),
+                  {"1 NOTE " + times("a", 239), "2 CONC a" + times("@", 20)}},
         ValueCase{"ContValueGoesOnInConcAtTheSameLevel",
                   1,
                   "NOTE",

@@ -47,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
                              true,
                              "Pe\xc3\xb1"
                              "a \xe2\x82\xac \xe2\x80\x9cq\xe2\x80\x9d"},
-                    TextCase{"UndefinedBytesKeepTheirCodePoints", "\x81\x9d", true, "\xc2\x81\xc2\x9d"},
+                    // DEL and the bytes the code page leaves undefined are control characters: blanks.
+                    TextCase{"UndefinedBytesAreBlanks", "\x81\x9d", false, ""},
+                    TextCase{"ControlsBetweenWords", "Dell\x7fman \x81\x8d\x8f\x90\x9d end\x7f", true,
+                             "Dell man end"},
                     TextCase{"DashesInsideAText", "-a-", true, "-a-"}, TextCase{"Empty", "", false, ""},
                     TextCase{"BlanksOnly", " \t ", false, ""}, TextCase{"DashesOnly", "---", false, ""},
                     TextCase{"DashesAndBlanks", " - - ", false, ""}),
@@ -129,14 +132,15 @@ struct DeathCase {
     std::string key;
     std::string written; // DateOfDeath, cleaned
     std::string value;
-    bool shown; // showsWrittenDate
+    bool shown;            // showsWrittenDate
+    int exportYear = 2024; // no DATE for a death after it
 };
 void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
 class DeathDateValue : public testing::TestWithParam<DeathCase> {};
 
 TEST_P(DeathDateValue, ComesFromTheKeyAndTheWrittenDate) {
     const DeathCase& c = GetParam();
-    const gedcom::DeathDate d = gedcom::deathDate(c.key, c.written);
+    const gedcom::DeathDate d = gedcom::deathDate(c.key, c.written, c.exportYear);
     EXPECT_EQ(d.value, c.value);
     EXPECT_EQ(gedcom::showsWrittenDate(d, c.written), c.shown);
 }
@@ -169,7 +173,13 @@ INSTANTIATE_TEST_SUITE_P(
         DeathCase{"DayInTheMonthDigits", "19030500", "--- 5 1903", "1903", false},
         DeathCase{"DayAboveTwelveInTheMonthDigits", "19031500", "--- 15 1903", "1903", false},
         DeathCase{"TwoLettersAreNoMonth", "19000100", "Ja 1900", "1900", false},
-        DeathCase{"ThanksgivingOfFiveThursdays", "18991130", "Thanksgiving  1899", "30 NOV 1899", false}),
+        DeathCase{"ThanksgivingOfFiveThursdays", "18991130", "Thanksgiving  1899", "30 NOV 1899", false},
+        // A year after the export's own is garbled, no date.
+        DeathCase{"YearAfterTheExport", "83640105", "Jan 5 8364", "", false},
+        DeathCase{"YearOfTheExport", "20240105", "Jan 5 2024", "5 JAN 2024", true},
+        DeathCase{"YearJustAfterTheExport", "18940105", "Jan 5 1894", "", false, 1893},
+        DeathCase{"SpanBeginningAfterTheExport", "00210000", "21??", "", false},
+        DeathCase{"SpanBeginningBeforeTheExport", "00200000", "20??", "BET 2000 AND 2099", false}),
     caseName<DeathCase>);
 
 // ---- ages and birth estimates --------------------------------------------------------------------
@@ -248,6 +258,17 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"Decoded", "M\xfcller, Jos\xe9", "Jos\xc3\xa9", "M\xc3\xbcller", "",
                  "Jos\xc3\xa9 /M\xc3\xbcller/"}),
     caseName<NameCase>);
+
+TEST(PlaceholderGivenNames, AreThoseThatNameNobody) {
+    for (const char* placeholder :
+         {"Infant", "Infant dau.", "INFANT  son", "Infant, son", "Baby boy", "baby", "Stillborn",
+          "Still  born", "Unnamed", "Child of John", "not named", "No name", "Inf\xe4nt"})
+        EXPECT_TRUE(gedcom::isPlaceholderGivenNames(placeholder)) << placeholder;
+    // Only the first word, or the whole text for the phrases.
+    for (const char* name :
+         {"Mary Infant", "Infantino", "Babette", "Children", "No names", "not named yet", "Still", "", "---"})
+        EXPECT_FALSE(gedcom::isPlaceholderGivenNames(name)) << name;
+}
 
 TEST(SexValue, ComesFromTheFirstCharacter) {
     for (const char* male : {"M", "m", "Male"})

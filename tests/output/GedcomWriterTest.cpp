@@ -70,7 +70,8 @@ TEST(GedcomWriter, AnEmptyListIsHeaderSubmitterSourceAndTrailer) {
         {"0 HEAD", "1 SOUR mrv-viewer", "2 VERS " MRV_VERSION, "2 NAME Tolvane County Death Records viewer",
          "1 DATE 9 MAR 2024", "1 SUBM @U1@", "1 GEDC", "2 VERS 5.5.1", "2 FORM LINEAGE-LINKED",
          "1 CHAR UTF-8", "0 @U1@ SUBM", "1 NAME Tolvane County Death Records viewer", "0 @S1@ SOUR",
-         "1 TITL Tolvane County Death Records - Brenholm", "1 PUBL Obitra.mrv", "0 TRLR"});
+         "1 TITL Tolvane County Death Records - Brenholm", "1 AUTH Tolvane County",
+         "1 PUBL Tolvane County Death Records - Brenholm, transcribed register Obitra.mrv", "0 TRLR"});
     EXPECT_EQ(exportOf({}), expected);
     // Without a register name the source record names the register by its title alone.
     const std::string unnamed = exportOf({}, {"", {1970, 1, 1}});
@@ -102,39 +103,15 @@ TEST(GedcomWriter, WritesEveryFieldOfARecord) {
                  {Field::DateOfInterment, "Jan 7 1893"},
                  {Field::DateOfRecord, "Jan. 26, 1893"},
                  {Field::Notes, "See @ book 2"}});
-    const std::string expected = crlf({"0 @I1@ INDI",
-                                       "1 NAME John Henry /Smith/",
-                                       "2 GIVN John Henry",
-                                       "2 SURN Smith",
-                                       "1 SEX M",
-                                       "1 BIRT",
-                                       "2 DATE BET 1844 AND 1845",
-                                       "2 PLAC Ohio",
-                                       "1 DEAT",
-                                       "2 DATE 5 JAN 1893",
-                                       "2 PLAC Brenholm",
-                                       "2 AGE 48y",
-                                       "2 CAUS Pneumonia",
-                                       "2 NOTE Age: abt 48",
-                                       "2 NOTE Duration of Illness: 2 weeks",
-                                       "2 SOUR @S1@",
-                                       "3 PAGE Book 1, Page 012, Line 3",
-                                       "3 DATA",
-                                       "4 DATE 26 JAN 1893",
-                                       "1 BURI",
-                                       "2 DATE 7 JAN 1893",
-                                       "2 PLAC Oak Hill Cem.",
-                                       "2 SOUR @S1@",
-                                       "3 PAGE Book 1, Page 012, Line 3",
-                                       "3 DATA",
-                                       "4 DATE 26 JAN 1893",
-                                       "1 OCCU Farmer",
-                                       "1 FACT W",
-                                       "2 TYPE Color",
-                                       "1 FACT Married",
-                                       "2 TYPE Married/Single",
-                                       "1 NOTE See @@ book 2",
-                                       "1 FAMC @F1@"});
+    const std::string expected = crlf(
+        {"0 @I1@ INDI", "1 NAME John Henry /Smith/", "2 GIVN John Henry", "2 SURN Smith", "1 SEX M", "1 BIRT",
+         // "abt 48": no AGE, born a year wider each way than 48 gives.
+         "2 DATE BET 1843 AND 1846", "2 PLAC Ohio", "1 DEAT", "2 DATE 5 JAN 1893", "2 PLAC Brenholm",
+         "2 CAUS Pneumonia", "2 NOTE Age: abt 48", "2 NOTE Duration of Illness: 2 weeks", "2 SOUR @S1@",
+         "3 PAGE Book 1, Page 012, Line 3", "3 DATA", "4 DATE 26 JAN 1893", "1 BURI", "2 DATE 7 JAN 1893",
+         "2 PLAC Oak Hill Cem.", "2 SOUR @S1@", "3 PAGE Book 1, Page 012, Line 3", "3 DATA",
+         "4 DATE 26 JAN 1893", "1 OCCU Farmer", "1 FACT W", "2 TYPE Color", "1 FACT Married",
+         "2 TYPE Married/Single", "1 NOTE See @@ book 2", "1 FAMC @F1@"});
     EXPECT_EQ(linesFrom(exportOf(records), "0 @I1@ INDI"), expected);
 }
 
@@ -154,11 +131,11 @@ TEST(GedcomWriter, KeepsWhatDoesNotReadAsNotes) {
                  {Field::DateOfInterment, "2/13/1892"},
                  {Field::DateOfRecord, "sometime"}});
     const std::string expected =
-        crlf({"0 @I1@ INDI", "1 NAME Baby", "2 GIVN Baby", "1 SEX U", "1 DEAT", "2 DATE ABT 30 JAN 1892",
+        crlf({"0 @I1@ INDI", "1 SEX U", "1 DEAT", "2 DATE ABT 30 JAN 1892",
               "2 NOTE Date of Death: Jan 30th? 1892", "2 NOTE Age: 2 1/2", "2 NOTE Date of Record: sometime",
               "2 SOUR @S1@", "3 PAGE Book 2, Line 7", "1 BURI", "2 NOTE Date of Interment: 2/13/1892",
-              "2 SOUR @S1@", "3 PAGE Book 2, Line 7", "1 NOTE Sex: ?", "1 NOTE Father: Unknown",
-              "1 NOTE Mother: See page 12"});
+              "2 SOUR @S1@", "3 PAGE Book 2, Line 7", "1 NOTE Given Names: Baby", "1 NOTE Sex: ?",
+              "1 NOTE Father: Unknown", "1 NOTE Mother: See page 12"});
     EXPECT_EQ(linesFrom(exportOf(records), "0 @I1@ INDI"), expected);
 }
 
@@ -260,6 +237,92 @@ TEST(GedcomWriter, StopsWhenTheSinkFails) {
     EXPECT_EQ(lines, 30);
 }
 
+// Given names that name nobody, values that begin with "@", control characters, uncertain ages and a
+// garbled year, worked out by hand from the rules of the export.
+TEST(GedcomWriter, WritesWhatFamilyTreeProgramsWouldMisread) {
+    Records records;
+    records.add({{Field::Book, "1"},
+                 {Field::Page, "001"},
+                 {Field::Line, "1"},
+                 {Field::Surname, "Dell\x7fman"},
+                 {Field::GivenNames, "Infant  dau."},
+                 {Field::Race, "@x"},
+                 {Field::Sex, "F"},
+                 {Field::Age, "3 days"},
+                 {Field::PlaceOfBirth, "@home@"},
+                 {Field::Occupation, "@"},
+                 {Field::DeathKey, "18930105"},
+                 {Field::DateOfDeath, "Jan 5 1893"},
+                 {Field::PlaceOfDeath, "@x@"},
+                 {Field::CauseOfDeath, "@#DJULIAN@"},
+                 {Field::PlaceOfInterment, "Hill Cem."},
+                 {Field::DateOfInterment, "Jan 7 1893"},
+                 {Field::Notes, "@ home"}});
+    records.add({{Field::Surname, "Roe"},
+                 {Field::GivenNames, "Ann"},
+                 {Field::Sex, "F"},
+                 {Field::Age, "62?"},
+                 {Field::DeathKey, "19000105"},
+                 {Field::DateOfDeath, "Jan 5 1900"}});
+    records.add({{Field::Surname, "Roe"},
+                 {Field::GivenNames, "Jo"},
+                 {Field::Sex, "M"},
+                 {Field::Age, "40"},
+                 {Field::DeathKey, "83640105"},
+                 {Field::DateOfDeath, "Jan 5 8364"}});
+    const std::string expected =
+        crlf({"0 @I1@ INDI",
+              // "Infant dau." is no name: the surname alone, DEL made a blank.
+              "1 NAME /Dell man/", "2 SURN Dell man", "1 SEX F", "1 BIRT", "2 DATE 1893",
+              // No value begins with "@": each such text is a note record.
+              "2 NOTE @N1@", "1 DEAT", "2 DATE 5 JAN 1893", "2 NOTE @N2@", "2 AGE 3d", "2 NOTE @N3@",
+              "2 SOUR @S1@", "3 PAGE Book 1, Page 001, Line 1", "1 BURI", "2 DATE 7 JAN 1893",
+              "2 PLAC Hill Cem.", "2 SOUR @S1@", "3 PAGE Book 1, Page 001, Line 1", "1 NOTE @N4@",
+              "1 NOTE @N5@", "1 NOTE Given Names: Infant dau.", "1 NOTE @N6@",
+              // "62?" is no certain age: no AGE, the estimate a year wider.
+              "0 @I2@ INDI", "1 NAME Ann /Roe/", "2 GIVN Ann", "2 SURN Roe", "1 SEX F", "1 BIRT",
+              "2 DATE BET 1836 AND 1839", "1 DEAT", "2 DATE 5 JAN 1900", "2 NOTE Age: 62?", "2 SOUR @S1@",
+              // A death after the export's year: no date, no birth estimate.
+              "0 @I3@ INDI", "1 NAME Jo /Roe/", "2 GIVN Jo", "2 SURN Roe", "1 SEX M", "1 DEAT", "2 AGE 40y",
+              "2 NOTE Date of Death: Jan 5 8364", "2 SOUR @S1@",
+              // The texts, each on a CONT line of its own, "@" doubled.
+              "0 @N1@ NOTE", "1 CONT @@home@@", "0 @N2@ NOTE", "1 CONT @@x@@", "0 @N3@ NOTE",
+              "1 CONT @@#DJULIAN@@", "0 @N4@ NOTE", "1 CONT @@", "0 @N5@ NOTE", "1 CONT @@x", "0 @N6@ NOTE",
+              "1 CONT @@ home", "0 TRLR"});
+    EXPECT_EQ(linesFrom(exportOf(records), "0 @I1@ INDI", true), expected);
+}
+
+// Names of the deceased and of the parents that begin with "@" are kept in note records of the person.
+TEST(GedcomWriter, KeepsNamePartsThatBeginWithAnAtSignInNotes) {
+    Records records;
+    records.add({{Field::Surname, "Smith"},
+                 {Field::GivenNames, "@Mary"},
+                 {Field::Father, "@Brien, Pat"},
+                 {Field::Mother, "Kay, Ann"}});
+    const std::string expected = crlf(
+        {"0 @I1@ INDI", "1 NAME /Smith/", "2 SURN Smith", "1 NOTE @N1@",      "1 SEX U",     "1 DEAT",
+         "2 SOUR @S1@", "1 FAMC @F1@",    "0 @I2@ INDI",  "1 NAME Pat",       "2 GIVN Pat",  "1 NOTE @N2@",
+         "1 SEX M",     "1 FAMS @F1@",    "0 @I3@ INDI",  "1 NAME Ann /Kay/", "2 GIVN Ann",  "2 SURN Kay",
+         "1 SEX F",     "1 FAMS @F1@",    "0 @F1@ FAM",   "1 HUSB @I2@",      "1 WIFE @I3@", "1 CHIL @I1@",
+         "0 @N1@ NOTE", "1 CONT @@Mary",  "0 @N2@ NOTE",  "1 CONT @@Brien",   "0 TRLR"});
+    EXPECT_EQ(linesFrom(exportOf(records), "0 @I1@ INDI", true), expected);
+}
+
+// A researcher's note keeps its line breaks; its other control characters are blanks.
+TEST(GedcomWriter, WritesNoControlCharacterOfAResearchNote) {
+    Records records;
+    records.add({{Field::Surname, "Roe"}});
+    gedcom::ExportInfo info = Info;
+    info.researchNote = [](std::size_t) {
+        return std::string("Research mark: note: a\x7f"
+                           "b\xc2\x85"
+                           "c\nd");
+    };
+    EXPECT_EQ(linesFrom(exportOf(records, info), "0 @I1@ INDI"),
+              crlf({"0 @I1@ INDI", "1 NAME /Roe/", "2 SURN Roe", "1 SEX U", "1 DEAT", "2 SOUR @S1@",
+                    "1 NOTE Research mark: note: a b c", "2 CONT d"}));
+}
+
 // ---- the file and its date -----------------------------------------------------------------------
 
 class ExportDate : public testing::Test {
@@ -272,28 +335,37 @@ TEST_F(ExportDate, IsPinnedBySourceDateEpoch) {
         const char* epoch;
         readings::Date date;
     };
-    for (const Case& c : {Case{"0", {1970, 1, 1}}, Case{"1700000000", {2023, 11, 14}},
-                          Case{"951782399", {2000, 2, 28}}, Case{"951782400", {2000, 2, 29}}}) {
+    for (const Case& c :
+         {Case{"0", {1970, 1, 1}}, Case{"1700000000", {2023, 11, 14}}, Case{"951782399", {2000, 2, 28}},
+          Case{"951782400", {2000, 2, 29}}, Case{"253402300799", {9999, 12, 31}}}) {
         setenv("SOURCE_DATE_EPOCH", c.epoch, 1);
-        const readings::Date d = gedcom::exportDate();
-        EXPECT_EQ(gedcom::dateValue(d), gedcom::dateValue(c.date)) << c.epoch;
+        const std::optional<readings::Date> d = gedcom::exportDate();
+        ASSERT_TRUE(d) << c.epoch;
+        EXPECT_EQ(gedcom::dateValue(*d), gedcom::dateValue(c.date)) << c.epoch;
     }
 }
 
-TEST_F(ExportDate, IsTodayOtherwise) {
+TEST_F(ExportDate, IsTodayWithoutSourceDateEpoch) {
     const QDate today = QDate::currentDate();
-    const std::string expected = gedcom::dateValue({today.year(), today.month(), today.day()});
-    for (const char* ignored : {"", "abc", "-5", "12x", "99999999999999999999999"}) {
-        setenv("SOURCE_DATE_EPOCH", ignored, 1);
-        EXPECT_EQ(gedcom::dateValue(gedcom::exportDate()), expected) << ignored;
-    }
     unsetenv("SOURCE_DATE_EPOCH");
-    EXPECT_EQ(gedcom::dateValue(gedcom::exportDate()), expected);
+    ASSERT_TRUE(gedcom::exportDate());
+    EXPECT_EQ(gedcom::dateValue(*gedcom::exportDate()),
+              gedcom::dateValue({today.year(), today.month(), today.day()}));
+}
+
+// Never silently today: a value that is no whole number of seconds up to the end of 9999 gives no date.
+TEST_F(ExportDate, IsNothingForAnyOtherValue) {
+    for (const char* bad :
+         {"", "abc", "-5", "12x", "+5", " 5", "5 ", "1.5", "253402300800", "99999999999999999999999"}) {
+        setenv("SOURCE_DATE_EPOCH", bad, 1);
+        EXPECT_FALSE(gedcom::exportDate()) << bad;
+        EXPECT_FALSE(gedcom::exportInfo("Obitra.mrv")) << bad;
+    }
 }
 
 TEST(GedcomFile, NamesTheRegisterByItsFileName) {
-    EXPECT_EQ(gedcom::exportInfo("/home/ann/registers/Obitra.mrv").registerName, "Obitra.mrv");
-    EXPECT_EQ(gedcom::exportInfo("Tolvane M\u00fcller.mrv").registerName, "Tolvane M\xc3\xbcller.mrv");
+    EXPECT_EQ(gedcom::exportInfo("/home/ann/registers/Obitra.mrv")->registerName, "Obitra.mrv");
+    EXPECT_EQ(gedcom::exportInfo("Tolvane M\u00fcller.mrv")->registerName, "Tolvane M\xc3\xbcller.mrv");
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "CaseName.h"
-#include "PersonCriteria.h"
-#include "PersonIndex.h"
-#include "RecordStore.h"
+#include "PersonSearchFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,32 +13,7 @@
 
 namespace {
 
-// Field positions in record order.
-enum Field : std::size_t {
-    Book = 0,
-    Surname = 3,
-    GivenNames = 4,
-    Race = 5,
-    Sex = 6,
-    Father = 8,
-    Mother = 9,
-    DeathKey = 13,
-    DateOfDeath = 14,
-    PlaceOfDeath = 15,
-    CauseOfDeath = 16,
-    PlaceOfInterment = 18,
-    Notes = 21
-};
-
-constexpr std::size_t PersonFieldCount = FieldCount;
-using Record = std::array<std::string, PersonFieldCount>;
-
-Record record(std::initializer_list<std::pair<Field, std::string>> fields) {
-    Record r;
-    for (const auto& [f, text] : fields)
-        r[f] = text;
-    return r;
-}
+using namespace person_fixture;
 
 // A small register in Windows-1252 bytes. Years of death: 1893, 1901, 1901, 1902, none ("ca. "),
 // none (key too short), none ("0000"), 9999, 1.
@@ -97,27 +70,6 @@ const std::vector<Record>& sampleRegister() {
     };
     return records;
 }
-
-// A register of records made from texts, read by the index where they lie.
-class Register {
-public:
-    explicit Register(const std::vector<Record>& records, std::uint32_t copies = 1) {
-        for (std::uint32_t copy = 0; copy < copies; ++copy)
-            for (const Record& r : records) {
-                RecordFields fields;
-                for (std::size_t f = 0; f < PersonFieldCount; ++f)
-                    fields[f] = r[f];
-                m_records.push_back(m_store.add(fields, static_cast<std::uint32_t>(m_records.size())));
-            }
-        m_index.emplace(m_records);
-    }
-    const PersonIndex& index() const { return *m_index; }
-
-private:
-    RecordStore m_store;
-    RecordList m_records;
-    std::optional<PersonIndex> m_index;
-};
 
 // The sample register twenty times over, so that a search can ask for a few records as well as for
 // most of them: record `ordinal` is sample record ordinal % 9.

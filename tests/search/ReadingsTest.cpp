@@ -209,22 +209,23 @@ TEST_P(DeathPartsTest, ReadsMonthAndDayOnlyWhereAMonthIsWritten) {
 using D = readings::Date;
 INSTANTIATE_TEST_SUITE_P(
     Dates, DeathPartsTest,
-    testing::Values(PartsCase{"MonthWritten", "19030105", "Jan 5 1903", D{1903, 1, 5}, true},
-                    PartsCase{"MonthInCapitals", "19030105", "JANUARY 5 1903", D{1903, 1, 5}, true},
-                    // The import moves a day up into the month's digits when no month is written.
-                    PartsCase{"DayWithoutMonth", "19030500", "--- 5 1903", D{1903, 0, 0}, false},
-                    PartsCase{"DayAboveTwelveWithoutMonth", "19031500", "--- 15 1903", D{1903, 0, 0}, false},
-                    PartsCase{"MonthWithoutDay", "19031200", "Dec  1903", D{1903, 12, 0}, false},
-                    PartsCase{"YearAlone", "19030000", "1903", D{1903, 0, 0}, false},
-                    PartsCase{"Thanksgiving", "18991130", "Thanksgiving  1899", D{1899, 11, 30}, true},
-                    PartsCase{"ThanksgivingAsTheDay", "18931130", "Nov Thanksgiving 1893", D{1893, 11, 30},
-                              true},
-                    // Three letters found across two month names count, as in the import.
-                    PartsCase{"AcrossTwoMonthNames", "19000201", "ebm 1 1900", D{1900, 2, 1}, true},
-                    // Three letters are needed: "Ja" gives the import a January, not this reading.
-                    PartsCase{"TwoLettersAreNoMonth", "19000100", "Ja  1900", D{1900, 0, 0}, false},
-                    PartsCase{"NoYear", "00000105", "Jan 5", D{0, 1, 5}, false},
-                    PartsCase{"Questioned", "19030105", "Jan 5? 1903", D{1903, 1, 5}, false}),
+    testing::Values(
+        PartsCase{"MonthWritten", "19030105", "Jan 5 1903", D{1903, 1, 5}, true},
+        PartsCase{"MonthInCapitals", "19030105", "JANUARY 5 1903", D{1903, 1, 5}, true},
+        // The import moves a day up into the month's digits when no month is written.
+        PartsCase{"DayWithoutMonth", "19030500", "--- 5 1903", D{1903, 0, 0}, false},
+        PartsCase{"DayAboveTwelveWithoutMonth", "19031500", "--- 15 1903", D{1903, 0, 0}, false},
+        PartsCase{"MonthWithoutDay", "19031200", "Dec  1903", D{1903, 12, 0}, false},
+        PartsCase{"YearAlone", "19030000", "1903", D{1903, 0, 0}, false},
+        PartsCase{"Thanksgiving", "18991130", "Thanksgiving  1899", D{1899, 11, 30}, true},
+        PartsCase{"ThanksgivingInCapitals", "19001129", "THANKSGIVING 1900", D{1900, 11, 29}, true},
+        PartsCase{"ThanksgivingAsTheDay", "18931130", "Nov Thanksgiving 1893", D{1893, 11, 30}, true},
+        // Three letters found across two month names count, as in the import.
+        PartsCase{"AcrossTwoMonthNames", "19000201", "ebm 1 1900", D{1900, 2, 1}, true},
+        // Three letters are needed: "Ja" gives the import a January, not this reading.
+        PartsCase{"TwoLettersAreNoMonth", "19000100", "Ja  1900", D{1900, 0, 0}, false},
+        PartsCase{"NoYear", "00000105", "Jan 5", D{0, 1, 5}, false},
+        PartsCase{"Questioned", "19030105", "Jan 5? 1903", D{1903, 1, 5}, false}),
     caseName<PartsCase>);
 
 TEST(DeathDateTest, IsFullOnlyWithYearMonthDayAndNoQuestion) {

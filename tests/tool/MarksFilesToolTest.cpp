@@ -103,12 +103,14 @@ TEST_P(RegisterAtADatabaseName, IsRefusedByEveryCommandAndNeitherWrittenNorMoved
                       registersBefore = listing(m_dir.filePath("registers"));
     const std::string message =
         *c.suffix == '\0'
-            ? "mrv-tool: The marks database DB is the register REG, which is never written. Marks are not "
+            ? "mrv-tool: The marks database <DB> is the register <REG>, which is never written. Marks are "
+              "not "
               "shown and cannot be saved; the file is left as it is.\n"
-            : "mrv-tool: The marks database DB cannot be used: AT beside it is the register REG, which is "
+            : "mrv-tool: The marks database <DB> cannot be used: <AT> beside it is the register <REG>, which "
+              "is "
               "never written. Marks are not shown and cannot be saved; the files are left as they are.\n";
     const std::string expected =
-        replaced(replaced(replaced(message, "REG", reg.toStdString()), "DB", db.toStdString()), "AT",
+        replaced(replaced(replaced(message, "<REG>", reg.toStdString()), "<DB>", db.toStdString()), "<AT>",
                  at.toStdString());
 
     std::vector<std::vector<std::string>> commands = {
@@ -177,7 +179,7 @@ TEST_P(UnusableDatabase, SaysSoAndLeavesItAsItIs) {
     const FileState before = stateOf(db);
     const std::string files = listing(m_dir.path());
     const std::string message =
-        replaced(std::string("mrv-tool: ") + GetParam().message + "\n", "PATH", db.toStdString());
+        replaced(std::string("mrv-tool: ") + GetParam().message + "\n", "<PATH>", db.toStdString());
 
     const ToolRun list = marks({"list"});
     EXPECT_EQ(list.exitCode, GetParam().listExit);
@@ -193,7 +195,7 @@ TEST_P(UnusableDatabase, SaysSoAndLeavesItAsItIs) {
 }
 
 const char* const NotMarks =
-    "PATH is not a marks database. Marks are not shown and cannot be saved; the file is left as it is.";
+    "<PATH> is not a marks database. Marks are not shown and cannot be saved; the file is left as it is.";
 
 INSTANTIATE_TEST_SUITE_P(
     Marks, UnusableDatabase,
@@ -217,18 +219,19 @@ INSTANTIATE_TEST_SUITE_P(
                         QSqlDatabase::removeDatabase(db);
                     },
                     1, NotMarks},
-        BadDatabase{"NewerFormat",
-                    [](UnusableDatabase& t, const QString& db) {
-                        ASSERT_EQ(t.mark({"set", "--position", "3", "--star", "yes"}).exitCode, 0);
-                        // A later version's format, written by hand the way sqlite3 would.
-                        QFile f(db);
-                        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-                        f.seek(60);
-                        f.write(QByteArray("\0\0\0\x09", 4)); // user_version = 9
-                    },
-                    0,
-                    "The marks database PATH was written by a newer version of this program (format 9; this "
-                    "version knows format 1). Marks are shown but cannot be changed."}),
+        BadDatabase{
+            "NewerFormat",
+            [](UnusableDatabase& t, const QString& db) {
+                ASSERT_EQ(t.mark({"set", "--position", "3", "--star", "yes"}).exitCode, 0);
+                // A later version's format, written by hand the way sqlite3 would.
+                QFile f(db);
+                ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+                f.seek(60);
+                f.write(QByteArray("\0\0\0\x09", 4)); // user_version = 9
+            },
+            0,
+            "The marks database <PATH> was written by a newer version of this program (format 9; this "
+            "version knows format 1). Marks are shown but cannot be changed."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MarksTool, AMarkFileIsNeverSavedOverTheDatabaseNorTheRegister) {

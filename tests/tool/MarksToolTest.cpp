@@ -177,13 +177,12 @@ TEST_F(MarksTool, AMarkFileCarriesMarksToAnotherDatabaseAndReportsConflicts) {
     file.write("\"2\",\"099\",\"1\",\"Nobody\",\"Known\",\"yes\",\"\",\"\"\r\n");
     file.close();
     r = marks({"import", "--in", path("shared.csv"), "--prefer", "theirs"}, "theirs.sqlite");
-    EXPECT_EQ(r.out.toStdString(), "added\t1\nupdated\t1\nunchanged\t1\n"
+    EXPECT_EQ(r.out.toStdString(), "added\t0\nupdated\t1\nunchanged\t1\n"
                                    "conflict\t1\t002\t1\tPeña\tJosé\tstatus\tnot mine\tto do\tkept theirs\n"
                                    "unmatched\t2\t099\t1\tNobody\tKnown\n");
-    EXPECT_EQ(marks({"list"}, "theirs.sqlite").out.toStdString(),
-              "0\t1\t001\t1\tLehmann\tJakob\t*\tnone\t\n"
-              "3\t1\t002\t1\tPeña\tJosé\t-\tto-do\tB\n"
-              "moved or changed\t2\t099\t1\tNobody\tKnown\t*\tnone\t\n");
+    // A mark that fits no record is reported, not kept.
+    EXPECT_EQ(marks({"list"}, "theirs.sqlite").out.toStdString(), "0\t1\t001\t1\tLehmann\tJakob\t*\tnone\t\n"
+                                                                  "3\t1\t002\t1\tPeña\tJosé\t-\tto-do\tB\n");
 
     // A file it cannot take changes nothing.
     ASSERT_TRUE(file.open(QIODevice::Append));
@@ -197,6 +196,56 @@ TEST_F(MarksTool, AMarkFileCarriesMarksToAnotherDatabaseAndReportsConflicts) {
                                        ": line 5: the star \"maybe\" is not yes or no\n"
                                        "mrv-tool: nothing was imported\n");
     EXPECT_EQ(bytesOf(QString::fromStdString(path("theirs.sqlite"))), before);
+}
+
+TEST_F(MarksTool, AMarkFileRoundTripsRecordsWithAnyKeyFieldEmpty) {
+    // marks_empty_keys.mrv: book, page, line, surname and given names empty in turn, then Zimmer.
+    place(QStringLiteral(TEST_DATA_DIR "/marks_empty_keys.mrv"));
+    for (const char* position : {"0", "1", "2", "3", "4", "5"})
+        ASSERT_EQ(marks({"set", "--position", position, "--star", "yes", "--note", position}).exitCode, 0);
+    const std::string listed = "0\t\t001\t1\tEmpty\tBook\t*\tnone\t0\n"
+                               "1\t1\t\t2\tEmpty\tPage\t*\tnone\t1\n"
+                               "2\t1\t001\t\tEmpty\tLine\t*\tnone\t2\n"
+                               "3\t1\t001\t4\t\tNo Surname\t*\tnone\t3\n"
+                               "4\t1\t001\t5\tNoGiven\t\t*\tnone\t4\n"
+                               "5\t2\t010\t4\tZimmer\tOtto\t*\tnone\t5\n";
+    ASSERT_EQ(marks({"list"}).out.toStdString(), listed);
+    ASSERT_EQ(marks({"export", "--out", path("all.csv")}).exitCode, 0);
+
+    ToolRun r = marks({"import", "--in", path("all.csv")}, "theirs.sqlite");
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.toStdString(), "added\t6\nupdated\t0\nunchanged\t0\n");
+    EXPECT_EQ(marks({"list"}, "theirs.sqlite").out.toStdString(), listed);
+    r = marks({"import", "--in", path("all.csv")});
+    EXPECT_EQ(r.out.toStdString(), "added\t0\nupdated\t0\nunchanged\t6\n");
+}
+
+TEST_F(MarksTool, AMarkFileASpreadsheetSavedFindsItsRecords) {
+    // Page "001" became 1 and line 2 became "02"; the third row fits no record.
+    QFile file(QString::fromStdString(path("sheet.csv")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Book,Page,Line,Surname,Given Names,Star,Status,Note\n"
+               "1,1,1,Lehmann,Jakob,yes,,\n"
+               "01,001,02,Jung,Bertha M.,,to do,\n"
+               "1,1,1,Lehmann,Jacob,yes,,\n");
+    file.close();
+    ToolRun r = marks({"import", "--in", path("sheet.csv")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.toStdString(),
+              "added\t2\nupdated\t0\nunchanged\t0\nunmatched\t1\t1\t1\tLehmann\tJacob\n");
+    EXPECT_EQ(marks({"list"}).out.toStdString(), "0\t1\t001\t1\tLehmann\tJakob\t*\tnone\t\n"
+                                                 "1\t1\t001\t2\tJung\tBertha M.\t-\tto-do\t\n");
+    // Written in both ways, one record twice: nothing is taken.
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("1,001,3,Clark,Sarah,yes,,\n1,1,3,Clark,Sarah,,,\n");
+    file.close();
+    r = marks({"import", "--in", path("sheet.csv")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err.toStdString(),
+              "mrv-tool: Two marks of the file are for the same record (book 1, page 001, "
+              "line 3: Clark, Sarah); nothing was imported.\n");
+    EXPECT_EQ(marks({"list", "--star", "yes"}).out.toStdString(),
+              "0\t1\t001\t1\tLehmann\tJakob\t*\tnone\t\n");
 }
 
 TEST_F(MarksTool, ManyProcessesAtOnceLoseNoMark) {

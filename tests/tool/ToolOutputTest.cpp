@@ -623,6 +623,89 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"MissingFile", {"records", "--file", dataFile("tool_missing.mrv")}, 1}),
     caseName<FailureCase>);
 
+// tool_variants.mrv in file order, as the import stores it (surname; given names; sex; age; father /
+// mother; date of death): 0 O'Brien; Hattie; F; 62?; Meyer, Wm. / Smith, Harriet; Jan 5 1900.
+// 1 O Brien; Harriet Ann; F (Sex holds one letter); stillborn; Meyer, William; --- --- 18??. 2 Obrien; Fanny;
+// M; 3 mos; Meyer, Bill / Hall, Frances; Mar 1 1895. 3 Van Buren; Nellie; M; abt 45; Meyer, Wm., Jr. / Brown,
+// Helen; Oct 10 1910. 4 Vanburen; Helen; (none); 151; Meyerson, William; Jan 1 1920. 5 Mc Kay; Frank;
+// M; 1 yr 6 mos; Kay, Francis; May 5 1905.
+const char* const Variants = "tool_variants.mrv";
+#define VARIANT_0                                                                                            \
+    "0\t1\t001\t1\tO'Brien\tHattie\tW\tF\t62?\tMeyer, Wm.\tSmith, Harriet\tS\t\t\t19000105\tJan 5 "          \
+    "1900\tDover\t\t\t\t\t\t\n"
+#define VARIANT_1                                                                                            \
+    "1\t1\t001\t2\tO Brien\tHarriet Ann\tW\tF\tstillborn\tMeyer, William\t\tS\t\t\t00180000\t--- --- "       \
+    "18??\tDover\t\t\t\t\t\t\n"
+#define VARIANT_2                                                                                            \
+    "2\t1\t001\t3\tObrien\tFanny\tW\tM\t3 mos\tMeyer, Bill\tHall, Frances\tS\t\t\t18950301\tMar 1 "          \
+    "1895\tHope\t\t\t\t\t\t\n"
+#define VARIANT_3                                                                                            \
+    "3\t1\t001\t4\tVan Buren\tNellie\tW\tM\tabt 45\tMeyer, Wm., Jr.\tBrown, Helen\tM\t\t\t19101010\tOct 10 " \
+    "1910\tHope\t\t\t\t\t\t\n"
+#define VARIANT_4                                                                                            \
+    "4\t1\t001\t5\tVanburen\tHelen\tW\t\t151\tMeyerson, William\t\tS\t\t\t19200101\tJan 1 "                  \
+    "1920\tHope\t\t\t\t\t\t\n"
+#define VARIANT_5                                                                                            \
+    "5\t1\t001\t6\tMc Kay\tFrank\tW\tM\t1 yr 6 mos\tKay, Francis\t\tS\t\t\t19050505\tMay 5 "                 \
+    "1905\tDover\t\t\t\t\t\t\n"
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, ToolOutput,
+    testing::Values(
+        ToolCase{"ParentByNicknameOrAbbreviation",
+                 Variants,
+                 {"search", "--parent", "william meyer", "--variants"},
+                 nullptr,
+                 VARIANT_0 VARIANT_1 VARIANT_2 VARIANT_3},
+        ToolCase{"SurnameWithoutApostropheOrBlank",
+                 Variants,
+                 {"search", "--surname", "obrien"},
+                 nullptr,
+                 VARIANT_0 VARIANT_1 VARIANT_2},
+        ToolCase{"ExactSurnameWithoutBlank",
+                 Variants,
+                 {"search", "--surname", "van buren", "--match", "exact"},
+                 nullptr,
+                 VARIANT_3 VARIANT_4},
+        ToolCase{"YearsWithUnknownDigitsAsBounds",
+                 Variants,
+                 {"search", "--from", "18??", "--to", "18??"},
+                 nullptr,
+                 VARIANT_1 VARIANT_2},
+        ToolCase{"AgeAtDeathUpToOneYear",
+                 Variants,
+                 {"search", "--age-to", "1"},
+                 nullptr,
+                 VARIANT_1 VARIANT_2 VARIANT_5},
+        ToolCase{"Female", Variants, {"search", "--sex", "f"}, nullptr, VARIANT_0 VARIANT_1},
+        ToolCase{
+            "MaleOfFortyOrMore", Variants, {"search", "--sex", "m", "--age-from", "40"}, nullptr, VARIANT_3},
+        ToolCase{"StatsOfTheFemale",
+                 Variants,
+                 {"stats", "--by", "year", "--sex", "f"},
+                 nullptr,
+                 "18\t1\n1900\t1\n"}),
+    caseName<ToolCase>);
+
+INSTANTIATE_TEST_SUITE_P(
+    VariantsUsage, ToolFailure,
+    testing::Values(
+        FailureCase{"SexInCapitals", {"search", "--sex", "F", "--file", dataFile(Variants)}, 2},
+        FailureCase{"SexAsAWord", {"search", "--sex", "male", "--file", dataFile(Variants)}, 2},
+        FailureCase{"AgeAboveTheHighest", {"search", "--age-from", "151", "--file", dataFile(Variants)}, 2},
+        FailureCase{"AgeNotANumber", {"search", "--age-to", "abt 5", "--file", dataFile(Variants)}, 2},
+        FailureCase{"AgeFromAfterTo",
+                    {"search", "--age-from", "5", "--age-to", "4", "--file", dataFile(Variants)},
+                    2},
+        FailureCase{"VariantsWithoutGivenOrParent",
+                    {"search", "--place", "hope", "--variants", "--file", dataFile(Variants)},
+                    2},
+        FailureCase{"SurnameOfPunctuation", {"search", "--surname", "'-", "--file", dataFile(Variants)}, 2},
+        FailureCase{"UnknownDigitInside", {"search", "--from", "1?99", "--file", dataFile(Variants)}, 2},
+        FailureCase{
+            "UnknownDigitsFromYearZero", {"search", "--from", "00??", "--file", dataFile(Variants)}, 2}),
+    caseName<FailureCase>);
+
 // A record outside the register is a mistake in the call, even in an empty register.
 INSTANTIATE_TEST_SUITE_P(
     RelatedUsage, ToolFailure,

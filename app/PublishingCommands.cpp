@@ -1,0 +1,318 @@
+#include "PublishingCommands.h"
+
+#include "Cp1252.h"
+#include "DialogSeam.h"
+#include "IndexPdf.h"
+#include "ListLayout.h"
+#include "MainMenu.h"
+#include "MemoryGuard.h"
+#include "OutputGuard.h"
+#include "PrintSurface.h"
+#include "PrintedIndex.h"
+#include "ProjectVersion.h"
+#include "PublishDialog.h"
+#include "Publisher.h"
+#include "RecordSetChoice.h"
+#include "RecordTexts.h"
+#include "RegisterBrowser.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QMainWindow>
+#include <QPageLayout>
+#include <QPainter>
+#include <QProgressDialog>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// The standard PDF faces the index is measured in, as the printer has them (Helvetica, or a face with
+// its metrics).
+QFont indexFont(const PlacedText& t) {
+    QFont font(QStringLiteral("Helvetica"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(t.size);
+    font.setBold(t.font == pdf::Font::Bold);
+    return font;
+}
+
+} // namespace
+
+PublishingCommands::PublishingCommands(QMainWindow& window, MainMenu& menu, RegisterView& view,
+                                       RegisterBrowser& browser, DialogSeam& seam, PrintSurface& print,
+                                       const OutputGuard& guard)
+    : m_window(window), m_view(view), m_browser(browser), m_seam(seam), m_print(print), m_guard(guard) {
+    // Each lists its records in full first: a register of millions may not fit.
+    connect(&menu.publishSite, &QAction::triggered, this, [this] {
+        runWithinMemory(m_view, QStringLiteral("publish the records"), [this] { publishSite(); });
+    });
+    connect(&menu.printIndex, &QAction::triggered, this,
+            [this] { runWithinMemory(m_view, QStringLiteral("print the index"), [this] { printIndex(); }); });
+    connect(&menu.printList, &QAction::triggered, this,
+            [this] { runWithinMemory(m_view, QStringLiteral("print the list"), [this] { printList(); }); });
+}
+
+// ---- the web site --------------------------------------------------------------------------------
+
+void PublishingCommands::publishSite() {
+    if (!m_browser.hasRecords())
+        return;
+    const QString title = tr("Publish as Web Site");
+    const std::optional<RecordSet> set =
+        chooseRecordSet(m_seam, &m_window, m_browser.recordSetSources(), RecordSetSources::Export, title,
+                        tr("Which records do you want to publish?"));
+    if (!set)
+        return;
+    QString folder = m_lastFolder;
+    if (folder.isEmpty()) {
+        const QFileInfo reg(m_browser.fileName());
+        folder = QDir(reg.absolutePath()).filePath(reg.completeBaseName() + tr("-site"));
+    }
+    PublishDialog dialog(&m_window, m_browser.caption(), folder);
+    m_seam.execModal(dialog);
+    if (dialog.result() != QDialog::Accepted)
+        return;
+    const RecordList records = m_browser.inNameOrder(*set);
+
+    QProgressDialog progress(tr("Publishing %1 records...").arg(records.size()), tr("Cancel"), 0, 1000,
+                             &m_window);
+    progress.setObjectName(QStringLiteral("dlgPublishProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    publish::SiteOptions options;
+    options.title = dialog.siteTitle();
+    options.progress = [&progress](std::size_t done, std::size_t total) {
+        progress.setValue(total ? static_cast<int>(done * 1000 / total) : 1000);
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    };
+    const publish::PublishResult result =
+        publish::publishSite(dialog.folder(), records, options, m_guard.files());
+    progress.reset();
+    if (result.status == publish::PublishResult::Status::Cancelled)
+        return;
+    if (!result.ok()) {
+        m_seam.showMessage(&m_window, RegisterView::MessageKind::Error, title,
+                           tr("The site was not published: %1.").arg(result.reason));
+        return;
+    }
+    m_lastFolder = dialog.folder();
+    m_seam.showMessage(
+        &m_window, RegisterView::MessageKind::Information, title,
+        tr("%1 records are published in %2. Open index.html there in a web browser, or copy the "
+           "folder to a USB stick or a web host.")
+            .arg(records.size())
+            .arg(QDir::toNativeSeparators(dialog.folder())));
+}
+
+// ---- the printed index -----------------------------------------------------------------------------
+
+void PublishingCommands::printIndex() {
+    if (!m_browser.hasRecords())
+        return;
+    const QString title = tr("Print Index");
+    const std::optional<RecordSet> set =
+        chooseRecordSet(m_seam, &m_window, m_browser.recordSetSources(), RecordSetSources::Export, title,
+                        tr("Which records do you want in the index?"));
+    if (!set)
+        return;
+    const printed_index::By kinds[] = {printed_index::By::Surname, printed_index::By::Interment,
+                                       printed_index::By::Place, printed_index::By::Year};
+    const std::optional<int> kind = m_seam.askChoice(
+        &m_window, title, tr("How do you want the index arranged?"),
+        {tr("By surname"), tr("By place of interment"), tr("By place of death"), tr("By year of death")},
+        {true, true, true, true});
+    if (!kind || *kind < 0 || *kind > 3)
+        return;
+    const printed_index::By by = kinds[*kind];
+    const RecordList records = m_browser.inNameOrder(*set);
+    const std::vector<printed_index::Entry> entries =
+        printed_index::indexEntries(by, records, m_browser.collation());
+    if (!m_view.execPrintDialog())
+        return;
+
+    QPrinter& printer = m_print.printer();
+    const QSizeF size = printer.pageLayout().fullRect(QPageLayout::Point).size();
+    IndexPdfOptions options;
+    options.paper = {size.width(), size.height()};
+    const QDate day = publish::publishedDay();
+    options.titlePage = printed_index::titlePage(by, m_browser.caption(), records, publish::dayText(day));
+    options.runningTitle = cp1252::encode(m_browser.caption());
+    options.bookmarkInitials = by == printed_index::By::Surname;
+    options.title = m_browser.caption();
+    options.producer = QStringLiteral("mrv-viewer " MRV_VERSION);
+    options.year = day.year();
+    options.month = day.month();
+    options.day = day.day();
+    // A file: the PDF as mrv-tool index --pdf writes it, bookmarks and all, saved as every file is.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        m_guard.save(&m_window, printer.outputFileName(), indexPdfWriter(entries, std::move(options)));
+        return;
+    }
+    // A printer: the same pages, drawn page by page.
+    if (!m_print.beginDocument()) {
+        m_view.showMessage(RegisterView::MessageKind::Error, m_print.error());
+        return;
+    }
+    QPainter& painter = *m_print.painter();
+    const QPrinter& device = *m_print.device();
+    const double scale = device.resolution() / 72.0;
+    const QRectF paper = device.pageLayout().fullRectPixels(device.resolution());
+    const QRectF printable = device.pageLayout().paintRectPixels(device.resolution());
+    const QPointF origin = printable.topLeft() - paper.topLeft();
+    IndexLayout layout(options.paper, options.titlePage, options.runningTitle, options.bookmarkInitials,
+                       [&](const IndexPage& page) {
+                           if (page.number > 1 && !m_print.newPage())
+                               return false;
+                           for (const PlacedText& t : page.texts) {
+                               painter.setFont(indexFont(t));
+                               painter.drawText(QPointF(t.x * scale, t.baseline * scale) - origin,
+                                                cp1252::decode(t.text));
+                           }
+                           painter.setPen(QPen(Qt::black, 0.5 * scale));
+                           for (const PlacedRule& r : page.rules)
+                               painter.drawLine(QPointF(r.x1 * scale, r.y1 * scale) - origin,
+                                                QPointF(r.x2 * scale, r.y2 * scale) - origin);
+                           return true;
+                       });
+    bool drawn = true;
+    for (const printed_index::Entry& e : entries)
+        drawn = drawn && layout.add(e);
+    drawn = drawn && layout.finish();
+    if (!drawn) {
+        const QString error = m_print.error();
+        m_print.abortDocument();
+        m_view.showMessage(RegisterView::MessageKind::Error, error);
+        return;
+    }
+    if (!m_print.endDocument())
+        m_view.showMessage(RegisterView::MessageKind::Error, m_print.error());
+}
+
+// ---- a list of records ----------------------------------------------------------------------------
+
+namespace {
+
+// The list's fonts, and the measures of its texts and page on a printer.
+struct ListLook {
+    QFont body;
+    QFont heading;
+    QFontMetrics metrics[2];
+    ListMeasures measures;
+    SheetPage page;
+
+    ListLook(const QFont& windowFont, const QPrinter& device)
+        : body(bodyFont(windowFont)),
+          heading(headingFont(body)), metrics{QFontMetrics(body, &device), QFontMetrics(heading, &device)} {
+        const QRect printable = device.pageLayout().paintRectPixels(device.resolution());
+        page = {printable.width(), printable.height(),
+                device.pageLayout().orientation() == QPageLayout::Landscape};
+        measures.width = [this](const QString& s, bool h) { return metrics[h ? 1 : 0].horizontalAdvance(s); };
+        measures.lineHeight = [this](bool h) { return metrics[h ? 1 : 0].height() * 6 / 5; };
+    }
+    ListLook(const ListLook&) = delete;
+    ListLook& operator=(const ListLook&) = delete;
+
+    static QFont bodyFont(QFont font) {
+        font.setPointSizeF(9);
+        return font;
+    }
+    static QFont headingFont(QFont font) {
+        font.setBold(true);
+        return font;
+    }
+};
+
+} // namespace
+
+std::vector<ListRow> PublishingCommands::listRows(const RecordSet& set) const {
+    const std::vector<int> positions = m_browser.positionsOf(set);
+    std::vector<ListRow> rows;
+    rows.reserve(positions.size());
+    for (const int p : positions) {
+        const TDeathRecord& rec = *m_browser.records()[static_cast<std::size_t>(p)];
+        // The columns as the record lists of the window show them.
+        const auto text = [&rec, p](recordtexts::ListColumn column) {
+            return recordtexts::listColumnText(column, rec, p);
+        };
+        using recordtexts::ListColumn;
+        rows.push_back({text(ListColumn::RecordNumber), text(ListColumn::Name), text(ListColumn::Age),
+                        text(ListColumn::DateOfDeath), text(ListColumn::PlaceOfDeath),
+                        text(ListColumn::BookPageLine)});
+    }
+    return rows;
+}
+
+bool PublishingCommands::drawList(const QString& title, const std::vector<ListRow>& rows, int first,
+                                  int end) {
+    if (!m_print.beginDocument())
+        return false;
+    QPainter& painter = *m_print.painter();
+    const ListLook look(m_window.font(), *m_print.device());
+    end = std::min(end, listPageCount(rows.size(), look.page, look.measures));
+    for (int i = first; i < end; ++i) {
+        if (i > first && !m_print.newPage())
+            return false;
+        const ListPage laid = layoutListPage(title, rows, i, look.page, look.measures);
+        for (const ListPlacement& t : laid.texts) {
+            painter.setFont(t.heading ? look.heading : look.body);
+            painter.drawText(t.x, t.y + look.metrics[t.heading ? 1 : 0].ascent(), t.text);
+        }
+        for (const ListRule& r : laid.rules)
+            painter.drawLine(r.x1, r.y1, r.x2, r.y2);
+    }
+    return m_print.endDocument();
+}
+
+void PublishingCommands::printList() {
+    if (!m_browser.hasRecords())
+        return;
+    const std::optional<RecordSet> chosen =
+        chooseRecordSet(m_seam, &m_window, m_browser.recordSetSources(), RecordSetSources::Export,
+                        tr("Print as List"), tr("Which records do you want to print as a list?"));
+    if (!chosen)
+        return;
+    const std::vector<ListRow> rows = listRows(*chosen);
+    const QString title = tr("%1: %2 records").arg(m_browser.caption()).arg(rows.size());
+    QString error;
+    // The preview draws on the window's printer by the very steps that print, as Print Preview does, a
+    // page at a time as it shows them.
+    PreviewPages document;
+    document.count = [this, &rows] {
+        const ListLook look(m_window.font(), m_print.printer());
+        return static_cast<std::size_t>(listPageCount(rows.size(), look.page, look.measures));
+    };
+    document.draw = [this, &rows, &title, &error](QPainter& painter, std::size_t page) {
+        // Not while the preview's own print is under way.
+        if (m_print.documentOpen())
+            return false;
+        m_print.setPreviewPainter(&painter);
+        const int i = static_cast<int>(page);
+        const bool drawn = drawList(title, rows, i, i + 1);
+        if (!drawn) {
+            if (error.isEmpty())
+                error = m_print.error();
+            m_print.abortDocument();
+        }
+        m_print.setPreviewPainter(nullptr);
+        return drawn;
+    };
+    const auto print = [this, &rows, &title] {
+        if (!m_view.execPrintDialog())
+            return false;
+        if (drawList(title, rows, 0, INT_MAX))
+            return true;
+        const QString failure = m_print.error();
+        m_print.abortDocument();
+        m_view.showMessage(RegisterView::MessageKind::Error, failure);
+        return false;
+    };
+    m_seam.execPrintPreview(&m_window, m_print.printer(), document, print);
+    if (!error.isEmpty())
+        m_view.showMessage(RegisterView::MessageKind::Error, error);
+}

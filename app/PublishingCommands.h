@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ListLayout.h"
+
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+class DialogSeam;
+struct MainMenu;
+class OutputGuard;
+class PrintSurface;
+class QMainWindow;
+class RegisterBrowser;
+class RegisterView;
+class RecordSet;
+
+// The File menu's ways of putting records before other readers: Publish as Web Site... (a static site
+// of the records, see publish/Publisher.h), Print Index... (the printed index, on the printer or as a
+// PDF file with bookmarks) and Print as List... (any record set as a table, through the same print
+// preview and printer as the record sheets).
+class PublishingCommands : public QObject {
+    Q_OBJECT
+
+public:
+    PublishingCommands(QMainWindow& window, MainMenu& menu, RegisterView& view, RegisterBrowser& browser,
+                       DialogSeam& seam, PrintSurface& print, const OutputGuard& guard);
+
+    void publishSite();
+    void printIndex();
+    void printList();
+
+private:
+    // The set's records as the list shows them.
+    std::vector<ListRow> listRows(const RecordSet& set) const;
+    // Draws pages [first, end) of the list on a document of the window's printer (the preview's page or
+    // a print); false when the printer failed.
+    bool drawList(const QString& title, const std::vector<ListRow>& rows, int first, int end);
+
+    QMainWindow& m_window;
+    RegisterView& m_view;
+    RegisterBrowser& m_browser;
+    DialogSeam& m_seam;
+    PrintSurface& m_print;
+    const OutputGuard& m_guard;
+    QString m_lastFolder;
+};

@@ -1,0 +1,138 @@
+#include "RecordTexts.h"
+
+#include "Cp1252.h"
+#include "RegisterTitle.h"
+#include "TextRoutines.h"
+
+#include <vector>
+
+namespace recordtexts {
+
+namespace {
+
+std::string_view field(const RecordFields& fields, Field f) { return fields[static_cast<std::size_t>(f)]; }
+
+QString trimmed(const RecordFields& fields, Field f) {
+    return cp1252::decode(text::trimBlanks(field(fields, f)));
+}
+
+// The blank-separated words of the bytes.
+std::vector<std::string_view> blankSeparated(std::string_view bytes) {
+    std::vector<std::string_view> words;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= bytes.size(); ++i) {
+        if (i < bytes.size() && !text::isBlank(bytes[i]))
+            continue;
+        if (i > start)
+            words.push_back(bytes.substr(start, i - start));
+        start = i + 1;
+    }
+    return words;
+}
+
+// The words joined by single spaces, decoded.
+QString joined(const std::vector<std::string_view>& words) {
+    QString text;
+    for (const std::string_view word : words) {
+        if (!text.isEmpty())
+            text += QLatin1Char(' ');
+        text += cp1252::decode(word);
+    }
+    return text;
+}
+
+// A date part that says only that it is not known: dashes and question marks.
+bool onlyUnknown(std::string_view word) { return word.find_first_not_of("-?") == std::string_view::npos; }
+
+} // namespace
+
+QString listedName(const QString& surname, const QString& givenNames) {
+    if (surname.isEmpty() || givenNames.isEmpty())
+        return surname + givenNames;
+    return surname + QStringLiteral(", ") + givenNames;
+}
+
+QString listedName(const TDeathRecord& rec) {
+    return listedName(cp1252::decode(rec.Surname()), cp1252::decode(rec.GivenNames()));
+}
+
+QString nameRow(const TDeathRecord& rec) {
+    return cp1252::decode(rec.Surname()) + QStringLiteral(", ") + cp1252::decode(rec.GivenNames());
+}
+
+QString sexWord(std::string_view sex) {
+    char first = sex.empty() ? '\0' : sex.front();
+    if (first >= 'a' && first <= 'z')
+        first = static_cast<char>(first - 'a' + 'A');
+    if (first == 'F')
+        return QStringLiteral("Female");
+    if (first == 'M')
+        return QStringLiteral("Male");
+    return cp1252::decode(sex);
+}
+
+std::array<QString, RecordRowCount> valueTexts(const TDeathRecord& rec) {
+    const RecordFields f = rec.fields();
+    const auto d = [&f](Field which) { return cp1252::decode(field(f, which)); };
+    std::array<QString, RecordRowCount> v;
+    v[RowBook] = d(Field::Book);
+    v[RowPage] = d(Field::Page);
+    v[RowLine] = d(Field::Line);
+    v[RowName] = nameRow(rec);
+    v[RowRace] = d(Field::Race);
+    v[RowSex] = sexWord(field(f, Field::Sex));
+    v[RowAge] = d(Field::Age);
+    v[RowFather] = d(Field::Father);
+    v[RowMother] = d(Field::Mother);
+    v[RowMrdSgl] = d(Field::MarriedSingle);
+    v[RowPOB] = d(Field::PlaceOfBirth);
+    v[RowOcc] = d(Field::Occupation);
+    v[RowDOD] = d(Field::DateOfDeath);
+    v[RowPOD] = d(Field::PlaceOfDeath);
+    v[RowCOD] = d(Field::CauseOfDeath);
+    v[RowDuration] = d(Field::Duration);
+    v[RowPoI] = d(Field::PlaceOfInterment);
+    v[RowDateOfInt] = d(Field::DateOfInterment);
+    v[RowDateOfRecord] = d(Field::DateOfRecord);
+    v[RowNotes] = d(Field::Notes);
+    return v;
+}
+
+QString bookPageLine(const TDeathRecord& rec) {
+    return cp1252::decode(rec.Book()) + QStringLiteral(" / ") + cp1252::decode(rec.Page()) +
+           QStringLiteral(" / ") + cp1252::decode(rec.Line());
+}
+
+QString listColumnText(ListColumn column, const TDeathRecord& rec, int position) {
+    switch (column) {
+    case ListColumn::RecordNumber: return QString::number(position + 1);
+    case ListColumn::Name: return listedName(rec);
+    case ListColumn::Age: return cp1252::decode(rec.Age());
+    case ListColumn::DateOfDeath: return cp1252::decode(rec.DateOfDeath());
+    case ListColumn::PlaceOfDeath: return cp1252::decode(rec.PlaceOfDeath());
+    case ListColumn::Father: return cp1252::decode(rec.Father());
+    case ListColumn::Mother: return cp1252::decode(rec.Mother());
+    case ListColumn::BookPageLine: return bookPageLine(rec);
+    }
+    return {};
+}
+
+QString citationText(const RecordFields& fields) {
+    // Names and date as words: the runs of blanks between them count as one space.
+    QString name = listedName(joined(blankSeparated(field(fields, Field::Surname))),
+                              joined(blankSeparated(field(fields, Field::GivenNames))));
+    if (name.isEmpty())
+        name = QStringLiteral("(no name)");
+    QString text = QLatin1String(RegisterTitle) + QLatin1String(", Book ") + trimmed(fields, Field::Book) +
+                   QLatin1String(", Page ") + trimmed(fields, Field::Page) + QLatin1String(", Line ") +
+                   trimmed(fields, Field::Line) + QLatin1String(": ") + name;
+    std::vector<std::string_view> dateParts = blankSeparated(field(fields, Field::DateOfDeath));
+    std::erase_if(dateParts, onlyUnknown);
+    if (!dateParts.empty())
+        text += QLatin1String(", died ") + joined(dateParts);
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    return text;
+}
+
+} // namespace recordtexts

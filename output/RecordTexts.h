@@ -1,0 +1,70 @@
+#pragma once
+
+#include "RecordRows.h"
+#include "TDeathRecord.h"
+
+#include <QString>
+
+#include <array>
+#include <string_view>
+
+// What one record reads as, wherever it is shown: the record view and the sheets, the record lists
+// (Find, Related Records, Statistics, Marks), the exports, the clipboard, the citation, and what is
+// published of it. Written here once, so no two views word a record differently.
+namespace recordtexts {
+
+// The title of each field, in record order, as the exports head their columns: "Book", "Page",
+// "Line", "Surname", "Given Names", "Color", ..., "Death Key", ..., "Notes".
+inline constexpr RecordFields FieldTitles = {"Book",
+                                             "Page",
+                                             "Line",
+                                             "Surname",
+                                             "Given Names",
+                                             "Color",
+                                             "Sex",
+                                             "Age",
+                                             "Father",
+                                             "Mother",
+                                             "Married/Single",
+                                             "Place of Birth",
+                                             "Occupation",
+                                             "Death Key",
+                                             "Date of Death",
+                                             "Place of Death",
+                                             "Cause of Death",
+                                             "Duration of Illness",
+                                             "Place of Interment",
+                                             "Date of Interment",
+                                             "Date of Record",
+                                             "Notes"};
+
+// A name as lists, exports and pages give it: "Surname, Given names", or whichever of the two is
+// given ("Smith", never "Smith, " or ", John"); empty when neither is.
+QString listedName(const QString& surname, const QString& givenNames);
+QString listedName(const TDeathRecord& rec);
+// The Name row of the record view and of the sheets, as the window has always shown it: the surname,
+// ", ", the given names, the comma kept when a part is empty ("Smith, ").
+QString nameRow(const TDeathRecord& rec);
+// The Sex row: "Female" or "Male" for a field beginning with F or M (either case), otherwise the field
+// as written.
+QString sexWord(std::string_view sex);
+// The twenty value texts of a record in row order (RecordRows), as the record view shows them.
+std::array<QString, RecordRowCount> valueTexts(const TDeathRecord& rec);
+
+// Where a record stands in the books, as the record lists show it: "2 / 002 / 2".
+QString bookPageLine(const TDeathRecord& rec);
+// The columns the record lists choose from.
+enum class ListColumn { RecordNumber, Name, Age, DateOfDeath, PlaceOfDeath, Father, Mother, BookPageLine };
+// A record's text in a list column; position is where it stands in the main window's order (the
+// record number is one more).
+QString listColumnText(ListColumn column, const TDeathRecord& rec, int position);
+
+// How to cite one record: "<register title>, Book B, Page P, Line L: NAME", then ", died DATE" when
+// the record's date of death says something, then a full stop (one only, should the text end in "."
+// already). Each field is trimmed of blanks (bytes 1 to 32) at both ends first. NAME is the listed
+// name with every run of blanks in it one space, or "(no name)". DATE is the date's blank-separated
+// words without those of dashes and question marks only ("Jan 19 ----" gives "Jan 19"), joined by
+// single spaces. Plain text: the window copies it as it is, the tool escapes it as it prints.
+QString citationText(const RecordFields& fields);
+
+} // namespace recordtexts

@@ -1,0 +1,18 @@
+# Writes OUTPUT, a C++ source that holds the files FILES (a comma-separated list of paths under SOURCE_DIR/site) as the
+# table of publish::siteAssets(). Run at build time, so an edited asset is compiled in again.
+string(REPLACE "," ";" FILES "${FILES}")
+set(body "")
+set(table "")
+set(i 0)
+foreach(name IN LISTS FILES)
+  file(READ "${SOURCE_DIR}/site/${name}" hex HEX)
+  string(LENGTH "${hex}" length)
+  math(EXPR bytes "${length} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," hex "${hex}")
+  string(APPEND body "const char asset${i}[] = {${hex} 0};\n")
+  string(APPEND table "    {\"${name}\", std::string_view(asset${i}, ${bytes})},\n")
+  math(EXPR i "${i} + 1")
+endforeach()
+file(WRITE "${OUTPUT}.new" "// Made by EmbedAssets.cmake from publish/site/.\n#include \"SiteAssets.h\"\n\nnamespace publish {\n\nnamespace {\n${body}} // namespace\n\nstd::span<const SiteAsset> siteAssets() {\n    static const SiteAsset assets[] = {\n${table}    };\n    return assets;\n}\n\n} // namespace publish\n")
+file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.new")

@@ -1,0 +1,212 @@
+// The Marks window of the real main window when the marks change elsewhere (another viewer, mrv-tool):
+// it shows them when it is opened again, activated, or another record is shown; and while another
+// program holds the database, each action waits once at most, then says so, and a note typed meanwhile
+// is saved once the database is free.
+#include "FontSetup.h"
+#include "FormFixture.h"
+#include "MarkDatabase.h"
+#include "MarksWindow.h"
+#include "PrivateUserFolders.h"
+#include "TForm1.h"
+#include "TestSeam.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The fixture register (tests/data/window_register.mrv) in name order: 1 Abbott, 2 Adler, ... 12 Zimmer.
+class MarksWindowChangesTest : public WindowTest {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void changesMadeElsewhereAreShown_data();
+    void changesMadeElsewhereAreShown();
+    void aBusyDatabaseIsOneWaitThenTheMessage();
+    void aNoteTypedWhileTheDatabaseIsBusyIsSavedLater();
+
+private:
+    PrivateUserFolders m_folders;
+    QString reg() const { return m_dir->filePath(QStringLiteral("Obitra.mrv")); }
+    // mrv-tool marks on the register and the window's database, in name order.
+    QByteArray tool(const QStringList& args) const;
+    void pressOnMain(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    MarksWindow* openMarks();
+    QStringList listedNames() const;
+    // Holds the database's write lock, as another program writing to it would.
+    void lockDatabase();
+    void unlockDatabase();
+};
+
+void MarksWindowChangesTest::initTestCase() {
+    QApplication::setOrganizationName(QStringLiteral("mrv-viewer-test"));
+    QApplication::setApplicationName(QStringLiteral("marks-changes"));
+    QVERIFY(m_folders.isValid());
+    setUpFonts();
+}
+
+void MarksWindowChangesTest::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QFile::copy(QStringLiteral(TEST_DATA_DIR "/window_register.mrv"), reg()));
+    RegisterBrowser::Options options = testOptions();
+    options.fileName = reg();
+    m_form = startWindow(m_dir->path(), m_seam, options);
+    QVERIFY(m_form->isActiveWindow());
+}
+
+void MarksWindowChangesTest::cleanup() {
+    m_form.reset();
+    m_dir.reset();
+    for (const char* suffix : {"", "-wal", "-shm"})
+        QFile::remove(MarkDatabase::defaultPath() + QLatin1String(suffix));
+}
+
+QByteArray MarksWindowChangesTest::tool(const QStringList& args) const {
+    QProcess p;
+    p.start(QStringLiteral(MRV_TOOL_PATH),
+            QStringList{QStringLiteral("marks")} + args +
+                QStringList{QStringLiteral("--order"), QStringLiteral("name"), QStringLiteral("--locale"),
+                            QStringLiteral("en_US"), QStringLiteral("--db"), MarkDatabase::defaultPath(),
+                            QStringLiteral("--file"), reg()});
+    if (!p.waitForFinished() || p.exitCode() != 0)
+        return "(mrv-tool failed) " + p.readAllStandardError();
+    return p.readAllStandardOutput();
+}
+
+void MarksWindowChangesTest::pressOnMain(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == m_form.get(); }));
+    QTest::keyClick(m_form.get(), key, modifiers);
+}
+
+MarksWindow* MarksWindowChangesTest::openMarks() {
+    pressOnMain(Qt::Key_M, Qt::ControlModifier);
+    auto* window = m_form->findChild<MarksWindow*>();
+    if (window && !QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+        return nullptr;
+    return window;
+}
+
+QStringList MarksWindowChangesTest::listedNames() const {
+    const auto* list = find<QTableWidget>("tblMarks");
+    QStringList names;
+    for (int r = 0; r < list->rowCount(); ++r)
+        names << list->item(r, 4)->text();
+    return names;
+}
+
+void MarksWindowChangesTest::changesMadeElsewhereAreShown_data() {
+    QTest::addColumn<QString>("then"); // how the user comes back to the window
+    QTest::newRow("opens it again") << "reopen";
+    QTest::newRow("activates it") << "activate";
+    QTest::newRow("shows another record") << "step";
+}
+
+void MarksWindowChangesTest::changesMadeElsewhereAreShown() {
+    QFETCH(QString, then);
+    pressOnMain(Qt::Key_D, Qt::ControlModifier); // Abbott starred here
+    MarksWindow* window = openMarks();
+    QVERIFY(window);
+    QCOMPARE(listedNames(), QStringList{QStringLiteral("Abbott, Mary Ann")});
+    if (then == QLatin1String("reopen"))
+        window->close();
+
+    // Adler starred elsewhere.
+    QCOMPARE(tool({QStringLiteral("set"), QStringLiteral("--position"), QStringLiteral("1"),
+                   QStringLiteral("--star"), QStringLiteral("yes")})
+                 .count('\n'),
+             1);
+    if (then == QLatin1String("reopen")) {
+        QVERIFY(openMarks());
+    } else if (then == QLatin1String("activate")) {
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == m_form.get(); }));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }));
+    } else {
+        pressOnMain(Qt::Key_Right); // Adler on view
+        QVERIFY(find<QCheckBox>("chkStar")->isChecked());
+    }
+    QCOMPARE(listedNames(), (QStringList{QStringLiteral("Abbott, Mary Ann"), QStringLiteral("Adler, Rosa")}));
+}
+
+void MarksWindowChangesTest::lockDatabase() {
+    QSqlDatabase other =
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other program"));
+    other.setDatabaseName(MarkDatabase::defaultPath());
+    QVERIFY(other.open());
+    QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
+}
+
+void MarksWindowChangesTest::unlockDatabase() {
+    {
+        QSqlDatabase other = QSqlDatabase::database(QStringLiteral("other program"), false);
+        QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other program"));
+}
+
+void MarksWindowChangesTest::aBusyDatabaseIsOneWaitThenTheMessage() {
+    // The database is there, and held by another program, when the window first uses it: opening it,
+    // naming the register and the mark are three steps that could each wait three seconds.
+    QCOMPARE(tool({QStringLiteral("set"), QStringLiteral("--position"), QStringLiteral("1"),
+                   QStringLiteral("--star"), QStringLiteral("yes")})
+                 .count('\n'),
+             1);
+    lockDatabase();
+    QElapsedTimer waited;
+    waited.start();
+    pressOnMain(Qt::Key_D, Qt::ControlModifier);
+    const qint64 firstUse = waited.elapsed();
+    QTest::qWait(10); // the window's event loop runs between two actions of the user
+    waited.restart();
+    pressOnMain(Qt::Key_D, Qt::ControlModifier);
+    const qint64 again = waited.elapsed();
+    unlockDatabase();
+    // One wait of three seconds each, not two or three.
+    QVERIFY2(firstUse >= 2900 && firstUse < 5500, qPrintable(QString::number(firstUse)));
+    QVERIFY2(again >= 2900 && again < 5500, qPrintable(QString::number(again)));
+    QCOMPARE(m_seam->messages.size(), std::size_t(2));
+    for (const TestSeam::Message& m : m_seam->messages)
+        QVERIFY2(m.text.contains(QStringLiteral("is busy: another program is writing to it")),
+                 qPrintable(m.text));
+    pressOnMain(Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(m_seam->messages.size(), std::size_t(2));
+    QCOMPARE(tool({QStringLiteral("list")}), QByteArray("0\t1\t001\t2\tAbbott\tMary Ann\t*\tnone\t\n"
+                                                        "1\t2\t002\t1\tAdler\tRosa\t*\tnone\t\n"));
+}
+
+void MarksWindowChangesTest::aNoteTypedWhileTheDatabaseIsBusyIsSavedLater() {
+    QVERIFY(openMarks());
+    auto* note = find<QPlainTextEdit>("edMarkNote");
+    note->setFocus();
+    QTest::keyClicks(note, QStringLiteral("written while busy"));
+    lockDatabase();
+    pressOnMain(Qt::Key_Right);
+    QCOMPARE(m_seam->messages.size(), std::size_t(1));
+    QVERIFY(m_seam->messages[0].text.contains(QStringLiteral("is busy")));
+    unlockDatabase();
+    pressOnMain(Qt::Key_Left);
+    QCOMPARE(m_seam->messages.size(), std::size_t(1));
+    QCOMPARE(tool({QStringLiteral("list")}),
+             QByteArray("0\t1\t001\t2\tAbbott\tMary Ann\t-\tnone\twritten while busy\n"));
+    QCOMPARE(note->toPlainText(), QStringLiteral("written while busy"));
+}
+
+QTEST_MAIN(MarksWindowChangesTest)
+#include "MarksWindowChangesTest.moc"
