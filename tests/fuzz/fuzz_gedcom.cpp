@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes through the import and the GEDCOM writer, as a damaged register exported to a
 // family-tree program would be, with a researcher's note on some of the records. Every line the writer
-// gives must be one a GEDCOM reader takes: "LEVEL [@XREF@ ]TAG[ VALUE]" and CR LF, levels going down
-// by at most one step, at most 255 bytes, valid UTF-8 without control characters below the blank, every "@"
-// of a value doubled, every pointer to a record the file holds; HEAD first and TRLR last.
+// gives must be one a GEDCOM reader takes: "LEVEL [@XREF@ ]TAG[ VALUE]" and CR LF, each line at most one
+// level deeper than the one before, at most 255 bytes, valid UTF-8 without a control character, every
+// "@" of a value doubled, every pointer to a record the file holds; HEAD first and TRLR last.
 #include "Collation.h"
 #include "Cp1252.h"
 #include "GedcomWriter.h"
@@ -31,7 +31,7 @@ bool isXref(std::string_view s) {
     return true;
 }
 
-// Valid UTF-8 with no control character below the blank but the tab.
+// Valid UTF-8 without a C0 or C1 control character or DEL: a family-tree file holds none.
 bool cleanUtf8(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
         const auto b = static_cast<unsigned char>(s[i]);
@@ -48,7 +48,7 @@ bool cleanUtf8(std::string_view s) {
         const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
         if (c < least[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
             return false;
-        if (c < 0x20 && c != '\t') // GEDCOM 5.5.1 allows the tab
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
             return false;
         i += n;
     }
