@@ -60,14 +60,12 @@ bool PrintSurface::beginDocument() {
         m_drawing = m_previewPainter;
         return true;
     }
-    {
-        m_job = std::make_unique<PrintJob>(m_printer, protectedFiles());
-        m_device = m_job->begin();
-        if (!m_device) {
-            m_error = m_job->error();
-            m_job.reset();
-            return false;
-        }
+    m_job = std::make_unique<PrintJob>(m_printer, protectedFiles());
+    m_device = m_job->begin();
+    if (!m_device) {
+        m_error = m_job->error();
+        m_job.reset();
+        return false;
     }
     if (!m_painter.begin(m_device)) {
         endJob();
@@ -142,6 +140,7 @@ void PrintSurface::endJob() {
     m_job.reset();
     m_progress.reset();
     m_printing.invalidate();
+    m_shown.invalidate();
 }
 
 bool PrintSurface::progress(QWidget* window, std::size_t done, std::size_t pages) {

@@ -45,8 +45,8 @@ public:
     // While set, a document is a page of the print preview: its sheets are drawn with painter (made
     // ready for a page of printer()), measured on printer(), and written nowhere.
     void setPreviewPainter(QPainter* painter) { m_previewPainter = painter; }
-    // After each page of a printed document: once the print takes a while, a window over window says
-    // how far it has come, with a Cancel button. False once the user pressed it.
+    // After each page of a printed document: once the print takes a while, a window over window (the
+    // main window) says how far it has come, with a Cancel button. False once the user pressed it.
     bool progress(QWidget* window, std::size_t done, std::size_t pages);
 
     bool beginDocument();
