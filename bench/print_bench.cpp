@@ -11,6 +11,7 @@
 #include "FontSetup.h"
 #include "PrintPreview.h"
 #include "TForm1.h"
+#include "WindowBench.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -39,13 +40,8 @@ double msSince(Clock::time_point a) {
     return std::chrono::duration<double, std::milli>(Clock::now() - a).count();
 }
 
-void report(const char* name, double value) { std::printf("%s\t%.3f\n", name, value); }
-
-double peakRssMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
+using windowbench::peakRssMb;
+using windowbench::report;
 
 double rssMb() {
     long pages = 0, resident = 0;
@@ -104,26 +100,13 @@ public:
     QString pdf;
 };
 
-int usage() {
-    std::fputs("usage: print-bench --register PATH [--locale NAME]\n", stderr);
-    return 2;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    QString registerPath;
-    QString localeName;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--register") == 0 && i + 1 < argc)
-            registerPath = QString::fromLocal8Bit(argv[++i]);
-        else if (std::strcmp(argv[i], "--locale") == 0 && i + 1 < argc)
-            localeName = QString::fromLocal8Bit(argv[++i]);
-        else if (std::strncmp(argv[i], "-platform", 9) != 0)
-            return usage();
-    }
-    if (registerPath.isEmpty() || !QFileInfo(registerPath).isFile())
-        return usage();
+    const std::optional<windowbench::Arguments> arguments =
+        windowbench::parseArguments(argc, argv, "print-bench");
+    if (!arguments)
+        return 2;
     QTemporaryDir workDir;
     if (!workDir.isValid()) {
         std::fputs("print-bench: cannot make a working folder\n", stderr);
@@ -133,8 +116,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     setUpFonts();
     RegisterBrowser::Options options;
-    options.localeName = localeName;
-    options.fileName = QFileInfo(registerPath).absoluteFilePath();
+    options.localeName = arguments->localeName;
+    options.fileName = QFileInfo(arguments->registerPath).absoluteFilePath();
     const QLocale locale = QLocale::system();
     for (int month = 1; month <= 12; ++month)
         options.monthNames.append(locale.monthName(month, QLocale::LongFormat));
