@@ -5,6 +5,7 @@
 #include "ProjectVersion.h"
 #include "TForm1.h"
 #include "TerminalText.h"
+#include "ViewerApplication.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -111,7 +112,7 @@ int main(int argc, char* argv[]) {
     }
 
     openingDisplay = true;
-    QApplication app(argc, argv);
+    ViewerApplication app(argc, argv);
     openingDisplay = false;
     // Ties the window to org.tolvane.mrv_viewer.desktop, so that desktops show its name and icon for it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tolvane.mrv_viewer"));
