@@ -3,6 +3,7 @@
 #include "FigureChart.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
@@ -77,7 +78,8 @@ struct Document {
 
 QString noRoom(const QSize& pixels) {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    return QStringLiteral("there is not enough memory for a picture of %1 \u00d7 %2 pixels")
+    return QCoreApplication::translate("ChartImages",
+                                       "there is not enough memory for a picture of %1 \u00d7 %2 pixels")
         .arg(english.toString(pixels.width()), english.toString(pixels.height()));
 }
 
@@ -105,7 +107,7 @@ PictureFile png(const figures::Table& table, const Captions& captions, const QFo
     QBuffer buffer(&file.bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!picture.image.save(&buffer, "PNG") || file.bytes.isEmpty())
-        file = {{}, QStringLiteral("the PNG image could not be made")};
+        file = {{}, QCoreApplication::translate("ChartImages", "the PNG image could not be made")};
     return file;
 }
 
@@ -121,10 +123,10 @@ PictureFile svg(const figures::Table& table, const Captions& captions, const QFo
     generator.setDescription(captions.source);
     QPainter p;
     if (!p.begin(&generator))
-        return {{}, QStringLiteral("the SVG image could not be made")};
+        return {{}, QCoreApplication::translate("ChartImages", "the SVG image could not be made")};
     doc.paint(p);
     if (!p.end() || file.bytes.isEmpty())
-        return {{}, QStringLiteral("the SVG image could not be made")};
+        return {{}, QCoreApplication::translate("ChartImages", "the SVG image could not be made")};
     return file;
 }
 

@@ -9,7 +9,9 @@
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -19,6 +21,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 std::unique_ptr<QMessageBox> QtDialogSeam::messageBox(QWidget* parent, RegisterView::MessageKind kind,
@@ -172,6 +175,25 @@ std::optional<int> QtDialogSeam::askChoice(QWidget* parent, const QString& title
     return std::nullopt;
 }
 
+std::optional<QString> QtDialogSeam::askFolder(QWidget* parent, const QString& title, const QString& start) {
+    const QString folder = QFileDialog::getExistingDirectory(parent, title, start);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder;
+}
+
+std::optional<QString> QtDialogSeam::askText(QWidget* parent, const QString& title, const QString& label,
+                                             const QString& text) {
+    bool ok = false;
+    // One line, which Enter takes, unless the text offered has several already.
+    const QString typed = text.contains(QLatin1Char('\n'))
+                              ? QInputDialog::getMultiLineText(parent, title, label, text, &ok)
+                              : QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, &ok);
+    if (!ok)
+        return std::nullopt;
+    return typed;
+}
+
 bool QtDialogSeam::askConfirm(QWidget* parent, const QString& title, const QString& text,
                               const QString& confirm) {
     const std::unique_ptr<QMessageBox> box =
@@ -188,4 +210,18 @@ void QtDialogSeam::execPrintPreview(QWidget* parent, QPrinter& printer, const Pr
                                     const std::function<bool()>& print) {
     PrintPreview preview(printer, pages, print, parent);
     preview.exec();
+}
+
+void showProgramMessage(DialogSeam& seam, QWidget* parent, RegisterView::MessageKind kind,
+                        const UserMessage& message) {
+    seam.showMessage(parent, kind, QCoreApplication::translate("Messages", messages::ProgramName),
+                     message.forDisplay());
+}
+
+void reportOutOfMemory(DialogSeam& seam, QWidget* parent, messages::MemoryTask task) {
+    const bool shown = runWithinMemory([&] {
+        showProgramMessage(seam, parent, RegisterView::MessageKind::Error, messages::outOfMemory(task));
+    });
+    if (!shown)
+        std::fputs("There is not enough memory for what was asked.\n", stderr);
 }

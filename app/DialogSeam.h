@@ -1,7 +1,10 @@
 #pragma once
 
+#include "MemoryGuard.h"
+#include "Messages.h"
 #include "PrintPreview.h"
 #include "RegisterView.h"
+#include "UserMessage.h"
 
 #include <QString>
 #include <QStringList>
@@ -74,6 +77,18 @@ public:
         (void)parent, (void)title, (void)text, (void)confirm;
         return false;
     }
+    // The folder chosen, starting from start, or nothing when the dialog was cancelled.
+    virtual std::optional<QString> askFolder(QWidget* parent, const QString& title, const QString& start) {
+        (void)parent, (void)title, (void)start;
+        return std::nullopt;
+    }
+    // A text typed, starting from text (one line, or several when text has several), or nothing when
+    // the dialog was cancelled.
+    virtual std::optional<QString> askText(QWidget* parent, const QString& title, const QString& label,
+                                           const QString& text) {
+        (void)parent, (void)title, (void)label, (void)text;
+        return std::nullopt;
+    }
     // Shows a print preview of pages, each drawn when the preview shows it (none held beyond what is
     // on the screen), on printer's settings. The preview's print button runs print, so the document is
     // printed as the window prints it; print returns true when it printed, which closes the preview.
@@ -102,6 +117,26 @@ public:
                                  const QStringList& choices, const std::vector<bool>& enabled) override;
     bool askConfirm(QWidget* parent, const QString& title, const QString& text,
                     const QString& confirm) override;
+    std::optional<QString> askFolder(QWidget* parent, const QString& title, const QString& start) override;
+    std::optional<QString> askText(QWidget* parent, const QString& title, const QString& label,
+                                   const QString& text) override;
     void execPrintPreview(QWidget* parent, QPrinter& printer, const PreviewPages& pages,
                           const std::function<bool()>& print) override;
 };
+
+// A message box of the program's own, titled with its name.
+void showProgramMessage(DialogSeam& seam, QWidget* parent, RegisterView::MessageKind kind,
+                        const UserMessage& message);
+// Tells the user through a window that memory ran out for a task. Showing the message needs a little
+// memory too: when even that fails, the message goes to stderr.
+void reportOutOfMemory(DialogSeam& seam, QWidget* parent, messages::MemoryTask task);
+
+// A command of a window: runs it, and when memory runs out in it, the window says so and goes on as it
+// was (see MemoryGuard.h).
+template <class Command>
+bool runWithinMemory(DialogSeam& seam, QWidget* parent, messages::MemoryTask task, Command&& command) {
+    if (runWithinMemory(std::forward<Command>(command)))
+        return true;
+    reportOutOfMemory(seam, parent, task);
+    return false;
+}

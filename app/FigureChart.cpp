@@ -2,6 +2,7 @@
 
 #include "Cp1252.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -88,11 +89,11 @@ std::optional<QString> FigureChart::tooManyToDraw(const figures::Table& table) {
             n += i == 0 || yearOf(table.rows[i]) != yearOf(table.rows[i - 1]) ? 1 : 0;
     }
     const std::size_t limit = grid ? MaxGridYears : MaxUprightBars;
-    const char* what = grid ? "years" : "bars";
     if (n <= limit)
         return std::nullopt;
-    return QStringLiteral("%1 %2, and at most %3 can be drawn legibly")
-        .arg(QString::fromStdString(withThousands(n)), QString::fromLatin1(what))
+    return (grid ? QCoreApplication::translate("FigureChart", "%1 years, and at most %2 can be drawn legibly")
+                 : QCoreApplication::translate("FigureChart", "%1 bars, and at most %2 can be drawn legibly"))
+        .arg(QString::fromStdString(withThousands(n)))
         .arg(limit);
 }
 
@@ -111,7 +112,10 @@ FigureChart::FigureChart(const figures::Table& table, QFont font, Colors colors)
     m_marks.resize(m_table.rows.size());
 }
 
-QString FigureChart::labelText(const figures::Row& row) { return cp1252::decode(row.label); }
+QString FigureChart::labelText(const figures::Row& row) {
+    // The program's own labels in the window's words; the register's as they stand.
+    return row.worded ? QCoreApplication::translate("Figures", row.label.c_str()) : cp1252::decode(row.label);
+}
 
 double FigureChart::lineHeight() const { return QFontMetricsF(m_font).height(); }
 

@@ -1,6 +1,6 @@
 #include "FileCommands.h"
 
-#include "CsvFile.h"
+#include "CsvWriter.h"
 #include "GedcomFile.h"
 #include "MemoryGuard.h"
 #include "Messages.h"
@@ -17,10 +17,6 @@
 
 namespace {
 
-const QString RegisterFilter = QStringLiteral("Registers (*.mrv);;All files (*)");
-const QString CsvFilter = QStringLiteral("CSV files (*.csv);;All files (*)");
-const QString GedcomFilter = QStringLiteral("GEDCOM files (*.ged);;All files (*)");
-
 std::string bytesOf(const QString& path) {
     const QByteArray encoded = QFile::encodeName(path);
     return std::string(encoded.constData(), static_cast<std::size_t>(encoded.size()));
@@ -32,19 +28,20 @@ QString nameOf(const std::string& path) {
 
 } // namespace
 
-FileCommands::FileCommands(QMainWindow& window, MainMenu& menu, RegisterView& view, RegisterBrowser& browser,
-                           DialogSeam& seam, PrintSurface& print)
-    : m_window(window), m_view(view), m_browser(browser), m_seam(seam), m_print(print),
+FileCommands::FileCommands(QMainWindow& window, MainMenu& menu, RegisterBrowser& browser, DialogSeam& seam,
+                           PrintSurface& print)
+    : m_window(window), m_browser(browser), m_seam(seam), m_print(print),
       m_guard(seam, [this] { return protectedFiles(); }), m_recentMenu(menu.recentRegisters) {
     connect(&menu.open, &QAction::triggered, this, &FileCommands::open);
     // Files come and go while the program runs, so which entries can open is looked at each time.
     connect(m_recentMenu, &QMenu::aboutToShow, this, &FileCommands::updateRecentMenu);
     // The records to export are listed and written out in full: a register of millions may not fit.
     connect(&menu.exportCsv, &QAction::triggered, this, [this] {
-        runWithinMemory(m_view, QStringLiteral("export the records"), [this] { exportCsv(); });
+        runWithinMemory(m_seam, &m_window, messages::MemoryTask::ExportTheRecords, [this] { exportCsv(); });
     });
     connect(&menu.exportGedcom, &QAction::triggered, this, [this] {
-        runWithinMemory(m_view, QStringLiteral("export the records"), [this] { exportGedcom(); });
+        runWithinMemory(m_seam, &m_window, messages::MemoryTask::ExportTheRecords,
+                        [this] { exportGedcom(); });
     });
     connect(&menu.printPreview, &QAction::triggered, this, &FileCommands::printPreview);
     connect(&menu.exit, &QAction::triggered, &window, &QWidget::close);
@@ -74,8 +71,8 @@ void FileCommands::open() {
     QString folder = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
     if (!m_startFolder.isEmpty())
         folder = m_startFolder;
-    const std::optional<QString> path =
-        m_seam.askOpenFileName(&m_window, QStringLiteral("Open Register"), folder, RegisterFilter);
+    const std::optional<QString> path = m_seam.askOpenFileName(&m_window, tr("Open Register"), folder,
+                                                               tr("Registers (*.mrv);;All files (*)"));
     if (path)
         openRegister(bytesOf(*path), *path);
 }
@@ -85,7 +82,7 @@ bool FileCommands::openRegister(const std::string& path, const QString& name) {
     const auto accept = [&](std::string_view text) {
         return acceptAsRegister(m_seam, &m_window, name, text);
     };
-    const bool opened = m_browser.OpenRegister(path, name, accept).ok();
+    const bool opened = m_browser.openRegister(path, name, accept).ok();
     if (opened) {
         m_recent.add(path);
         m_startFolder.clear();
@@ -110,7 +107,7 @@ void FileCommands::updateRecentMenu() {
     // Set apart from the registers, and asked about: the keys move through the menu past the
     // separator, and one Down too many must not empty the list.
     m_recentMenu->addSeparator();
-    QAction* clear = m_recentMenu->addAction(QStringLiteral("&Clear Recent"));
+    QAction* clear = m_recentMenu->addAction(tr("&Clear Recent"));
     clear->setObjectName(QStringLiteral("mnuClearRecent"));
     connect(clear, &QAction::triggered, this, [this] {
         if (!m_seam.askConfirm(&m_window, tr("Clear Recent"),
@@ -153,18 +150,18 @@ std::optional<RecordList> FileCommands::chooseRecords(RecordSetSources::Use use,
 }
 
 void FileCommands::exportCsv() {
-    const QString title = QStringLiteral("Export as CSV");
-    const std::optional<RecordList> records = chooseRecords(
-        RecordSetSources::Export, title, QStringLiteral("Which records do you want to export?"));
+    const QString title = tr("Export as CSV");
+    const std::optional<RecordList> records =
+        chooseRecords(RecordSetSources::Export, title, tr("Which records do you want to export?"));
     if (!records)
         return;
     // Off by default: the file is then byte for byte what mrv-tool export writes. Excel reads UTF-8
     // without the mark as another code page.
     DialogSeam::CheckOption mark{tr("Byte-order mark for Excel"), false};
-    DialogSeam::CheckOption protect{QStringLiteral("Protect formulas for spreadsheets"), true, &mark};
+    DialogSeam::CheckOption protect{tr("Protect formulas for spreadsheets"), true, &mark};
     const std::optional<QString> path =
-        m_seam.askSaveFileName(&m_window, title, suggestedName(QStringLiteral(".csv")), CsvFilter, &protect,
-                               m_guard.check(&m_window));
+        m_seam.askSaveFileName(&m_window, title, suggestedName(QStringLiteral(".csv")),
+                               tr("CSV files (*.csv);;All files (*)"), &protect, m_guard.check(&m_window));
     if (!path)
         return;
     m_guard.save(
@@ -175,21 +172,22 @@ void FileCommands::exportCsv() {
 }
 
 void FileCommands::exportGedcom() {
-    const QString title = QStringLiteral("Export as GEDCOM");
+    const QString title = tr("Export as GEDCOM");
     // Named and dated as mrv-tool gedcom names and dates it, so the two give the same file (research
     // marks aside, which only the window knows); an export that cannot be dated as asked is not made.
     std::optional<gedcom::ExportInfo> info = gedcom::exportInfo(nameOf(m_browser.filePath()));
     if (!info) {
-        m_view.showMessage(RegisterView::MessageKind::Error, messages::badSourceDateEpoch());
+        showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error,
+                           messages::badSourceDateEpoch());
         return;
     }
-    const std::optional<RecordList> records = chooseRecords(
-        RecordSetSources::Export, title, QStringLiteral("Which records do you want to export?"));
+    const std::optional<RecordList> records =
+        chooseRecords(RecordSetSources::Export, title, tr("Which records do you want to export?"));
     if (!records)
         return;
     const std::optional<QString> path =
-        m_seam.askSaveFileName(&m_window, title, suggestedName(QStringLiteral(".ged")), GedcomFilter, nullptr,
-                               m_guard.check(&m_window));
+        m_seam.askSaveFileName(&m_window, title, suggestedName(QStringLiteral(".ged")),
+                               tr("GEDCOM files (*.ged);;All files (*)"), nullptr, m_guard.check(&m_window));
     if (!path)
         return;
     if (NoteOf noteOf = m_researchNotes ? m_researchNotes() : NoteOf()) {
@@ -206,9 +204,9 @@ void FileCommands::exportGedcom() {
 void FileCommands::printPreview() {
     if (!m_browser.hasRecords())
         return;
-    const std::optional<RecordSet> chosen = chooseRecordSet(
-        m_seam, &m_window, m_browser.recordSetSources(), RecordSetSources::Print,
-        QStringLiteral("Print Preview"), QStringLiteral("Which records do you want to preview?"));
+    const std::optional<RecordSet> chosen =
+        chooseRecordSet(m_seam, &m_window, m_browser.recordSetSources(), RecordSetSources::Print,
+                        tr("Print Preview"), tr("Which records do you want to preview?"));
     if (!chosen)
         return;
     m_previewError.clear();
@@ -217,8 +215,8 @@ void FileCommands::printPreview() {
     const RecordList records = m_browser.recordsOf(set);
     const std::size_t pages = pagesForSheets(records.size());
     if (pages > RegisterBrowser::ManyPages &&
-        !m_seam.askConfirm(&m_window, QStringLiteral("Print Preview"),
-                           messages::manyPages(pages, true).forDisplay(), QStringLiteral("&Preview")))
+        !m_seam.askConfirm(&m_window, tr("Print Preview"), messages::manyPagesToPreview(pages).forDisplay(),
+                           tr("&Preview")))
         return;
     // The preview draws on the window's own printer, with its paper and orientation, by the very steps
     // that print; only nothing is shown in the window and nothing goes to the printer.
@@ -232,11 +230,11 @@ void FileCommands::printPreview() {
         const bool drawn = m_browser.drawPreviewPage(records, page);
         m_print.setPreviewPainter(nullptr);
         if (!drawn && m_previewError.isEmpty())
-            m_previewError = m_view.printerError();
+            m_previewError = m_print.error();
         return drawn;
     };
     m_seam.execPrintPreview(&m_window, m_print.printer(), document,
                             [this, &set] { return m_browser.printSet(set); });
     if (!m_previewError.isEmpty())
-        m_view.showMessage(RegisterView::MessageKind::Error, m_previewError);
+        showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error, m_previewError);
 }

@@ -27,8 +27,8 @@ class FileCommands : public QObject {
 public:
     // Carries out the File menu's actions of menu. view is the window's own RegisterView; print is the
     // window's printer, which the preview shows and its print button prints on.
-    FileCommands(QMainWindow& window, MainMenu& menu, RegisterView& view, RegisterBrowser& browser,
-                 DialogSeam& seam, PrintSurface& print);
+    FileCommands(QMainWindow& window, MainMenu& menu, RegisterBrowser& browser, DialogSeam& seam,
+                 PrintSurface& print);
 
     // The outcome of the start-up load: a register that opened joins the recent list; when none did,
     // the window offers the Open dialog as soon as it is shown.
@@ -80,7 +80,6 @@ private:
     QString suggestedName(const QString& extension) const;
 
     QMainWindow& m_window;
-    RegisterView& m_view;
     RegisterBrowser& m_browser;
     DialogSeam& m_seam;
     PrintSurface& m_print;

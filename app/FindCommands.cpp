@@ -30,7 +30,7 @@ FindCommands::FindCommands(QMainWindow& form, MainMenu& menu, RegisterBrowser& b
             m_window->recordShown();
     });
     // The matches as a record set, "Find Results".
-    m_browser.recordSetSources().add(this, QStringLiteral("Find Results"), RecordSetSources::Export,
+    m_browser.recordSetSources().add(this, tr("Find Results"), RecordSetSources::Export,
                                      [this]() -> std::optional<RecordSet> {
                                          // The last search of the register on view, once the window that
                                          // shows it has been opened.
@@ -61,13 +61,13 @@ FindWindow& FindCommands::window() {
 
 void FindCommands::findPerson() { window().present(); }
 
-void FindCommands::findNext() { step(&PersonFinder::findNext, QStringLiteral("find the next match")); }
+void FindCommands::findNext() { step(&PersonFinder::findNext, messages::MemoryTask::FindTheNextMatch); }
 
 void FindCommands::findPrevious() {
-    step(&PersonFinder::findPrevious, QStringLiteral("find the previous match"));
+    step(&PersonFinder::findPrevious, messages::MemoryTask::FindThePreviousMatch);
 }
 
-void FindCommands::step(PersonFinder::Step (PersonFinder::*how)(), const QString& task) {
+void FindCommands::step(PersonFinder::Step (PersonFinder::*how)(), messages::MemoryTask task) {
     // After a sort the matches are renumbered first, which takes a table of every record's position.
     PersonFinder::Step step = PersonFinder::Step::NoSearch;
     if (runWithinMemory([&] { step = (m_finder.*how)(); })) {

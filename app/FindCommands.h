@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Mark.h"
+#include "Messages.h"
 #include "PersonFinder.h"
 
 #include <QObject>
@@ -20,6 +21,8 @@ class RegisterBrowser;
 // the main window's order as it is sorted; once the window has been opened they are offered to the
 // export as "Find Results".
 class FindCommands : public QObject {
+    Q_OBJECT
+
 public:
     // Carries out the Search menu's actions of menu; the Find window is a child of form.
     // marked: the marked records for the Find window's Marks criterion.
@@ -32,7 +35,7 @@ public:
     void findPrevious();
 
 private:
-    void step(PersonFinder::Step (PersonFinder::*how)(), const QString& task);
+    void step(PersonFinder::Step (PersonFinder::*how)(), messages::MemoryTask task);
     void stepped(PersonFinder::Step step);
     FindWindow& window();
 

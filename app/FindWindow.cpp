@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -30,7 +29,7 @@ namespace {
 
 QString countText(std::size_t count) {
     if (count == 0)
-        return QStringLiteral("No record matches.");
+        return FindWindow::tr("No record matches.");
     return recordCountText(count);
 }
 
@@ -42,18 +41,13 @@ struct WaitCursor {
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-// Where the window stood when it was last closed, kept with the recent registers; without an
-// organisation name (tests) the program keeps no settings.
-const QString PlaceKey = QStringLiteral("findWindow/geometry");
-bool keepsSettings() { return !QCoreApplication::organizationName().isEmpty(); }
-
 } // namespace
 
 FindWindow::FindWindow(PersonFinder& finder, RegisterBrowser& browser, QWidget* mainWindow,
                        MarkedRecords marked)
     : QDialog(mainWindow), m_finder(finder), m_browser(browser), m_marked(std::move(marked)) {
     setObjectName(QStringLiteral("FindWindow"));
-    setWindowTitle(QStringLiteral("Find Person"));
+    setWindowTitle(tr("Find Person"));
     setModal(false);
     setSizeGripEnabled(true);
     // Closing the main window ends the program, this window open or not.
@@ -82,10 +76,7 @@ FindWindow::FindWindow(PersonFinder& finder, RegisterBrowser& browser, QWidget* 
     updateListButtons();
 }
 
-FindWindow::~FindWindow() {
-    if (isVisible())
-        rememberPlace();
-}
+FindWindow::~FindWindow() = default;
 
 void FindWindow::find() {
     clearProblems();
@@ -97,7 +88,7 @@ void FindWindow::find() {
     });
     // Out of memory, the last search's matches stay listed.
     if (!searched) {
-        showProblem(CriteriaProblem{Criterion::None, outOfMemoryMessage(QStringLiteral("search")).plain()});
+        showOutOfMemory(messages::MemoryTask::Search);
         return;
     }
     if (problem) {
@@ -125,7 +116,7 @@ void FindWindow::refresh() {
         // Matches under the numbers they had before a sort would be wrong: the list goes instead.
         m_model->clear();
         m_count->clear();
-        showOutOfMemory(QStringLiteral("list the matches"));
+        showOutOfMemory(messages::MemoryTask::ListTheMatches);
         return;
     }
     fitColumns();
@@ -252,7 +243,7 @@ QLineEdit* FindWindow::fieldOf(Criterion criterion) const {
 
 void FindWindow::showProblem(const CriteriaProblem& problem) {
     QLabel* label = problemLabelOf(problem.criterion);
-    label->setText(problem.message);
+    label->setText(messages::criteriaProblem(problem));
     label->show();
     fieldOf(problem.criterion)->setFocus(Qt::OtherFocusReason);
 }
@@ -286,9 +277,9 @@ void FindWindow::changeEvent(QEvent* event) {
         colourProblems();
 }
 
-void FindWindow::showOutOfMemory(const QString& task) {
+void FindWindow::showOutOfMemory(messages::MemoryTask task) {
     QLabel* label = problemLabelOf(Criterion::None);
-    label->setText(outOfMemoryMessage(task).plain());
+    label->setText(messages::outOfMemory(task).plain());
     label->show();
 }
 
@@ -324,36 +315,12 @@ bool FindWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FindWindow::present() {
-    if (!m_placed) {
-        place();
-        m_placed = true;
-    }
-    show();
-    raise();
-    activateWindow();
-    m_surname->setFocus(Qt::ShortcutFocusReason);
-    m_surname->selectAll();
-}
-
-void FindWindow::place() {
-    QWidget& main = *parentWidget();
-    // Where the user left it last time; the main window (which starts in the middle of the screen)
-    // moves aside when it would lie under it.
-    if (keepsSettings() && restoreGeometry(QSettings().value(PlaceKey).toByteArray()) &&
-        moveMainWindowClearOf(main, frameGeometry()))
-        return;
     // Wide enough for the table's columns; narrower where the screen has not the room, down to what
     // the criteria need.
     const QSize wanted(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 120, 640);
-    placeBeside(*this, main, wanted, std::max(minimumSizeHint().width(), 520));
-}
-
-void FindWindow::rememberPlace() {
-    if (keepsSettings())
-        QSettings().setValue(PlaceKey, saveGeometry());
-}
-
-void FindWindow::hideEvent(QHideEvent* event) {
-    rememberPlace();
-    QDialog::hideEvent(event);
+    WindowPlacement::of(*parentWidget())
+        .present(*this, {QStringLiteral("findWindow"), wanted,
+                         QSize(std::max(minimumSizeHint().width(), 520), minimumSizeHint().height())});
+    m_surname->setFocus(Qt::ShortcutFocusReason);
+    m_surname->selectAll();
 }

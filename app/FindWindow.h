@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Mark.h"
+#include "Messages.h"
 #include "PersonCriteria.h"
 
 #include <QDialog>
@@ -53,12 +54,11 @@ public:
     // Another record is on view: when it is a match, its row becomes the current one.
     void recordShown();
     // Says by the buttons that there is not enough memory to do the task.
-    void showOutOfMemory(const QString& task);
+    void showOutOfMemory(messages::MemoryTask task);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     // The form (FindWindowForm.cpp): its fields, their grid, the list of matches and its buttons.
@@ -92,8 +92,6 @@ private:
     void copyCitations();
     void addSelectedToPrintList();
     void addAllToPrintList();
-    void place();
-    void rememberPlace();
 
     PersonFinder& m_finder;
     RegisterBrowser& m_browser;
@@ -122,7 +120,6 @@ private:
     QTableView* m_table = nullptr;
     // The message of a problem beside its field, by Criterion; Criterion::None's by the buttons.
     std::array<QLabel*, CriterionCount> m_problems{};
-    bool m_placed = false;
     // The columns have been fitted to rows once: from then on they only widen.
     bool m_columnsFitted = false;
     // True while the program moves the current row: only the user's moves show a record.

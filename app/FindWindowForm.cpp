@@ -29,8 +29,8 @@ QLineEdit* textField(QWidget* parent, const char* name) {
 }
 
 // A field's caption; its mnemonic moves the cursor into the field.
-QLabel* caption(QWidget* parent, const char* text, QWidget* buddy) {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
+QLabel* caption(QWidget* parent, const QString& text, QWidget* buddy) {
+    auto* label = new QLabel(text, parent);
     label->setBuddy(buddy);
     return label;
 }
@@ -50,12 +50,12 @@ struct MarksChoice {
     MarkFilter filter;
 };
 const MarksChoice MarksChoices[] = {
-    {"any record", {}},
-    {"marked", {}},
-    {"starred", {true, std::nullopt, {}}},
-    {"to do", {std::nullopt, MarkStatus::ToDo, {}}},
-    {"confirmed", {std::nullopt, MarkStatus::Confirmed, {}}},
-    {"not mine", {std::nullopt, MarkStatus::NotMine, {}}},
+    {QT_TRANSLATE_NOOP("FindWindow", "any record"), {}},
+    {QT_TRANSLATE_NOOP("FindWindow", "marked"), {}},
+    {QT_TRANSLATE_NOOP("FindWindow", "starred"), {true, std::nullopt, {}}},
+    {QT_TRANSLATE_NOOP("FindWindow", "to do"), {std::nullopt, MarkStatus::ToDo, {}}},
+    {QT_TRANSLATE_NOOP("FindWindow", "confirmed"), {std::nullopt, MarkStatus::Confirmed, {}}},
+    {QT_TRANSLATE_NOOP("FindWindow", "not mine"), {std::nullopt, MarkStatus::NotMine, {}}},
 };
 
 } // namespace
@@ -85,16 +85,15 @@ void FindWindow::createFields() {
     m_match = new QComboBox(this);
     m_match->setObjectName(QStringLiteral("cbMatch"));
     // In the order of SurnameMatch.
-    m_match->addItems({QStringLiteral("begins with"), QStringLiteral("exact"), QStringLiteral("sounds like"),
-                       QStringLiteral("sounds like (Daitch-Mokotoff)"),
-                       QStringLiteral("pattern with * and ?")});
-    m_match->setAccessibleName(QStringLiteral("How to match the surname"));
-    m_match->setToolTip(QStringLiteral(
-        "How the surname is matched: \"sounds like\" compares Soundex codes, \"Daitch-Mokotoff\" "
-        "also hears German and Slavic spellings alike; in a pattern * stands for any letters, ? "
-        "for one"));
+    m_match->addItems({tr("begins with"), tr("exact"), tr("sounds like"), tr("sounds like (Daitch-Mokotoff)"),
+                       tr("pattern with * and ?")});
+    m_match->setAccessibleName(tr("How to match the surname"));
+    m_match->setToolTip(
+        tr("How the surname is matched: \"sounds like\" compares Soundex codes, \"Daitch-Mokotoff\" "
+           "also hears German and Slavic spellings alike; in a pattern * stands for any letters, ? "
+           "for one"));
     m_given = textField(this, "edGiven");
-    m_variants = new QCheckBox(QStringLiteral("Include abbreviations and nicknames"), this);
+    m_variants = new QCheckBox(tr("Include abbreviations and nicknames"), this);
     m_variants->setObjectName(QStringLiteral("chkVariants"));
     m_variants->setChecked(true);
     m_variants->setToolTip(
@@ -116,13 +115,21 @@ void FindWindow::createFields() {
     m_parent = textField(this, "edParent");
     m_cause = textField(this, "edCause");
     m_anywhere = textField(this, "edAnywhere");
-    m_parent->setToolTip(QStringLiteral("Part of the father's or the mother's name"));
-    m_anywhere->setToolTip(QStringLiteral("Text to find in any one field of the record"));
+    m_parent->setToolTip(tr("Part of the father's or the mother's name"));
+    m_anywhere->setToolTip(tr("Text to find in any one field of the record"));
+    m_surname->setToolTip(
+        tr("The surname, matched as the box beside it says; letter case and accents do not count"));
+    m_given->setToolTip(tr("A given name as it begins: \"Mar\" finds Mary and Margaret"));
+    m_fromYear->setToolTip(tr("The first year of death to find, such as 1895"));
+    m_toYear->setToolTip(tr("The last year of death to find, that year included"));
+    m_place->setToolTip(tr("Part of the place of death"));
+    m_interment->setToolTip(tr("Part of the place of interment, such as a cemetery's name"));
+    m_cause->setToolTip(tr("Part of the cause of death, as the register writes it"));
     m_marks = new QComboBox(this);
     m_marks->setObjectName(QStringLiteral("cbMarks"));
     for (const MarksChoice& choice : MarksChoices)
-        m_marks->addItem(QString::fromLatin1(choice.text));
-    m_marks->setToolTip(QStringLiteral("Only the records with research marks (Edit > Marks...)"));
+        m_marks->addItem(tr(choice.text));
+    m_marks->setToolTip(tr("Only the records with research marks (Edit > Marks...)"));
     m_marks->setVisible(static_cast<bool>(m_marked));
     // Room for a year and a little more, in the window's own font whatever the scale.
     const int yearWidth = m_fromYear->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16;
@@ -131,10 +138,10 @@ void FindWindow::createFields() {
         field->setFixedWidth(yearWidth);
     }
 
-    m_findButton = new QPushButton(QStringLiteral("&Find"), this);
+    m_findButton = new QPushButton(tr("&Find"), this);
     m_findButton->setObjectName(QStringLiteral("btnFind"));
     m_findButton->setDefault(true);
-    m_closeButton = new QPushButton(QStringLiteral("C&lose"), this);
+    m_closeButton = new QPushButton(tr("C&lose"), this);
     m_closeButton->setObjectName(QStringLiteral("btnCloseFind"));
 
     const std::pair<Criterion, const char*> problems[] = {
@@ -154,7 +161,7 @@ QLayout* FindWindow::fieldGrid() {
     grid->setColumnStretch(1, 1);
     int row = 0;
     // A field's row, its problem right below it.
-    const auto addRow = [&](const char* text, QWidget* field, QLayout* fieldLayout, Criterion c) {
+    const auto addRow = [&](const QString& text, QWidget* field, QLayout* fieldLayout, Criterion c) {
         grid->addWidget(caption(this, text, field), row, 0);
         if (fieldLayout)
             grid->addLayout(fieldLayout, row, 1);
@@ -166,16 +173,16 @@ QLayout* FindWindow::fieldGrid() {
     auto* surnameRow = new QHBoxLayout;
     surnameRow->addWidget(m_surname, 1);
     surnameRow->addWidget(m_match);
-    addRow("&Surname:", m_surname, surnameRow, Criterion::Surname);
-    addRow("&Given names:", m_given, nullptr, Criterion::Given);
+    addRow(tr("&Surname:"), m_surname, surnameRow, Criterion::Surname);
+    addRow(tr("&Given names:"), m_given, nullptr, Criterion::Given);
     grid->addWidget(m_variants, row++, 1);
     auto* yearRow = new QHBoxLayout;
     yearRow->addWidget(m_fromYear);
     yearRow->addSpacing(12);
-    yearRow->addWidget(caption(this, "&to year:", m_toYear));
+    yearRow->addWidget(caption(this, tr("&to year:"), m_toYear));
     yearRow->addWidget(m_toYear);
     yearRow->addStretch(1);
-    addRow("Died fro&m year:", m_fromYear, yearRow, Criterion::FromYear);
+    addRow(tr("Died fro&m year:"), m_fromYear, yearRow, Criterion::FromYear);
     // The two years' problems share one line, kept free while there is none, so that the fields below
     // stay where they are as a year is typed, found wrong and mended.
     grid->addWidget(problemLabelOf(Criterion::ToYear), row - 1, 1);
@@ -203,16 +210,16 @@ QLayout* FindWindow::fieldGrid() {
     grid->addWidget(problemLabelOf(Criterion::FromAge), row, 1);
     grid->addWidget(problemLabelOf(Criterion::ToAge), row++, 1);
     problemLabelOf(Criterion::FromAge)->setSizePolicy(keepRoom);
-    addRow("&Place of death:", m_place, nullptr, Criterion::Place);
-    addRow("Place of &interment:", m_interment, nullptr, Criterion::Interment);
-    addRow("P&arent:", m_parent, nullptr, Criterion::Parent);
-    addRow("&Cause of death:", m_cause, nullptr, Criterion::Cause);
-    addRow("Any&where:", m_anywhere, nullptr, Criterion::Anywhere);
+    addRow(tr("&Place of death:"), m_place, nullptr, Criterion::Place);
+    addRow(tr("Place of &interment:"), m_interment, nullptr, Criterion::Interment);
+    addRow(tr("P&arent:"), m_parent, nullptr, Criterion::Parent);
+    addRow(tr("&Cause of death:"), m_cause, nullptr, Criterion::Cause);
+    addRow(tr("Any&where:"), m_anywhere, nullptr, Criterion::Anywhere);
     if (m_marked) {
         auto* marksRow = new QHBoxLayout;
         marksRow->addWidget(m_marks);
         marksRow->addStretch(1);
-        grid->addWidget(caption(this, "Mar&ks:", m_marks), row, 0);
+        grid->addWidget(caption(this, tr("Mar&ks:"), m_marks), row, 0);
         grid->addLayout(marksRow, row++, 1);
     }
 
@@ -244,9 +251,9 @@ void FindWindow::buildTable() {
     m_table->horizontalHeader()->setSortIndicator(FindResultsModel::RecordNumber, Qt::AscendingOrder);
     m_table->horizontalHeader()->setSortIndicatorShown(true);
     m_table->setSortingEnabled(true);
-    m_table->setAccessibleName(QStringLiteral("Matching records"));
+    m_table->setAccessibleName(tr("Matching records"));
     m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* copy = new QAction(QStringLiteral("&Copy Citations"), m_table);
+    auto* copy = new QAction(tr("&Copy Citations"), m_table);
     copy->setObjectName(QStringLiteral("actCopyCitations"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
@@ -277,14 +284,13 @@ void FindWindow::setTabOrders() {
 }
 
 QLayout* FindWindow::buildListButtons() {
-    m_addSelected = new QPushButton(QStringLiteral("Add to p&rint list"), this);
+    m_addSelected = new QPushButton(tr("Add to p&rint list"), this);
     m_addSelected->setObjectName(QStringLiteral("btnAddSelectedToPL"));
-    m_addSelected->setToolTip(QStringLiteral("Adds the selected records to the print list"));
+    m_addSelected->setToolTip(tr("Adds the selected records to the print list"));
     m_addSelected->setAutoDefault(false);
-    m_addAll = new QPushButton(QStringLiteral("Add all matc&hes to print list"), this);
+    m_addAll = new QPushButton(tr("Add all matc&hes to print list"), this);
     m_addAll->setObjectName(QStringLiteral("btnAddAllToPL"));
-    m_addAll->setToolTip(
-        QStringLiteral("Adds every record of the list to the print list, in the list's order"));
+    m_addAll->setToolTip(tr("Adds every record of the list to the print list, in the list's order"));
     m_addAll->setAutoDefault(false);
     connect(m_addSelected, &QPushButton::clicked, this, &FindWindow::addSelectedToPrintList);
     connect(m_addAll, &QPushButton::clicked, this, &FindWindow::addAllToPrintList);

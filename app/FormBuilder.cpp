@@ -1,10 +1,11 @@
 #include "FormBuilder.h"
 
+#include "ArrowIcon.h"
 #include "ClientArea.h"
 #include "Controls.h"
 #include "FontSetup.h"
 #include "LetterBar.h"
-#include "LetterBarLayout.h"
+#include "Messages.h"
 #include "PageControl.h"
 #include "PrinterIcon.h"
 #include "RecordRows.h"
@@ -13,6 +14,7 @@
 
 #include <QComboBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -31,9 +33,16 @@ namespace {
 
 QFont arial13(bool bold = false) { return pixelFont("Arial", 13, bold); }
 
+// The window's texts are given to the helpers below marked for translation (QT_TRANSLATE_NOOP), and
+// translated here.
+QString translated(const char* text, const char* context = "TForm1") {
+    return *text ? QCoreApplication::translate(context, text) : QString();
+}
+
 QLabel* label(QWidget* parent, const char* name, const char* text, int left, int top,
-              Qt::Alignment alignment = Qt::AlignLeft, const std::optional<QFont>& font = std::nullopt) {
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
+              Qt::Alignment alignment = Qt::AlignLeft, const std::optional<QFont>& font = std::nullopt,
+              const char* context = "TForm1") {
+    auto* l = new QLabel(translated(text, context), parent);
     if (font)
         l->setFont(*font);
     l->setObjectName(QString::fromLatin1(name));
@@ -57,8 +66,8 @@ template <class Button>
 Button* button(QWidget* parent, const char* name, const char* text, const char* hint, QRect rect) {
     auto* b = new Button(parent);
     b->setObjectName(QString::fromLatin1(name));
-    b->setText(QString::fromLatin1(text));
-    b->setToolTip(QString::fromLatin1(hint));
+    b->setText(translated(text));
+    b->setToolTip(translated(hint));
     b->setGeometry(rect);
     return b;
 }
@@ -79,7 +88,7 @@ QComboBox* comboBox(QWidget* parent, const char* name, const char* hint, QRect r
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     if (auto* list = qobject_cast<QListView*>(box->view()))
         list->setUniformItemSizes(true);
-    box->setToolTip(QString::fromLatin1(hint));
+    box->setToolTip(translated(hint));
     box->setGeometry(rect);
     return box;
 }
@@ -87,7 +96,7 @@ QComboBox* comboBox(QWidget* parent, const char* name, const char* hint, QRect r
 QWidget* page(PageControl* tabs, const char* name, const char* caption) {
     auto* p = new QWidget;
     p->setObjectName(QString::fromLatin1(name));
-    tabs->addTab(p, QString::fromLatin1(caption));
+    tabs->addTab(p, translated(caption));
     return p;
 }
 
@@ -129,9 +138,10 @@ void buildRecordView(ClientArea* client) {
     for (std::size_t r = 0; r < RecordRows.size(); ++r) {
         const RecordRow& row = RecordRows[r];
         const RowPlace& place = RowPlaces[r];
-        QLabel* caption = label(client, row.captionLabel, row.captionText, place.captionLeft,
-                                place.captionTop, place.captionRightAligned ? Qt::AlignRight : Qt::AlignLeft);
-        auto* value = new ValueLabel(QString::fromLatin1(row.captionText), valueRoom(place), client);
+        QLabel* caption =
+            label(client, row.captionLabel, row.captionText, place.captionLeft, place.captionTop,
+                  place.captionRightAligned ? Qt::AlignRight : Qt::AlignLeft, std::nullopt, "RecordRows");
+        auto* value = new ValueLabel(caption->text(), valueRoom(place), client);
         value->setObjectName(QString::fromLatin1(row.valueLabel));
         value->move(place.valueLeft, place.valueTop);
         value->alignBaselineTo(*caption);
@@ -143,15 +153,19 @@ void buildRecordView(ClientArea* client) {
 
 void buildPrintListGroup(QWidget* client, FormControls& c) {
     c.bevel9 = bevel(client, "Bevel9", {29, 374, 258, 53}, QFrame::Panel | QFrame::Raised);
-    label(client, "Label21", "PRINT LIST", 38, 378, Qt::AlignLeft, arial13(true));
-    label(client, "Label22", "Count", 217, 378, Qt::AlignLeft, arial13());
-    label(client, ctl::PrintListCount, "0", 269, 378, Qt::AlignLeft, arial13());
-    button<QPushButton>(client, ctl::btnClearPL, "Clear List", "Clears the print list", {36, 398, 80, 23})
+    label(client, "Label21", QT_TRANSLATE_NOOP("TForm1", "PRINT LIST"), 38, 378, Qt::AlignLeft,
+          arial13(true));
+    label(client, "Label22", QT_TRANSLATE_NOOP("TForm1", "Count"), 217, 378, Qt::AlignLeft, arial13());
+    label(client, ctl::PrintListCount, QT_TRANSLATE_NOOP("TForm1", "0"), 269, 378, Qt::AlignLeft, arial13());
+    button<QPushButton>(client, ctl::btnClearPL, QT_TRANSLATE_NOOP("TForm1", "Clear List"),
+                        QT_TRANSLATE_NOOP("TForm1", "Clears the print list"), {36, 398, 80, 23})
         ->setFont(arial13());
-    button<QPushButton>(client, ctl::btnPrintPL, "Print List", "Prints the list of records 2 per page",
+    button<QPushButton>(client, ctl::btnPrintPL, QT_TRANSLATE_NOOP("TForm1", "Print List"),
+                        QT_TRANSLATE_NOOP("TForm1", "Prints the list of records 2 per page"),
                         {118, 398, 80, 23})
         ->setFont(arial13());
-    button<QPushButton>(client, ctl::btnAddToPL, "Add to List", "Adds the current record to the print list",
+    button<QPushButton>(client, ctl::btnAddToPL, QT_TRANSLATE_NOOP("TForm1", "Add to List"),
+                        QT_TRANSLATE_NOOP("TForm1", "Adds the current record to the print list"),
                         {200, 398, 80, 23})
         ->setFont(arial13());
 }
@@ -164,21 +178,26 @@ struct Nav {
     const char* accessibleName; // what a screen reader says for the picture
 };
 constexpr Nav NavButtons[] = {
-    {ctl::btnFirst, "Go to first death record (Key = HOME)", 6, QStyle::SP_MediaSkipBackward, "First record"},
-    {ctl::btnJumpLeft, "Jump back 10 death records (key = CTRL + LEFT ARROW)", 30,
-     QStyle::SP_MediaSeekBackward, "Ten records back"},
-    {ctl::btnPrev, "Previous death record (key = LEFT ARROW)", 54, QStyle::SP_ArrowLeft, "Previous record"},
-    {ctl::btnNext, "Next death record (key = RIGHT ARROW)", 79, QStyle::SP_ArrowRight, "Next record"},
-    {ctl::btnJumpRight, "Jump forward 10 death records (key = CTRL + RIGHT ARROW)", 103,
-     QStyle::SP_MediaSeekForward, "Ten records forward"},
-    {ctl::btnLast, "Go to last death record (key = END)", 127, QStyle::SP_MediaSkipForward, "Last record"},
+    {ctl::btnFirst, QT_TRANSLATE_NOOP("TForm1", "Go to first death record (Key = HOME)"), 6,
+     QStyle::SP_MediaSkipBackward, QT_TRANSLATE_NOOP("TForm1", "First record")},
+    {ctl::btnJumpLeft, QT_TRANSLATE_NOOP("TForm1", "Jump back 10 death records (key = CTRL + LEFT ARROW)"),
+     30, QStyle::SP_MediaSeekBackward, QT_TRANSLATE_NOOP("TForm1", "Ten records back")},
+    {ctl::btnPrev, QT_TRANSLATE_NOOP("TForm1", "Previous death record (key = LEFT ARROW)"), 54,
+     QStyle::SP_ArrowLeft, QT_TRANSLATE_NOOP("TForm1", "Previous record")},
+    {ctl::btnNext, QT_TRANSLATE_NOOP("TForm1", "Next death record (key = RIGHT ARROW)"), 79,
+     QStyle::SP_ArrowRight, QT_TRANSLATE_NOOP("TForm1", "Next record")},
+    {ctl::btnJumpRight,
+     QT_TRANSLATE_NOOP("TForm1", "Jump forward 10 death records (key = CTRL + RIGHT ARROW)"), 103,
+     QStyle::SP_MediaSeekForward, QT_TRANSLATE_NOOP("TForm1", "Ten records forward")},
+    {ctl::btnLast, QT_TRANSLATE_NOOP("TForm1", "Go to last death record (key = END)"), 127,
+     QStyle::SP_MediaSkipForward, QT_TRANSLATE_NOOP("TForm1", "Last record")},
 };
 
 void buildNavigationPanel(QWidget* client, FormControls& c) {
     c.panel1 = bevel(client, "Panel1", {327, 397, 157, 32}, QFrame::Panel | QFrame::Raised);
     for (const Nav& nav : NavButtons) {
         auto* b = button<QToolButton>(c.panel1, nav.name, "", nav.hint, {nav.left, 5, 23, 22});
-        b->setAccessibleName(QString::fromLatin1(nav.accessibleName));
+        b->setAccessibleName(translated(nav.accessibleName));
     }
 }
 
@@ -198,8 +217,8 @@ void buildLetterBar(QWidget* tabName, int tabWidth, FormControls& c) {
         b->setGeometry(g.buttonLefts[static_cast<std::size_t>(i)], g.buttonTop, g.buttonWidth,
                        g.buttonHeight);
         b->setEnabled(false);
-        b->setToolTip(letterHint(i));
-        b->setAccessibleName(QStringLiteral("Letter ") + letter);
+        b->setToolTip(messages::text(BrowserText::LetterHint, {QString(QChar('A' + i))}));
+        b->setAccessibleName(QCoreApplication::translate("TForm1", "Letter %1").arg(letter));
         c.letterButtons[static_cast<std::size_t>(i)] = b;
     }
     panel2->setGeometry(g.panelLeft, panel2->y(), g.panelWidth, panel2->height());
@@ -209,31 +228,35 @@ void buildTabs(QWidget* client, FormControls& c) {
     auto* tabs = new PageControl(client);
     c.pageControl = tabs;
     tabs->setObjectName(QStringLiteral("PageControl1"));
-    tabs->setToolTip(QStringLiteral("Sorts records by tab name field & allows searching"));
+    tabs->setToolTip(
+        translated(QT_TRANSLATE_NOOP("TForm1", "Sorts records by tab name field & allows searching")));
     tabs->setGeometry(29, 437, 541, 95);
 
-    QWidget* name = page(tabs, "tabName", "Name");
-    QWidget* death = page(tabs, "tabDeath", "Date of Death");
-    QWidget* pageTab = page(tabs, "tabPage", "Book/Page");
-    QWidget* father = page(tabs, "tabFather", "Father");
-    QWidget* mother = page(tabs, "tabMother", "Mother");
-    QWidget* place = page(tabs, "tabPlace", "Place of Death");
-    QWidget* interment = page(tabs, "tabInterment", "Interment");
+    QWidget* name = page(tabs, "tabName", QT_TRANSLATE_NOOP("TForm1", "Name"));
+    QWidget* death = page(tabs, "tabDeath", QT_TRANSLATE_NOOP("TForm1", "Date of Death"));
+    QWidget* pageTab = page(tabs, "tabPage", QT_TRANSLATE_NOOP("TForm1", "Book/Page"));
+    QWidget* father = page(tabs, "tabFather", QT_TRANSLATE_NOOP("TForm1", "Father"));
+    QWidget* mother = page(tabs, "tabMother", QT_TRANSLATE_NOOP("TForm1", "Mother"));
+    QWidget* place = page(tabs, "tabPlace", QT_TRANSLATE_NOOP("TForm1", "Place of Death"));
+    QWidget* interment = page(tabs, "tabInterment", QT_TRANSLATE_NOOP("TForm1", "Interment"));
 
     tabs->ensurePolished();
     buildLetterBar(name, tabs->pageRect().width(), c);
 
-    label(death, "Label25", "Month", 19, 9);
-    label(death, "Label26", "Day", 144, 9);
-    label(death, "Label27", "Year", 230, 9);
-    comboBox(death, ctl::cbMonth, "Select the month", {19, 28, 100, 24})->setFont(arial13());
-    comboBox(death, ctl::cbDay, "Select the day", {145, 28, 58, 24})->setFont(arial13());
-    comboBox(death, ctl::cbYear, "Select the year", {230, 28, 78, 25});
-    button<QPushButton>(death, ctl::btnDeathDate, "Find", "Find the death date", {316, 28, 95, 25});
-    button<QPushButton>(death, ctl::btnNewSearch, "New search", "Reset the search to start anew",
-                        {419, 28, 95, 25});
+    label(death, "Label25", QT_TRANSLATE_NOOP("TForm1", "Month"), 19, 9);
+    label(death, "Label26", QT_TRANSLATE_NOOP("TForm1", "Day"), 144, 9);
+    label(death, "Label27", QT_TRANSLATE_NOOP("TForm1", "Year"), 230, 9);
+    comboBox(death, ctl::cbMonth, QT_TRANSLATE_NOOP("TForm1", "Select the month"), {19, 28, 100, 24})
+        ->setFont(arial13());
+    comboBox(death, ctl::cbDay, QT_TRANSLATE_NOOP("TForm1", "Select the day"), {145, 28, 58, 24})
+        ->setFont(arial13());
+    comboBox(death, ctl::cbYear, QT_TRANSLATE_NOOP("TForm1", "Select the year"), {230, 28, 78, 25});
+    button<QPushButton>(death, ctl::btnDeathDate, QT_TRANSLATE_NOOP("TForm1", "Find"),
+                        QT_TRANSLATE_NOOP("TForm1", "Find the death date"), {316, 28, 95, 25});
+    button<QPushButton>(death, ctl::btnNewSearch, QT_TRANSLATE_NOOP("TForm1", "New search"),
+                        QT_TRANSLATE_NOOP("TForm1", "Reset the search to start anew"), {419, 28, 95, 25});
 
-    auto* rgBook = new QGroupBox(QStringLiteral("Book Number"), pageTab);
+    auto* rgBook = new QGroupBox(translated(QT_TRANSLATE_NOOP("TForm1", "Book Number")), pageTab);
     rgBook->setObjectName(QStringLiteral("rgBook"));
     rgBook->setGeometry(46, 9, 119, 40);
     for (int i = 0; i < 2; ++i) {
@@ -243,24 +266,29 @@ void buildTabs(QWidget* client, FormControls& c) {
         c.bookButtons[static_cast<std::size_t>(i)] = item;
     }
     c.bookButtons[0]->setChecked(true);
-    label(pageTab, "Label19", "Page Number:", 187, 28);
-    comboBox(pageTab, ctl::cbPage, "Select the page number", {295, 24, 81, 25});
-    button<QPushButton>(pageTab, ctl::btnGo, "Go", "Go to the page", {413, 24, 75, 25});
+    label(pageTab, "Label19", QT_TRANSLATE_NOOP("TForm1", "Page Number:"), 187, 28);
+    comboBox(pageTab, ctl::cbPage, QT_TRANSLATE_NOOP("TForm1", "Select the page number"), {295, 24, 81, 25});
+    button<QPushButton>(pageTab, ctl::btnGo, QT_TRANSLATE_NOOP("TForm1", "Go"),
+                        QT_TRANSLATE_NOOP("TForm1", "Go to the page"), {413, 24, 75, 25});
 
     struct Find {
         QWidget* tab;
         const char *box, *boxHint, *button, *buttonHint;
     };
     const Find finds[] = {
-        {father, ctl::cbFather, "Select the father's name", ctl::btnFather, "Find the father"},
-        {mother, ctl::cbMother, "Select the mother's name", ctl::btnMother, "Find the Mother"},
-        {place, ctl::cbPOD, "Select the place of death", ctl::btnFindPOD, "Find the place of death"},
-        {interment, ctl::cbInter, "Select the place of interment", ctl::btnFindInter,
-         "Find the place of interment"},
+        {father, ctl::cbFather, QT_TRANSLATE_NOOP("TForm1", "Select the father's name"), ctl::btnFather,
+         QT_TRANSLATE_NOOP("TForm1", "Find the father")},
+        {mother, ctl::cbMother, QT_TRANSLATE_NOOP("TForm1", "Select the mother's name"), ctl::btnMother,
+         QT_TRANSLATE_NOOP("TForm1", "Find the Mother")},
+        {place, ctl::cbPOD, QT_TRANSLATE_NOOP("TForm1", "Select the place of death"), ctl::btnFindPOD,
+         QT_TRANSLATE_NOOP("TForm1", "Find the place of death")},
+        {interment, ctl::cbInter, QT_TRANSLATE_NOOP("TForm1", "Select the place of interment"),
+         ctl::btnFindInter, QT_TRANSLATE_NOOP("TForm1", "Find the place of interment")},
     };
     for (const Find& f : finds) {
         comboBox(f.tab, f.box, f.boxHint, {87, 19, 275, 25});
-        button<QPushButton>(f.tab, f.button, "Find", f.buttonHint, {371, 19, 75, 25});
+        button<QPushButton>(f.tab, f.button, QT_TRANSLATE_NOOP("TForm1", "Find"), f.buttonHint,
+                            {371, 19, 75, 25});
     }
 }
 
@@ -274,23 +302,28 @@ FormControls buildForm(QMainWindow& form) {
     buildRecordView(c.client);
 
     bevel(c.client, "Bevel7", {20, 367, 559, 172}, QFrame::Panel | QFrame::Raised);
-    label(c.client, "Label34", "Record #", 349, 375, Qt::AlignLeft, arial13());
+    label(c.client, "Label34", QT_TRANSLATE_NOOP("TForm1", "Record #"), 349, 375, Qt::AlignLeft, arial13());
     label(c.client, ctl::RecordNumber, "", 406, 375, Qt::AlignLeft, arial13());
     buildPrintListGroup(c.client, c);
     buildNavigationPanel(c.client, c);
     buildTabs(c.client, c);
-    c.btnPrint = button<QPushButton>(c.client, ctl::btnPrint, "Print", "Prints the currentl displayed record",
+    c.btnPrint = button<QPushButton>(c.client, ctl::btnPrint, QT_TRANSLATE_NOOP("TForm1", "Print"),
+                                     QT_TRANSLATE_NOOP("TForm1", "Prints the currentl displayed record"),
                                      {495, 373, 75, 28});
     c.btnPrint->setIcon(printerIcon());
-    c.btnClose =
-        button<QPushButton>(c.client, ctl::btnClose, "Close", "Closes the program", {495, 403, 75, 28});
+    c.btnClose = button<QPushButton>(c.client, ctl::btnClose, QT_TRANSLATE_NOOP("TForm1", "Close"),
+                                     QT_TRANSLATE_NOOP("TForm1", "Closes the program"), {495, 403, 75, 28});
     showButtonPictures(c, form.palette());
     return c;
 }
 
 void showButtonPictures(const FormControls& c, const QPalette& palette) {
     const auto show = [&palette](QAbstractButton* b, QStyle::StandardPixmap picture) {
-        b->setIcon(iconForPalette(b->style()->standardIcon(picture), palette));
+        // Previous and next are drawn here: a desktop theme's arrows may not read at all.
+        if (picture == QStyle::SP_ArrowLeft || picture == QStyle::SP_ArrowRight)
+            b->setIcon(arrowIcon(picture == QStyle::SP_ArrowLeft ? Qt::LeftArrow : Qt::RightArrow));
+        else
+            b->setIcon(iconForPalette(b->style()->standardIcon(picture), palette));
     };
     for (const Nav& nav : NavButtons)
         show(c.panel1->findChild<QAbstractButton*>(QString::fromLatin1(nav.name)), nav.picture);
@@ -304,4 +337,20 @@ void placePrintGroupButtons(const FormControls& c) {
     const int e = group.x() + group.width();
     const int left = e + (c.btnPrint->x() - e) / 2 - c.panel1->width() / 2;
     c.panel1->move(left, group.y() + group.height() - c.panel1->height());
+}
+
+LetterBarGeometry layoutLetterBar(int tabWidth, int frame) {
+    LetterBarGeometry g;
+    const int firstWidth = tabWidth - 20;
+    const int clientWidth = firstWidth - 2 * frame;
+    g.buttonWidth = clientWidth / 26;
+    int x = 3;
+    for (int i = 0; i < 26; ++i) {
+        g.buttonLefts[static_cast<std::size_t>(i)] = x;
+        x += g.buttonWidth;
+    }
+    const int newClient = g.buttonLefts[25] + g.buttonWidth + 3;
+    g.panelWidth = newClient + 2 * frame;
+    g.panelLeft = (tabWidth - g.panelWidth) / 2;
+    return g;
 }

@@ -23,13 +23,13 @@ const char* const TranscriptionFilter = QT_TRANSLATE_NOOP(
 
 } // namespace
 
-ImportCommands::ImportCommands(QMainWindow& window, MainMenu& menu, RegisterView& view, DialogSeam& seam,
-                               FileCommands& files, QString marksDatabase)
-    : m_window(window), m_view(view), m_seam(seam), m_files(files),
-      m_marksDatabase(std::move(marksDatabase)) {
+ImportCommands::ImportCommands(QMainWindow& window, MainMenu& menu, DialogSeam& seam, FileCommands& files,
+                               QString marksDatabase)
+    : m_window(window), m_seam(seam), m_files(files), m_marksDatabase(std::move(marksDatabase)) {
     // The whole file is held and read through: one of millions of rows may not fit.
     connect(&menu.importTranscription, &QAction::triggered, this, [this] {
-        runWithinMemory(m_view, tr("import the transcription"), [this] { importTranscription(); });
+        runWithinMemory(m_seam, &m_window, messages::MemoryTask::ImportTheTranscription,
+                        [this] { importTranscription(); });
     });
 }
 

@@ -8,7 +8,6 @@ class FileCommands;
 struct MainMenu;
 class QMainWindow;
 class QWidget;
-class RegisterView;
 
 namespace transcription {
 class ImportSession;
@@ -22,8 +21,8 @@ class ImportCommands : public QObject {
     Q_OBJECT
 
 public:
-    ImportCommands(QMainWindow& window, MainMenu& menu, RegisterView& view, DialogSeam& seam,
-                   FileCommands& files, QString marksDatabase);
+    ImportCommands(QMainWindow& window, MainMenu& menu, DialogSeam& seam, FileCommands& files,
+                   QString marksDatabase);
 
     void importTranscription();
 
@@ -33,7 +32,6 @@ private:
                     const class ImportGuard& guard);
 
     QMainWindow& m_window;
-    RegisterView& m_view;
     DialogSeam& m_seam;
     FileCommands& m_files;
     QString m_marksDatabase;

@@ -83,7 +83,7 @@ QString errorText(const transcription::ProfileError& e) {
     return {};
 }
 
-const QString ProfileFilter = QStringLiteral("Profiles (*.profile *.txt);;All files (*)");
+QString profileFilter() { return ImportDialog::tr("Profiles (*.profile *.txt);;All files (*)"); }
 
 } // namespace
 
@@ -186,7 +186,7 @@ void ImportDialog::showRow(int fileRow) {
 
 void ImportDialog::loadProfile() {
     const std::optional<QString> path = m_seam.askOpenFileName(
-        this, tr("Load Profile"), QFileInfo(m_guard.source()).absolutePath(), ProfileFilter);
+        this, tr("Load Profile"), QFileInfo(m_guard.source()).absolutePath(), profileFilter());
     if (!path)
         return;
     const transcription::FileRead read = transcription::readTextFile(*path, 1 << 20);
@@ -217,7 +217,7 @@ void ImportDialog::saveProfile() {
         m_seam.askSaveFileName(this, tr("Save Profile"),
                                m_guard.suggestion(source.absolutePath() + QLatin1Char('/') +
                                                   source.completeBaseName() + QStringLiteral(".profile")),
-                               ProfileFilter, nullptr, m_guard.check(this));
+                               profileFilter(), nullptr, m_guard.check(this));
     if (!path)
         return;
     const QByteArray text = m_session.profileText().toUtf8();

@@ -1,5 +1,6 @@
 #include "MainMenu.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
@@ -14,7 +15,7 @@ struct Item {
     QAction MainMenu::*action = nullptr;
     QMenu* MainMenu::*submenu = nullptr;
     const char* name = nullptr; // objectName
-    const char* text = nullptr; // "&" before the mnemonic
+    const char* text = nullptr; // "&" before the mnemonic; translated as the menu is built
     QKeySequence key = {};
 };
 
@@ -36,39 +37,73 @@ struct Menu {
 std::vector<Menu> menus() {
     return {
         {"mnuFile",
-         "&File",
-         {action(&MainMenu::open, "mnuOpen", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O)),
-          submenu(&MainMenu::recentRegisters, "mnuRecent", "&Recent Registers"),
-          action(&MainMenu::importTranscription, "mnuImportTranscription", "&Import Transcription..."),
-          separator(), action(&MainMenu::exportCsv, "mnuExportCsv", "&Export as CSV..."),
-          action(&MainMenu::exportGedcom, "mnuExportGedcom", "Export as &GEDCOM..."),
-          action(&MainMenu::exportCsvWithMarks, "mnuExportCsvMarks", "Export with &Marks as CSV..."),
-          action(&MainMenu::printPreview, "mnuPrintPreview", "Print Pre&view..."),
-          action(&MainMenu::publishSite, "mnuPublishSite", "Publish as &Web Site..."),
-          action(&MainMenu::printIndex, "mnuPrintIndex", "Print &Index..."),
-          action(&MainMenu::printList, "mnuPrintList", "Print as &List..."), separator(),
-          action(&MainMenu::exit, "mnuExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q))}},
+         QT_TRANSLATE_NOOP("MainMenu", "&File"),
+         {action(&MainMenu::open, "mnuOpen", QT_TRANSLATE_NOOP("MainMenu", "&Open..."),
+                 QKeySequence(Qt::CTRL | Qt::Key_O)),
+          submenu(&MainMenu::recentRegisters, "mnuRecent",
+                  QT_TRANSLATE_NOOP("MainMenu", "&Recent Registers")),
+          action(&MainMenu::importTranscription, "mnuImportTranscription",
+                 QT_TRANSLATE_NOOP("MainMenu", "&Import Transcription...")),
+          separator(),
+          action(&MainMenu::exportCsv, "mnuExportCsv", QT_TRANSLATE_NOOP("MainMenu", "&Export as CSV...")),
+          action(&MainMenu::exportGedcom, "mnuExportGedcom",
+                 QT_TRANSLATE_NOOP("MainMenu", "Export as &GEDCOM...")),
+          action(&MainMenu::exportCsvWithMarks, "mnuExportCsvMarks",
+                 QT_TRANSLATE_NOOP("MainMenu", "Export with &Marks as CSV...")),
+          action(&MainMenu::importMarks, "mnuImportMarks", QT_TRANSLATE_NOOP("MainMenu", "Im&port Marks...")),
+          action(&MainMenu::exportMarks, "mnuExportMarks", QT_TRANSLATE_NOOP("MainMenu", "Export Mar&ks...")),
+          action(&MainMenu::printPreview, "mnuPrintPreview",
+                 QT_TRANSLATE_NOOP("MainMenu", "Print Pre&view...")),
+          action(&MainMenu::viewPrintList, "mnuViewPrintList",
+                 QT_TRANSLATE_NOOP("MainMenu", "View Print Lis&t..."), QKeySequence(Qt::CTRL | Qt::Key_L)),
+          action(&MainMenu::publishSite, "mnuPublishSite",
+                 QT_TRANSLATE_NOOP("MainMenu", "Publish as &Web Site...")),
+          action(&MainMenu::printIndex, "mnuPrintIndex", QT_TRANSLATE_NOOP("MainMenu", "Print In&dex...")),
+          action(&MainMenu::printList, "mnuPrintList", QT_TRANSLATE_NOOP("MainMenu", "Print as &List...")),
+          separator(),
+          action(&MainMenu::exit, "mnuExit", QT_TRANSLATE_NOOP("MainMenu", "E&xit"),
+                 QKeySequence(Qt::CTRL | Qt::Key_Q))}},
         {"mnuEdit",
-         "&Edit",
-         {action(&MainMenu::copyToClipboard, "mnuCopy2CB", "&Copy to clipboard",
-                 QKeySequence(Qt::CTRL | Qt::Key_C)),
-          action(&MainMenu::copyCitation, "mnuCopyCitation", "Copy Ci&tation",
+         QT_TRANSLATE_NOOP("MainMenu", "&Edit"),
+         {action(&MainMenu::copyToClipboard, "mnuCopy2CB",
+                 QT_TRANSLATE_NOOP("MainMenu", "&Copy to clipboard"), QKeySequence(Qt::CTRL | Qt::Key_C)),
+          action(&MainMenu::copyCitation, "mnuCopyCitation", QT_TRANSLATE_NOOP("MainMenu", "Copy Ci&tation"),
                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)),
-          separator(), action(&MainMenu::mark, "mnuMark", "&Mark", QKeySequence(Qt::CTRL | Qt::Key_D)),
-          action(&MainMenu::marks, "mnuMarks", "Mar&ks...", QKeySequence(Qt::CTRL | Qt::Key_M))}},
+          separator(),
+          action(&MainMenu::mark, "mnuMark", QT_TRANSLATE_NOOP("MainMenu", "&Mark"),
+                 QKeySequence(Qt::CTRL | Qt::Key_D)),
+          action(&MainMenu::marks, "mnuMarks", QT_TRANSLATE_NOOP("MainMenu", "Mar&ks..."),
+                 QKeySequence(Qt::CTRL | Qt::Key_M))}},
+        {"mnuView",
+         QT_TRANSLATE_NOOP("MainMenu", "&View"),
+         {action(&MainMenu::pageImage, "mnuPageImage", QT_TRANSLATE_NOOP("MainMenu", "Page &Image..."),
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I)),
+          action(&MainMenu::checkScans, "mnuCheckScans",
+                 QT_TRANSLATE_NOOP("MainMenu", "&Check Against Scans..."),
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K))}},
         {"mnuSearch",
-         "&Search",
-         {action(&MainMenu::findPerson, "mnuFindPerson", "&Find Person...",
+         QT_TRANSLATE_NOOP("MainMenu", "&Search"),
+         {action(&MainMenu::findPerson, "mnuFindPerson", QT_TRANSLATE_NOOP("MainMenu", "&Find Person..."),
                  QKeySequence(Qt::CTRL | Qt::Key_F)),
-          action(&MainMenu::findNext, "mnuFindNext", "Find &Next", QKeySequence(Qt::Key_F3)),
-          action(&MainMenu::findPrevious, "mnuFindPrevious", "Find &Previous",
+          action(&MainMenu::findNext, "mnuFindNext", QT_TRANSLATE_NOOP("MainMenu", "Find &Next"),
+                 QKeySequence(Qt::Key_F3)),
+          action(&MainMenu::findPrevious, "mnuFindPrevious", QT_TRANSLATE_NOOP("MainMenu", "Find &Previous"),
                  QKeySequence(Qt::SHIFT | Qt::Key_F3)),
           separator(),
-          action(&MainMenu::relatedRecords, "mnuRelatedRecords", "&Related Records...",
-                 QKeySequence(Qt::CTRL | Qt::Key_R)),
-          action(&MainMenu::statistics, "mnuStatistics", "&Statistics...",
+          action(&MainMenu::relatedRecords, "mnuRelatedRecords",
+                 QT_TRANSLATE_NOOP("MainMenu", "&Related Records..."), QKeySequence(Qt::CTRL | Qt::Key_R)),
+          action(&MainMenu::statistics, "mnuStatistics", QT_TRANSLATE_NOOP("MainMenu", "&Statistics..."),
                  QKeySequence(Qt::CTRL | Qt::Key_I))}},
-        {nullptr, nullptr, {action(&MainMenu::about, "mnuAbout", "&About")}},
+        {nullptr, nullptr, {action(&MainMenu::about, "mnuAbout", QT_TRANSLATE_NOOP("MainMenu", "&About"))}},
+        {"mnuHelp",
+         QT_TRANSLATE_NOOP("MainMenu", "&Help"),
+         {action(&MainMenu::manual, "mnuManual", QT_TRANSLATE_NOOP("MainMenu", "&Manual"),
+                 QKeySequence(Qt::Key_F1)),
+          action(&MainMenu::keyboardShortcuts, "mnuKeyboardShortcuts",
+                 QT_TRANSLATE_NOOP("MainMenu", "&Keyboard Shortcuts")),
+          separator(),
+          action(&MainMenu::helpAbout, "mnuHelpAbout",
+                 QT_TRANSLATE_NOOP("MainMenu", "&About Tolvane County Death Records"))}},
     };
 }
 
@@ -79,20 +114,20 @@ MainMenu::MainMenu(QMainWindow& window) {
     for (const Menu& m : menus()) {
         QMenu* menu = nullptr;
         if (m.name) {
-            menu = new QMenu(QString::fromLatin1(m.text), &window);
+            menu = new QMenu(QCoreApplication::translate("MainMenu", m.text), &window);
             menu->setObjectName(QString::fromLatin1(m.name));
             bar->addMenu(menu);
         }
         for (const Item& item : m.items) {
             if (item.submenu) {
-                QMenu* sub = menu->addMenu(QString::fromLatin1(item.text));
+                QMenu* sub = menu->addMenu(QCoreApplication::translate("MainMenu", item.text));
                 sub->setObjectName(QString::fromLatin1(item.name));
                 this->*item.submenu = sub;
             } else if (item.action) {
                 QAction& a = this->*item.action;
                 a.setParent(&window);
                 a.setObjectName(QString::fromLatin1(item.name));
-                a.setText(QString::fromLatin1(item.text));
+                a.setText(QCoreApplication::translate("MainMenu", item.text));
                 a.setShortcut(item.key);
                 if (menu)
                     menu->addAction(&a);

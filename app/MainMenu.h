@@ -6,8 +6,9 @@ class QMainWindow;
 class QMenu;
 
 // The main window's menus: every action held here by value, placed by the table in MainMenu.cpp
-// (File, Edit, Search, and About on the bar itself). The commands that carry the actions out connect
-// to them where they live (FileCommands, FindCommands, the window itself); nothing looks an action up
+// (File, Edit, View, Search, About on the bar itself, and Help last). The commands that carry the actions
+// out connect to them where they live (FileCommands, FindCommands, the window itself); nothing looks an
+// action up
 // by its name.
 //
 // To add a menu item: add its action below, its row to the table in MainMenu.cpp (name, text with its
@@ -27,16 +28,22 @@ struct MainMenu {
     QAction exportCsv;
     QAction exportGedcom;
     QAction exportCsvWithMarks; // the record export with the mark columns
+    QAction importMarks;        // a mark file merged into the register's marks
+    QAction exportMarks;        // the register's marks as a mark file
     QAction printPreview;
-    QAction publishSite; // the records as a web site
-    QAction printIndex;  // the printed index
-    QAction printList;   // a record set as a table
+    QAction viewPrintList; // the print list as a list
+    QAction publishSite;   // the records as a web site
+    QAction printIndex;    // the printed index
+    QAction printList;     // a record set as a table
     QAction exit;
     // Edit
     QAction copyToClipboard;
     QAction copyCitation;
     QAction mark;  // toggles the star of the record on view
     QAction marks; // the Marks window
+    // View
+    QAction pageImage;  // the Page Image window
+    QAction checkScans; // the same, checking the records against the scans
     // Search
     QAction findPerson;
     QAction findNext;
@@ -45,4 +52,8 @@ struct MainMenu {
     QAction statistics;
     // On the menu bar itself
     QAction about;
+    // Help, last on the bar
+    QAction manual;
+    QAction keyboardShortcuts;
+    QAction helpAbout; // the About window, as About on the bar shows it
 };

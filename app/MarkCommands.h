@@ -8,6 +8,7 @@
 #include <string>
 
 class BrowserMarks;
+struct Mark;
 class TDeathRecord;
 class DialogSeam;
 struct MainMenu;
@@ -15,18 +16,19 @@ class MarksWindow;
 class OutputGuard;
 class QMainWindow;
 class RegisterBrowser;
-class RegisterView;
 
 // Edit > Mark and Edit > Marks... at work. The marks database is opened on first use (so a run that
 // never marks anything leaves no file behind); what is wrong with it is said once, then. Mark toggles
 // the star of the record on view; Marks... opens the Marks window (one, made on first use, raised when
 // opened again). From the first use on, the marked records are offered to export and print.
 class MarkCommands : public QObject {
+    Q_OBJECT
+
 public:
     // guard: the main window's, through which the export saves; dbPath: the marks database
     // (MarkDatabase::defaultPath() for the program).
-    MarkCommands(QMainWindow& form, MainMenu& menu, RegisterView& view, RegisterBrowser& browser,
-                 DialogSeam& seam, const OutputGuard& guard, QString dbPath);
+    MarkCommands(QMainWindow& form, MainMenu& menu, RegisterBrowser& browser, DialogSeam& seam,
+                 const OutputGuard& guard, QString dbPath);
     ~MarkCommands() override;
 
     void toggleStar();
@@ -35,6 +37,9 @@ public:
     void exportWithMarks();
     // The marks, opened now if they were not yet.
     BrowserMarks& marks();
+    // The mark of the record on view, for the star beside its number; none while no marks database
+    // exists (none is made for it).
+    const Mark* markOnView();
     // Each record's mark as a family-tree note (see BrowserMarks::researchNote), for one export; no
     // function, and no database made, when no marks database exists yet.
     std::function<std::string(const TDeathRecord&)> researchNotes();
@@ -43,11 +48,13 @@ public:
 private:
     QMainWindow& m_form;
     MainMenu& m_menu;
-    RegisterView& m_view;
     RegisterBrowser& m_browser;
     DialogSeam& m_seam;
     const OutputGuard& m_guard;
     QString m_dbPath;
+    BrowserMarks& openedQuietly();
+
     std::unique_ptr<BrowserMarks> m_marks;
+    bool m_problemSaid = false;      // what is wrong with the database was said, on its first use
     MarksWindow* m_window = nullptr; // a child of the form
 };

@@ -1,6 +1,7 @@
 #include "MarksWindow.h"
 
 #include "DialogSeam.h"
+#include "Messages.h"
 #include "NoteEdit.h"
 #include "RecordTexts.h"
 #include "RegisterBrowser.h"
@@ -8,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -26,12 +28,23 @@ namespace {
 const MarkStatus Statuses[] = {MarkStatus::None, MarkStatus::ToDo, MarkStatus::Confirmed,
                                MarkStatus::NotMine};
 
-QString statusText(MarkStatus status) {
-    return status == MarkStatus::None ? QStringLiteral("none") : statusName(status);
+} // namespace
+
+// A status in the window's words.
+QString MarksWindow::statusText(MarkStatus status) {
+    switch (status) {
+    case MarkStatus::None: return tr("none");
+    case MarkStatus::ToDo: return tr("to do");
+    case MarkStatus::Confirmed: return tr("confirmed");
+    case MarkStatus::NotMine: return tr("not mine");
+    }
+    return {};
 }
 
+namespace {
+
 QString recordTitle(const MarkKey& k) {
-    return QStringLiteral("Book %1, Page %2, Line %3: %4")
+    return MarksWindow::tr("Book %1, Page %2, Line %3: %4")
         .arg(k.book, k.page, k.line, recordtexts::listedName(k.surname, k.givenNames));
 }
 
@@ -52,7 +65,7 @@ enum Column { ColPosition, ColBook, ColPage, ColLine, ColName, ColStar, ColStatu
 MarksWindow::MarksWindow(RegisterBrowser& browser, BrowserMarks& marks, DialogSeam& seam, QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Window), m_browser(browser), m_marks(marks), m_seam(seam) {
     setObjectName(QStringLiteral("MarksWindow"));
-    setWindowTitle(QStringLiteral("Marks - Tolvane County Death Records"));
+    setWindowTitle(tr("Marks - %1").arg(QCoreApplication::translate("Messages", messages::ProgramName)));
     buildControls();
     m_saveSoon = new QTimer(this);
     m_saveSoon->setSingleShot(true);
@@ -84,7 +97,7 @@ void MarksWindow::buildControls() {
     m_record = new QLabel(this);
     m_record->setObjectName(QStringLiteral("lblMarkedRecord"));
     m_record->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_star = new QCheckBox(QStringLiteral("&Star"), this);
+    m_star = new QCheckBox(tr("&Star"), this);
     m_star->setObjectName(QStringLiteral("chkStar"));
     m_status = new QComboBox(this);
     m_status->setObjectName(QStringLiteral("cbMarkStatus"));
@@ -94,37 +107,36 @@ void MarksWindow::buildControls() {
     m_note->setObjectName(QStringLiteral("edMarkNote"));
     m_note->setTabChangesFocus(true);
     m_note->setMaximumHeight(90);
-    m_saveNote = new QPushButton(QStringLiteral("Save &Note"), this);
+    m_saveNote = new QPushButton(tr("Save &Note"), this);
     m_saveNote->setObjectName(QStringLiteral("btnSaveNote"));
     m_saveNote->setAutoDefault(false);
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("lblMarkCount"));
     m_list = new QTableWidget(0, ColumnCount, this);
     m_list->setObjectName(QStringLiteral("tblMarks"));
-    m_list->setHorizontalHeaderLabels(
-        {QStringLiteral("Position"), QStringLiteral("Book"), QStringLiteral("Page"), QStringLiteral("Line"),
-         QStringLiteral("Name"), QStringLiteral("Star"), QStringLiteral("Status"), QStringLiteral("Note")});
+    m_list->setHorizontalHeaderLabels({tr("Position"), tr("Book"), tr("Page"), tr("Line"), tr("Name"),
+                                       tr("Star"), tr("Status"), tr("Note")});
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->verticalHeader()->hide();
     m_list->horizontalHeader()->setStretchLastSection(true);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("btnCloseMarks"));
     close->setAutoDefault(false);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Record on view:"), m_record);
+    form->addRow(tr("Record on view:"), m_record);
     auto* markRow = new QHBoxLayout;
     markRow->addWidget(m_star);
-    markRow->addWidget(new QLabel(QStringLiteral("Status:"), this));
+    markRow->addWidget(new QLabel(tr("Status:"), this));
     markRow->addWidget(m_status);
     markRow->addStretch();
     form->addRow(QString(), markRow);
     auto* noteRow = new QHBoxLayout;
     noteRow->addWidget(m_note, 1);
     noteRow->addWidget(m_saveNote, 0, Qt::AlignTop);
-    form->addRow(QStringLiteral("Note:"), noteRow);
+    form->addRow(tr("Note:"), noteRow);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_count, 1);
     bottom->addWidget(close);
@@ -141,8 +153,8 @@ void MarksWindow::buildControls() {
     m_note->onCut([this](qsizetype left) {
         m_seam.showMessage(
             this, RegisterView::MessageKind::Information, windowTitle(),
-            QStringLiteral("A note holds at most %1 characters: the last %2 characters of what "
-                           "was pasted were left out.")
+            tr("A note holds at most %1 characters: the last %2 characters of what "
+               "was pasted were left out.")
                 .arg(maxNoteLengthText(), QLocale(QLocale::English).toString(qlonglong(left))));
     });
     connect(m_list, &QTableWidget::cellActivated, this, [this](int row, int) { showRow(row); });
@@ -151,15 +163,9 @@ void MarksWindow::buildControls() {
 }
 
 void MarksWindow::present() {
-    if (!m_placed) {
-        placeBeside(*this, *parentWidget(), QSize(640, 480));
-        m_placed = true;
-    }
     // Another viewer or mrv-tool may have changed the marks while the window was closed.
     m_marks.takeOutsideChanges();
-    show();
-    raise();
-    activateWindow();
+    WindowPlacement::of(*parentWidget()).present(*this, {QStringLiteral("marksWindow"), QSize(640, 480)});
 }
 
 void MarksWindow::changeEvent(QEvent* event) {
@@ -181,7 +187,7 @@ void MarksWindow::showRecordOnView() {
     m_problem->setVisible(!problem.isEmpty());
     const PDeathRecord rec = m_browser.curRecord();
     const bool editable = rec && m_marks.writable();
-    m_record->setText(rec ? recordTitle(RegisterMarks::keyOf(*rec)) : QStringLiteral("none"));
+    m_record->setText(rec ? recordTitle(RegisterMarks::keyOf(*rec)) : tr("none"));
     const int sharing = m_marks.sharingOnView();
     m_record->setToolTip(sharing > 1 ? QStringLiteral("%1 records have this book, page, line and names; "
                                                       "the mark is on each of them")
@@ -215,13 +221,13 @@ void MarksWindow::fillList() {
         const Mark& m = row.mark;
         moved += row.position < 0 ? 1 : 0;
         const QString texts[ColumnCount] = {
-            row.position < 0 ? QStringLiteral("moved or changed") : QString::number(row.position + 1),
+            row.position < 0 ? tr("moved or changed") : QString::number(row.position + 1),
             m.key.book,
             m.key.page,
             m.key.line,
             recordtexts::listedName(m.key.surname, m.key.givenNames),
             m.star ? QStringLiteral("*") : QString(),
-            m.status == MarkStatus::None ? QString() : statusName(m.status),
+            m.status == MarkStatus::None ? QString() : statusText(m.status),
             listedNote(m.note),
         };
         for (int c = 0; c < ColumnCount; ++c)
@@ -229,9 +235,9 @@ void MarksWindow::fillList() {
     }
     m_list->resizeColumnsToContents();
     const int marked = static_cast<int>(m_rows.size()) - moved;
-    QString count = QStringLiteral("%1 marked record%2").arg(marked).arg(marked == 1 ? "" : "s");
+    QString count = marked == 1 ? tr("1 marked record") : tr("%1 marked records").arg(marked);
     if (moved > 0)
-        count += QStringLiteral(", %1 moved or changed").arg(moved);
+        count = tr("%1, %2 moved or changed").arg(count).arg(moved);
     m_count->setText(count);
 }
 
@@ -309,12 +315,11 @@ bool MarksWindow::saveTyped(TypedNote& typed, bool ask) {
         if (onView())
             m_edit->seen = stored;
         const MarkKey& k = typed.edit.key;
-        if (!ask ||
-            !m_seam.askConfirm(this, windowTitle(),
-                               QStringLiteral("Another viewer changed the note of %1 meanwhile to:\n\n%2\n\n"
-                                              "Your note:\n\n%3\n\nPut your note in its place?")
-                                   .arg(recordTitle(k), stored.left(500), typed.text.left(500)),
-                               QStringLiteral("Keep My Note"))) {
+        if (!ask || !m_seam.askConfirm(this, windowTitle(),
+                                       tr("Another viewer changed the note of %1 meanwhile to:\n\n%2\n\n"
+                                          "Your note:\n\n%3\n\nPut your note in its place?")
+                                           .arg(recordTitle(k), stored.left(500), typed.text.left(500)),
+                                       tr("Keep My Note"))) {
             if (onView() && m_note->note() == typed.text)
                 showNote(stored);
             return true;

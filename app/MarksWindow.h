@@ -23,11 +23,15 @@ class RegisterBrowser;
 // another order, another register, a mark set there; and when it is opened or activated, or another
 // record is shown, what another viewer or mrv-tool changed meanwhile.
 class MarksWindow : public QDialog {
+    Q_OBJECT
+
 public:
     MarksWindow(RegisterBrowser& browser, BrowserMarks& marks, DialogSeam& seam, QWidget* mainWindow);
     ~MarksWindow() override;
 
     void present();
+    // A status in the window's words: "none", "to do", "confirmed", "not mine".
+    static QString statusText(MarkStatus status);
     // The rows the list shows, as the marks gave them.
     const std::vector<BrowserMarks::Row>& rows() const { return m_rows; }
     // Saves what was typed in the note box and is not saved yet (see saveTypedNote).
@@ -80,5 +84,4 @@ private:
     std::vector<TypedNote> m_unsaved;
     bool m_saving = false;
     QString m_lastFailure; // said once, until a save works again
-    bool m_placed = false;
 };

@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "PrintJob.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,7 +55,7 @@ bool OutputGuard::save(QWidget* parent, const QString& path, const SaveWriter& w
 
 void OutputGuard::tell(QWidget* parent, const QString& path, const SaveResult& result) const {
     m_seam.showMessage(parent, RegisterView::MessageKind::Error,
-                       QStringLiteral("Tolvane County Death Records"),
+                       QCoreApplication::translate("Messages", messages::ProgramName),
                        messages::cannotWrite(path, result).forDisplay());
 }
 

@@ -50,7 +50,7 @@ PrintPreview::PrintPreview(QPrinter& printer, PreviewPages pages, std::function<
                            QWidget* parent)
     : QDialog(parent), m_printer(printer), m_pages(std::move(pages)), m_print(std::move(print)) {
     setObjectName(QStringLiteral("PrintPreview"));
-    setWindowTitle(QStringLiteral("Print Preview"));
+    setWindowTitle(tr("Print Preview"));
     buildControls();
     resize(760, 900);
     recount();
@@ -70,51 +70,47 @@ void PrintPreview::buildControls() {
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    add("actPreviewFitWidth", "zoom-fit-width", QStringLiteral("Fit width"), {},
-        [this] { setFit(Fit::Width); });
-    add("actPreviewFitPage", "zoom-fit-page", QStringLiteral("Fit page"), {}, [this] { setFit(Fit::Page); });
-    add("actPreviewZoomIn", "zoom-in", QStringLiteral("Zoom in"), QKeySequence::ZoomIn,
-        [this] { zoomBy(1.25); });
-    add("actPreviewZoomOut", "zoom-out", QStringLiteral("Zoom out"), QKeySequence::ZoomOut,
-        [this] { zoomBy(0.8); });
+    add("actPreviewFitWidth", "zoom-fit-width", tr("Fit width"), {}, [this] { setFit(Fit::Width); });
+    add("actPreviewFitPage", "zoom-fit-page", tr("Fit page"), {}, [this] { setFit(Fit::Page); });
+    add("actPreviewZoomIn", "zoom-in", tr("Zoom in"), QKeySequence::ZoomIn, [this] { zoomBy(1.25); });
+    add("actPreviewZoomOut", "zoom-out", tr("Zoom out"), QKeySequence::ZoomOut, [this] { zoomBy(0.8); });
     bar->addSeparator();
-    m_portrait = add("actPreviewPortrait", "layout-portrait", QStringLiteral("Portrait"), {},
-                     [this] { setOrientation(false); });
-    m_landscape = add("actPreviewLandscape", "layout-landscape", QStringLiteral("Landscape"), {},
-                      [this] { setOrientation(true); });
+    m_portrait =
+        add("actPreviewPortrait", "layout-portrait", tr("Portrait"), {}, [this] { setOrientation(false); });
+    m_landscape =
+        add("actPreviewLandscape", "layout-landscape", tr("Landscape"), {}, [this] { setOrientation(true); });
     for (QAction* a : {m_portrait, m_landscape})
         a->setCheckable(true);
     auto* turns = new QActionGroup(this);
     turns->addAction(m_portrait);
     turns->addAction(m_landscape);
     bar->addSeparator();
-    m_first = add("actPreviewFirst", "go-first", QStringLiteral("First page"),
-                  QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { showPage(0); });
-    m_previous = add("actPreviewPrevious", "go-previous", QStringLiteral("Previous page"),
-                     QKeySequence(Qt::Key_PageUp), [this] { showPage(m_page > 0 ? m_page - 1 : 0); });
+    m_first = add("actPreviewFirst", "go-first", tr("First page"), QKeySequence(Qt::CTRL | Qt::Key_Home),
+                  [this] { showPage(0); });
+    m_previous = add("actPreviewPrevious", "go-previous", tr("Previous page"), QKeySequence(Qt::Key_PageUp),
+                     [this] { showPage(m_page > 0 ? m_page - 1 : 0); });
     m_pageBox = new QSpinBox(this);
     m_pageBox->setObjectName(QStringLiteral("spnPreviewPage"));
-    m_pageBox->setAccessibleName(QStringLiteral("Page"));
+    m_pageBox->setAccessibleName(tr("Page"));
     m_pageBox->setKeyboardTracking(false);
     bar->addWidget(m_pageBox);
     m_pageCount = new QLabel(this);
     m_pageCount->setObjectName(QStringLiteral("lblPreviewPages"));
     bar->addWidget(m_pageCount);
-    m_next = add("actPreviewNext", "go-next", QStringLiteral("Next page"), QKeySequence(Qt::Key_PageDown),
+    m_next = add("actPreviewNext", "go-next", tr("Next page"), QKeySequence(Qt::Key_PageDown),
                  [this] { showPage(m_page + 1); });
-    m_last = add("actPreviewLast", "go-last", QStringLiteral("Last page"),
-                 QKeySequence(Qt::CTRL | Qt::Key_End), [this] { showPage(m_count > 0 ? m_count - 1 : 0); });
+    m_last = add("actPreviewLast", "go-last", tr("Last page"), QKeySequence(Qt::CTRL | Qt::Key_End),
+                 [this] { showPage(m_count > 0 ? m_count - 1 : 0); });
     bar->addSeparator();
-    add("actPreviewPageSetup", "page-setup", QStringLiteral("Page setup"), {}, [this] { pageSetup(); });
-    add("actPreviewPrint", "printer", QStringLiteral("Print"), QKeySequence::Print,
-        [this] { printDocument(); });
+    add("actPreviewPageSetup", "page-setup", tr("Page setup"), {}, [this] { pageSetup(); });
+    add("actPreviewPrint", "printer", tr("Print"), QKeySequence::Print, [this] { printDocument(); });
     connect(m_pageBox, &QSpinBox::valueChanged, this,
             [this](int value) { showPage(static_cast<std::size_t>(std::max(1, value) - 1)); });
 
     m_view = new QLabel(this);
     m_view->setObjectName(QStringLiteral("lblPreviewPage"));
     m_view->setAlignment(Qt::AlignCenter);
-    m_view->setAccessibleName(QStringLiteral("Page"));
+    m_view->setAccessibleName(tr("Page"));
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("scrPreview"));
     m_scroll->setWidget(m_view);
@@ -147,8 +143,8 @@ void PrintPreview::recount() {
         const QSignalBlocker quiet(m_pageBox);
         m_pageBox->setRange(1, static_cast<int>(std::clamp<std::size_t>(m_count, 1, INT_MAX)));
     }
-    m_pageCount->setText(QStringLiteral(" of %1 ").arg(
-        QLocale(QLocale::English, QLocale::UnitedStates).toString(qulonglong(m_count))));
+    m_pageCount->setText(
+        tr(" of %1 ").arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(qulonglong(m_count))));
     updateControls();
 }
 
@@ -241,8 +237,7 @@ void PrintPreview::redraw() {
         }
     });
     if (!drawn)
-        m_view->setText(m_count == 0 ? QStringLiteral("Nothing to print.")
-                                     : QStringLiteral("This page could not be drawn."));
+        m_view->setText(m_count == 0 ? tr("Nothing to print.") : tr("This page could not be drawn."));
 }
 
 void PrintPreview::updateControls() {

@@ -2,6 +2,7 @@
 
 #include "SheetLayout.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QPageLayout>
@@ -151,10 +152,10 @@ bool PrintSurface::progress(QWidget* window, std::size_t done, std::size_t pages
         if (m_printing.elapsed() < 500)
             return true;
         m_progress = std::make_unique<QProgressDialog>(
-            QString(), QStringLiteral("Cancel"), 0, static_cast<int>(std::min<std::size_t>(pages, INT_MAX)),
-            window);
+            QString(), QCoreApplication::translate("PrintSurface", "Cancel"), 0,
+            static_cast<int>(std::min<std::size_t>(pages, INT_MAX)), window);
         m_progress->setObjectName(QStringLiteral("dlgPrintProgress"));
-        m_progress->setWindowTitle(QStringLiteral("Printing"));
+        m_progress->setWindowTitle(QCoreApplication::translate("PrintSurface", "Printing"));
         m_progress->setWindowModality(Qt::ApplicationModal);
         m_progress->setMinimumDuration(0);
         m_progress->setAutoReset(false);
@@ -165,7 +166,7 @@ bool PrintSurface::progress(QWidget* window, std::size_t done, std::size_t pages
     m_shown.start();
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     m_progress->setLabelText(
-        QStringLiteral("Printing page %1 of %2\u2026")
+        QCoreApplication::translate("PrintSurface", "Printing page %1 of %2\u2026")
             .arg(english.toString(qulonglong(done)), english.toString(qulonglong(pages))));
     // A modal progress window takes the waiting events as its value changes: the Cancel button among them.
     m_progress->setValue(static_cast<int>(std::min<std::size_t>(done, INT_MAX)));

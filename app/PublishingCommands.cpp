@@ -43,18 +43,20 @@ QFont indexFont(const PlacedText& t) {
 
 } // namespace
 
-PublishingCommands::PublishingCommands(QMainWindow& window, MainMenu& menu, RegisterView& view,
-                                       RegisterBrowser& browser, DialogSeam& seam, PrintSurface& print,
-                                       const OutputGuard& guard)
-    : m_window(window), m_view(view), m_browser(browser), m_seam(seam), m_print(print), m_guard(guard) {
+PublishingCommands::PublishingCommands(QMainWindow& window, MainMenu& menu, RegisterBrowser& browser,
+                                       DialogSeam& seam, PrintSurface& print, const OutputGuard& guard)
+    : m_window(window), m_browser(browser), m_seam(seam), m_print(print), m_guard(guard) {
     // Each lists its records in full first: a register of millions may not fit.
     connect(&menu.publishSite, &QAction::triggered, this, [this] {
-        runWithinMemory(m_view, QStringLiteral("publish the records"), [this] { publishSite(); });
+        runWithinMemory(m_seam, &m_window, messages::MemoryTask::PublishTheRecords,
+                        [this] { publishSite(); });
     });
-    connect(&menu.printIndex, &QAction::triggered, this,
-            [this] { runWithinMemory(m_view, QStringLiteral("print the index"), [this] { printIndex(); }); });
-    connect(&menu.printList, &QAction::triggered, this,
-            [this] { runWithinMemory(m_view, QStringLiteral("print the list"), [this] { printList(); }); });
+    connect(&menu.printIndex, &QAction::triggered, this, [this] {
+        runWithinMemory(m_seam, &m_window, messages::MemoryTask::PrintTheIndex, [this] { printIndex(); });
+    });
+    connect(&menu.printList, &QAction::triggered, this, [this] {
+        runWithinMemory(m_seam, &m_window, messages::MemoryTask::PrintTheList, [this] { printList(); });
+    });
 }
 
 // ---- the web site --------------------------------------------------------------------------------
@@ -133,7 +135,7 @@ void PublishingCommands::printIndex() {
     const RecordList records = m_browser.inNameOrder(*set);
     const std::vector<printed_index::Entry> entries =
         printed_index::indexEntries(by, records, m_browser.collation());
-    if (!m_view.execPrintDialog())
+    if (!askPrinter())
         return;
 
     QPrinter& printer = m_print.printer();
@@ -156,7 +158,7 @@ void PublishingCommands::printIndex() {
     }
     // A printer: the same pages, drawn page by page.
     if (!m_print.beginDocument()) {
-        m_view.showMessage(RegisterView::MessageKind::Error, m_print.error());
+        showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error, m_print.error());
         return;
     }
     QPainter& painter = *m_print.painter();
@@ -187,11 +189,11 @@ void PublishingCommands::printIndex() {
     if (!drawn) {
         const QString error = m_print.error();
         m_print.abortDocument();
-        m_view.showMessage(RegisterView::MessageKind::Error, error);
+        showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error, error);
         return;
     }
     if (!m_print.endDocument())
-        m_view.showMessage(RegisterView::MessageKind::Error, m_print.error());
+        showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error, m_print.error());
 }
 
 // ---- a list of records ----------------------------------------------------------------------------
@@ -303,16 +305,21 @@ void PublishingCommands::printList() {
         return drawn;
     };
     const auto print = [this, &rows, &title] {
-        if (!m_view.execPrintDialog())
+        if (!askPrinter())
             return false;
         if (drawList(title, rows, 0, INT_MAX))
             return true;
         const QString failure = m_print.error();
         m_print.abortDocument();
-        m_view.showMessage(RegisterView::MessageKind::Error, failure);
+        showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error, failure);
         return false;
     };
     m_seam.execPrintPreview(&m_window, m_print.printer(), document, print);
     if (!error.isEmpty())
-        m_view.showMessage(RegisterView::MessageKind::Error, error);
+        showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error, error);
+}
+
+bool PublishingCommands::askPrinter() {
+    m_print.offerFreeFileName();
+    return m_seam.execPrintDialog(&m_window, m_print.printer());
 }

@@ -13,7 +13,6 @@ class OutputGuard;
 class PrintSurface;
 class QMainWindow;
 class RegisterBrowser;
-class RegisterView;
 class RecordSet;
 
 // The File menu's ways of putting records before other readers: Publish as Web Site... (a static site
@@ -24,14 +23,16 @@ class PublishingCommands : public QObject {
     Q_OBJECT
 
 public:
-    PublishingCommands(QMainWindow& window, MainMenu& menu, RegisterView& view, RegisterBrowser& browser,
-                       DialogSeam& seam, PrintSurface& print, const OutputGuard& guard);
+    PublishingCommands(QMainWindow& window, MainMenu& menu, RegisterBrowser& browser, DialogSeam& seam,
+                       PrintSurface& print, const OutputGuard& guard);
 
     void publishSite();
     void printIndex();
     void printList();
 
 private:
+    // The print dialog on the window's printer, a file name there that is a register moved aside first.
+    bool askPrinter();
     // The set's records as the list shows them.
     std::vector<ListRow> listRows(const RecordSet& set) const;
     // Draws pages [first, end) of the list on a document of the window's printer (the preview's page or
@@ -39,7 +40,6 @@ private:
     bool drawList(const QString& title, const std::vector<ListRow>& rows, int first, int end);
 
     QMainWindow& m_window;
-    RegisterView& m_view;
     RegisterBrowser& m_browser;
     DialogSeam& m_seam;
     PrintSurface& m_print;

@@ -1,5 +1,7 @@
 #include "RecentRegisters.h"
 
+#include "UserFolders.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
@@ -27,7 +29,9 @@ std::string absolute(const std::string& path) {
     return error ? path : p.lexically_normal().string();
 }
 
-bool persistent() { return !QCoreApplication::organizationName().isEmpty(); }
+bool persistent() {
+    return !QCoreApplication::organizationName().isEmpty() && !RecentRegisters::settingsFile().isEmpty();
+}
 
 enum class SettingsFile { Usable, TooLarge, NotAFile };
 
@@ -62,9 +66,19 @@ std::optional<std::string> pathOf(const QVariant& entry) {
 } // namespace
 
 QString RecentRegisters::settingsFile() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
-           QCoreApplication::organizationName() + QLatin1Char('/') + QCoreApplication::applicationName() +
-           QStringLiteral(".conf");
+    // Qt's test mode puts the folder apart for a test; otherwise the XDG rules (a relative
+    // $XDG_CONFIG_HOME is ignored), and none without a home.
+    const QString folder = QStandardPaths::isTestModeEnabled()
+                               ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                               : userfolders::configHome().path;
+    if (folder.isEmpty())
+        return QString();
+    return folder + QLatin1Char('/') + QCoreApplication::organizationName() + QLatin1Char('/') +
+           QCoreApplication::applicationName() + QStringLiteral(".conf");
+}
+
+bool RecentRegisters::settingsFileUsable() {
+    return persistent() && settingsFileState() == SettingsFile::Usable;
 }
 
 std::vector<std::string> RecentRegisters::stored() const {

@@ -8,8 +8,8 @@
 
 // The registers opened last, the latest first, kept in the user's settings file from one run to the
 // next. Paths are kept as the file system's bytes, made absolute, so that they open again from any folder
-// whatever their encoding. Without an organisation name the program has no place of its own among the
-// settings, so the list then lasts for the run only.
+// whatever their encoding. Without an organisation name, or without a configuration folder (no home),
+// the program has no place of its own among the settings, so the list then lasts for the run only.
 //
 // The settings file is the user's to edit, so what is read from it is held to what this list can use:
 // a file larger than MaxSettingsBytes is not read (and is replaced by a fresh one when the list is next
@@ -31,8 +31,13 @@ public:
     // True when path names a file that can be opened now.
     static bool exists(const std::string& path);
     // Where the list is kept: ORGANISATION/APPLICATION.conf in the user's configuration folder
-    // ($XDG_CONFIG_HOME, or ~/.config), where QSettings keeps an application's settings.
+    // ($XDG_CONFIG_HOME when absolute, or ~/.config: UserFolders.h), where QSettings keeps an application's
+    // settings; empty when there is no such folder.
     static QString settingsFile();
+    // True when the program keeps settings and the settings file may be read and written as it is: a
+    // regular file of at most MaxSettingsBytes, or none yet. What else keeps a setting there (where the
+    // windows stood) asks this first.
+    static bool settingsFileUsable();
 
 private:
     std::vector<std::string> stored() const;

@@ -28,14 +28,14 @@ QString recordCountText(std::size_t count) {
 QString recordColumnTitle(recordtexts::ListColumn column) {
     using recordtexts::ListColumn;
     switch (column) {
-    case ListColumn::RecordNumber: return QStringLiteral("Record #");
-    case ListColumn::Name: return QStringLiteral("Name");
-    case ListColumn::Age: return QStringLiteral("Age");
-    case ListColumn::DateOfDeath: return QStringLiteral("Date of Death");
-    case ListColumn::PlaceOfDeath: return QStringLiteral("Place of Death");
-    case ListColumn::Father: return QStringLiteral("Father");
-    case ListColumn::Mother: return QStringLiteral("Mother");
-    case ListColumn::BookPageLine: return QStringLiteral("Book/Page/Line");
+    case ListColumn::RecordNumber: return QCoreApplication::translate("RecordTable", "Record #");
+    case ListColumn::Name: return QCoreApplication::translate("RecordTable", "Name");
+    case ListColumn::Age: return QCoreApplication::translate("RecordTable", "Age");
+    case ListColumn::DateOfDeath: return QCoreApplication::translate("RecordTable", "Date of Death");
+    case ListColumn::PlaceOfDeath: return QCoreApplication::translate("RecordTable", "Place of Death");
+    case ListColumn::Father: return QCoreApplication::translate("RecordTable", "Father");
+    case ListColumn::Mother: return QCoreApplication::translate("RecordTable", "Mother");
+    case ListColumn::BookPageLine: return QCoreApplication::translate("RecordTable", "Book/Page/Line");
     }
     return {};
 }

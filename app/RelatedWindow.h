@@ -31,6 +31,14 @@ public:
     bool renumber() override;
     void setWaitCursor(bool on) override;
 
+    // A group's heading: "Same father and mother", ..., "Possibly the same person".
+    static QString heading(RelatedKind kind);
+    // "age 48 at death", "age 1 year 6 months at death", "stillborn"; empty for an age that is not read.
+    static QString ageText(const readings::AgeReading& age);
+    // "born about 1844-1845 (age 48 at death)", "born about 1893 (age 4 months at death)"; empty when
+    // there is no estimate.
+    static QString bornText(const std::optional<readings::YearRange>& born, std::string_view ageBytes);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -49,5 +57,4 @@ private:
     QLabel* m_message = nullptr;
     QTableView* m_table = nullptr;
     RelatedFollower m_follower;
-    bool m_placed = false;
 };

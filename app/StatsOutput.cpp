@@ -52,20 +52,19 @@ SaveWriter tableWriter(const figures::Table& table, const QStringList& titles, C
 
 } // namespace
 
-bool StatsWindow::drawable(const char* verb) {
+bool StatsWindow::drawable(const QString& cannot) {
     const std::optional<QString> tooMany = FigureChart::tooManyToDraw(m_table);
     if (tooMany)
-        showError(QStringLiteral("The chart cannot be %1: it has %2. Export Table writes every figure.")
-                      .arg(QString::fromLatin1(verb), *tooMany));
+        showError(cannot.arg(*tooMany));
     return !tooMany;
 }
 
 void StatsWindow::saveChart() {
-    if (!drawable("saved"))
+    if (!drawable(tr("The chart cannot be saved: it has %1. Export Table writes every figure.")))
         return;
     std::optional<QString> path = m_seam.askSaveFileName(
-        this, QStringLiteral("Save Chart"), m_guard.suggestion(suggestedName(QStringLiteral(".png"))),
-        QStringLiteral("PNG images (*.png);;SVG images (*.svg)"), nullptr, m_guard.check(this));
+        this, tr("Save Chart"), m_guard.suggestion(suggestedName(QStringLiteral(".png"))),
+        tr("PNG images (*.png);;SVG images (*.svg)"), nullptr, m_guard.check(this));
     if (!path)
         return;
     const QString suffix = QFileInfo(*path).suffix().toLower();
@@ -75,62 +74,62 @@ void StatsWindow::saveChart() {
         *path += QStringLiteral(".png");
         // The dialog asked about the name as typed; the picture's own name may be a file already.
         if (QFileInfo::exists(*path) &&
-            !m_seam.askConfirm(this, QStringLiteral("Save Chart"),
-                               QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                                   .arg(QFileInfo(*path).fileName()),
-                               QStringLiteral("&Replace")))
+            !m_seam.askConfirm(
+                this, tr("Save Chart"),
+                tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(*path).fileName()),
+                tr("&Replace")))
             return;
     }
     const bool svg = suffix == QStringLiteral("svg");
-    withinMemory("save the chart", [&] {
+    withinMemory(messages::MemoryTask::SaveTheChart, [&] {
         const chartimages::PictureFile picture = svg ? chartimages::svg(m_table, captions(), font())
                                                      : chartimages::png(m_table, captions(), font());
         if (!picture.error.isEmpty())
-            showError(QStringLiteral("The chart cannot be saved: %1.").arg(picture.error));
+            showError(tr("The chart cannot be saved: %1.").arg(picture.error));
         else
             m_guard.save(this, *path, bytesWriter(picture.bytes));
     });
 }
 
 void StatsWindow::copyChart() {
-    if (!drawable("copied"))
+    if (!drawable(tr("The chart cannot be copied: it has %1. Export Table writes every figure.")))
         return;
-    withinMemory("copy the chart", [&] {
+    withinMemory(messages::MemoryTask::CopyTheChart, [&] {
         const chartimages::Picture picture = chartimages::image(m_table, captions(), font());
         if (picture.image.isNull())
-            showError(QStringLiteral("The chart cannot be copied: %1.").arg(picture.error));
+            showError(tr("The chart cannot be copied: %1.").arg(picture.error));
         else
             QGuiApplication::clipboard()->setImage(picture.image);
     });
 }
 
 void StatsWindow::printChart() {
-    if (!drawable("printed"))
+    if (!drawable(tr("The chart cannot be printed: it has %1. Export Table writes every figure.")))
         return;
     QPrinter printer(QPrinter::HighResolution);
     m_guard.offerFreeFileName(printer);
     if (!m_seam.execPrintDialog(this, printer))
         return;
-    withinMemory("print the chart", [&] {
+    withinMemory(messages::MemoryTask::PrintTheChart, [&] {
         PrintJob job(printer, m_guard.files());
         QPrinter* page = job.begin();
         if (!page)
             showError(job.error());
         else if (!chartimages::print(*page, m_table, captions(), font()))
-            showError(QStringLiteral("The chart could not be printed."));
+            showError(tr("The chart could not be printed."));
         else if (!job.finish())
             showError(job.error());
     });
 }
 
 void StatsWindow::exportTable() {
-    DialogSeam::CheckOption protect{QStringLiteral("Protect formulas for spreadsheets"), true};
+    DialogSeam::CheckOption protect{tr("Protect formulas for spreadsheets"), true};
     const std::optional<QString> path = m_seam.askSaveFileName(
-        this, QStringLiteral("Export Table"), m_guard.suggestion(suggestedName(QStringLiteral(".csv"))),
-        QStringLiteral("CSV files (*.csv);;All files (*)"), &protect, m_guard.check(this));
+        this, tr("Export Table"), m_guard.suggestion(suggestedName(QStringLiteral(".csv"))),
+        tr("CSV files (*.csv);;All files (*)"), &protect, m_guard.check(this));
     if (!path)
         return;
-    withinMemory("export the table", [&] {
+    withinMemory(messages::MemoryTask::ExportTheTable, [&] {
         m_guard.save(
             this, *path,
             tableWriter(m_table, m_figuresModel->titles(),

@@ -2,6 +2,7 @@
 
 #include "ChartImages.h"
 #include "Figures.h"
+#include "Messages.h"
 #include "RecordSet.h"
 #include "UserMessage.h"
 
@@ -68,7 +69,7 @@ private:
     void showError(const UserMessage& message);
     // Runs a command; when memory runs out in it, says "There is not enough memory to TASK." and
     // returns false.
-    bool withinMemory(const char* task, const std::function<void()>& command);
+    bool withinMemory(messages::MemoryTask task, const std::function<void()>& command);
     // The size the window takes first: room for its chart beside the table, within the screen.
     QSize firstSize() const;
     QString chartTitle() const;
@@ -76,7 +77,7 @@ private:
     chartimages::Captions captions() const;
     // A chart that cannot be made into a picture or a page is refused with a message: "The chart cannot
     // be VERB: ...". True when it can.
-    bool drawable(const char* verb);
+    bool drawable(const QString& cannot);
     QString suggestedName(const QString& suffix) const;
 
     RegisterBrowser& m_browser;

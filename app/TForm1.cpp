@@ -6,18 +6,24 @@
 #include "Controls.h"
 #include "FileCommands.h"
 #include "FontSetup.h"
+#include "HelpWindow.h"
 #include "ImportCommands.h"
 #include "Keys.h"
 #include "MarkCommands.h"
 #include "MarkDatabase.h"
+#include "MarkFileCommands.h"
+#include "MarkStar.h"
 #include "Messages.h"
 #include "PageControl.h"
+#include "PageImageCommands.h"
+#include "PrintListWindow.h"
 #include "PublishingCommands.h"
 #include "RecordRows.h"
-#include "RelatedCommands.h"
-#include "StatsCommands.h"
+#include "RelatedWindow.h"
+#include "StatsWindow.h"
 #include "TForm2.h"
 #include "ValueLabel.h"
+#include "WindowPlacement.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -77,12 +83,14 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     m_menu = std::make_unique<MainMenu>(*this);
     m_controls = buildForm(*this);
     mapControls();
-    m_files = std::make_unique<FileCommands>(*this, *m_menu, *this, m_browser, *m_seam, m_print);
+    m_files = std::make_unique<FileCommands>(*this, *m_menu, m_browser, *m_seam, m_print);
     m_print.setProtectedFiles([this] { return m_files->outputGuard().files(); });
     // The menu bar lies above the client area, outside its 601 x 544.
     setFixedSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
+    // A screen smaller than the window (a large scale) keeps the menu bar in sight.
+    WindowPlacement::keepOnScreen(*this);
 
     const RegisterBrowser::LoadResult started = m_browser.FormCreate();
     // A register named on the command line (or by the desktop's start) is named in the caption too.
@@ -98,16 +106,29 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     connectControls();
     const QString marksDatabase = MarkDatabase::defaultPath();
     m_files->outputGuard().protectMarksDatabase(marksDatabase);
-    m_marks = std::make_unique<MarkCommands>(*this, *m_menu, *this, m_browser, *m_seam,
-                                             m_files->outputGuard(), marksDatabase);
-    m_import = std::make_unique<ImportCommands>(*this, *m_menu, *this, *m_seam, *m_files, marksDatabase);
+    m_marks = std::make_unique<MarkCommands>(*this, *m_menu, m_browser, *m_seam, m_files->outputGuard(),
+                                             marksDatabase);
+    m_import = std::make_unique<ImportCommands>(*this, *m_menu, *m_seam, *m_files, marksDatabase);
     m_files->setResearchNotes([this] { return m_marks->researchNotes(); });
+    m_markFiles = std::make_unique<MarkFileCommands>(*this, *m_menu, m_browser, *m_marks, *m_seam,
+                                                     m_files->outputGuard());
+    // The star beside the record number; no marks database is made for it.
+    QLabel* number = control<QLabel>(ctl::RecordNumber);
+    m_markStar = std::make_unique<MarkStar>(number->parentWidget(), m_browser, *number,
+                                            [this] { return m_marks->markOnView(); });
     m_find = std::make_unique<FindCommands>(*this, *m_menu, m_browser, [this](const MarkFilter& filter) {
         return m_marks->marks().markedOrdinals(filter);
     });
-    m_stats = std::make_unique<StatsCommands>(*this, *m_menu, m_browser, *m_seam, m_files->outputGuard());
-    m_related = std::make_unique<RelatedCommands>(*this, *m_menu, m_browser);
-    m_publishing = std::make_unique<PublishingCommands>(*this, *m_menu, *this, m_browser, *m_seam, m_print,
+    // The Statistics window counts the whole register as it opens.
+    m_stats = std::make_unique<WindowCommand<StatsWindow>>(
+        m_menu->statistics, *m_seam, *this,
+        [this] { return new StatsWindow(m_browser, *m_seam, m_files->outputGuard(), this); },
+        messages::MemoryTask::OpenTheStatisticsWindow);
+    m_related = std::make_unique<WindowCommand<RelatedWindow>>(
+        m_menu->relatedRecords, *m_seam, *this, [this] { return new RelatedWindow(m_browser, this); });
+    m_images = std::make_unique<PageImageCommands>(*this, *m_menu, m_browser, *m_seam,
+                                                   [this]() -> BrowserMarks& { return m_marks->marks(); });
+    m_publishing = std::make_unique<PublishingCommands>(*this, *m_menu, m_browser, *m_seam, m_print,
                                                         m_files->outputGuard());
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
@@ -115,7 +136,12 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
 
 TForm1::~TForm1() {
     qApp->removeEventFilter(this);
-    // The marks follow the browser: they go before it.
+    // The check against the scans writes marks, and the marks follow the browser: they go before it,
+    // and the star that shows them before them.
+    m_images.reset();
+    m_markStar.reset();
+    m_markFiles.reset();
+    m_printList.reset();
     m_marks.reset();
 }
 
@@ -176,6 +202,23 @@ void TForm1::connectControls() {
     connect(&m_menu->copyToClipboard, &QAction::triggered, this, [this] { m_browser.mnuCopy2CBClick(); });
     connect(&m_menu->copyCitation, &QAction::triggered, this, [this] { m_browser.mnuCopyCitationClick(); });
     connect(&m_menu->about, &QAction::triggered, this, [this] { m_browser.mnuAboutClick(); });
+    connect(&m_menu->helpAbout, &QAction::triggered, this, [this] { m_browser.mnuAboutClick(); });
+    connect(&m_menu->viewPrintList, &QAction::triggered, this, [this] {
+        if (!m_printList)
+            m_printList = std::make_unique<PrintListWindow>(m_browser, this);
+        m_printList->present();
+    });
+    const auto help = [this]() -> HelpWindow& {
+        if (!m_help) {
+            m_help = std::make_unique<HelpWindow>(*m_menu, this);
+            // The manual's key works in it too.
+            m_help->addAction(&m_menu->manual);
+        }
+        return *m_help;
+    };
+    connect(&m_menu->manual, &QAction::triggered, this, [help] { help().showManual(); });
+    connect(&m_menu->keyboardShortcuts, &QAction::triggered, this,
+            [help] { help().showKeyboardShortcuts(); });
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -321,9 +364,11 @@ void TForm1::setActiveTab(int index) {
     m_controls.pageControl->setCurrentIndex(index);
 }
 
-void TForm1::showMessage(MessageKind kind, const UserMessage& message) {
-    m_seam->showMessage(this, kind, QString::fromLatin1(messages::ProgramName), message.forDisplay());
+void TForm1::showMessage(MessageKind kind, const Notice& notice) {
+    showProgramMessage(*m_seam, this, kind, messages::of(notice));
 }
+
+QString TForm1::text(BrowserText what, const QStringList& texts) const { return messages::text(what, texts); }
 
 void TForm1::setWaitCursor(bool on) {
     if (on) {
@@ -354,9 +399,9 @@ void TForm1::loadProgress(const QString& name, std::size_t done, std::size_t tot
         m_loadTimer.start();
     // A register that loads within half a second needs no progress bar.
     if (!m_loadProgress && m_loadTimer.elapsed() >= 500) {
-        m_loadProgress = std::make_unique<QProgressDialog>(QStringLiteral("Loading %1\u2026").arg(name),
-                                                           QString(), 0, 1000, this);
-        m_loadProgress->setWindowTitle(QString::fromLatin1(messages::ProgramName));
+        m_loadProgress =
+            std::make_unique<QProgressDialog>(tr("Loading %1\u2026").arg(name), QString(), 0, 1000, this);
+        m_loadProgress->setWindowTitle(QCoreApplication::translate("Messages", messages::ProgramName));
         m_loadProgress->setWindowModality(Qt::ApplicationModal);
         m_loadProgress->setMinimumDuration(0);
     }
@@ -378,8 +423,9 @@ bool TForm1::execPrintDialog() {
     return m_seam->execPrintDialog(this, m_print.printer());
 }
 
-bool TForm1::askToGoOn(const UserMessage& question, const QString& goOn) {
-    return m_seam->askConfirm(this, QString::fromLatin1(messages::ProgramName), question.forDisplay(), goOn);
+bool TForm1::askToPrint(const Notice& question) {
+    return m_seam->askConfirm(this, QCoreApplication::translate("Messages", messages::ProgramName),
+                              messages::of(question).forDisplay(), tr("&Print"));
 }
 
 bool TForm1::printProgress(std::size_t done, std::size_t pages) {

@@ -7,6 +7,7 @@
 #include "PrintSurface.h"
 #include "RegisterBrowser.h"
 #include "RegisterView.h"
+#include "WindowCommand.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -17,11 +18,16 @@
 #include <unordered_map>
 
 class FileCommands;
+class RelatedWindow;
+class StatsWindow;
 class ImportCommands;
-class RelatedCommands;
 class MarkCommands;
+class PageImageCommands;
+class MarkStar;
+class MarkFileCommands;
+class PrintListWindow;
+class HelpWindow;
 class PublishingCommands;
-class StatsCommands;
 
 // The main window. It builds the controls, shows what the browser tells it to, and hands every user
 // action to the browser's handler of the same name; it decides nothing itself.
@@ -53,14 +59,15 @@ public:
     void setBookIndex(int index) override;
     int activeTab() const override;
     void setActiveTab(int index) override;
-    void showMessage(MessageKind kind, const UserMessage& message) override;
+    void showMessage(MessageKind kind, const Notice& notice) override;
+    QString text(BrowserText what, const QStringList& texts = {}) const override;
     void setWaitCursor(bool on) override;
     void processPendingEvents() override;
     void keepAlive() override;
     void loadProgress(const QString& name, std::size_t done, std::size_t total) override;
     void loadFinished() override;
     bool execPrintDialog() override;
-    bool askToGoOn(const UserMessage& question, const QString& goOn) override;
+    bool askToPrint(const Notice& question) override;
     bool printProgress(std::size_t done, std::size_t pages) override;
     bool beginDocument() override;
     bool drawRecordSheet(const SheetTexts& texts, bool topHalf) override;
@@ -106,9 +113,14 @@ private:
     QElapsedTimer m_loadTimer;
     std::unique_ptr<QProgressDialog> m_loadProgress;
     std::unique_ptr<FindCommands> m_find; // the Search menu and its window
-    std::unique_ptr<StatsCommands> m_stats;
-    std::unique_ptr<RelatedCommands> m_related;
+    std::unique_ptr<WindowCommand<StatsWindow>> m_stats;
+    std::unique_ptr<WindowCommand<RelatedWindow>> m_related;
     std::unique_ptr<MarkCommands> m_marks;
+    std::unique_ptr<MarkStar> m_markStar;
+    std::unique_ptr<MarkFileCommands> m_markFiles;
+    std::unique_ptr<PrintListWindow> m_printList; // made on first use
+    std::unique_ptr<HelpWindow> m_help;           // made on first use
     std::unique_ptr<ImportCommands> m_import;
     std::unique_ptr<PublishingCommands> m_publishing; // the web site, the printed index, lists
+    std::unique_ptr<PageImageCommands> m_images;
 };

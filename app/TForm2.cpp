@@ -32,28 +32,28 @@ QLabel* creditLine(QWidget* parent, const char* name, const char* text, QPoint a
 
 QStringList TForm2::DescriptionLines() {
     return {
-        QStringLiteral("The Death Register of Tolvane County"),
+        tr("The Death Register of Tolvane County"),
         QString(),
-        QStringLiteral("This listing holds all the records found in the two death register books of"),
-        QStringLiteral("Tolvane County, which are kept at the county courthouse in Brenholm. The books"),
-        QStringLiteral("cover the years 1892 to 1915: the county began to record deaths when a state"),
-        QStringLiteral("law of 1891 required it, and stopped when the state took the records over."),
+        tr("This listing holds all the records found in the two death register books of"),
+        tr("Tolvane County, which are kept at the county courthouse in Brenholm. The books"),
+        tr("cover the years 1892 to 1915: the county began to record deaths when a state"),
+        tr("law of 1891 required it, and stopped when the state took the records over."),
         QString(),
-        QStringLiteral("The transcription was made from digital images of the register books, then"),
-        QStringLiteral("compared with the books themselves and corrected. Every entry is copied"),
-        QStringLiteral("exactly as it stands in the books, spelling and abbreviations included."),
-        QStringLiteral("Where the handwriting left the reading of a word or a number in doubt, the"),
-        QStringLiteral("entry carries a question mark."),
+        tr("The transcription was made from digital images of the register books, then"),
+        tr("compared with the books themselves and corrected. Every entry is copied"),
+        tr("exactly as it stands in the books, spelling and abbreviations included."),
+        tr("Where the handwriting left the reading of a word or a number in doubt, the"),
+        tr("entry carries a question mark."),
         QString(),
         QString::fromLatin1(TranscriptionCredit),
         QString::fromLatin1(ProgramCredit),
         QString(),
-        QStringLiteral("This file and this program may be copied and passed on freely, as long as"),
-        QStringLiteral("this notice goes with them. They may not be used, in whole or in part, in"),
-        QStringLiteral("any printed or electronic publication that is sold or for which a fee is"),
-        QStringLiteral("charged, without the permission of the editor of the transcription, who can"),
-        QStringLiteral("be reached through the Tolvane County Register Project at the county"),
-        QStringLiteral("courthouse in Brenholm."),
+        tr("This file and this program may be copied and passed on freely, as long as"),
+        tr("this notice goes with them. They may not be used, in whole or in part, in"),
+        tr("any printed or electronic publication that is sold or for which a fee is"),
+        tr("charged, without the permission of the editor of the transcription, who can"),
+        tr("be reached through the Tolvane County Register Project at the county"),
+        tr("courthouse in Brenholm."),
         QStringLiteral(" "),
         QStringLiteral(" "),
     };
@@ -63,7 +63,7 @@ TForm2::TForm2(QWidget* mainWindow)
     : QDialog(mainWindow,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("TForm2"));
-    setWindowTitle(QStringLiteral("About ") + QLatin1String(messages::ProgramName));
+    setWindowTitle(tr("About %1").arg(QCoreApplication::translate("Messages", messages::ProgramName)));
     setFont(pixelFont("Arial", 13));
     setFixedSize(535, 311);
     QPalette grey = palette();
@@ -92,8 +92,7 @@ TForm2::TForm2(QWidget* mainWindow)
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     image->setPixmap(QIcon(QStringLiteral(":/icons/mrv-viewer.png")).pixmap(32, 32));
 
-    auto* close =
-        new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), tr("&Close"), this);
     close->setObjectName(QStringLiteral("BitBtn1"));
     close->setGeometry(423, 276, 75, 25);
     connect(close, &QPushButton::clicked, this, &QWidget::close);

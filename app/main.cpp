@@ -5,14 +5,17 @@
 #include "ProjectVersion.h"
 #include "TForm1.h"
 #include "TerminalText.h"
+#include "UserFolders.h"
 #include "ViewerApplication.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include <csignal>
 #include <cstdio>
@@ -91,9 +94,24 @@ void printMessage(QtMsgType type, const QMessageLogContext& context, const QStri
     }
 }
 
+// The window in the user's language where a translation of it is there (English otherwise), and Qt's
+// own dialogs likewise. They live as long as the program.
+void installTranslations(QApplication& app) {
+    static QTranslator qt;
+    static QTranslator own;
+    const QLocale locale;
+    if (qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qt);
+    if (own.load(locale, QStringLiteral("mrv-viewer"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        app.installTranslator(&own);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Qt's own look-ups (settings, the dialogs' folders) follow the XDG rules as the program's do.
+    userfolders::applyToEnvironment();
     qInstallMessageHandler(&printMessage);
     QCoreApplication::setOrganizationName(QStringLiteral("mrv-viewer"));
     QCoreApplication::setApplicationName(QStringLiteral("mrv-viewer"));
@@ -114,6 +132,7 @@ int main(int argc, char* argv[]) {
     openingDisplay = true;
     ViewerApplication app(argc, argv);
     openingDisplay = false;
+    installTranslations(app);
     // Ties the window to org.tolvane.mrv_viewer.desktop, so that desktops show its name and icon for it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tolvane.mrv_viewer"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mrv-viewer.png")));
@@ -159,10 +178,10 @@ int main(int argc, char* argv[]) {
         return app.exec();
     } catch (const std::runtime_error& e) {
         // No collation rules at all (a broken ICU installation): nothing can be ordered or looked up.
-        const QString text =
-            QStringLiteral("The viewer cannot start: %1.").arg(QString::fromLocal8Bit(e.what()));
+        const QString text = QCoreApplication::translate("main", "The viewer cannot start: %1.")
+                                 .arg(QString::fromLocal8Bit(e.what()));
         std::fprintf(stderr, "mrv-viewer: %s\n", terminalText(text).c_str());
-        QMessageBox::critical(nullptr, QString::fromLatin1(messages::ProgramName), text);
+        QMessageBox::critical(nullptr, QCoreApplication::translate("Messages", messages::ProgramName), text);
         return 1;
     }
 }

@@ -1,12 +1,12 @@
 // Throughput of the viewer's rules on generated registers of 3,000, 65,535 and 200,000 records:
 // reading and importing, each tab's sort (first and returning), the date search walk, the person
 // search, the related records and the clipboard text. Every benchmark reports records per second.
-#include "ClipboardText.h"
 #include "Collation.h"
 #include "DateSearch.h"
 #include "Figures.h"
 #include "Import.h"
 #include "PersonIndex.h"
+#include "RecordTexts.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
 #include "RegisterCheck.h"
@@ -329,8 +329,8 @@ void BM_ShowAndCopyEach(benchmark::State& state) {
     const int count = static_cast<int>(browser.records().size());
     for (auto _ : state) {
         for (int p = 0; p < count; ++p) {
-            browser.ShowPosition(p);
-            const QString text = clipboardText(browser.shownTexts());
+            browser.showPosition(p);
+            const QString text = recordtexts::clipboardText(browser.shownTexts());
             benchmark::DoNotOptimize(text.constData());
         }
     }

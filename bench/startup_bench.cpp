@@ -31,6 +31,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -150,6 +151,17 @@ int main(int argc, char** argv) {
         std::fputs("startup-bench: back on the Name tab, another record is shown than at start\n", stderr);
     report("tab_father_ms", msBetween(t0, t1));
     report("tab_name_ms", msBetween(t1, t2));
+    // Every other tab once, its keys collated on that first choice, and back to Name: the slowest.
+    double slowest = std::max(msBetween(t0, t1), msBetween(t1, t2));
+    for (const int tab : {TabDeath, TabPage, TabMother, TabPlace, TabInterment, TabName}) {
+        const Clock::time_point a = Clock::now();
+        tabs->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        const double ms = msBetween(a, Clock::now());
+        std::printf("tab_%d_ms\t%.3f\n", tab, ms);
+        slowest = std::max(slowest, ms);
+    }
+    report("tab_slowest_ms", slowest);
 
     // The date search's walk over every record, as a press that finds nothing makes it: the window's
     // own packed keys against a date no register holds.

@@ -2,12 +2,10 @@
 // finds, printing, the print list and the clipboard.
 #include "RegisterBrowser.h"
 
-#include "ClipboardText.h"
 #include "Controls.h"
 #include "Cp1252.h"
 #include "DateSearch.h"
 #include "Finds.h"
-#include "Messages.h"
 #include "RecordTexts.h"
 #include "SheetLayout.h"
 #include "Tabs.h"
@@ -24,27 +22,29 @@ void RegisterBrowser::btnDeathDateClick() {
     const QString year = m_view.boxText(ctl::cbYear);
     DateBoxes boxes;
     boxes.monthIndex = m_view.boxCurrentIndex(ctl::cbMonth);
+    boxes.anyDay = m_view.boxCurrentIndex(ctl::cbDay) == 0;
     boxes.dayText = cp1252::encode(day);
     boxes.yearText = cp1252::encode(year);
     if (!ValidateSearchDate(boxes, m_firstYear, m_lastYear)) {
         // The message repeats the boxes as they stand, whatever the user typed into them.
-        m_view.showMessage(RegisterView::MessageKind::Error, messages::dateNotValid(month, day, year));
+        m_view.showMessage(RegisterView::MessageKind::Error,
+                           Notice{Notice::What::DateNotValid, {month, day, year}});
         return;
     }
     const int count = static_cast<int>(m_records.size());
-    const int i = m_deathKeys.find(datePattern(boxes), m_searchStart);
+    const int i = deathKeys().find(datePattern(boxes), m_searchStart);
     if (i >= 0) {
         m_curIndex = i;
         const bool last = i == count - 1;
         m_searchStart = last ? 0 : i + 1;
         m_view.setButtonCaption(ctl::btnDeathDate,
-                                last ? QStringLiteral("Find") : QStringLiteral("Find next"));
+                                m_view.text(last ? BrowserText::Find : BrowserText::FindNext));
         showAt(i);
         return;
     }
-    m_view.showMessage(RegisterView::MessageKind::Information, messages::dateNotFound());
+    m_view.showMessage(RegisterView::MessageKind::Information, Notice{Notice::What::DateNotFound});
     m_searchStart = 0;
-    m_view.setButtonCaption(ctl::btnDeathDate, QStringLiteral("Find"));
+    m_view.setButtonCaption(ctl::btnDeathDate, m_view.text(BrowserText::Find));
 }
 
 void RegisterBrowser::btnNewSearchClick() {
@@ -52,7 +52,7 @@ void RegisterBrowser::btnNewSearchClick() {
     m_view.selectBoxItem(ctl::cbMonth, 0);
     m_view.selectBoxItem(ctl::cbYear, 0);
     m_searchStart = 0;
-    m_view.setButtonCaption(ctl::btnDeathDate, QStringLiteral("Find"));
+    m_view.setButtonCaption(ctl::btnDeathDate, m_view.text(BrowserText::Find));
 }
 
 void RegisterBrowser::cbMonthChange() { m_searchStart = 0; }
@@ -63,7 +63,7 @@ void RegisterBrowser::btnGoClick() {
     const std::string book = std::to_string(m_view.bookIndex() + 1);
     const std::string page = goPageText(cp1252::encode(m_view.boxText(ctl::cbPage)));
     if (pageOutOfRange(page, m_register->contents().pages)) {
-        m_view.showMessage(RegisterView::MessageKind::Error, messages::numberOutOfPageRange());
+        m_view.showMessage(RegisterView::MessageKind::Error, Notice{Notice::What::NumberOutOfPageRange});
         m_view.selectBoxItem(ctl::cbPage, pageItemFor(cp1252::encode(m_values[RowPage])));
         return;
     }
@@ -74,7 +74,8 @@ void RegisterBrowser::btnGoClick() {
         }
     }
     m_view.showMessage(RegisterView::MessageKind::Error,
-                       messages::bookDoesNotContainPage(QString::fromStdString(book), text::TextToInt(page)));
+                       Notice{Notice::What::BookDoesNotContainPage,
+                              {QString::fromStdString(book), QString::number(text::TextToInt(page))}});
 }
 
 void RegisterBrowser::findInBox(const char* box, FindField field) {
@@ -100,13 +101,14 @@ void RegisterBrowser::endUnfinishedPrint(Printed how) {
         showAt(m_curIndex);
     // A print the user cancelled needs no word.
     if (how == Printed::Failed)
-        m_view.showMessage(RegisterView::MessageKind::Error, m_view.printerError());
+        m_view.showMessage(RegisterView::MessageKind::Error,
+                           Notice{Notice::What::PrinterFailed, {m_view.printerError()}});
 }
 
 bool RegisterBrowser::mayPrintPages(std::size_t sheets) {
     const std::size_t pages = pagesForSheets(sheets);
     return pages <= ManyPages ||
-           m_view.askToGoOn(messages::manyPages(pages, false), QStringLiteral("&Print"));
+           m_view.askToPrint(Notice{Notice::What::ManyPagesToPrint, {QString::number(pages)}});
 }
 
 RegisterBrowser::Printed
@@ -203,6 +205,24 @@ std::size_t RegisterBrowser::addToPrintList(const RecordSet& set) {
     return added.size();
 }
 
+void RegisterBrowser::removeFromPrintList(std::vector<std::size_t> entries) {
+    std::sort(entries.begin(), entries.end());
+    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+    std::size_t kept = 0, next = 0;
+    for (std::size_t i = 0; i < m_printList.size(); ++i) {
+        if (next < entries.size() && entries[next] == i) {
+            ++next;
+            continue;
+        }
+        m_printList[kept++] = m_printList[i];
+    }
+    if (kept == m_printList.size())
+        return;
+    m_printList.resize(kept);
+    m_view.setLabelText(ctl::PrintListCount, QString::number(m_printList.size()));
+    recordSetsChanged();
+}
+
 void RegisterBrowser::btnClearPLClick() {
     while (!m_printList.empty())
         m_printList.pop_back();
@@ -212,7 +232,7 @@ void RegisterBrowser::btnClearPLClick() {
 
 void RegisterBrowser::btnPrintPLClick() {
     if (m_printList.empty()) {
-        m_view.showMessage(RegisterView::MessageKind::Information, messages::printListEmpty());
+        m_view.showMessage(RegisterView::MessageKind::Information, Notice{Notice::What::PrintListEmpty});
         return;
     }
     if (!mayPrintPages(m_printList.size()) || !m_view.execPrintDialog())
@@ -238,7 +258,7 @@ void RegisterBrowser::btnPrintPLClick() {
 void RegisterBrowser::mnuCopy2CBClick() {
     if (!hasRecords())
         return;
-    m_view.setClipboardText(clipboardText(shownTexts()));
+    m_view.setClipboardText(recordtexts::clipboardText(shownTexts()));
 }
 
 void RegisterBrowser::mnuCopyCitationClick() {

@@ -10,16 +10,16 @@
 void RegisterBrowser::addOwnRecordSetSources() {
     constexpr unsigned Export = RecordSetSources::Export;
     constexpr unsigned Print = RecordSetSources::Print;
-    const auto add = [this](const char* name, unsigned uses, RecordSetSources::Provider provider) {
-        m_recordSetSources.add(this, QString::fromLatin1(name), uses, std::move(provider));
+    const auto add = [this](BrowserText name, unsigned uses, RecordSetSources::Provider provider) {
+        m_recordSetSources.add(this, m_view.text(name), uses, std::move(provider));
     };
-    add("Whole Register", Export, [this]() -> std::optional<RecordSet> {
+    add(BrowserText::WholeRegister, Export, [this]() -> std::optional<RecordSet> {
         if (!hasRecords())
             return std::nullopt;
         return wholeRegister();
     });
-    add("Record on View", Print, [this] { return recordOnView(); });
-    add("Print List", Export | Print, [this]() -> std::optional<RecordSet> {
+    add(BrowserText::RecordOnView, Print, [this] { return recordOnView(); });
+    add(BrowserText::PrintList, Export | Print, [this]() -> std::optional<RecordSet> {
         if (m_printList.empty())
             return std::nullopt;
         return printListSet();

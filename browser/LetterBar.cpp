@@ -2,7 +2,6 @@
 
 namespace {
 bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
-QString letterText(int letter) { return QString(QChar('A' + letter)); }
 } // namespace
 
 std::array<int, 26> letterTargetsOf(const RecordList& records) {
@@ -19,12 +18,4 @@ std::array<int, 26> letterTargetsOf(const RecordList& records) {
             target = static_cast<int>(p);
     }
     return targets;
-}
-
-QString letterHint(int letter) {
-    return QStringLiteral("Jumps to first name beginning with the letter \"%1\"  ").arg(letterText(letter));
-}
-
-QString noNamesHint(int letter) {
-    return QStringLiteral("No names begin with the letter \"%1\"  ").arg(letterText(letter));
 }

@@ -1,10 +1,5 @@
 #pragma once
 
-#include "RegisterView.h"
-#include "UserMessage.h"
-
-#include <QString>
-
 #include <new>
 #include <utility>
 
@@ -13,7 +8,8 @@
 // A command that needs memory in proportion to the register (an index, a list of matches, an export,
 // a count) runs inside runWithinMemory. When an allocation fails in it, std::bad_alloc unwinds the
 // command and frees what it had built on the way; the user is told "There is not enough memory to
-// TASK." and the program goes on as it was before the command. For that:
+// TASK." (by the window: messages::outOfMemory) and the program goes on as it was before the command.
+// For that:
 // - the command changes nothing that outlives it before its last step that can fail: it builds into
 //   locals and puts them in place with moves and swaps, which allocate nothing;
 // - the guard stands where the toolkit calls the program (a slot, an event handler, a model's data()),
@@ -27,19 +23,4 @@ template <class Command> bool runWithinMemory(Command&& command) {
     } catch (const std::bad_alloc&) {
         return false;
     }
-}
-
-// "There is not enough memory to TASK." (task: "search", "export the records", ...).
-UserMessage outOfMemoryMessage(const QString& task);
-
-// Tells the user through a window that memory ran out for a task. Showing the message needs a little
-// memory too: when even that fails, the message goes to stderr.
-void reportOutOfMemory(RegisterView& view, const QString& task);
-
-// The same for a command of a window: runs it, and when memory runs out in it, the window says so.
-template <class Command> bool runWithinMemory(RegisterView& view, const QString& task, Command&& command) {
-    if (runWithinMemory(std::forward<Command>(command)))
-        return true;
-    reportOutOfMemory(view, task);
-    return false;
 }

@@ -4,7 +4,6 @@
 #include "Cp1252.h"
 #include "Import.h"
 #include "LetterBar.h"
-#include "Messages.h"
 #include "RecordTexts.h"
 #include "SortKeys.h"
 #include "TextRoutines.h"
@@ -39,15 +38,15 @@ RegisterBrowser::LoadResult RegisterBrowser::load(const std::string& path, const
     result.failure = opened.failure;
     result.declined = opened.declined;
     loaded = std::move(opened.reg);
-    if (result.failure != RegisterReadResult::Failure::None) {
-        result.message = messages::cannotOpenFile(name, result.failure, sayWhy ? opened.error : 0);
-        m_view.showMessage(RegisterView::MessageKind::Error, result.message);
-    }
+    if (result.failure != RegisterReadResult::Failure::None)
+        m_view.showMessage(
+            RegisterView::MessageKind::Error,
+            Notice{Notice::What::CannotOpenFile, {name}, result.failure, sayWhy ? opened.error : 0});
     return result;
 }
 
 RegisterBrowser::LoadResult RegisterBrowser::FormCreate() {
-    m_caption = QString::fromLatin1(BaseCaption);
+    m_caption = m_view.text(BrowserText::Caption);
     m_view.setCaption(m_caption);
     std::string path = m_options.filePath;
     if (path.empty()) {
@@ -90,11 +89,12 @@ void RegisterBrowser::install(std::shared_ptr<Register> loaded) {
     m_view.setBoxItems(ctl::cbInter, items(reg.interments));
     m_view.selectBoxItem(ctl::cbInter, 0);
 
-    QStringList months{QStringLiteral("Any")};
+    const QString any = m_view.text(BrowserText::Any);
+    QStringList months{any};
     months.append(m_options.monthNames);
     m_view.setBoxItems(ctl::cbMonth, std::make_shared<TextItems>(months));
     m_view.selectBoxItem(ctl::cbMonth, 0);
-    QStringList days{QStringLiteral("Any")};
+    QStringList days{any};
     for (int d = 1; d <= 31; ++d)
         days.append(QString::number(d));
     m_view.setBoxItems(ctl::cbDay, std::make_shared<TextItems>(days));
@@ -104,14 +104,13 @@ void RegisterBrowser::install(std::shared_ptr<Register> loaded) {
     // lacks the range, and FirstYear = LastYear = 0 lets just a year worth 0 through the date check.
     m_firstYear = reg.years.empty() ? 0 : text::TextToInt(reg.years.front());
     m_lastYear = reg.years.empty() ? 0 : text::TextToInt(reg.years.back());
-    m_caption = QString::fromLatin1(BaseCaption);
-    if (!reg.years.empty())
-        m_caption += QStringLiteral(" (%1 - %2)").arg(m_firstYear).arg(m_lastYear);
+    m_caption = reg.years.empty() ? m_view.text(BrowserText::Caption)
+                                  : m_view.text(BrowserText::CaptionWithYears,
+                                                {QString::number(m_firstYear), QString::number(m_lastYear)});
     m_view.setCaption(m_caption);
-    m_view.setBoxItems(ctl::cbYear, items(reg.years, QStringLiteral("Any")));
+    m_view.setBoxItems(ctl::cbYear, items(reg.years, any));
     m_view.selectBoxItem(ctl::cbYear, 0);
 
-    m_deathKeys.assign(m_records);
     m_searchStart = 0;
     reordered();
 }
@@ -122,11 +121,13 @@ void RegisterBrowser::FormShow() {
 }
 
 void RegisterBrowser::showFirstInNameOrder() {
-    SortBy(TabName);
+    sortBy(TabName);
     m_letterTargets = letterTargetsOf(m_records);
     for (int i = 0; i < LetterCount; ++i) {
         const bool enabled = m_letterTargets[static_cast<std::size_t>(i)] >= 0;
-        m_view.setLetterButton(i, enabled, enabled ? letterHint(i) : noNamesHint(i));
+        const QString letter(QChar('A' + i));
+        m_view.setLetterButton(
+            i, enabled, m_view.text(enabled ? BrowserText::LetterHint : BrowserText::NoNamesHint, {letter}));
     }
     HighlightKeyField(TabName);
     if (!hasRecords())
@@ -137,16 +138,16 @@ void RegisterBrowser::showFirstInNameOrder() {
     emit recordShown();
 }
 
-RegisterBrowser::LoadResult RegisterBrowser::OpenRegister(const std::string& path, const QString& name,
+RegisterBrowser::LoadResult RegisterBrowser::openRegister(const std::string& path, const QString& name,
                                                           const AcceptText& accept) {
     std::shared_ptr<Register> loaded;
     const LoadResult result = load(path, name, loaded, accept);
     if (result.ok())
-        OpenRegister(std::move(loaded), name);
+        openRegister(std::move(loaded), name);
     return result;
 }
 
-void RegisterBrowser::OpenRegister(std::shared_ptr<Register> reg, const QString& name) {
+void RegisterBrowser::openRegister(std::shared_ptr<Register> reg, const QString& name) {
     {
         const QSignalBlocker quiet(this);
         swapIn(std::move(reg), name);
@@ -202,14 +203,22 @@ SheetTexts RegisterBrowser::shownTexts() const { return SheetTexts::withFixedCap
 
 // ---- sort orders ---------------------------------------------------------------------------------
 
-void RegisterBrowser::SortBy(int tab) {
+void RegisterBrowser::sortBy(int tab) {
     sortRecords(m_records, m_register->contents(), tab, *m_collation, [this] { m_view.keepAlive(); });
-    m_deathKeys.assign(m_records);
     reordered();
+}
+
+const DeathKeyWalk& RegisterBrowser::deathKeys() const {
+    if (m_deathKeysStale) {
+        m_deathKeys.assign(m_records);
+        m_deathKeysStale = false;
+    }
+    return m_deathKeys;
 }
 
 void RegisterBrowser::reordered() {
     m_positionOf.clear();
+    m_deathKeysStale = true;
     emit orderChanged();
 }
 
@@ -240,7 +249,7 @@ int RegisterBrowser::pageItemFor(std::string_view page) {
     return item;
 }
 
-void RegisterBrowser::ShowPosition(int position) {
+void RegisterBrowser::showPosition(int position) {
     if (position >= 0 && position < static_cast<int>(m_records.size()))
         showAt(position);
 }
@@ -254,7 +263,7 @@ void RegisterBrowser::PageControl1Change() {
     }
     m_view.setWaitCursor(true);
     m_view.processPendingEvents();
-    SortBy(tab);
+    sortBy(tab);
     m_curIndex = 0;
     m_curRecord = m_records[0];
     ShowRecord(m_curRecord);

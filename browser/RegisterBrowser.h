@@ -8,7 +8,6 @@
 #include "RecordSetSources.h"
 #include "Register.h"
 #include "RegisterFile.h"
-#include "RegisterTitle.h"
 #include "RegisterView.h"
 #include "SheetTexts.h"
 #include "TDeathRecord.h"
@@ -51,13 +50,11 @@ public:
 
     // How reading and importing a register went.
     struct LoadResult {
-        RegisterReadResult::Failure failure = RegisterReadResult::Failure::None;
-        UserMessage message;   // what the user was shown
+        RegisterReadResult::Failure failure = RegisterReadResult::Failure::None; // what the user was told
         bool declined = false; // the file was read, but the caller chose not to open it
         bool ok() const { return failure == RegisterReadResult::Failure::None && !declined; }
     };
 
-    static constexpr const char* BaseCaption = RegisterTitle;
     static constexpr std::uint32_t Black = 0x000000;
     static constexpr std::uint32_t Green = 0x008000;
     static constexpr int LetterCount = 26;
@@ -76,17 +73,17 @@ public:
     // message is shown and everything stays as it was. accept, when given, sees the text once it has
     // been read, before it is imported: false leaves everything as it was, with no message.
     using AcceptText = std::function<bool(std::string_view text)>;
-    LoadResult OpenRegister(const std::string& path, const QString& name, const AcceptText& accept = {});
+    LoadResult openRegister(const std::string& path, const QString& name, const AcceptText& accept = {});
     // Puts a register opened elsewhere (Register::open, an import) in place of the one on view, as
-    // OpenRegister does once it has read one; name is the register as messages name it.
-    void OpenRegister(std::shared_ptr<Register> reg, const QString& name);
+    // openRegister does once it has read one; name is the register as messages name it.
+    void openRegister(std::shared_ptr<Register> reg, const QString& name);
 
     // Sort orders.
     void PageControl1Change();
     void HighlightKeyField(int index);
-    void SortBy(int tab); // the sort alone, as a tab change does it
+    void sortBy(int tab); // the sort alone, as a tab change does it
     // Shows the record at a position of the current order (for mrv-tool and tests).
-    void ShowPosition(int position);
+    void showPosition(int position);
     // Moves to a position of the current order as a navigation button does (the date search starts
     // anew); used by the person search to show a match.
     void goToPosition(int position);
@@ -127,6 +124,9 @@ public:
     // many were added.
     std::size_t addToPrintList(const RecordSet& set);
     // And their citations copied to the clipboard, one a line.
+    // Takes entries (by their place in the print list, from 0) off the print list; the others keep
+    // their order. Places outside the list are passed over.
+    void removeFromPrintList(std::vector<std::size_t> entries);
     void copyCitations(const RecordSet& set);
 
     // Record sets of the register on view (RecordSet), and the sources the commands offer them from:
@@ -183,7 +183,8 @@ public:
     const Register& currentRegister() const { return *m_register; }
     // The same, for whoever keeps something made from its records: holding it keeps them.
     RegisterPtr sharedRegister() const { return m_register; }
-    const DeathKeyWalk& deathKeys() const { return m_deathKeys; }
+    // Made from the list's order when first asked for after the order changed.
+    const DeathKeyWalk& deathKeys() const;
 
     // The position of a record (by its Ordinal) in the current order, -1 for none. The table behind
     // it is rebuilt on the first call after a sort.
@@ -212,7 +213,7 @@ private:
     LoadResult load(const std::string& path, const QString& name, std::shared_ptr<Register>& loaded,
                     const AcceptText& accept = {}, bool sayWhy = true);
     void install(std::shared_ptr<Register> loaded);
-    // OpenRegister's swap, its signals held back.
+    // openRegister's swap, its signals held back.
     void swapIn(std::shared_ptr<Register> reg, const QString& name);
     void showFirstInNameOrder();
     void moveTo(int index);
@@ -249,8 +250,9 @@ private:
     int m_lastYear = 0;
     std::array<int, LetterCount> m_letterTargets{};
     std::unordered_map<std::string, int> m_pageItemOf; // page bytes -> item of the page box
-    DeathKeyWalk m_deathKeys;                          // the death keys in list order, for the date search
-    int m_searchStart = 0;                             // where the next date search begins
+    mutable DeathKeyWalk m_deathKeys;                  // the death keys in list order, for the date search
+    mutable bool m_deathKeysStale = true;
+    int m_searchStart = 0; // where the next date search begins
     QString m_caption;
     std::array<QString, RecordRowCount> m_values;
     mutable std::vector<int> m_positionOf; // by Ordinal; empty until asked for after a sort

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BoxItems.h"
+#include "Notice.h"
 #include "SheetTexts.h"
-#include "UserMessage.h"
 
 #include <QString>
 #include <QStringList>
@@ -38,7 +38,10 @@ public:
     virtual int activeTab() const = 0;
     virtual void setActiveTab(int index) = 0;
 
-    virtual void showMessage(MessageKind kind, const UserMessage& message) = 0;
+    // A message box telling what happened, in the window's words.
+    virtual void showMessage(MessageKind kind, const Notice& notice) = 0;
+    // A text the browser puts on the window (a caption, a hint, a box's first item), in its words.
+    virtual QString text(BrowserText what, const QStringList& texts = {}) const = 0;
     virtual void setWaitCursor(bool on) = 0;
     // Repaints the tabs at once and handles the waiting events without waiting for new ones.
     virtual void processPendingEvents() = 0;
@@ -55,10 +58,10 @@ public:
     // Printing: the dialog (false when cancelled), then a document of record sheets.
     // Each document call returns false when the printer failed; printerError() then says why.
     virtual bool execPrintDialog() = 0;
-    // Before a print of more than a few hundred pages: true when the user goes on (goOn, the button's
-    // text). A view without a user goes on.
-    virtual bool askToGoOn(const UserMessage& question, const QString& goOn) {
-        (void)question, (void)goOn;
+    // Before a print of more than a few hundred pages (question: ManyPagesToPrint): true when the user
+    // goes on. A view without a user goes on.
+    virtual bool askToPrint(const Notice& question) {
+        (void)question;
         return true;
     }
     // While a document prints, after each page: pages done of pages. False when the user cancelled the

@@ -9,25 +9,6 @@
 
 namespace {
 
-const char* heading(RelatedKind kind) {
-    switch (kind) {
-    case RelatedKind::Parents: return "Same father and mother";
-    case RelatedKind::Father: return "Same father";
-    case RelatedKind::Mother: return "Same mother";
-    case RelatedKind::Household: return "Same surname and place, within 60 days";
-    case RelatedKind::Duplicate: return "Possibly the same person";
-    }
-    return "";
-}
-
-const QString NoRelated = QStringLiteral("No related records");
-const QString NoRecord = QStringLiteral("No record on view");
-
-// "1 month", "4 months".
-QString counted(int n, const char* unit) {
-    return QStringLiteral("%1 %2%3").arg(n).arg(QString::fromLatin1(unit)).arg(n == 1 ? "" : "s");
-}
-
 // Takes the wait cursor back however the question ends.
 class WaitCursor {
 public:
@@ -49,10 +30,8 @@ private:
 
 } // namespace
 
-RelatedFollower::RelatedFollower(RegisterBrowser& browser, RelatedView& view)
-    : m_browser(browser), m_view(view), m_finder(browser),
-      // Made now, as it is said when there is no memory to make it.
-      m_outOfMemory(outOfMemoryMessage(QStringLiteral("find the related records")).plain()) {
+RelatedFollower::RelatedFollower(RegisterBrowser& browser, RelatedView& view, const QString& sourceName)
+    : m_browser(browser), m_view(view), m_finder(browser) {
     // Another register comes with its first record on view, listed afresh: only the order of the
     // register followed is worth numbering again.
     connect(&browser, &RegisterBrowser::orderChanged, this, [this] {
@@ -61,8 +40,7 @@ RelatedFollower::RelatedFollower(RegisterBrowser& browser, RelatedView& view)
     });
     connect(&browser, &RegisterBrowser::registerSwapped, this, &RelatedFollower::follow);
     connect(&browser, &RegisterBrowser::recordShown, this, &RelatedFollower::follow);
-    m_browser.recordSetSources().add(this, QString::fromLatin1(SourceName),
-                                     RecordSetSources::Export | RecordSetSources::Print,
+    m_browser.recordSetSources().add(this, sourceName, RecordSetSources::Export | RecordSetSources::Print,
                                      [this] { return relatedRecords(); });
 }
 
@@ -111,7 +89,7 @@ void RelatedFollower::follow() {
                                       }))
                 listing.current = before;
         } else {
-            listing.message = NoRecord;
+            listing.note = RelatedListing::Note::NoRecord;
         }
         m_view.showRelated(listing);
     });
@@ -130,7 +108,7 @@ void RelatedFollower::listOutOfMemory() {
     // The window lists nothing then and offers nothing; the next record shown is asked about afresh.
     m_followed.reset();
     m_listing = RelatedListing();
-    m_listing.message = m_outOfMemory;
+    m_listing.note = RelatedListing::Note::OutOfMemory;
     const bool told = runWithinMemory([this] { m_view.showRelated(m_listing); });
     if (!told)
         std::fputs("There is not enough memory to find the related records.\n", stderr);
@@ -145,15 +123,15 @@ RelatedListing RelatedFollower::listingOf(const TDeathRecord& rec) const {
     }
     RelatedListing listing;
     listing.name = recordtexts::listedName(rec);
-    listing.born = bornText(related.born, rec.Age());
+    listing.born = related.born;
+    listing.age = rec.Age();
     for (const RelatedKind kind : RelatedKinds) {
         std::vector<std::uint32_t>& ordinals = related.groups[static_cast<std::size_t>(kind)];
         if (!ordinals.empty())
-            listing.groups.push_back(
-                {kind, QString::fromLatin1(heading(kind)), m_browser.recordSet(std::move(ordinals))});
+            listing.groups.push_back({kind, m_browser.recordSet(std::move(ordinals))});
     }
     if (listing.groups.empty())
-        listing.message = NoRelated;
+        listing.note = RelatedListing::Note::NoRelated;
     return listing;
 }
 
@@ -164,39 +142,4 @@ std::optional<RecordSet> RelatedFollower::relatedRecords() const {
     for (const RelatedListing::Group& g : m_listing.groups)
         ordinals.insert(ordinals.end(), g.records.ordinals().begin(), g.records.ordinals().end());
     return m_browser.recordSet(std::move(ordinals));
-}
-
-QString RelatedFollower::ageText(const readings::AgeReading& age) {
-    using Kind = readings::AgeReading::Kind;
-    if (age.kind == Kind::Stillborn)
-        return QStringLiteral("stillborn");
-    if (age.kind != Kind::Read)
-        return {};
-    QString text = QStringLiteral("age ");
-    if (age.prefixDropped || age.questionDropped)
-        text += QStringLiteral("about ");
-    const bool yearsAlone = age.months < 0 && age.weeks < 0 && age.days < 0 && age.hours < 0;
-    if (yearsAlone)
-        return text + QString::number(age.years) + QStringLiteral(" at death");
-    QStringList parts;
-    const std::pair<int, const char*> units[] = {{age.years, "year"},
-                                                 {age.months, "month"},
-                                                 {age.weeks, "week"},
-                                                 {age.days, "day"},
-                                                 {age.hours, "hour"}};
-    for (const auto& [n, unit] : units)
-        if (n >= 0)
-            parts << counted(n, unit);
-    return text + parts.join(QLatin1Char(' ')) + QStringLiteral(" at death");
-}
-
-QString RelatedFollower::bornText(const std::optional<readings::YearRange>& born, std::string_view ageBytes) {
-    if (!born)
-        return {};
-    const QString years = born->first == born->last
-                              ? QString::number(born->first)
-                              : QStringLiteral("%1-%2").arg(born->first).arg(born->last);
-    const QString age = ageText(readings::readAge(ageBytes));
-    return QStringLiteral("born about ") + years +
-           (age.isEmpty() ? QString() : QStringLiteral(" (") + age + QLatin1Char(')'));
 }

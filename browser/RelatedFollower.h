@@ -23,9 +23,8 @@ class TDeathRecord;
 // next record on view is asked about afresh.
 class RelatedFollower : public QObject {
 public:
-    static constexpr const char* SourceName = "Related Records";
-
-    RelatedFollower(RegisterBrowser& browser, RelatedView& view);
+    // sourceName: what the export and the print preview call the records offered ("Related Records").
+    RelatedFollower(RegisterBrowser& browser, RelatedView& view, const QString& sourceName);
     ~RelatedFollower() override;
 
     // The window opened (true) or closed (false): a closed window follows nothing and offers nothing.
@@ -41,12 +40,6 @@ public:
     // Whether the index behind the answers has been built for the register on view.
     bool isIndexBuilt() const { return m_finder.isBuilt(); }
 
-    // "age 48 at death", "age 1 year 6 months at death", "stillborn"; empty for an age that is not read.
-    static QString ageText(const readings::AgeReading& age);
-    // "born about 1844-1845 (age 48 at death)", "born about 1893 (age 4 months at death)"; empty when
-    // there is no estimate.
-    static QString bornText(const std::optional<readings::YearRange>& born, std::string_view ageBytes);
-
 private:
     // Lists the related records of the record on view, unless they are listed already.
     void follow();
@@ -58,7 +51,6 @@ private:
     RegisterBrowser& m_browser;
     RelatedView& m_view;
     RelatedFinder m_finder;
-    const QString m_outOfMemory; // "There is not enough memory to find the related records."
     bool m_active = false;
     // The record followed (by Ordinal) and the register it belongs to.
     std::optional<std::uint32_t> m_followed;

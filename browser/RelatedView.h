@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Readings.h"
 #include "RecordSet.h"
 #include "RelatedIndex.h"
 
@@ -7,25 +8,27 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
-// What the Related Records window shows for the record it follows.
+// What the Related Records window shows for the record it follows; the window words it.
 struct RelatedListing {
-    // One group of related records under its heading ("Same father and mother").
+    // One group of related records, under the heading of its kind ("Same father and mother").
     struct Group {
         RelatedKind kind;
-        QString heading;
         RecordSet records; // in the current order, whatever it is when they are listed
     };
+    // Why the window lists no groups.
+    enum class Note { None, NoRelated, NoRecord, OutOfMemory };
 
-    // The record followed: its name, and when it was born ("born about 1844-1845 (age 48 at death)",
-    // empty when the record gives no estimate). Both empty while no record is on view.
+    // The record followed: its name, the years it was born in as its age gives them (none when the
+    // record gives no estimate), and its age as written. Empty while no record is on view.
     QString name;
-    QString born;
+    std::optional<readings::YearRange> born;
+    std::string age;
     // The groups that hold records, in the order of RelatedKinds.
     std::vector<Group> groups;
-    // Said instead of the groups when there are none to list ("No related records"); empty otherwise.
-    QString message;
+    Note note = Note::None;
     // The record to stand on in the list: the one followed before, when it is listed.
     std::optional<std::uint32_t> current;
 };

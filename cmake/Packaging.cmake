@@ -7,6 +7,7 @@
 set(MRV_RUNTIME_PACKAGES
   qt6-qpa-plugins   # the window's platform plugins (X11, Wayland through XWayland)
   libqt6sql6-sqlite # the SQLite driver of Qt Sql, for the research marks
+  qt6-image-formats-plugins # TIFF scans in the Page Image window (PNG and JPEG come with Qt Gui)
 )
 # Not needed to run, but the window is designed in these faces (see app/FontSetup.cpp); apt installs them
 # unless told not to.

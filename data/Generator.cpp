@@ -108,7 +108,8 @@ std::int64_t Generator::placeInBook(long index, long total, Columns& col) {
     if (m_at.line >= m_at.linesOnPage) {
         ++m_at.page;
         m_at.line = 0;
-        m_at.linesOnPage = m_rng.range(25, 30);
+        m_at.linesOnPage = m_pageLines.empty() ? m_rng.range(25, 30)
+                                               : m_pageLines[std::size_t(m_at.page - 1) % m_pageLines.size()];
     }
     ++m_at.line;
     col[0] = num(book);

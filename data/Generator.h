@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace mrvgen {
 
@@ -44,7 +46,10 @@ struct Relative {
 // Makes the entries of one register in order, all drawn from one seed.
 class Generator {
 public:
-    explicit Generator(std::uint64_t seed) : m_rng(seed) {}
+    // pageLines, when given, are the numbers of lines the pages take in turn (for scans of pages of
+    // chosen lengths); otherwise each page takes 25 to 30, drawn from the seed.
+    explicit Generator(std::uint64_t seed, std::vector<int> pageLines = {})
+        : m_rng(seed), m_pageLines(std::move(pageLines)) {}
 
     // Fills the 24 columns of entry `index` (0-based) of a register of `total`.
     void makeEntry(long index, long total, Columns& col);
@@ -80,6 +85,7 @@ private:
     Person drawChild(const Person& family, bool newborn);
 
     Rng m_rng;
+    std::vector<int> m_pageLines;
     Layout m_at;
     long m_bookEnd = 0;           // the index of the first entry after the current book
     std::int64_t m_bookFirst = 0; // the first and last day of the current book

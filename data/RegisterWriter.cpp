@@ -53,10 +53,10 @@ void putLine(std::string& out, const Columns& col, Rng& style) {
     out += "\r\n";
 }
 
-bool writeRegister(std::FILE* out, long records, std::uint64_t seed) {
+bool writeRegister(std::FILE* out, long records, std::uint64_t seed, const WriteOptions& options) {
     // Content and layout draw from separate streams, so a change in one does
     // not reshuffle the other.
-    Generator gen(seed);
+    Generator gen(seed, options.pageLines);
     Rng style(seed ^ 0x5DEECE66Dull);
     Columns col;
     std::string buffer;
@@ -64,6 +64,8 @@ bool writeRegister(std::FILE* out, long records, std::uint64_t seed) {
     bool ok = true;
     for (long i = 0; i < records && ok; ++i) {
         gen.makeEntry(i, records, col);
+        if (options.onEntry && !options.onEntry(col))
+            return false;
         putLine(buffer, col, style);
         if (buffer.size() >= (1u << 20) - 4096 || i + 1 == records) {
             ok = std::fwrite(buffer.data(), 1, buffer.size(), out) == buffer.size();

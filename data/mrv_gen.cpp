@@ -1,7 +1,7 @@
 // mrv-gen: writes an invented Tolvane County death register in the layout
 // the viewer reads from Obitra.mrv.
 //
-//   mrv-gen [--records N] [--seed S] [--out PATH]
+//   mrv-gen [--records N] [--seed S] [--out PATH] [--images DIR ...]
 //
 // Every person, place, cause and note is made up from the tables in Origins.cpp
 // and Tables.cpp. The generator carries its own random number generator
@@ -10,11 +10,13 @@
 // import must not be able to hide itself in the test data.
 
 #include "RegisterWriter.h"
+#include "ScanOptions.h"
 
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #ifdef _WIN32
@@ -29,12 +31,13 @@ constexpr long kDefaultRecords = 3000;
 constexpr long kMaxRecords = 50000000;
 
 void usage(std::FILE* to) {
-    std::fputs("usage: mrv-gen [--records N] [--seed S] [--out PATH]\n"
+    std::fputs("usage: mrv-gen [--records N] [--seed S] [--out PATH] [--images DIR ...]\n"
                "Writes an invented Tolvane County death register (Windows-1252, CRLF lines).\n"
                "  --records N   number of entries (default 3000)\n"
                "  --seed S      random seed, decimal or 0x hex (default 18921915)\n"
                "  --out PATH    file to write (default: standard output)\n",
                to);
+    std::fputs(mrvgen::ScanUsage, to);
 }
 
 bool parseUnsigned(std::string_view text, std::uint64_t& value) {
@@ -54,6 +57,7 @@ struct Options {
     std::uint64_t seed = kDefaultSeed;
     const char* outPath = nullptr;
     std::optional<int> exitCode; // set when the program stops here: help shown or a bad argument
+    mrvgen::ScanOptions scans;
 };
 
 Options parseOptions(int argc, char** argv) {
@@ -84,6 +88,15 @@ Options parseOptions(int argc, char** argv) {
                 opt.seed = v;
             continue;
         }
+        std::string error;
+        if (mrvgen::takeScanOption(argc, argv, i, opt.scans, error)) {
+            if (!error.empty()) {
+                std::fprintf(stderr, "mrv-gen: %s\n", error.c_str());
+                opt.exitCode = 2;
+                return opt;
+            }
+            continue;
+        }
         std::fprintf(stderr, "mrv-gen: unexpected argument: %s\n", argv[i]);
         usage(stderr);
         opt.exitCode = 2;
@@ -112,7 +125,18 @@ int main(int argc, char** argv) {
 #endif
     }
 
-    bool ok = mrvgen::writeRegister(out, opt.records, opt.seed);
+    mrvgen::ScanRun scans;
+    mrvgen::WriteOptions writing;
+    std::string scanError = scans.begin(opt.scans, opt.seed, argc, argv, writing);
+    bool ok = scanError.empty() && mrvgen::writeRegister(out, opt.records, opt.seed, writing);
+    if (scanError.empty())
+        scanError = scans.finish();
+    if (!scanError.empty()) {
+        std::fprintf(stderr, "mrv-gen: %s\n", scanError.c_str());
+        if (opt.outPath)
+            std::fclose(out);
+        return 1;
+    }
     if (std::fflush(out) != 0)
         ok = false;
     if (opt.outPath && std::fclose(out) != 0)

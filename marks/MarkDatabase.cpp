@@ -1,7 +1,9 @@
 #include "MarkDatabase.h"
 
 #include "MarkSql.h"
+#include "UserFolders.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QStandardPaths>
@@ -58,14 +60,26 @@ std::optional<Mark> kept(const Mark& m) { return m.isEmpty() ? std::nullopt : st
 } // namespace
 
 QString MarkDatabase::defaultPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-           QStringLiteral("/marks.sqlite");
+    // Qt's test mode puts the folder apart for a test.
+    if (QStandardPaths::isTestModeEnabled())
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+               QStringLiteral("/marks.sqlite");
+    const userfolders::Folder data = userfolders::dataHome();
+    if (!data.found())
+        return QString();
+    QString folder = data.path;
+    for (const QString& part : {QCoreApplication::organizationName(), QCoreApplication::applicationName()})
+        if (!part.isEmpty())
+            folder += QLatin1Char('/') + part;
+    return folder + QStringLiteral("/marks.sqlite");
 }
 
+QString MarkDatabase::noDefaultPath() { return defaultPath().isEmpty() ? noFolderProblem() : QString(); }
+
 QString MarkDatabase::registerFor(const QString& contentId, const QString& location) {
-    if (access() == Access::Unavailable || m_connection.absent())
+    if (access() == Access::Unavailable || absent())
         return contentId;
-    const QSqlDatabase db = m_connection.use();
+    const QSqlDatabase db = use();
     // Remembering is bookkeeping: when the lock cannot be had, the answer is still given.
     std::optional<WriteTransaction> t;
     if (writable())
@@ -100,13 +114,13 @@ QString MarkDatabase::registerFor(const QString& contentId, const QString& locat
 
 MarkDatabase::Read MarkDatabase::marksOf(const QString& registerId) const {
     Read read;
-    if (m_connection.absent())
+    if (absent())
         return read;
     if (access() == Access::Unavailable) {
         read.error = problem();
         return read;
     }
-    QSqlQuery q(m_connection.use());
+    QSqlQuery q(use());
     q.setForwardOnly(true);
     if (!run(
             q,
@@ -132,20 +146,20 @@ MarkWrite MarkDatabase::change(const QString& registerId, const MarkKey& key, Ma
         }
         change.note = *note;
     }
-    if (!writable() || m_connection.absent()) {
-        w.error = m_connection.writeFailure({});
+    if (!writable() || absent()) {
+        w.error = writeFailure({});
         return w;
     }
-    const QSqlDatabase db = m_connection.use();
+    const QSqlDatabase db = use();
     WriteTransaction t(db);
     if (!t.begun()) {
-        w.error = m_connection.writeFailure(t.error());
+        w.error = writeFailure(t.error());
         return w;
     }
     QSqlQuery q(db);
     Mark current;
     if (!readMark(q, registerId, key, current)) {
-        w.error = m_connection.writeFailure(q.lastError());
+        w.error = writeFailure(q.lastError());
         return w;
     }
     if (change.note && change.noteSeen && *change.noteSeen != current.note) {
@@ -155,11 +169,11 @@ MarkWrite MarkDatabase::change(const QString& registerId, const MarkKey& key, Ma
     }
     const Mark next = applied(current, change);
     if (next != current && !writeMark(q, registerId, next)) {
-        w.error = m_connection.writeFailure(q.lastError());
+        w.error = writeFailure(q.lastError());
         return w;
     }
     if (!t.commit()) {
-        w.error = m_connection.writeFailure(t.error());
+        w.error = writeFailure(t.error());
         return w;
     }
     w.outcome = MarkWrite::Outcome::Written;
@@ -170,16 +184,16 @@ MarkWrite MarkDatabase::change(const QString& registerId, const MarkKey& key, Ma
 MergeReport MarkDatabase::merge(const QString& registerId, const std::vector<Mark>& incoming,
                                 MergePreference prefer) {
     MergeReport report;
-    if (!writable() || m_connection.absent()) {
-        report.error = m_connection.writeFailure({});
+    if (!writable() || absent()) {
+        report.error = writeFailure({});
         return report;
     }
-    const QSqlDatabase db = m_connection.use();
+    const QSqlDatabase db = use();
     WriteTransaction t(db);
     // The marks as they are now, read under the write lock, so nothing written meanwhile is merged over.
     Read current = t.begun() ? marksOf(registerId) : Read{};
     if (!t.begun() || !current.error.isEmpty()) {
-        report.error = t.begun() ? current.error : m_connection.writeFailure(t.error());
+        report.error = t.begun() ? current.error : writeFailure(t.error());
         return report;
     }
     std::unordered_map<MarkKey, Mark, MarkKeyHash> mine;
@@ -196,20 +210,20 @@ MergeReport MarkDatabase::merge(const QString& registerId, const std::vector<Mar
             continue;
         }
         if (!writeMark(q, registerId, merged.mark)) {
-            return MergeReport{m_connection.writeFailure(q.lastError()), 0, 0, 0, {}, {}};
+            return MergeReport{writeFailure(q.lastError()), 0, 0, 0, {}, {}};
         }
         ++(it == mine.end() ? report.added : report.updated);
         mine[theirs.key] = std::move(merged.mark);
     }
     if (!t.commit())
-        return MergeReport{m_connection.writeFailure(t.error()), 0, 0, 0, {}, {}};
+        return MergeReport{writeFailure(t.error()), 0, 0, 0, {}, {}};
     return report;
 }
 
 std::optional<qint64> MarkDatabase::dataVersion() const {
-    if (access() == Access::Unavailable || m_connection.absent())
+    if (access() == Access::Unavailable || absent())
         return std::nullopt;
-    QSqlQuery q(m_connection.use());
+    QSqlQuery q(use());
     if (!run(q, "PRAGMA data_version") || !q.next())
         return std::nullopt;
     return q.value(0).toLongLong();

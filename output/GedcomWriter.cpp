@@ -2,7 +2,7 @@
 
 #include "GedcomPerson.h"
 #include "GedcomValues.h"
-#include "RegisterTitle.h"
+#include "RecordTexts.h"
 
 namespace gedcom {
 
@@ -25,10 +25,10 @@ void header(GedcomLines& out, const ExportInfo& info) {
     out.record(SubmitterXref, "SUBM");
     out.line(1, "NAME", ProgramName);
     out.record(SourceXref, "SOUR");
-    out.line(1, "TITL", RegisterTitle);
+    out.line(1, "TITL", recordtexts::RegisterTitle);
     out.line(1, "AUTH", "Tolvane County");
     if (!info.registerName.empty()) {
-        std::string publication(RegisterTitle);
+        std::string publication(recordtexts::RegisterTitle);
         publication.append(", transcribed register ");
         publication.append(info.registerName);
         out.line(1, "PUBL", publication);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <array>
 
 // The twenty caption/value rows of the record view, in the order in which the window lists them, the
@@ -32,7 +34,7 @@ enum RecordRowIndex : int {
 
 struct RecordRow {
     const char* captionLabel; // objectName of the caption label
-    const char* captionText;  // fixed text of that label
+    const char* captionText;  // fixed text of that label (the window shows it translated)
     const char* valueLabel;   // objectName of the value label
     int group;                // rows of one group print together; each new group starts a little lower
     bool keyField;            // recoloured by the key highlight
@@ -40,24 +42,24 @@ struct RecordRow {
 };
 
 inline constexpr std::array<RecordRow, RecordRowCount> RecordRows{{
-    {"Label20", "Book:", "lblBook", 0, true, -1},
-    {"Label0", "Page:", "lblPage", 0, true, 2},
-    {"Label1", "Line:", "lblLine", 0, true, 2},
-    {"Label2", "Name:", "lblName", 1, true, 0},
-    {"Label3", "Color:", "lblRace", 2, false, -1},
-    {"Label4", "Sex:", "lblSex", 2, false, -1},
-    {"Label5", "Age:", "lblAge", 2, false, -1},
-    {"Label6", "Father:", "lblFather", 3, true, 3},
-    {"Label7", "Mother:", "lblMother", 3, true, 4},
-    {"Label8", "Married/Single:", "lblMrdSgl", 4, false, -1},
-    {"Label9", "Place of Birth:", "lblPOB", 4, false, -1},
-    {"Label10", "Occupation:", "lblOcc", 4, false, -1},
-    {"Label11", "Date of Death:", "lblDOD", 5, true, 1},
-    {"Label12", "Place of Death:", "lblPOD", 5, true, 5},
-    {"Label13", "Cause of Death:", "lblCOD", 6, false, -1},
-    {"Label14", "Duration of Illness:", "lblDuration", 6, false, -1},
-    {"Label15", "Place of Interment:", "lblPoI", 7, true, 6},
-    {"Label16", "Date of Interment:", "lblDateOfInt", 7, false, -1},
-    {"Label17", "Date of Record:", "lblDateOfRecord", 8, false, -1},
-    {"Label18", "Notes:", "lblNotes", 8, false, -1},
+    {"Label20", QT_TRANSLATE_NOOP("RecordRows", "Book:"), "lblBook", 0, true, -1},
+    {"Label0", QT_TRANSLATE_NOOP("RecordRows", "Page:"), "lblPage", 0, true, 2},
+    {"Label1", QT_TRANSLATE_NOOP("RecordRows", "Line:"), "lblLine", 0, true, 2},
+    {"Label2", QT_TRANSLATE_NOOP("RecordRows", "Name:"), "lblName", 1, true, 0},
+    {"Label3", QT_TRANSLATE_NOOP("RecordRows", "Color:"), "lblRace", 2, false, -1},
+    {"Label4", QT_TRANSLATE_NOOP("RecordRows", "Sex:"), "lblSex", 2, false, -1},
+    {"Label5", QT_TRANSLATE_NOOP("RecordRows", "Age:"), "lblAge", 2, false, -1},
+    {"Label6", QT_TRANSLATE_NOOP("RecordRows", "Father:"), "lblFather", 3, true, 3},
+    {"Label7", QT_TRANSLATE_NOOP("RecordRows", "Mother:"), "lblMother", 3, true, 4},
+    {"Label8", QT_TRANSLATE_NOOP("RecordRows", "Married/Single:"), "lblMrdSgl", 4, false, -1},
+    {"Label9", QT_TRANSLATE_NOOP("RecordRows", "Place of Birth:"), "lblPOB", 4, false, -1},
+    {"Label10", QT_TRANSLATE_NOOP("RecordRows", "Occupation:"), "lblOcc", 4, false, -1},
+    {"Label11", QT_TRANSLATE_NOOP("RecordRows", "Date of Death:"), "lblDOD", 5, true, 1},
+    {"Label12", QT_TRANSLATE_NOOP("RecordRows", "Place of Death:"), "lblPOD", 5, true, 5},
+    {"Label13", QT_TRANSLATE_NOOP("RecordRows", "Cause of Death:"), "lblCOD", 6, false, -1},
+    {"Label14", QT_TRANSLATE_NOOP("RecordRows", "Duration of Illness:"), "lblDuration", 6, false, -1},
+    {"Label15", QT_TRANSLATE_NOOP("RecordRows", "Place of Interment:"), "lblPoI", 7, true, 6},
+    {"Label16", QT_TRANSLATE_NOOP("RecordRows", "Date of Interment:"), "lblDateOfInt", 7, false, -1},
+    {"Label17", QT_TRANSLATE_NOOP("RecordRows", "Date of Record:"), "lblDateOfRecord", 8, false, -1},
+    {"Label18", QT_TRANSLATE_NOOP("RecordRows", "Notes:"), "lblNotes", 8, false, -1},
 }};

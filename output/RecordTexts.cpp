@@ -1,7 +1,6 @@
 #include "RecordTexts.h"
 
 #include "Cp1252.h"
-#include "RegisterTitle.h"
 #include "TextRoutines.h"
 
 #include <vector>
@@ -132,6 +131,15 @@ QString citationText(const RecordFields& fields) {
         text += QLatin1String(", died ") + joined(dateParts);
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
+    return text;
+}
+
+QString clipboardText(const SheetTexts& texts) {
+    const QLatin1String lineEnd("\r\n");
+    const QLatin1String captionGap("  ");
+    QString text = texts.caption + lineEnd + lineEnd;
+    for (int row = 0; row < RecordRowCount; ++row)
+        text += texts.captions[row] + captionGap + texts.values[row] + lineEnd;
     return text;
 }
 

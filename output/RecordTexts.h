@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordRows.h"
+#include "SheetTexts.h"
 #include "TDeathRecord.h"
 
 #include <QString>
@@ -12,6 +13,9 @@
 // (Find, Related Records, Statistics, Marks), the exports, the clipboard, the citation, and what is
 // published of it. Written here once, so no two views word a record differently.
 namespace recordtexts {
+
+// The register's title: the window caption starts with it, and every citation and export names it.
+inline constexpr const char* RegisterTitle = "Tolvane County Death Records - Brenholm";
 
 // The title of each field, in record order, as the exports head their columns: "Book", "Page",
 // "Line", "Surname", "Given Names", "Color", ..., "Death Key", ..., "Notes".
@@ -66,5 +70,9 @@ QString listColumnText(ListColumn column, const TDeathRecord& rec, int position)
 // words without those of dashes and question marks only ("Jan 19 ----" gives "Jan 19"), joined by
 // single spaces. Plain text: the window copies it as it is, the tool escapes it as it prints.
 QString citationText(const RecordFields& fields);
+
+// The shown record as plain text, as Copy to clipboard copies it: the caption, an empty line, then one
+// "Caption  value" line per row. Every line ends in CR LF, the last one too; long lines are kept whole.
+QString clipboardText(const SheetTexts& texts);
 
 } // namespace recordtexts

@@ -3,6 +3,7 @@
 #include "Cp1252.h"
 #include "Folding.h"
 #include "GivenNameGroups.h"
+#include "Messages.h"
 #include "PersonCriteria.h"
 #include "Readings.h"
 #include "SurnameKeys.h"
@@ -92,7 +93,7 @@ const std::string& caseFoldExceptions() {
 std::string criteriaMessages() {
     const auto message = [](PersonCriteria c) {
         const std::optional<CriteriaProblem> p = validateCriteria(c);
-        return p ? p->message : QString();
+        return p ? messages::criteriaProblemInEnglish(*p) : QString();
     };
     const QString blank = QStringLiteral(" ");
     std::vector<std::pair<const char*, QString>> messages;

@@ -47,7 +47,36 @@ std::size_t placeOf(std::uint64_t hashOrSlot, std::size_t mask) {
 }
 } // namespace
 
+TextInterner TextInterner::adopting(std::vector<std::string_view> texts, std::vector<TextInterner*> owners) {
+    TextInterner t;
+    t.m_slots.clear();
+    t.m_texts = std::move(texts);
+    for (TextInterner* owner : owners) {
+        for (auto& block : owner->m_blocks)
+            t.m_blocks.push_back(std::move(block));
+        *owner = TextInterner();
+    }
+    return t;
+}
+
+void TextInterner::makeSlots() const {
+    std::size_t size = 64;
+    while (size < m_texts.size() * 2 + 2)
+        size *= 2;
+    m_slots.assign(size, 0);
+    const std::size_t mask = size - 1;
+    for (std::uint32_t id = 0; id < m_texts.size(); ++id) {
+        const std::uint64_t hash = hashBytes(m_texts[id]);
+        std::size_t s = placeOf(hash, mask);
+        while (m_slots[s] != 0)
+            s = (s + 1) & mask;
+        m_slots[s] = tagOf(hash) | (id + 1u);
+    }
+}
+
 std::size_t TextInterner::slotOf(std::string_view text, std::uint64_t hash) const {
+    if (m_slots.empty())
+        makeSlots();
     const std::size_t mask = m_slots.size() - 1;
     const std::uint64_t tag = tagOf(hash);
     std::size_t s = placeOf(hash, mask);
@@ -56,6 +85,12 @@ std::size_t TextInterner::slotOf(std::string_view text, std::uint64_t hash) cons
         if (slot == 0 || (tagOf(slot) == tag && m_texts[(slot & 0xffffffffu) - 1] == text))
             return s;
     }
+}
+
+void TextInterner::prefetch(std::string_view text) const {
+    if (m_slots.empty())
+        return;
+    __builtin_prefetch(&m_slots[placeOf(hashBytes(text), m_slots.size() - 1)]);
 }
 
 std::uint32_t TextInterner::find(std::string_view text) const {

@@ -17,9 +17,15 @@ public:
 
     // The number of the text, adding it when it is new.
     std::uint32_t intern(std::string_view text);
+    // Asks the processor to fetch the part of the table where the text would be, for an intern() soon.
+    void prefetch(std::string_view text) const;
     // The number of the text, or NotFound.
     std::uint32_t find(std::string_view text) const;
     static constexpr std::uint32_t NotFound = 0xffffffffu;
+
+    // Texts numbered elsewhere (the import's merge of its parts): texts[id] is text id, held in the
+    // blocks of the interners given, which are emptied. The texts must be distinct.
+    static TextInterner adopting(std::vector<std::string_view> texts, std::vector<TextInterner*> owners);
 
     std::uint32_t size() const { return static_cast<std::uint32_t>(m_texts.size()); }
     std::string_view text(std::uint32_t id) const { return m_texts[id]; }
@@ -29,11 +35,13 @@ private:
     std::string_view store(std::string_view text);
     void grow();
     std::size_t slotOf(std::string_view text, std::uint64_t hash) const;
+    // The table of an adopted interner is made when it is first looked at.
+    void makeSlots() const;
 
     std::vector<std::string_view> m_texts;
     // A slot holds the upper half of its text's hash above id + 1, and 0 when it is empty: most texts
     // that are not the one looked for are told apart without reading them. Always at most half full.
-    std::vector<std::uint64_t> m_slots;
+    mutable std::vector<std::uint64_t> m_slots;
     std::vector<std::unique_ptr<char[]>> m_blocks;
     char* m_next = nullptr;
     std::size_t m_left = 0;

@@ -17,15 +17,22 @@ set -euo pipefail
 run_packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-svg-dev libgl-dev libicu-dev
+  # The window's translations: lupdate and lrelease, and the CMake functions that run them.
+  qt6-l10n-tools qt6-tools-dev
   # The research marks: Qt's SQLite driver (Qt SQL itself comes with qt6-base-dev) and xxHash, which
   # names a register by its content.
   libqt6sql6-sqlite libxxhash-dev
   fonts-liberation fonts-wine fonts-comic-neue fonts-dejavu-extra
+  # The page images: TIFF scans through Qt's image plugins, a PDF a book through Qt PDF.
+  qt6-image-formats-plugins qt6-pdf-dev
 )
 headless_packages=(xvfb xdotool imagemagick)
 test_packages=(
   clang libclang-rt-14-dev libgtest-dev googletest libbenchmark-dev
   xauth xclip poppler-utils clang-format
+  # The window manager the real-window tests run the viewer under (the Page Image window's tests, the
+  # windows' layout), and xwininfo and xprop to see where it put them.
+  openbox x11-utils
   # The install tests: the validators, and the MIME database that must learn the register's type.
   desktop-file-utils appstream libxml2-utils shared-mime-info
   # The package and its checks: cpack's dependency scan, lintian, and man for the manual-page test.

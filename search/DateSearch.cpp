@@ -32,7 +32,7 @@ std::string datePattern(const DateBoxes& boxes) {
     const int y = text::TextToInt(boxes.yearText);
     std::string pattern = y == 0 ? "****" : text::ZeroPad(y, 4);
     pattern += boxes.monthIndex <= 0 ? std::string("**") : text::ZeroPad(boxes.monthIndex, 2);
-    pattern += boxes.dayText == "Any" ? std::string("**") : text::ZeroPad(text::TextToInt(boxes.dayText), 2);
+    pattern += boxes.anyDay ? std::string("**") : text::ZeroPad(text::TextToInt(boxes.dayText), 2);
     return pattern;
 }
 

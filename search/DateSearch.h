@@ -9,9 +9,11 @@
 
 // The date-of-death search rules: validation of the three boxes, the wildcard pattern and the
 // match against a record's eight-digit death key.
-// The month box counts by its selected item; the day and year boxes by their texts (register bytes).
+// The month box counts by its selected item; the day and year boxes by their texts (register bytes),
+// but for the day box's first item, which stands for any day whatever it is called.
 struct DateBoxes {
-    int monthIndex = 0; // selected item of the month box, -1 when the text was typed
+    int monthIndex = 0;  // selected item of the month box, -1 when the text was typed
+    bool anyDay = false; // the day box shows its first item ("Any")
     std::string dayText;
     std::string yearText;
 };
@@ -21,7 +23,7 @@ struct DateBoxes {
 bool ValidateSearchDate(const DateBoxes& boxes, int firstYear, int lastYear);
 
 // The eight-character pattern for a valid date: year digits or "****", month "**" or two digits
-// from the month item, day "**" for "Any" or two digits.
+// from the month item, day "**" for any day or two digits.
 std::string datePattern(const DateBoxes& boxes);
 
 bool MatchDateKey(std::string_view pattern, std::string_view key);

@@ -27,10 +27,11 @@ std::optional<int> wholeNumber(QStringView text, int limit) {
 
 bool isUnknownDigit(char16_t u) { return u == u'?' || u == u'-' || u == u'_' || u == u'x' || u == u'X'; }
 
-std::optional<CriteriaProblem> emptyText(const std::optional<QString>& text, Criterion criterion,
-                                         const char* message) {
+using Why = CriteriaProblem::Why;
+
+std::optional<CriteriaProblem> emptyText(const std::optional<QString>& text, Criterion criterion) {
     if (text && trimBlanks(*text).isEmpty())
-        return CriteriaProblem{criterion, QString::fromLatin1(message)};
+        return CriteriaProblem{criterion, Why::Empty};
     return std::nullopt;
 }
 
@@ -39,53 +40,46 @@ std::optional<CriteriaProblem> emptyText(const std::optional<QString>& text, Cri
 std::optional<CriteriaProblem> validateCriteria(const PersonCriteria& c) {
     if (!c.surname && !c.given && !c.parent && !c.place && !c.interment && !c.cause && !c.anywhere &&
         !c.fromYear && !c.toYear && !c.fromAge && !c.toAge && !c.sex)
-        return CriteriaProblem{Criterion::None, QStringLiteral("Give at least one criterion to search for.")};
+        return CriteriaProblem{Criterion::None, Why::NoCriterion};
 
-    if (auto p = emptyText(c.surname, Criterion::Surname, "The surname is empty."))
+    if (auto p = emptyText(c.surname, Criterion::Surname))
         return p;
     // Begins, exact and pattern compare the surnames' letters and digits alone ("obrien" is "O'Brien").
     if (c.surname && c.surnameMatch == SurnameMatch::Pattern &&
         person::lettersAndDigits(folding::foldText(trimBlanks(*c.surname)), true).empty())
-        return CriteriaProblem{Criterion::Surname,
-                               QStringLiteral("The surname pattern has no letter, digit, * or ?.")};
+        return CriteriaProblem{Criterion::Surname, Why::NoLetterInPattern};
     if (c.surname && (c.surnameMatch == SurnameMatch::Begins || c.surnameMatch == SurnameMatch::Exact) &&
         person::lettersAndDigits(folding::foldText(trimBlanks(*c.surname)), false).empty())
-        return CriteriaProblem{Criterion::Surname, QStringLiteral("The surname has no letter or digit.")};
+        return CriteriaProblem{Criterion::Surname, Why::NoLetterOrDigit};
     const bool soundsLike =
         c.surnameMatch == SurnameMatch::Sounds || c.surnameMatch == SurnameMatch::DaitchMokotoff;
     // Either code needs a letter a to z (Soundex and Daitch-Mokotoff keep the same letters).
     if (c.surname && soundsLike && !soundex(folding::foldText(trimBlanks(*c.surname))))
-        return CriteriaProblem{
-            Criterion::Surname,
-            QStringLiteral("A surname to sound like needs at least one letter from a to z.")};
+        return CriteriaProblem{Criterion::Surname, Why::NoLetterToSound};
     if (c.given && person::collapseBlanks(folding::foldText(trimBlanks(*c.given))).empty())
-        return CriteriaProblem{Criterion::Given, QStringLiteral("The given names are empty or only blanks.")};
-    if (auto p = emptyText(c.parent, Criterion::Parent, "The parent's name is empty."))
+        return CriteriaProblem{Criterion::Given, Why::Empty};
+    if (auto p = emptyText(c.parent, Criterion::Parent))
         return p;
-    if (auto p = emptyText(c.place, Criterion::Place, "The place of death is empty."))
+    if (auto p = emptyText(c.place, Criterion::Place))
         return p;
-    if (auto p = emptyText(c.interment, Criterion::Interment, "The place of interment is empty."))
+    if (auto p = emptyText(c.interment, Criterion::Interment))
         return p;
-    if (auto p = emptyText(c.cause, Criterion::Cause, "The cause of death is empty."))
+    if (auto p = emptyText(c.cause, Criterion::Cause))
         return p;
-    if (auto p = emptyText(c.anywhere, Criterion::Anywhere, "The text to find anywhere is empty."))
+    if (auto p = emptyText(c.anywhere, Criterion::Anywhere))
         return p;
     if (c.fromYear && !yearInRange(*c.fromYear))
-        return CriteriaProblem{Criterion::FromYear,
-                               QStringLiteral("The from year must be a whole number from 1 to 9999.")};
+        return CriteriaProblem{Criterion::FromYear, Why::NotAYear};
     if (c.toYear && !yearInRange(*c.toYear))
-        return CriteriaProblem{Criterion::ToYear,
-                               QStringLiteral("The to year must be a whole number from 1 to 9999.")};
+        return CriteriaProblem{Criterion::ToYear, Why::NotAYear};
     if (c.fromYear && c.toYear && *c.fromYear > *c.toYear)
-        return CriteriaProblem{Criterion::ToYear, QStringLiteral("The to year is before the from year.")};
+        return CriteriaProblem{Criterion::ToYear, Why::ToBeforeFrom};
     if (c.fromAge && !ageInRange(*c.fromAge))
-        return CriteriaProblem{Criterion::FromAge,
-                               QStringLiteral("The from age must be a whole number from 0 to 150.")};
+        return CriteriaProblem{Criterion::FromAge, Why::NotAnAge};
     if (c.toAge && !ageInRange(*c.toAge))
-        return CriteriaProblem{Criterion::ToAge,
-                               QStringLiteral("The to age must be a whole number from 0 to 150.")};
+        return CriteriaProblem{Criterion::ToAge, Why::NotAnAge};
     if (c.fromAge && c.toAge && *c.fromAge > *c.toAge)
-        return CriteriaProblem{Criterion::ToAge, QStringLiteral("The to age is below the from age.")};
+        return CriteriaProblem{Criterion::ToAge, Why::ToBeforeFrom};
     return std::nullopt;
 }
 

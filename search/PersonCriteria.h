@@ -50,9 +50,22 @@ enum class Criterion {
 };
 inline constexpr std::size_t CriterionCount = 12;
 
+// What keeps criteria from being searched, and in which criterion (the window and mrv-tool word it:
+// messages::criteriaProblem).
 struct CriteriaProblem {
+    enum class Why {
+        NoCriterion,       // none given at all (criterion None)
+        Empty,             // a text criterion that is empty or only blanks
+        NoLetterToSound,   // a surname to sound like without a letter a to z
+        NoLetterInPattern, // a surname pattern without a letter, a digit, * or ?
+        NoLetterOrDigit,   // a surname to begin with or equal without a letter or a digit
+        NotAYear,          // a year that is no whole number from 1 to 9999
+        NotAnAge,          // an age that is no whole number from 0 to MaxAge
+        ToBeforeFrom,      // the to year before the from year, the to age below the from age
+    };
     Criterion criterion = Criterion::None;
-    QString message;
+    Why why = Why::NoCriterion;
+    bool operator==(const CriteriaProblem&) const = default;
 };
 
 // The first problem that keeps the criteria from being searched, or nothing when they are fine. The

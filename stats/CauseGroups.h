@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +18,7 @@ struct CauseRule {
 const std::vector<CauseRule>& causeRules();
 // The group of a folded cause of death, OtherCauses when no rule takes it.
 std::string_view causeGroupOf(std::string_view foldedCause);
-inline constexpr std::string_view OtherCauses = "Other";
+inline constexpr std::string_view OtherCauses = QT_TRANSLATE_NOOP("Figures", "Other");
 
 // The rules as tab-separated text (TERM, TAB, GROUP a line; '#' starts a comment line).
 std::vector<CauseRule> parseCauseRules(std::string_view text);

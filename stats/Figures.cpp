@@ -14,17 +14,25 @@
 
 namespace figures {
 
-const std::string_view AgeBands[AgeBandCount] = {"stillborn",   "under 1", "1-4",         "5-14",
-                                                 "15-24",       "25-44",   "45-64",       "65-84",
-                                                 "85 and over", NotGiven,  "not readable"};
+const std::string_view AgeBands[AgeBandCount] = {
+    QT_TRANSLATE_NOOP("Figures", "stillborn"),   QT_TRANSLATE_NOOP("Figures", "under 1"),
+    QT_TRANSLATE_NOOP("Figures", "1-4"),         QT_TRANSLATE_NOOP("Figures", "5-14"),
+    QT_TRANSLATE_NOOP("Figures", "15-24"),       QT_TRANSLATE_NOOP("Figures", "25-44"),
+    QT_TRANSLATE_NOOP("Figures", "45-64"),       QT_TRANSLATE_NOOP("Figures", "65-84"),
+    QT_TRANSLATE_NOOP("Figures", "85 and over"), NotGiven,
+    QT_TRANSLATE_NOOP("Figures", "not readable")};
 
 namespace {
 
 constexpr std::array<std::string_view, 7> KindNames = {"year",  "month",       "year-month", "age",
                                                        "cause", "cause-group", "place"};
-constexpr std::array<std::string_view, 12> MonthNames = {"January",   "February", "March",    "April",
-                                                         "May",       "June",     "July",     "August",
-                                                         "September", "October",  "November", "December"};
+constexpr std::array<std::string_view, 12> MonthNames = {
+    QT_TRANSLATE_NOOP("Figures", "January"),   QT_TRANSLATE_NOOP("Figures", "February"),
+    QT_TRANSLATE_NOOP("Figures", "March"),     QT_TRANSLATE_NOOP("Figures", "April"),
+    QT_TRANSLATE_NOOP("Figures", "May"),       QT_TRANSLATE_NOOP("Figures", "June"),
+    QT_TRANSLATE_NOOP("Figures", "July"),      QT_TRANSLATE_NOOP("Figures", "August"),
+    QT_TRANSLATE_NOOP("Figures", "September"), QT_TRANSLATE_NOOP("Figures", "October"),
+    QT_TRANSLATE_NOOP("Figures", "November"),  QT_TRANSLATE_NOOP("Figures", "December")};
 
 // Empty, or nothing but dashes.
 bool notGiven(std::string_view s) { return s.find_first_not_of('-') == std::string_view::npos; }
@@ -73,7 +81,9 @@ public:
         std::vector<std::size_t> order(m_rows.size());
         for (std::size_t r = 0; r < order.size(); ++r) {
             order[r] = r;
-            m_rows[r].label = m_forms[labelOf[r]].text;
+            const std::string_view label = m_forms[labelOf[r]].text;
+            m_rows[r].label = label;
+            m_rows[r].worded = label.data() == NotGiven.data(); // the fixed label, not a record's text
         }
         std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
             const std::size_t countA = m_rows[a].ordinals.size();
@@ -286,6 +296,11 @@ Table count(Kind kind, std::span<const PDeathRecord> recordsInFileOrder) {
     for (Row& row : table.rows) {
         row.count = row.ordinals.size();
         table.total += row.count;
+        // Months, age bands and cause groups are labelled by the program's own words, and so is a year,
+        // cause or place not given (a cause or place written "not given" is the register's own text).
+        if (kind == Kind::Month || kind == Kind::Age || kind == Kind::CauseGroup ||
+            (kind == Kind::Year && row.label == NotGiven))
+            row.worded = true;
     }
     return table;
 }

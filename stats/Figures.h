@@ -2,6 +2,8 @@
 
 #include "TDeathRecord.h"
 
+#include <QtGlobal>
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -19,10 +21,12 @@ enum class Kind { Year, Month, YearMonth, Age, Cause, CauseGroup, Place };
 // "year", "month", "year-month", "age", "cause", "cause-group", "place".
 std::optional<Kind> parseKind(std::string_view name);
 std::string_view kindName(Kind kind);
-inline constexpr std::string_view NotGiven = "not given";
+inline constexpr std::string_view NotGiven = QT_TRANSLATE_NOOP("Figures", "not given");
 
 struct Row {
     std::string label;                   // register bytes (Windows-1252); the fixed labels are plain ASCII
+    bool worded = false;                 // the label is one of the program's own (a month, an age band,
+                                         // "not given", a cause group): the window words it
     std::size_t count = 0;               // ordinals.size()
     bool flagged = false;                // year-month only: an unusual month
     std::vector<std::uint32_t> ordinals; // the records counted here, in file order

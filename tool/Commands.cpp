@@ -1,6 +1,5 @@
 #include "Commands.h"
 
-#include "ClipboardText.h"
 #include "Controls.h"
 #include "Criteria.h"
 #include "CsvWriter.h"
@@ -157,8 +156,8 @@ void find(ToolContext& c) {
 void checkPosition(const Arguments& a) { parseCount(a.require("position"), "position"); }
 
 void copy(ToolContext& c) {
-    c.browser.ShowPosition(position(c));
-    const QByteArray text = clipboardText(c.browser.shownTexts()).toUtf8();
+    c.browser.showPosition(position(c));
+    const QByteArray text = recordtexts::clipboardText(c.browser.shownTexts()).toUtf8();
     c.out.write(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
 }
 

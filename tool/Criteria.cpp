@@ -1,5 +1,7 @@
 #include "Criteria.h"
 
+#include "Messages.h"
+
 #include <QString>
 
 #include <optional>
@@ -103,7 +105,7 @@ PersonCriteria criteriaFrom(const Arguments& a) {
     if (const std::optional<CriteriaProblem> problem = validateCriteria(c)) {
         const char* option = optionOf(problem->criterion);
         throw UsageError{(option ? std::string(option) + ": " : std::string()) +
-                         problem->message.toStdString()};
+                         messages::criteriaProblem(*problem).toStdString()};
     }
     return c;
 }

@@ -97,6 +97,8 @@ Session openMarks(ToolContext& c, bool writing) {
         QCoreApplication::setOrganizationName(QStringLiteral("mrv-viewer"));
         QCoreApplication::setApplicationName(QStringLiteral("mrv-viewer"));
         dbPath = MarkDatabase::defaultPath();
+        if (dbPath.isEmpty())
+            throw std::runtime_error(MarkDatabase::noDefaultPath().toStdString());
     }
     Session s;
     MarkDatabase::Options options;

@@ -327,11 +327,11 @@ int run(int argc, char** argv, StdoutWriter& out) {
         const std::string name = terminalText(options.filePath);
         if (loaded.failure == RegisterReadResult::Failure::OutOfMemory) {
             std::cerr << "mrv-tool: not enough memory to load " << name << "\n";
-        } else if (loaded.failure == RegisterReadResult::Failure::CannotOpen) {
-            // The tool's line is the contract's alone; the window adds the system's reason under it.
-            std::cerr << withNameAsGiven(messages::cannotOpenFile(QString(), loaded.failure), name) << "\n";
         } else {
-            std::cerr << withNameAsGiven(loaded.message, name) << "\n";
+            // The tool's line is the contract's alone: the window adds the system's reason under a file
+            // that cannot be opened at all, the tool does not.
+            const Notice cannotOpen{Notice::What::CannotOpenFile, {QString()}, loaded.failure};
+            std::cerr << withNameAsGiven(messages::of(cannotOpen), name) << "\n";
         }
         return 1;
     }
@@ -339,7 +339,7 @@ int run(int argc, char** argv, StdoutWriter& out) {
 
     if (command.ordered)
         for (int tab : order)
-            browser.SortBy(tab);
+            browser.sortBy(tab);
     ToolContext context{a, browser, view, out};
     command.run(context);
     return 0;

@@ -241,10 +241,12 @@ void FileCommandsTest::fileMenuStandsBeforeEdit() {
     QStringList bar;
     for (const QAction* a : m_form->menuBar()->actions())
         bar << visibleText(a);
-    QCOMPARE(bar, (QStringList{"File", "Edit", "Search", "About"}));
+    // About stands on the bar where it stood; Help comes last.
+    QCOMPARE(bar, (QStringList{"File", "Edit", "View", "Search", "About", "Help"}));
     QCOMPARE(actionTexts(find<QMenu>("mnuFile")),
              (QStringList{"Open...", "Recent Registers", "Import Transcription...", "Export as CSV...",
-                          "Export as GEDCOM...", "Export with Marks as CSV...", "Print Preview...",
+                          "Export as GEDCOM...", "Export with Marks as CSV...", "Import Marks...",
+                          "Export Marks...", "Print Preview...", "View Print List...",
                           "Publish as Web Site...", "Print Index...", "Print as List...", "Exit"}));
     QCOMPARE(find<QAction>("mnuOpen")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     QCOMPARE(find<QAction>("mnuExit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));

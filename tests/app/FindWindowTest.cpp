@@ -1,5 +1,6 @@
 // The Find Person window on the real main window, driven with keys and clicks (offscreen).
 #include "FindWindow.h"
+#include "ArrowIcon.h"
 #include "FindResultsModel.h"
 #include "FontSetup.h"
 #include "FormFixture.h"
@@ -842,8 +843,12 @@ void FindWindowTest::readableInEveryTheme() {
         for (const auto& [name, standard] : pictures) {
             auto* b = find<QAbstractButton>(name);
             const QImage shown = b->icon().pixmap(QSize(16, 16)).toImage();
-            if (!darkNow) { // the style's own pictures, as the window was designed
-                QCOMPARE(shown, b->style()->standardIcon(standard).pixmap(QSize(16, 16)).toImage());
+            if (!darkNow) { // the style's own pictures, as the window was designed; the arrows the program's
+                const QIcon designed = standard == QStyle::SP_ArrowLeft ? arrowIcon(Qt::LeftArrow)
+                                       : standard == QStyle::SP_ArrowRight
+                                           ? arrowIcon(Qt::RightArrow)
+                                           : b->style()->standardIcon(standard);
+                QCOMPARE(shown, designed.pixmap(QSize(16, 16)).toImage());
                 continue;
             }
             const QColor painted = paintedColour(shown);
@@ -875,10 +880,15 @@ void FindWindowTest::opensBesideTheMainWindow() {
     const QRect screen = m_form->screen()->availableGeometry();
     if (screen.width() < m_form->frameGeometry().width() + 8 + 520)
         QSKIP("the screen has no room for two windows side by side");
+    // The settings (where the window stood) in a folder of the test's own.
     QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     QCoreApplication::setOrganizationName(QStringLiteral("mrv-viewer-test"));
-    const auto forget = qScopeGuard([] { QCoreApplication::setOrganizationName(QString()); });
+    const auto forget = qScopeGuard([configHome] {
+        QCoreApplication::setOrganizationName(QString());
+        qputenv("XDG_CONFIG_HOME", configHome);
+    });
     const QRect mainBefore = m_form->frameGeometry();
     FindWindow* window = openFind();
     QVERIFY(window);

@@ -47,6 +47,8 @@ private slots:
     void aClickedRecordIsShownAndFollowed();
     void theKeysMoveThroughTheRecordsAndEnterChooses();
     void offersItsRecordsToTheExportAndThePreview();
+    void saysTheAgeItReadsShortly_data();
+    void saysTheAgeItReadsShortly();
 
 private:
     RelatedWindow* openRelated();
@@ -360,6 +362,47 @@ void RelatedWindowTest::theKeysMoveThroughTheRecordsAndEnterChooses() {
     QTest::keyClick(t, Qt::Key_Escape);
     QVERIFY(!w->isVisible());
     QCOMPARE(onView(), 0u);
+}
+
+// The age as the header says it, from what the Age field reads, and the birth years with it.
+void RelatedWindowTest::saysTheAgeItReadsShortly_data() {
+    QTest::addColumn<QByteArray>("age");
+    QTest::addColumn<QString>("text");
+    const std::pair<const char*, const char*> cases[] = {
+        {"48", "age 48 at death"},
+        {"48 yrs", "age 48 at death"},
+        {"1 yr", "age 1 at death"},
+        {"about 48", "age about 48 at death"},
+        {"48?", "age about 48 at death"},
+        {"1 mo", "age 1 month at death"},
+        {"4mos", "age 4 months at death"},
+        {"2 yrs 1 mo", "age 2 years 1 month at death"},
+        {"3 wks 2 days", "age 3 weeks 2 days at death"},
+        {"1 day", "age 1 day at death"},
+        {"10 hrs", "age 10 hours at death"},
+        {"0", "age 0 at death"},
+        {"still born", "stillborn"},
+        {"", ""},
+        {"---", ""},
+        {"old", ""},
+    };
+    for (const auto& [age, text] : cases)
+        QTest::newRow(*age ? age : "(empty)") << QByteArray(age) << QString::fromLatin1(text);
+}
+
+void RelatedWindowTest::saysTheAgeItReadsShortly() {
+    QFETCH(QByteArray, age);
+    QFETCH(QString, text);
+    const std::string_view bytes(age.constData(), std::size_t(age.size()));
+    QCOMPARE(RelatedWindow::ageText(readings::readAge(bytes)), text);
+    // Without a birth estimate nothing is said, whatever the age.
+    QCOMPARE(RelatedWindow::bornText(std::nullopt, bytes), QString());
+    QCOMPARE(RelatedWindow::bornText(readings::YearRange{1844, 1845}, bytes),
+             text.isEmpty() ? QStringLiteral("born about 1844-1845")
+                            : QStringLiteral("born about 1844-1845 (%1)").arg(text));
+    QCOMPARE(RelatedWindow::bornText(readings::YearRange{1893, 1893}, bytes),
+             text.isEmpty() ? QStringLiteral("born about 1893")
+                            : QStringLiteral("born about 1893 (%1)").arg(text));
 }
 
 void RelatedWindowTest::offersItsRecordsToTheExportAndThePreview() {

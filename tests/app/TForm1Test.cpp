@@ -1,8 +1,8 @@
 #include "TForm1.h"
 #include "FontSetup.h"
+#include "FormBuilder.h"
 #include "FormFixture.h"
 #include "LetterBar.h"
-#include "LetterBarLayout.h"
 #include "TestSeam.h"
 
 #include <QAbstractItemView>
@@ -34,6 +34,8 @@
 #include <QWindow>
 
 #include <memory>
+
+#include <sched.h>
 
 namespace {
 
@@ -249,8 +251,9 @@ void TForm1Test::letterBarFitsTheNamePage() {
     }
     QVERIFY(find("SpeedButtonA")->isEnabled());
     QVERIFY(!find("SpeedButtonQ")->isEnabled());
-    QCOMPARE(find("SpeedButtonQ")->toolTip(), noNamesHint('Q' - 'A'));
-    QCOMPARE(find("SpeedButtonA")->toolTip(), letterHint(0));
+    QCOMPARE(find("SpeedButtonQ")->toolTip(), QStringLiteral("No names begin with the letter \"Q\"  "));
+    QCOMPARE(find("SpeedButtonA")->toolTip(),
+             QStringLiteral("Jumps to first name beginning with the letter \"A\"  "));
 }
 
 void TForm1Test::missingRegisterReportsOnceAndStillOpens() {
@@ -260,7 +263,7 @@ void TForm1Test::missingRegisterReportsOnceAndStillOpens() {
     QCOMPARE(m_seam->messages[0].title, QStringLiteral("Tolvane County Death Records"));
     QCOMPARE(m_seam->messages[0].text, QStringLiteral("Cannot open file \u2068Obitra.mrv\u2069."));
     QVERIFY(m_form->isVisible());
-    QCOMPARE(m_form->windowTitle(), RegisterBrowser::BaseCaption);
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Tolvane County Death Records - Brenholm"));
     // With nothing to show, the commands change nothing.
     click("btnNext");
     QTest::keyClick(m_form.get(), Qt::Key_End);
@@ -731,7 +734,19 @@ void TForm1Test::aLongLoadShowsItsProgress() {
                 seen << progress->labelText();
     });
     watch.start(20);
+    // On one core, as on a slow machine: on many the load may end before a progress bar is due.
+    cpu_set_t all;
+    QCOMPARE(sched_getaffinity(0, sizeof all, &all), 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &all)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    QCOMPARE(sched_setaffinity(0, sizeof one, &one), 0);
     openForm(false);
+    QCOMPARE(sched_setaffinity(0, sizeof all, &all), 0);
     watch.stop();
     QVERIFY(!seen.isEmpty());
     QCOMPARE(seen.front(), QStringLiteral("Loading Obitra.mrv\u2026"));

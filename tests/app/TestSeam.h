@@ -77,6 +77,17 @@ public:
         confirmQuestions.push_back({text, confirm});
         return confirmAnswer;
     }
+    std::optional<QString> askFolder(QWidget*, const QString&, const QString& start) override {
+        folderQuestions.push_back(start);
+        return folderAnswer;
+    }
+    std::optional<QString> askText(QWidget*, const QString&, const QString& label,
+                                   const QString& text) override {
+        textQuestions.push_back({label, text});
+        if (onText)
+            onText();
+        return textAnswer;
+    }
     // Paints the preview's pages into previewPdf, one after the other, as the preview paints each on the
     // screen; then presses the preview's print button when pressPreviewPrint says so.
     void execPrintPreview(QWidget*, QPrinter& printer, const PreviewPages& pages,
@@ -131,7 +142,16 @@ public:
         QString confirm; // the button that goes on
     };
     std::vector<ConfirmQuestion> confirmQuestions;
-    bool confirmAnswer = false; // false: Cancel
+    bool confirmAnswer = false;           // false: Cancel
+    std::vector<QString> folderQuestions; // the folder each dialog started in
+    std::optional<QString> folderAnswer;  // nothing: the dialog is cancelled
+    struct TextQuestion {
+        QString label;
+        QString text; // the text offered
+    };
+    std::vector<TextQuestion> textQuestions;
+    std::optional<QString> textAnswer;
+    std::function<void()> onText; // runs while the question is open
     int previews = 0;
     std::size_t previewPages = 0;       // how many pages the last preview held
     std::size_t previewPagesDrawn = 50; // at most this many of them go into previewPdf

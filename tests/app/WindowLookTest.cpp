@@ -90,6 +90,8 @@ private slots:
     void letterBarUsesTheDesignsPixels();
     void darkThemeLeavesTheRecordViewReadable();
     void keyHighlightFollowsTheTabWithoutRecords();
+    void previousAndNextArrowsInEveryTheme_data();
+    void previousAndNextArrowsInEveryTheme();
 
 private:
     // Opens the window in a fresh working folder over registerBytes, or without a register.
@@ -319,6 +321,53 @@ void WindowLookTest::keyHighlightFollowsTheTabWithoutRecords() {
     QCOMPARE(textColor(find("Label6")), Green);
     QCOMPARE(textColor(find("Label2")), Black);
     QCOMPARE(textColor(find("lblName")), Black);
+}
+
+void WindowLookTest::previousAndNextArrowsInEveryTheme_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// The previous and next buttons show a white arrow on a green disc whatever the palette and the icon
+// theme (a dark desktop theme turned the style's arrows into faint dotted glyphs).
+void WindowLookTest::previousAndNextArrowsInEveryTheme() {
+    QFETCH(bool, dark);
+    if (dark) {
+        QPalette p = m_startPalette;
+        p.setColor(QPalette::Button, QColor(50, 50, 55));
+        p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        p.setColor(QPalette::Window, QColor(35, 35, 38));
+        QApplication::setPalette(p);
+        // GNOME's icon theme, whose arrows the style would take (adwaita-icon-theme comes with the GTK
+        // packages the tests install).
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+    }
+    const auto noTheme = qScopeGuard([] { QIcon::setThemeName(QString()); });
+    openForm(&PlainRecord);
+    for (const char* name : {"btnPrev", "btnNext"}) {
+        const auto* button = find<QToolButton>(name);
+        const QImage picture = button->icon().pixmap(QSize(16, 16), 2.0).toImage();
+        int green = 0, white = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (c.alpha() < 250)
+                    continue;
+                green += c.green() > 120 && c.red() < 90 && c.blue() < 100;
+                white += c.lightness() > 240;
+            }
+        // A disc of some 200 of its 1024 pixels, an arrow of some 60.
+        QVERIFY2(green > 150 && white > 40,
+                 qPrintable(QStringLiteral("%1: %2 green, %3 white").arg(name).arg(green).arg(white)));
+        // The arrows point the right way: the tip of the previous one on the left.
+        int leftWhite = 0, rightWhite = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixelColor(x, y).lightness() > 240 && picture.pixelColor(x, y).alpha() >= 250)
+                    (x < picture.width() / 2 ? leftWhite : rightWhite) += 1;
+        QCOMPARE(leftWhite > rightWhite, QByteArray(name) == "btnPrev");
+    }
 }
 
 QTEST_MAIN(WindowLookTest)

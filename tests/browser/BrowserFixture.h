@@ -113,7 +113,7 @@ inline std::unique_ptr<Window> openFixture(const char* name) {
     return std::make_unique<Window>(fixture(name));
 }
 
-inline const QString BaseCaption = QString::fromLatin1(RegisterBrowser::BaseCaption);
+inline const QString BaseCaption = QStringLiteral("Tolvane County Death Records - Brenholm");
 
 // browser_register.mrv in name order, as lblName shows each record. Worked out from the name keys:
 // the empty surname's key begins with a blank, "(" sorts before the letters, "[" is dropped from the

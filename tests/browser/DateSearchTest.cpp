@@ -37,7 +37,7 @@ class DateValidation : public testing::TestWithParam<DateCase> {};
 TEST_P(DateValidation, RejectsOrSearches) {
     const DateCase& c = GetParam();
     Window w(fixture("browser_register.mrv"));
-    w.browser.ShowPosition(6);
+    w.browser.showPosition(6);
     setBoxes(w, c.monthItem, c.monthText, c.day, c.year);
     w.browser.btnDeathDateClick();
     ASSERT_EQ(w.view.messages().size(), c.hit >= 0 ? 0u : 1u);
@@ -107,6 +107,7 @@ TEST_P(DatePatternTest, YearMonthAndDayParts) {
     const PatternCase& c = GetParam();
     DateBoxes boxes;
     boxes.monthIndex = c.monthIndex;
+    boxes.anyDay = std::string_view(c.day) == "Any"; // the day box's first item
     boxes.dayText = c.day;
     boxes.yearText = c.year;
     EXPECT_EQ(datePattern(boxes), c.pattern);

@@ -43,7 +43,7 @@ TEST_P(GoTest, FindsTheFirstRecordOfTheBooksPage) {
     const GoCase& c = GetParam();
     Window w(fixture("browser_register.mrv"));
     startDateSearch(w);
-    w.browser.ShowPosition(7); // Garcia, page "12a", shown in the page box as the item "12A"
+    w.browser.showPosition(7); // Garcia, page "12a", shown in the page box as the item "12A"
     w.view.setBookIndex(c.book);
     w.view.typeBoxText("cbPage", c.page);
     w.browser.btnGoClick();
@@ -124,7 +124,7 @@ TEST_P(FindTest, ShowsTheFirstExactMatchOrNothing) {
     const FindCase& c = GetParam();
     Window w(fixture("browser_register.mrv"));
     startDateSearch(w);
-    w.browser.ShowPosition(6);
+    w.browser.showPosition(6);
     for (int press = 0; press < 2; ++press) { // a second press shows the same record again
         pressFind(w, c.box, c.text);
         const int shown = c.hit >= 0 ? c.hit : 6;

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // The tab change sorts, then shows the first record of the new order.
                     FollowCase{"ATabChange", [](Window& w) { w.chooseTab(TabDeath); }, "or", {1}},
                     FollowCase{
-                        "ASortAloneShowsNothing", [](Window& w) { w.browser.SortBy(TabFather); }, "o", {}},
+                        "ASortAloneShowsNothing", [](Window& w) { w.browser.sortBy(TabFather); }, "o", {}},
                     FollowCase{"TheFinds",
                                [](Window& w) {
                                    w.view.typeBoxText("cbYear", "1893");
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FollowCase{"PrintListShowsOnlyTheRecordOnView",
                                [](Window& w) {
                                    for (int position : {3, 7, 9}) {
-                                       w.browser.ShowPosition(position);
+                                       w.browser.showPosition(position);
                                        w.browser.btnAddToPLClick();
                                    }
                                    w.browser.btnPrevClick();
@@ -111,7 +111,7 @@ TEST(Followers, HearOfAnotherRegisterOnceItIsOnView) {
     w.chooseTab(TabDeath);
     w.browser.btnNextClick();
     Follower follower(w.browser);
-    ASSERT_TRUE(w.browser.OpenRegister(bytesOf(fixture("browser_second.mrv")), "second.mrv").ok());
+    ASSERT_TRUE(w.browser.openRegister(bytesOf(fixture("browser_second.mrv")), "second.mrv").ok());
     // Nothing while it is put in place, sorted and shown; then the swap alone, the whole window on it.
     EXPECT_EQ(follower.heard, "s");
     EXPECT_EQ(follower.shown, std::vector<int>{1});
@@ -119,7 +119,7 @@ TEST(Followers, HearOfAnotherRegisterOnceItIsOnView) {
 
     // A register that cannot be read swaps nothing.
     follower.clear();
-    EXPECT_FALSE(w.browser.OpenRegister(bytesOf(fixture("no such register.mrv")), "gone.mrv").ok());
+    EXPECT_FALSE(w.browser.openRegister(bytesOf(fixture("no such register.mrv")), "gone.mrv").ok());
     EXPECT_EQ(follower.heard, "");
 
     // Closing the window leaves no register.

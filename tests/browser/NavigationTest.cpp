@@ -3,8 +3,8 @@
 #include "Keys.h"
 
 #include "CaseName.h"
-#include "ClipboardText.h"
 #include "LetterBar.h"
+#include "RecordTexts.h"
 
 #include <stdexcept>
 
@@ -30,7 +30,7 @@ void searchInProgressAt(Window& w, int start) {
     ASSERT_EQ(w.browser.searchStart(), 5);
     w.view.selectBoxItem("cbMonth", 0);
     w.view.typeBoxText("cbDay", "5");
-    w.browser.ShowPosition(start);
+    w.browser.showPosition(start);
 }
 
 void expectSearchReset(const Window& w) {
@@ -136,7 +136,7 @@ TEST(KeyDown, CtrlCCopiesOnceInsideAPaintingLock) {
     searchInProgressAt(w, 10);
     EXPECT_TRUE(w.browser.FormKeyDown(KeyC, true));
     ASSERT_EQ(w.view.clipboard().size(), 1u);
-    EXPECT_EQ(w.view.clipboard()[0], clipboardText(w.browser.shownTexts()));
+    EXPECT_EQ(w.view.clipboard()[0], recordtexts::clipboardText(w.browser.shownTexts()));
     EXPECT_TRUE(w.view.clipboard()[0].contains("Name:  Miller, Frank\r\n"));
     EXPECT_EQ(w.view.locks(), (std::vector<bool>{true, false}));
     // A copy is no navigation: the record and the date search stay.

@@ -82,12 +82,12 @@ void busyWindow(Window& w) {
     w.view.setBookIndex(1);
 }
 
-TEST(OpenRegister, ReplacesEverythingAsAStartWould) {
+TEST(openRegister, ReplacesEverythingAsAStartWould) {
     Window w(fixture("browser_register.mrv"));
     busyWindow(w);
     const QString name = QStringLiteral("second register.mrv");
     const RegisterBrowser::LoadResult result =
-        w.browser.OpenRegister(bytesOf(fixture("browser_second.mrv")), name);
+        w.browser.openRegister(bytesOf(fixture("browser_second.mrv")), name);
 
     EXPECT_TRUE(result.ok());
     EXPECT_TRUE(w.view.messages().empty());
@@ -133,13 +133,13 @@ TEST(OpenRegister, ReplacesEverythingAsAStartWould) {
     EXPECT_EQ(w.view.label("lblName"), "Quinn, Harold");
 }
 
-TEST(OpenRegister, BackToTheFirstRegisterLooksLikeAFreshStart) {
+TEST(openRegister, BackToTheFirstRegisterLooksLikeAFreshStart) {
     Window w(fixture("browser_register.mrv"));
     busyWindow(w);
-    ASSERT_TRUE(w.browser.OpenRegister(bytesOf(fixture("browser_second.mrv")), "second").ok());
+    ASSERT_TRUE(w.browser.openRegister(bytesOf(fixture("browser_second.mrv")), "second").ok());
     w.browser.btnLastClick();
     ASSERT_TRUE(
-        w.browser.OpenRegister(bytesOf(fixture("browser_register.mrv")), fixture("browser_register.mrv"))
+        w.browser.openRegister(bytesOf(fixture("browser_register.mrv")), fixture("browser_register.mrv"))
             .ok());
 
     Window fresh(fixture("browser_register.mrv"));
@@ -205,7 +205,7 @@ TEST_P(FailedOpen, SaysSoAndKeepsEverything) {
         };
     }
 
-    const RegisterBrowser::LoadResult result = w.browser.OpenRegister(bytesOf(path), c.shownName);
+    const RegisterBrowser::LoadResult result = w.browser.openRegister(bytesOf(path), c.shownName);
     EXPECT_FALSE(result.ok());
     ASSERT_EQ(w.view.messages().size(), 1u);
     EXPECT_EQ(w.view.messages()[0].kind, RegisterView::MessageKind::Error);
@@ -256,13 +256,13 @@ INSTANTIATE_TEST_SUITE_P(
                                    FailedOpenCase::CutWhileLoading}),
     caseName<FailedOpenCase>);
 
-TEST(OpenRegister, DeclinedAfterALookKeepsEverythingAndSaysNothing) {
+TEST(openRegister, DeclinedAfterALookKeepsEverythingAndSaysNothing) {
     Window w(fixture("browser_register.mrv"));
     busyWindow(w);
     const Shown before = shown(w.view);
     const RecordList records = w.browser.records();
     std::string seen;
-    const RegisterBrowser::LoadResult result = w.browser.OpenRegister(
+    const RegisterBrowser::LoadResult result = w.browser.openRegister(
         bytesOf(fixture("browser_second.mrv")), "second.mrv", [&](std::string_view text) {
             seen = text;
             return false;
@@ -281,7 +281,7 @@ TEST(OpenRegister, DeclinedAfterALookKeepsEverythingAndSaysNothing) {
 
     // Accepted, it opens as without the look.
     EXPECT_TRUE(w.browser
-                    .OpenRegister(bytesOf(fixture("browser_second.mrv")), "second.mrv",
+                    .openRegister(bytesOf(fixture("browser_second.mrv")), "second.mrv",
                                   [](std::string_view) { return true; })
                     .ok());
     EXPECT_EQ(w.browser.records().size(), 3u);
@@ -302,7 +302,7 @@ class CopyCitation : public testing::TestWithParam<CitationCase> {};
 TEST_P(CopyCitation, PutsTheShownRecordsCitationOnTheClipboard) {
     const CitationCase& c = GetParam();
     Window w(fixture("browser_register.mrv"));
-    w.browser.ShowPosition(c.position);
+    w.browser.showPosition(c.position);
     w.browser.mnuCopyCitationClick();
     ASSERT_EQ(w.view.clipboard().size(), 1u);
     EXPECT_EQ(w.view.clipboard()[0], c.citation);
@@ -359,7 +359,7 @@ bool sameSheets(const std::vector<SheetTexts>& a, const std::vector<SheetTexts>&
 TEST(SheetsToPrint, AreThoseThePrintCommandsDrawAndShowNothing) {
     Window w(fixture("browser_register.mrv"));
     for (int position : {9, 2, 14}) {
-        w.browser.ShowPosition(position);
+        w.browser.showPosition(position);
         w.browser.btnAddToPLClick();
     }
     w.chooseTab(TabDeath);

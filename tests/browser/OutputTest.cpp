@@ -43,14 +43,14 @@ void expectAllSheetsDrawnBlack(const ProbeView& v) {
 
 void addPositions(Window& w, const std::vector<int>& positions) {
     for (int p : positions) {
-        w.browser.ShowPosition(p);
+        w.browser.showPosition(p);
         w.browser.btnAddToPLClick();
     }
 }
 
 TEST(Print, CancelledDialogChangesNothing) {
     Window w(fixture("browser_register.mrv"));
-    w.browser.ShowPosition(3);
+    w.browser.showPosition(3);
     w.view.printDialogAnswer = false;
     w.browser.btnPrintClick();
     EXPECT_EQ(w.view.dialogs, 1);
@@ -63,7 +63,7 @@ TEST(Print, CancelledDialogChangesNothing) {
 TEST(Print, DrawsTheShownRecordAsOneTopSheetInBlackThenRestoresTheHighlight) {
     Window w(fixture("browser_register.mrv"));
     w.chooseTab(TabPage);
-    w.browser.ShowPosition(3);
+    w.browser.showPosition(3);
     const SheetTexts shown = w.browser.shownTexts();
     const int passes = w.view.eventPasses;
     w.browser.btnPrintClick();
@@ -136,7 +136,7 @@ TEST_P(PrintListPaging, ThePreviewDrawsTheSamePagesWithoutShowingThem) {
     const PagingCase& c = GetParam();
     Window w(fixture("browser_register.mrv"));
     addPositions(w, c.positions);
-    w.browser.ShowPosition(6);
+    w.browser.showPosition(6);
     const SheetTexts shown = w.browser.shownTexts();
     const PDeathRecord current = w.browser.curRecord();
 
@@ -175,7 +175,7 @@ TEST_P(PrintListPaging, ThePreviewDrawsTheSamePagesWithoutShowingThem) {
 TEST(Print, ThePreviewOfTheShownRecordIsThePrintedSheet) {
     Window w(fixture("browser_register.mrv"));
     w.chooseTab(TabFather);
-    w.browser.ShowPosition(4);
+    w.browser.showPosition(4);
     w.browser.btnPrintClick();
     const std::size_t n = w.view.printed().size();
     EXPECT_TRUE(w.browser.drawPreviewPage(w.browser.recordsOf(*w.browser.recordOnView()), 0));
@@ -197,7 +197,7 @@ TEST(Print, ThePreviewOfTheShownRecordIsThePrintedSheet) {
 TEST(Print, ThePreviewsPrintButtonPrintsWhatThePreviewShows) {
     Window w(fixture("browser_register.mrv"));
     addPositions(w, {9, 2, 14});
-    w.browser.ShowPosition(6);
+    w.browser.showPosition(6);
     const SheetTexts shown = w.browser.shownTexts();
     w.view.printDialogAnswer = false;
     EXPECT_FALSE(w.browser.printSet(w.browser.printListSet()));
@@ -247,6 +247,22 @@ TEST(PrintList, ClearListEmptiesItAndShowsZero) {
     EXPECT_EQ(w.view.messages()[0].text, "The Print List is empty.");
 }
 
+// Entries taken off by their places in the list: the others keep their order, the same record twice
+// is two entries, places past the end are passed over, and the count follows.
+TEST(PrintList, RemovingEntriesKeepsTheOthersInOrder) {
+    Window w(fixture("browser_register.mrv"));
+    addPositions(w, {2, 14, 2, 0, 5});
+    const RecordList before = w.browser.printList();
+    w.browser.removeFromPrintList({3, 0, 9, 3});
+    EXPECT_EQ(w.browser.printList(), (RecordList{before[1], before[2], before[4]}));
+    EXPECT_EQ(w.view.label("lblPLCount"), "3");
+    w.browser.removeFromPrintList({7});
+    EXPECT_EQ(w.browser.printList().size(), 3u);
+    w.browser.removeFromPrintList({0, 1, 2});
+    EXPECT_TRUE(w.browser.printList().empty());
+    EXPECT_EQ(w.view.label("lblPLCount"), "0");
+}
+
 TEST(PrintList, AddsTheRecordAtTheCursor) {
     Window w(fixture("browser_register.mrv"));
     addPositions(w, {7, 12});
@@ -258,7 +274,7 @@ TEST(PrintList, AddsTheRecordAtTheCursor) {
 TEST(PrintList, CancelledDialogLeavesTheWindowAsItWas) {
     Window w(fixture("browser_register.mrv"));
     addPositions(w, {2, 10});
-    w.browser.ShowPosition(6);
+    w.browser.showPosition(6);
     w.view.printDialogAnswer = false;
     w.browser.btnPrintPLClick();
     EXPECT_TRUE(w.view.printed().empty());
@@ -271,7 +287,7 @@ TEST(PrintList, CancelledDialogLeavesTheWindowAsItWas) {
 TEST(PrintList, WindowReturnsToTheRecordAtTheCursorAfterPrinting) {
     Window w(fixture("browser_register.mrv"));
     addPositions(w, {2, 10});
-    w.browser.ShowPosition(6);
+    w.browser.showPosition(6);
     w.browser.btnPrintPLClick();
     EXPECT_EQ(sheetNames(w.view), (QStringList{"Adams, John", "Miller, Frank"}));
     EXPECT_EQ(w.browser.curIndex(), 6);
@@ -305,7 +321,7 @@ TEST_P(PrinterFailure, AbortsRestoresTheWindowAndReportsOnce) {
     Window w(fixture("browser_register.mrv"));
     w.chooseTab(TabMother);
     addPositions(w, {2, 10, 14});
-    w.browser.ShowPosition(6);
+    w.browser.showPosition(6);
     const SheetTexts before = w.browser.shownTexts();
     w.view.failAt = c.failingCall;
     if (c.printList)
@@ -341,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(Calls, PrinterFailure,
 
 TEST(Clipboard, CopiesTheShownRecordAsTwentyTwoLines) {
     Window w(fixture("browser_register.mrv"));
-    w.browser.ShowPosition(11);
+    w.browser.showPosition(11);
     w.browser.mnuCopy2CBClick();
     ASSERT_EQ(w.view.clipboard().size(), 1u);
     QFile golden(QStringLiteral(TEST_GOLDEN_DIR "/clipboard_pena.txt"));
@@ -351,7 +367,7 @@ TEST(Clipboard, CopiesTheShownRecordAsTwentyTwoLines) {
 
 TEST(Clipboard, TakesTheCaptionAndLabelsAsShown) {
     Window w(fixture("browser_register.mrv"));
-    w.browser.ShowPosition(4);
+    w.browser.showPosition(4);
     w.browser.mnuCopy2CBClick();
     ASSERT_EQ(w.view.clipboard().size(), 1u);
     const QStringList lines = w.view.clipboard()[0].split("\r\n");

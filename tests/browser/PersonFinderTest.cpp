@@ -33,7 +33,7 @@ void dateSearchInProgressAt(Window& w, int position) {
     w.view.typeBoxText("cbYear", "1893");
     w.browser.btnDeathDateClick();
     ASSERT_EQ(w.browser.searchStart(), 5);
-    w.browser.ShowPosition(position);
+    w.browser.showPosition(position);
 }
 
 // The parents of browser_register.mrv holding "smith" in any letter case: Brown's father John Smith,
@@ -87,7 +87,7 @@ TEST_P(FindStep, MovesToTheNeighbouringMatchAndWrapsAround) {
     Window w(fixture("browser_register.mrv"));
     PersonFinder finder(w.browser);
     ASSERT_FALSE(finder.search(parent("smith")));
-    w.browser.ShowPosition(c.start);
+    w.browser.showPosition(c.start);
     EXPECT_EQ(c.forward ? finder.findNext() : finder.findPrevious(), PersonFinder::Step::Shown);
     EXPECT_EQ(w.browser.curIndex(), c.expected);
     EXPECT_EQ(w.view.label("lblName"), RegisterNameOrder[c.expected]);
@@ -145,8 +145,7 @@ TEST(PersonFinder, BadCriteriaSearchNothing) {
     backwards.toYear = 1899;
     const std::optional<CriteriaProblem> problem = finder.search(backwards);
     ASSERT_TRUE(problem);
-    EXPECT_EQ(problem->criterion, Criterion::ToYear);
-    EXPECT_FALSE(problem->message.isEmpty());
+    EXPECT_EQ(*problem, (CriteriaProblem{Criterion::ToYear, CriteriaProblem::Why::ToBeforeFrom}));
     // The last search stands.
     EXPECT_EQ(positions(finder), SmithParentsInNameOrder);
     EXPECT_EQ(finder.criteria().parent, QStringLiteral("smith"));
@@ -198,11 +197,11 @@ TEST(PersonFinder, MatchesToThePrintListAndTheClipboard) {
     EXPECT_EQ(w.browser.printList()[3], w.browser.records()[0]);
     w.browser.copyCitations(w.browser.recordSet(ordinals, RecordSet::Order::AsListed));
     ASSERT_EQ(w.view.clipboard().size(), 1u);
-    w.browser.ShowPosition(12);
+    w.browser.showPosition(12);
     w.browser.mnuCopyCitationClick();
-    w.browser.ShowPosition(4);
+    w.browser.showPosition(4);
     w.browser.mnuCopyCitationClick();
-    w.browser.ShowPosition(0);
+    w.browser.showPosition(0);
     w.browser.mnuCopyCitationClick();
     ASSERT_EQ(w.view.clipboard().size(), 4u);
     EXPECT_EQ(w.view.clipboard()[0],
@@ -215,7 +214,7 @@ TEST(PersonFinder, MatchesToThePrintListAndTheClipboard) {
 TEST(PersonFinder, NoMatchLeavesTheRecordOnView) {
     Window w(fixture("browser_register.mrv"));
     PersonFinder finder(w.browser);
-    w.browser.ShowPosition(6);
+    w.browser.showPosition(6);
     PersonCriteria c;
     c.surname = QStringLiteral("Smyth");
     c.surnameMatch = SurnameMatch::Exact;
@@ -234,10 +233,10 @@ TEST(PersonFinder, AnotherRegisterStartsAfresh) {
 
     // A register that cannot be read changes nothing.
     ASSERT_FALSE(
-        w.browser.OpenRegister(fixture("no_such_register.mrv").toStdString(), "no_such_register.mrv").ok());
+        w.browser.openRegister(fixture("no_such_register.mrv").toStdString(), "no_such_register.mrv").ok());
     EXPECT_EQ(positions(finder), SmithParentsInNameOrder);
 
-    ASSERT_TRUE(w.browser.OpenRegister(fixture("tool_search.mrv").toStdString(), "tool_search.mrv").ok());
+    ASSERT_TRUE(w.browser.openRegister(fixture("tool_search.mrv").toStdString(), "tool_search.mrv").ok());
     EXPECT_FALSE(finder.hasSearched());
     EXPECT_TRUE(finder.matches().empty());
     EXPECT_EQ(finder.findNext(), PersonFinder::Step::NoSearch);

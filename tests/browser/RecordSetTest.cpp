@@ -58,7 +58,7 @@ TEST(RecordSets, OfTheBrowsersOwnState) {
     // The print list as it was filled, in any order since.
     w.chooseTab(TabName);
     for (int position : {9, 2, 9}) {
-        w.browser.ShowPosition(position);
+        w.browser.showPosition(position);
         w.browser.btnAddToPLClick();
     }
     w.chooseTab(TabDeath);
@@ -75,7 +75,7 @@ TEST(RecordSets, OfAnotherRegisterFindNothing) {
     const RecordSet set = setAt(w.browser, InNameOrder);
     const RecordSet whole = w.browser.wholeRegister();
     ASSERT_TRUE(w.browser
-                    .OpenRegister(QFile::encodeName(fixture("browser_second.mrv")).toStdString(),
+                    .openRegister(QFile::encodeName(fixture("browser_second.mrv")).toStdString(),
                                   QStringLiteral("browser_second.mrv"))
                     .ok());
     // The second register has records at those ordinals, but they are other people.

@@ -77,7 +77,7 @@ TEST(RelatedFinder, BuildsItsIndexOnTheFirstQuestionAndDropsItWithTheRegister) {
     // tool_search.mrv in name order: 5 4 2 7 0 3 1 6. Its record 0, Smith Mary Ann (30, Jan 5 1890), and
     // 7, Smith Baby, have the same father and mother.
     ASSERT_TRUE(w.browser
-                    .OpenRegister(QFile::encodeName(fixture("tool_search.mrv")).toStdString(),
+                    .openRegister(QFile::encodeName(fixture("tool_search.mrv")).toStdString(),
                                   fixture("tool_search.mrv"))
                     .ok());
     EXPECT_FALSE(finder.isBuilt());

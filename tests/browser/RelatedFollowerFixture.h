@@ -26,7 +26,7 @@ struct RecordingRelatedView : RelatedView {
 
 // The window's logic over related.mrv, the window recorded.
 struct Opened {
-    Opened() : w(fixture("related.mrv")), follower(w.browser, view) {
+    Opened() : w(fixture("related.mrv")), follower(w.browser, view, QStringLiteral("Related Records")) {
         // Room for what the window is told, so that recording it never fails where memory is made to
         // run out.
         view.shown.reserve(64);

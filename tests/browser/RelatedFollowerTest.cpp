@@ -1,5 +1,6 @@
 // The Related Records window's logic without a window: what it lists for the record on view and when,
-// the texts of its header, the wait cursor of the first question, and the record set it offers.
+// what its header says of the record, the wait cursor of the first question, and the record set it
+// offers.
 #include "RecordTexts.h"
 #include "RelatedFollowerFixture.h"
 #include "Tabs.h"
@@ -8,29 +9,30 @@
 
 namespace {
 
-// A listing as headings and the record ordinals under each.
-using Groups = std::vector<std::pair<QString, std::vector<std::uint32_t>>>;
+// A listing as kinds and the record ordinals of each.
+using Groups = std::vector<std::pair<RelatedKind, std::vector<std::uint32_t>>>;
 Groups groupsOf(const RelatedListing& listing) {
     Groups groups;
     for (const RelatedListing::Group& g : listing.groups)
-        groups.push_back({g.heading, g.records.ordinals()});
+        groups.push_back({g.kind, g.records.ordinals()});
     return groups;
 }
 
-const QString Parents = QStringLiteral("Same father and mother");
-const QString Father = QStringLiteral("Same father");
-const QString Mother = QStringLiteral("Same mother");
-const QString Household = QStringLiteral("Same surname and place, within 60 days");
-const QString Duplicate = QStringLiteral("Possibly the same person");
+constexpr RelatedKind Parents = RelatedKind::Parents, Father = RelatedKind::Father,
+                      Mother = RelatedKind::Mother, Household = RelatedKind::Household,
+                      Duplicate = RelatedKind::Duplicate;
+using Note = RelatedListing::Note;
+using YR = readings::YearRange;
 
 // related.mrv (see tests/search/RelatedTest.cpp for why each record relates): by ordinal.
 struct ListingCase {
     const char* name;
     std::uint32_t ordinal;
     QString listedName;
-    QString born;
+    std::optional<YR> born;
+    std::string age;
     Groups groups;
-    QString message;
+    Note note;
 };
 
 void PrintTo(const ListingCase& c, std::ostream* os) { *os << c.name; }
@@ -46,8 +48,9 @@ TEST_P(WhatTheWindowLists, ForTheRecordOnView) {
     const RelatedListing& l = o.view.shown.back();
     EXPECT_EQ(l.name, c.listedName);
     EXPECT_EQ(l.born, c.born);
+    EXPECT_EQ(l.age, c.age);
     EXPECT_EQ(groupsOf(l), c.groups);
-    EXPECT_EQ(l.message, c.message);
+    EXPECT_EQ(l.note, c.note);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -58,67 +61,31 @@ INSTANTIATE_TEST_SUITE_P(
             "every kind",
             0,
             "Smith, Anna",
-            "born about 1888-1889 (age 4 at death)",
+            YR{1888, 1889},
+            "4",
             {{Parents, {1}}, {Father, {2, 14}}, {Mother, {3}}, {Household, {4, 19}}, {Duplicate, {8}}},
-            ""},
+            Note::None},
         // "2 mos" on Dec 15 1893: 60 days lived, fewer than the 348 days of the year gone before.
         ListingCase{"an age in months, one birth year",
                     2,
                     "Smith, Infant",
-                    "born about 1893 (age 2 months at death)",
+                    YR{1893, 1893},
+                    "2 mos",
                     {{Parents, {14}}, {Father, {0, 1}}},
-                    ""},
+                    Note::None},
         ListingCase{"years and months, parents written in other letters",
                     18,
                     "Hart, Ben",
-                    "born about 1895-1896 (age 1 year 6 months at death)",
+                    YR{1895, 1896},
+                    "1 yr 6 mos",
                     {{Parents, {17}}},
-                    ""},
+                    Note::None},
         ListingCase{
-            "stillborn, no given name", 15, "White", "born about 1895 (stillborn)", {}, "No related records"},
+            "stillborn, no given name", 15, "White", YR{1895, 1895}, "stillborn", {}, Note::NoRelated},
         // "10 days" on Jan 4 1894: more days than the year had gone, so the year before too.
-        ListingCase{"nothing related",
-                    16,
-                    "Green, Baby",
-                    "born about 1893-1894 (age 10 days at death)",
-                    {},
-                    "No related records"},
-        ListingCase{"no age and no date: no estimate", 12, "Pena, Jose", "", {}, "No related records"}));
-
-// The age as the header says it, from what the Age field reads.
-struct AgeCase {
-    const char* age;
-    const char* text;
-};
-
-TEST(RelatedFollower, SaysTheAgeItReadsShortly) {
-    const AgeCase cases[] = {
-        {"48", "age 48 at death"},
-        {"48 yrs", "age 48 at death"},
-        {"1 yr", "age 1 at death"},
-        {"about 48", "age about 48 at death"},
-        {"48?", "age about 48 at death"},
-        {"1 mo", "age 1 month at death"},
-        {"4mos", "age 4 months at death"},
-        {"2 yrs 1 mo", "age 2 years 1 month at death"},
-        {"3 wks 2 days", "age 3 weeks 2 days at death"},
-        {"1 day", "age 1 day at death"},
-        {"10 hrs", "age 10 hours at death"},
-        {"0", "age 0 at death"},
-        {"still born", "stillborn"},
-        {"", ""},
-        {"---", ""},
-        {"old", ""},
-    };
-    for (const AgeCase& c : cases)
-        EXPECT_EQ(RelatedFollower::ageText(readings::readAge(c.age)), QString::fromLatin1(c.text)) << c.age;
-    // Without a birth estimate nothing is said, whatever the age.
-    EXPECT_EQ(RelatedFollower::bornText(std::nullopt, "48"), QString());
-    EXPECT_EQ(RelatedFollower::bornText(readings::YearRange{1844, 1845}, "48"),
-              QStringLiteral("born about 1844-1845 (age 48 at death)"));
-    EXPECT_EQ(RelatedFollower::bornText(readings::YearRange{1893, 1893}, "stillborn"),
-              QStringLiteral("born about 1893 (stillborn)"));
-}
+        ListingCase{"nothing related", 16, "Green, Baby", YR{1893, 1894}, "10 days", {}, Note::NoRelated},
+        ListingCase{
+            "no age and no date: no estimate", 12, "Pena, Jose", std::nullopt, "", {}, Note::NoRelated}));
 
 TEST(RelatedFollower, FollowsOnlyWhileOpen) {
     Opened o;
@@ -147,7 +114,7 @@ TEST(RelatedFollower, FollowsNavigationReSortsAndAnotherRegister) {
     o.view.told.clear();
 
     // A re-sort keeps the record on view: the same records, numbered again.
-    o.w.browser.SortBy(TabDeath);
+    o.w.browser.sortBy(TabDeath);
     EXPECT_EQ(o.view.told, "n");
     EXPECT_EQ(o.w.browser.curRecord()->Ordinal, 0u);
 
@@ -163,7 +130,7 @@ TEST(RelatedFollower, FollowsNavigationReSortsAndAnotherRegister) {
     // tool_search.mrv's first record in name order is Abbott ..., related to none.
     o.view.told.clear();
     const QString other = fixture("tool_search.mrv");
-    ASSERT_TRUE(o.w.browser.OpenRegister(QFile::encodeName(other).toStdString(), other).ok());
+    ASSERT_TRUE(o.w.browser.openRegister(QFile::encodeName(other).toStdString(), other).ok());
     ASSERT_FALSE(o.view.shown.empty());
     EXPECT_EQ(o.view.told, "Wwl");
     EXPECT_EQ(o.view.shown.back().name, recordtexts::listedName(*o.w.browser.curRecord()));

@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString OutOfMemory = QStringLiteral("There is not enough memory to find the related records.");
+constexpr RelatedListing::Note OutOfMemory = RelatedListing::Note::OutOfMemory;
 
 // A listing as the names of its groups' records, for comparing with one made with memory to spare.
 std::vector<std::vector<std::uint32_t>> ordinalsOf(const RelatedListing& listing) {
@@ -57,7 +57,7 @@ TEST_P(RelatedOutOfMemory, SaysSoAndListsTheNextRecordAsEver) {
             break;
         }
         ++failures;
-        if (said.message == OutOfMemory) {
+        if (said.note == OutOfMemory) {
             EXPECT_TRUE(said.groups.empty()) << "allocation " << n;
             EXPECT_TRUE(said.name.isEmpty()) << "allocation " << n;
             EXPECT_FALSE(o.follower.relatedRecords()) << "allocation " << n;
@@ -88,9 +88,9 @@ TEST(RelatedOutOfMemory, ARenumberingThatFailsEmptiesTheWindowUntilTheNextRecord
     o.show(0);
     o.view.renumbers = false;
     o.view.told.clear();
-    o.w.browser.SortBy(TabDeath);
+    o.w.browser.sortBy(TabDeath);
     EXPECT_EQ(o.view.told, "nl");
-    EXPECT_EQ(o.view.shown.back().message, OutOfMemory);
+    EXPECT_EQ(o.view.shown.back().note, OutOfMemory);
     EXPECT_TRUE(o.view.shown.back().groups.empty());
     EXPECT_FALSE(o.follower.relatedRecords());
     // The record is asked about afresh the next time it is shown.

@@ -54,7 +54,7 @@ class TabChange : public testing::TestWithParam<TabCase> {};
 
 TEST_P(TabChange, ShowsTheFirstRecordOfTheNewOrderWithItsKeyGreen) {
     Window w(fixture("browser_register.mrv"));
-    w.browser.ShowPosition(7);
+    w.browser.showPosition(7);
     w.view.setBookIndex(1);
     const int passesBefore = w.view.eventPasses;
     w.chooseTab(GetParam().tab);
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Register, TabChange,
 QStringList shownOrder(Window& w) {
     QStringList names;
     for (int p = 0; p < static_cast<int>(w.browser.records().size()); ++p) {
-        w.browser.ShowPosition(p);
+        w.browser.showPosition(p);
         names << w.view.label("lblName");
     }
     return names;

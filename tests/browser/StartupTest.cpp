@@ -84,7 +84,7 @@ TEST(Startup, FormShowSortsByNameAndShowsTheFirstRecordHighlighted) {
     EXPECT_EQ(w.browser.searchStart(), 0);
 
     for (int p = 0; p < RegisterCount; ++p) {
-        w.browser.ShowPosition(p);
+        w.browser.showPosition(p);
         EXPECT_EQ(w.view.label("lblName"), RegisterNameOrder[p]) << "position " << p;
     }
     w.browser.btnLastClick();
@@ -103,7 +103,7 @@ class ShowRecordLabels : public testing::TestWithParam<LabelCase> {};
 
 TEST_P(ShowRecordLabels, ShowTheStoredFields) {
     Window w(fixture("browser_register.mrv"));
-    w.browser.ShowPosition(GetParam().position);
+    w.browser.showPosition(GetParam().position);
     EXPECT_EQ(w.view.label(GetParam().label), GetParam().text);
 }
 
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ShowRecord, FillsEveryValueLabelOfTheRecord) {
     Window w(fixture("browser_register.mrv"));
-    w.browser.ShowPosition(10);
+    w.browser.showPosition(10);
     const std::pair<const char*, QString> expected[] = {
         {"Label35", "11"},
         {"lblBook", "1"},
@@ -160,9 +160,9 @@ TEST(ShowRecord, FillsEveryValueLabelOfTheRecord) {
 
 TEST(ShowRecord, SexLabelNeverKeepsThePreviousRecordsWord) {
     Window w(fixture("browser_register.mrv"));
-    w.browser.ShowPosition(10);
+    w.browser.showPosition(10);
     ASSERT_EQ(w.view.label("lblSex"), "Male");
-    w.browser.ShowPosition(0);
+    w.browser.showPosition(0);
     EXPECT_EQ(w.view.label("lblSex"), "");
 }
 
@@ -182,7 +182,7 @@ TEST(ShowRecord, PageBoxFollowsTheShownPageIgnoringLetterCase) {
     };
     for (const Case& c : cases) {
         w.view.typeBoxText("cbPage", "999");
-        w.browser.ShowPosition(c.position);
+        w.browser.showPosition(c.position);
         EXPECT_EQ(w.view.label("lblPage"), c.page);
         EXPECT_EQ(w.view.box("cbPage").index, c.item) << c.page;
         EXPECT_EQ(w.view.box("cbPage").text, c.boxText);

@@ -96,6 +96,10 @@ check_layout() {
   sample="$share/mrv-viewer/Obitra.mrv"
   cmp -s "$sample" "$src/data/Obitra.mrv" || fail "$sample is missing or differs from data/Obitra.mrv"
   [ -f "$share/mrv-viewer/README.md" ] || fail "the sample's README.md is missing beside it"
+  for scan in "$src"/data/images/*; do
+    cmp -s "$scan" "$share/mrv-viewer/images/${scan##*/}" ||
+      fail "the sample's scan ${scan##*/} is missing from $share/mrv-viewer/images or differs"
+  done
   if ! records=$("$bin/mrv-tool" records --file "$sample" 2>"$work/tool.err"); then
     cat "$work/tool.err" >&2
     fail "the installed mrv-tool cannot read the installed sample"
@@ -118,4 +122,14 @@ check_layout() {
     fail "$doc/copyright is missing or not in the machine-readable format"
   gzip -dc "$doc/changelog.gz" 2>/dev/null | head -n 1 | grep -q "^mrv-viewer ($version) " ||
     fail "$doc/changelog.gz is missing or does not begin with version $version"
+
+  # ---- the manual: every file it links to or shows is installed beside it --------------------------
+  local html="$doc/html/index.html" target
+  if [ ! -f "$html" ]; then
+    fail "$html is missing"
+  else
+    while read -r target; do
+      [ -f "$doc/html/$target" ] || fail "the manual links to $target, which is not installed"
+    done < <(grep -o '\(href\|src\)="[^"#][^"]*"' "$html" | sed 's/^[a-z]*="\([^"#]*\).*/\1/' | sort -u)
+  fi
 }

@@ -26,6 +26,7 @@ namespace {
 // Smith Ann (one line, one mark), 8 Zimmer. In file order Lehmann, Jung, Clark, Peña, Adams, Baker,
 // Smith, Smith, Zimmer.
 constexpr std::uint32_t Lehmann = 0, Jung = 1, Adams = 4, Zimmer = 8;
+const QString MarkedRecords = QStringLiteral("Marked Records");
 
 class WindowMarks : public testing::Test {
 protected:
@@ -39,7 +40,7 @@ protected:
         m_browser = std::make_unique<RegisterBrowser>(m_view, options);
         ASSERT_TRUE(m_browser->FormCreate().ok());
         m_browser->FormShow();
-        m_marks = std::make_unique<BrowserMarks>(*m_browser, dbPath());
+        m_marks = std::make_unique<BrowserMarks>(*m_browser, dbPath(), MarkedRecords);
         QObject::connect(m_marks.get(), &BrowserMarks::changed, m_marks.get(), [this] { ++m_changes; });
     }
 
@@ -60,7 +61,7 @@ protected:
     }
     std::optional<RecordSet> offered(RecordSetSources::Use use) const {
         for (const RecordSetSources::Offer& o : m_browser->recordSetSources().offers(use))
-            if (o.name == QStringLiteral("Marked Records"))
+            if (o.name == MarkedRecords)
                 return o.set;
         ADD_FAILURE() << "no Marked Records offered";
         return std::nullopt;
@@ -87,7 +88,7 @@ TEST_F(WindowMarks, TheRecordOnViewIsMarkedAndItsMarkShownWhereverItStands) {
     // Another record on view has no mark; back on Adams after a re-sort, the mark is there.
     m_browser->btnNextClick();
     EXPECT_EQ(m_marks->markOnView(), nullptr);
-    m_browser->SortBy(TabPage);
+    m_browser->sortBy(TabPage);
     showOrdinal(Adams);
     ASSERT_NE(m_marks->markOnView(), nullptr);
     EXPECT_EQ(m_marks->markOnView()->status, MarkStatus::ToDo);
@@ -102,7 +103,7 @@ TEST_F(WindowMarks, TheRecordOnViewIsMarkedAndItsMarkShownWhereverItStands) {
         RegisterBrowser second(view, options);
         ASSERT_TRUE(second.FormCreate().ok());
         second.FormShow();
-        BrowserMarks elsewhere(second, dbPath());
+        BrowserMarks elsewhere(second, dbPath(), MarkedRecords);
         EXPECT_TRUE(elsewhere.setNoteOnView(QStringLiteral("theirs"), QStringLiteral("order the certificate"))
                         .written());
     }
@@ -123,13 +124,13 @@ TEST_F(WindowMarks, TheListFollowsTheOrderAndShowsItsRecordsInTheMainWindow) {
     for (std::uint32_t o : {Zimmer, Lehmann, Jung})
         star(o);
     EXPECT_EQ(listedPositions(), (std::vector<int>{3, 4, 8})); // name order
-    m_browser->SortBy(TabPage);
+    m_browser->sortBy(TabPage);
     EXPECT_EQ(listedPositions(), (std::vector<int>{0, 1, 8})); // file order
 
     // A row taken before a re-sort still shows its own record.
     const BrowserMarks::Row jung = m_marks->rows()[1];
     ASSERT_EQ(jung.ordinal, Jung);
-    m_browser->SortBy(TabName);
+    m_browser->sortBy(TabName);
     ASSERT_TRUE(m_marks->show(jung));
     EXPECT_EQ(m_browser->curRecord()->Ordinal, Jung);
     EXPECT_EQ(m_browser->curIndex(), 3);
@@ -196,7 +197,7 @@ TEST_F(WindowMarks, TheRecordExportTakesTheMarkColumnsWhenAskedAndNeverGoesOntoT
     star(Jung);
     ASSERT_TRUE(m_marks->setStatusOnView(MarkStatus::ToDo).written());
     ASSERT_TRUE(m_marks->setNoteOnView(QStringLiteral("two \"lines\"\nhere"), QString()).written());
-    m_browser->SortBy(TabPage); // file order: Lehmann, Jung, ...
+    m_browser->sortBy(TabPage); // file order: Lehmann, Jung, ...
     const QString csv = m_dir.filePath(QStringLiteral("out.csv"));
     const RecordList firstTwo = m_browser->recordsOf(m_browser->recordSet({Lehmann, Jung}));
     const ProtectedFiles theRegister({registerPath().toStdString()});
@@ -240,7 +241,7 @@ here")"
 TEST_F(WindowMarks, AnotherRegisterBringsItsOwnMarksAndTheFirstItsBack) {
     star(Zimmer);
     const int before = m_changes;
-    ASSERT_TRUE(m_browser->OpenRegister(otherPath().toStdString(), QStringLiteral("other.mrv")).ok());
+    ASSERT_TRUE(m_browser->openRegister(otherPath().toStdString(), QStringLiteral("other.mrv")).ok());
     EXPECT_EQ(m_changes, before + 1);
     EXPECT_TRUE(m_marks->rows().empty());
     EXPECT_EQ(m_marks->markOnView(), nullptr);
@@ -248,7 +249,7 @@ TEST_F(WindowMarks, AnotherRegisterBringsItsOwnMarksAndTheFirstItsBack) {
     ASSERT_TRUE(m_marks->toggleStarOnView().written());
     EXPECT_EQ(m_marks->rows().size(), 1u);
 
-    ASSERT_TRUE(m_browser->OpenRegister(registerPath().toStdString(), QStringLiteral("Obitra.mrv")).ok());
+    ASSERT_TRUE(m_browser->openRegister(registerPath().toStdString(), QStringLiteral("Obitra.mrv")).ok());
     EXPECT_EQ(listedPositions(), std::vector<int>{8});
 }
 
@@ -261,7 +262,7 @@ TEST_F(WindowMarks, ADatabaseThatCannotBeWrittenIsReadAndSaysSoAndTheRegisterIsL
     ASSERT_EQ(chmod(m_dir.path().toLocal8Bit().constData(), 0755), 0);
     const QByteArray dbSum = sha256Of(dbPath());
     const std::string seen = observeAsOrdinaryUser([this] {
-        BrowserMarks marks(*m_browser, dbPath());
+        BrowserMarks marks(*m_browser, dbPath(), MarkedRecords);
         std::string s = marks.available() ? "available" : "unavailable";
         s += marks.writable() ? " writable" : " read-only";
         s += marks.problem().isEmpty() ? " silent" : " says why";
@@ -282,7 +283,7 @@ TEST_F(WindowMarks, ADatabaseThatCannotBeWrittenIsReadAndSaysSoAndTheRegisterIsL
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(4096, 'x'));
     }
-    BrowserMarks broken(*m_browser, junk);
+    BrowserMarks broken(*m_browser, junk, MarkedRecords);
     EXPECT_FALSE(broken.available());
     EXPECT_FALSE(broken.problem().isEmpty());
     EXPECT_TRUE(broken.rows().empty());
@@ -298,7 +299,7 @@ TEST_F(WindowMarks, AreFiledUnderTheRegisterAsItWasReadNotAsItsFileIsNow) {
     const QString db = m_dir.filePath(QStringLiteral("first-use.sqlite"));
     m_marks.reset();
     ASSERT_TRUE(copyFile(otherPath(), registerPath()));
-    m_marks = std::make_unique<BrowserMarks>(*m_browser, db);
+    m_marks = std::make_unique<BrowserMarks>(*m_browser, db, MarkedRecords);
     star(Zimmer);
 
     // A copy of the register as it was read holds the mark, on the same record.
@@ -310,7 +311,7 @@ TEST_F(WindowMarks, AreFiledUnderTheRegisterAsItWasReadNotAsItsFileIsNow) {
     options.localeName = QStringLiteral("en_US");
     RegisterBrowser browser(view, options);
     ASSERT_TRUE(browser.FormCreate().ok());
-    BrowserMarks marks(browser, db);
+    BrowserMarks marks(browser, db, MarkedRecords);
     const std::vector<BrowserMarks::Row> rows = marks.rows();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].ordinal, Zimmer);

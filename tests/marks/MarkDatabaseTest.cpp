@@ -80,7 +80,7 @@ TEST_F(MarkFile, ANewFileHasTheFormatTheMarkerAndWal) {
         EXPECT_EQ(db.problem(), QString());
     }
     RawConnection raw(path());
-    EXPECT_EQ(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), MarkConnection::SchemaVersion);
+    EXPECT_EQ(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), MarkDatabase::SchemaVersion);
     EXPECT_EQ(raw.value(QStringLiteral("PRAGMA application_id")).toInt(), 0x4D52564D);
     EXPECT_EQ(raw.value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
 }

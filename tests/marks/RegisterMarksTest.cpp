@@ -387,7 +387,7 @@ TEST(MarksInTheBrowser, TheMarkedRecordsAreARecordSetThatFollowsEverySort) {
 
     const RecordSet marked = browser.recordSet(marks.ordinals());
     EXPECT_EQ(browser.positionsOf(marked), (std::vector<int>{0, 1, 8}));
-    browser.SortBy(TabName); // Adams, Baker, Clark, Jung, Lehmann, Peña, Smith, Smith, Zimmer
+    browser.sortBy(TabName); // Adams, Baker, Clark, Jung, Lehmann, Peña, Smith, Smith, Zimmer
     EXPECT_EQ(browser.positionsOf(marked), (std::vector<int>{3, 4, 8}));
     EXPECT_EQ(positionsOf(marks.list(positionOf)), browser.positionsOf(marked));
     EXPECT_EQ(browser.positionsOf(browser.recordSet(marks.ordinals({{}, {}, QStringLiteral("nothing")}))),

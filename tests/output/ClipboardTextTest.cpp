@@ -1,4 +1,4 @@
-#include "ClipboardText.h"
+#include "RecordTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -120,7 +120,8 @@ TEST(ClipboardText, CaptionBlankLineAndTwentyCaptionValueLinesEachEndingInCrLf) 
     ASSERT_EQ(longCause.size(), 300);
     for (const ClipboardCase& c : clipboardCases()) {
         SCOPED_TRACE(c.name);
-        const QString text = clipboardText(SheetTexts::withFixedCaptions(windowCaption, c.values));
+        const QString text =
+            recordtexts::clipboardText(SheetTexts::withFixedCaptions(windowCaption, c.values));
         EXPECT_EQ(text, c.expected);
         EXPECT_EQ(text.count(QStringLiteral("\r\n")), 22);
     }

@@ -1,5 +1,4 @@
 // The export file: written whole or not at all.
-#include "CsvFile.h"
 #include "Collation.h"
 #include "CsvWriter.h"
 #include "Import.h"

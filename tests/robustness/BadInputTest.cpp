@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString Base = QString::fromLatin1(RegisterBrowser::BaseCaption);
+const QString Base = QStringLiteral("Tolvane County Death Records - Brenholm");
 
 RegisterBrowser::Options options(const QString& path) {
     RegisterBrowser::Options o;

@@ -2,6 +2,7 @@
 // nicknames and abbreviations in the parents' names, years with unknown digits as bounds, the age at
 // death and the sex.
 #include "CaseName.h"
+#include "Messages.h"
 #include "PersonSearchFixture.h"
 
 #include <gtest/gtest.h>
@@ -190,7 +191,8 @@ TEST_P(MoreValidationTest, NamesTheProblem) {
     ASSERT_EQ(problem.has_value(), GetParam().expected.has_value());
     if (problem) {
         EXPECT_EQ(problem->criterion, *GetParam().expected);
-        EXPECT_EQ(problem->message.toStdString(), GetParam().message);
+        // As the Find window and mrv-tool word it.
+        EXPECT_EQ(messages::criteriaProblemInEnglish(*problem).toStdString(), GetParam().message);
     }
 }
 

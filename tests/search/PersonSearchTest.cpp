@@ -358,11 +358,11 @@ TEST(PersonPattern, StarsCollapseAndLongPatternsMatchNothing) {
     EXPECT_EQ(PersonIndex::prepare(surname("a**b***", S::Pattern)).surname, "a*b*");
 }
 
+using Why = CriteriaProblem::Why;
 struct ProblemCase {
     const char* name;
     PersonCriteria criteria;
-    std::optional<Criterion> expected; // nothing: the criteria are fine
-    const char* mentions;              // a word the message must hold
+    std::optional<CriteriaProblem> expected; // nothing: the criteria are fine
 };
 void PrintTo(const ProblemCase& c, std::ostream* os) { *os << c.name; }
 
@@ -372,44 +372,51 @@ TEST_P(ValidationTest, NamesFirstProblem) {
     const std::optional<CriteriaProblem> problem = validateCriteria(GetParam().criteria);
     ASSERT_EQ(problem.has_value(), GetParam().expected.has_value());
     if (problem) {
-        EXPECT_EQ(problem->criterion, *GetParam().expected);
-        EXPECT_TRUE(problem->message.contains(QLatin1String(GetParam().mentions), Qt::CaseInsensitive))
-            << problem->message.toStdString();
+        EXPECT_EQ(problem->criterion, GetParam().expected->criterion);
+        EXPECT_EQ(problem->why, GetParam().expected->why);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Problems, ValidationTest,
     testing::Values(
-        ProblemCase{"NoCriterion", C{}, Criterion::None, "criterion"},
-        ProblemCase{"EmptySurname", surname("", S::Exact), Criterion::Surname, "surname"},
-        ProblemCase{"EmptyGiven", text(&C::given, ""), Criterion::Given, "given"},
-        ProblemCase{"GivenOnlyBlanks", text(&C::given, " \t "), Criterion::Given, "given"},
-        ProblemCase{"EmptyParent", text(&C::parent, ""), Criterion::Parent, "parent"},
-        ProblemCase{"EmptyPlace", text(&C::place, ""), Criterion::Place, "place of death"},
-        ProblemCase{"EmptyInterment", text(&C::interment, ""), Criterion::Interment, "interment"},
-        ProblemCase{"EmptyCause", text(&C::cause, ""), Criterion::Cause, "cause"},
-        ProblemCase{"EmptyAnywhere", text(&C::anywhere, ""), Criterion::Anywhere, "anywhere"},
-        ProblemCase{"BlankSurnameIsEmpty", surname(" \t", S::Begins), Criterion::Surname, "surname"},
-        ProblemCase{"BlankParentIsEmpty", text(&C::parent, "\x01 "), Criterion::Parent, "parent"},
-        ProblemCase{"NoBreakSpaceIsNoBlank", text(&C::place, "\xC2\xA0"), std::nullopt, ""},
-        ProblemCase{"DaitchMokotoffWithoutLetter", surname(" 12 ", S::DaitchMokotoff), Criterion::Surname,
-                    "letter"},
-        ProblemCase{"SoundsWithoutLetter", surname("12 '-", S::Sounds), Criterion::Surname, "letter"},
-        ProblemCase{"PatternWithoutLetterIsFine", surname("*", S::Pattern), std::nullopt, ""},
-        ProblemCase{"FromYearZero", years(0, std::nullopt), Criterion::FromYear, "from"},
-        ProblemCase{"FromYearNegative", years(-5, 1900), Criterion::FromYear, "from"},
-        ProblemCase{"ToYearTooLarge", years(std::nullopt, 10000), Criterion::ToYear, "to"},
-        ProblemCase{"FromAfterTo", years(1902, 1901), Criterion::ToYear, "from"},
-        ProblemCase{"EqualYearsAreFine", years(1901, 1901), std::nullopt, ""},
-        ProblemCase{"LimitYearsAreFine", years(1, 9999), std::nullopt, ""},
+        ProblemCase{"NoCriterion", C{}, CriteriaProblem{Criterion::None, Why::NoCriterion}},
+        ProblemCase{"EmptySurname", surname("", S::Exact), CriteriaProblem{Criterion::Surname, Why::Empty}},
+        ProblemCase{"EmptyGiven", text(&C::given, ""), CriteriaProblem{Criterion::Given, Why::Empty}},
+        ProblemCase{"GivenOnlyBlanks", text(&C::given, " \t "),
+                    CriteriaProblem{Criterion::Given, Why::Empty}},
+        ProblemCase{"EmptyParent", text(&C::parent, ""), CriteriaProblem{Criterion::Parent, Why::Empty}},
+        ProblemCase{"EmptyPlace", text(&C::place, ""), CriteriaProblem{Criterion::Place, Why::Empty}},
+        ProblemCase{"EmptyInterment", text(&C::interment, ""),
+                    CriteriaProblem{Criterion::Interment, Why::Empty}},
+        ProblemCase{"EmptyCause", text(&C::cause, ""), CriteriaProblem{Criterion::Cause, Why::Empty}},
+        ProblemCase{"EmptyAnywhere", text(&C::anywhere, ""),
+                    CriteriaProblem{Criterion::Anywhere, Why::Empty}},
+        ProblemCase{"BlankSurnameIsEmpty", surname(" \t", S::Begins),
+                    CriteriaProblem{Criterion::Surname, Why::Empty}},
+        ProblemCase{"BlankParentIsEmpty", text(&C::parent, "\x01 "),
+                    CriteriaProblem{Criterion::Parent, Why::Empty}},
+        ProblemCase{"NoBreakSpaceIsNoBlank", text(&C::place, "\xC2\xA0"), std::nullopt},
+        ProblemCase{"DaitchMokotoffWithoutLetter", surname(" 12 ", S::DaitchMokotoff),
+                    CriteriaProblem{Criterion::Surname, Why::NoLetterToSound}},
+        ProblemCase{"SoundsWithoutLetter", surname("12 '-", S::Sounds),
+                    CriteriaProblem{Criterion::Surname, Why::NoLetterToSound}},
+        ProblemCase{"PatternWithoutLetterIsFine", surname("*", S::Pattern), std::nullopt},
+        ProblemCase{"FromYearZero", years(0, std::nullopt),
+                    CriteriaProblem{Criterion::FromYear, Why::NotAYear}},
+        ProblemCase{"FromYearNegative", years(-5, 1900), CriteriaProblem{Criterion::FromYear, Why::NotAYear}},
+        ProblemCase{"ToYearTooLarge", years(std::nullopt, 10000),
+                    CriteriaProblem{Criterion::ToYear, Why::NotAYear}},
+        ProblemCase{"FromAfterTo", years(1902, 1901), CriteriaProblem{Criterion::ToYear, Why::ToBeforeFrom}},
+        ProblemCase{"EqualYearsAreFine", years(1901, 1901), std::nullopt},
+        ProblemCase{"LimitYearsAreFine", years(1, 9999), std::nullopt},
         ProblemCase{"FirstProblemWins",
                     [] {
                         C c = surname("", S::Begins);
                         c.fromYear = 0;
                         return c;
                     }(),
-                    Criterion::Surname, "surname"}),
+                    CriteriaProblem{Criterion::Surname, Why::Empty}}),
     [](const testing::TestParamInfo<ProblemCase>& info) { return std::string(info.param.name); });
 
 TEST(ParseYear, AcceptsOnlyPlainNumbersFrom1To9999) {

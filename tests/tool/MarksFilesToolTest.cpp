@@ -261,6 +261,45 @@ TEST_F(MarksTool, AMarkFileIsNeverSavedOverTheDatabaseNorTheRegister) {
     EXPECT_EQ(marks({"list"}).out.toStdString(), "3\t1\t002\t1\tPeña\tJosé\t*\tnone\t\n");
 }
 
+TEST_F(MarksTool, WithoutDbARelativeXdgDataHomeIsIgnored) {
+    ASSERT_TRUE(QDir().mkpath(m_dir.filePath("work")));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), QStringLiteral("data"));
+    const ToolRun r =
+        runTool({"marks", "set", "--position", "8", "--star", "yes", "--file", registerPath().toStdString()},
+                m_dir.filePath("work"), env);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(m_dir.filePath("home/.local/share/mrv-viewer/mrv-viewer/marks.sqlite")));
+    EXPECT_EQ(listing(m_dir.filePath("work")), "");
+}
+
+TEST_F(MarksTool, WithoutDbAndWithoutAHomeItSaysSo) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can run the tool as a user the system does not know";
+    // The user has no entry in the system's user database, and HOME is not set.
+    ASSERT_EQ(::chmod(QFile::encodeName(m_dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(m_dir.filePath("registers")).constData(), 0755), 0);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("HOME"));
+    env.remove(QStringLiteral("XDG_DATA_HOME"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(m_dir.path());
+    p.setChildProcessModifier([] {
+        if (::setgid(54321) != 0 || ::setuid(54321) != 0)
+            ::_exit(99);
+    });
+    p.start(QStringLiteral(MRV_TOOL_PATH),
+            toolArguments({"marks", "list", "--file", registerPath().toStdString()}));
+    const ToolRun r = finished(p);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err.toStdString(),
+              "mrv-tool: No folder for the marks database can be found: neither XDG_DATA_HOME "
+              "nor HOME is set to an absolute path, and the system names no home folder for "
+              "this user. Marks are not shown and cannot be saved.\n");
+}
+
 TEST_F(MarksTool, ReadingChangesNothingAndLeavesNothingBehind) {
     ASSERT_EQ(marks({"set", "--position", "3", "--star", "yes", "--note", "n"}).exitCode, 0);
     ASSERT_TRUE(QDir().mkpath(m_dir.filePath("out")));

@@ -28,6 +28,11 @@ extern char** environ;
 
 namespace {
 
+// A file of this test's own in the temporary folder: other test runs on the machine use the same names.
+std::string tempPath(const std::string& name) {
+    return ::testing::TempDir() + std::to_string(getpid()) + "-" + name;
+}
+
 struct ToolRun {
     int exitCode = -1; // -1: ended by a signal
     std::string out;
@@ -94,7 +99,7 @@ std::string bigRegister(const std::string& path, int n) {
 TEST(ToolLimits, TooLittleMemoryIsAMessageAndExitOne) {
     if (underAddressSanitizer())
         GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
-    const std::string path = bigRegister(::testing::TempDir() + "mrv-big.mrv", 400000);
+    const std::string path = bigRegister(tempPath("mrv-big.mrv"), 400000);
     const ToolRun r = run({"prlimit", "--as=" + std::to_string(120 * 1024 * 1024), Tool, "letters", "--file",
                            path, "--locale", "en_US"});
     std::remove(path.c_str());
@@ -129,7 +134,7 @@ TEST(ToolLimits, EdgesOfTheCommandLine) {
         std::string err; // exact, or empty: any message
     };
     const std::string dir = ::testing::TempDir();
-    const std::string oddName = dir + "reg\xff\xfe.mrv";
+    const std::string oddName = tempPath("reg\xff\xfe.mrv");
     {
         std::ifstream in(Register, std::ios::binary);
         std::ofstream out(oddName, std::ios::binary);
@@ -214,8 +219,8 @@ TEST(ToolLimits, OnlyLocaleNamesAreLocales) {
 // A register another program cuts short while mrv-tool reads it, at a moment of its own, many times
 // over: every run ends with its records or with the message, never by a signal.
 TEST(ToolLimits, ARegisterCutShortIsAMessageNeverASignal) {
-    const std::string path = ::testing::TempDir() + "mrv-cut.mrv";
-    const std::string copy = ::testing::TempDir() + "mrv-cut-source.mrv";
+    const std::string path = tempPath("mrv-cut.mrv");
+    const std::string copy = tempPath("mrv-cut-source.mrv");
     bigRegister(copy, 30000);
     const auto restore = [&] {
         std::ifstream in(copy, std::ios::binary);
@@ -258,7 +263,7 @@ TEST(ToolLimits, ARegisterCutShortIsAMessageNeverASignal) {
 
 // mrv-tool reads a named pipe as it comes, as other tools do.
 TEST(ToolLimits, ReadsANamedPipe) {
-    const std::string fifo = ::testing::TempDir() + "mrv-pipe.mrv";
+    const std::string fifo = tempPath("mrv-pipe.mrv");
     std::remove(fifo.c_str());
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     std::thread writer([&] {

@@ -1,0 +1,93 @@
+#!/bin/bash
+# Screenshots of the main window and the windows beside it, for the README and the manual: docs/main-window.png,
+# find-window.png, print-list.png, help-window.png and windows-1280x800.png (Find Person, Related Records,
+# Marks and Statistics open together on a 1280 x 800 screen). Runs the viewer on the bundled register
+# under private Xvfb servers with the openbox window manager, and drives it with xdotool.
+# Usage: scripts/window-screenshots.sh [VIEWER]   (default build/app/mrv-viewer)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+viewer=$(realpath "${1:-$root/build/app/mrv-viewer}")
+out="$root/docs"
+work=$(mktemp -d)
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+export LC_ALL=C.UTF-8 DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_SCALE_FACTOR WAYLAND_DISPLAY
+
+# session WIDTHxHEIGHT: a fresh X server with openbox, and the viewer on the bundled register in it.
+session() {
+  kill "${pids[@]}" 2>/dev/null || true
+  wait 2>/dev/null || true
+  pids=()
+  local n
+  for n in $(seq 120 160); do [ -e "/tmp/.X$n-lock" ] || break; done
+  Xvfb ":$n" -screen 0 "${1}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
+  pids+=($!)
+  export DISPLAY=":$n"
+  for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+  openbox >/dev/null 2>&1 &
+  pids+=($!)
+  sleep 1
+  rm -rf "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+  (cd "$root/data" && exec "$viewer" >"$work/viewer.log" 2>&1) &
+  pids+=($!)
+  for _ in $(seq 100); do xdotool search --onlyvisible --name '^Tolvane County' >/dev/null 2>&1 && break; sleep 0.1; done
+  sleep 1
+  main=$(xdotool search --onlyvisible --name '^Tolvane County' | head -1)
+}
+on_main() { # on_main KEY...: the keys, typed in the main window
+  xdotool windowactivate --sync "$main"
+  sleep 0.3
+  xdotool key "$@"
+  sleep 1.2
+}
+frame_of() { # frame_of WINDOW: the window with the window manager's frame, as WxH+X+Y
+  local id=$1 parent
+  parent=$(xwininfo -children -id "$id" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+  # openbox reparents the window into its frame, a child of the root.
+  xwininfo -id "$parent" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+    /Width:/{w=$2} /Height:/{h=$2} END{printf "%dx%d+%d+%d", w, h, x, y}'
+}
+shot() { # shot NAME [GEOMETRY]: the screen, or the part of it GEOMETRY names
+  if [ $# -gt 1 ]; then import -window root -crop "$2" +repage "$out/$1.png"; else import -window root "$out/$1.png"; fi
+  echo "$out/$1.png"
+}
+
+# The main window alone, and the Find window beside it with a search made.
+session 1600x1000
+shot main-window "$(frame_of "$main")"
+on_main ctrl+f
+xdotool type --delay 30 "smith"
+xdotool key Return
+sleep 1.5
+xdotool key Down
+sleep 1
+shot find-window
+
+# The print list window: the Smiths on the list, through the Find window.
+session 1600x1000
+on_main ctrl+f
+xdotool type --delay 30 "smith"
+xdotool key Return
+sleep 1.5
+xdotool key alt+h # "Add all matches to print list"
+sleep 0.5
+xdotool key Escape
+on_main ctrl+l
+shot print-list
+
+# The manual.
+session 1600x1000
+on_main F1
+shot help-window
+
+# All four windows on a small screen.
+session 1280x800
+for key in ctrl+f ctrl+r ctrl+m ctrl+i; do on_main "$key"; done
+shot windows-1280x800
+
+for f in main-window find-window print-list help-window windows-1280x800; do
+  convert "$out/$f.png" -colors 128 "PNG8:$out/$f.png"
+done
