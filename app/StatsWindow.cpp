@@ -164,8 +164,9 @@ void StatsWindow::buildControls() {
     m_top = top;
     top->addWidget(scroll);
     top->addWidget(figuresPane);
-    top->setStretchFactor(0, 3);
-    top->setStretchFactor(1, 1);
+    // More room goes to the chart; the table keeps its width.
+    top->setStretchFactor(0, 1);
+    top->setStretchFactor(1, 0);
     top->setSizes({640, FiguresPaneWidth});
 
     m_chosen = new QLabel(tr("Choose a bar or a row to list its records."), this);
