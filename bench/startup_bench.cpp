@@ -205,6 +205,20 @@ int main(int argc, char** argv) {
     std::printf("person_find_count\t%s\n", qPrintable(count->text()));
     report("person_find_ms", msBetween(p0, p1));
     report("peak_rss_after_find_mb", peakRssMb());
+
+    // Then Related Records and Statistics opened beside it, each window built on first use.
+    for (const char* name : {"mnuRelatedRecords", "mnuStatistics"}) {
+        auto* open = form.findChild<QAction*>(QString::fromLatin1(name));
+        if (!open) {
+            std::fprintf(stderr, "startup-bench: the window lacks %s\n", name);
+            return 1;
+        }
+        const Clock::time_point o0 = Clock::now();
+        open->trigger();
+        QCoreApplication::processEvents();
+        std::printf("%s_ms\t%.3f\n", name, msBetween(o0, Clock::now()));
+    }
+    report("peak_rss_after_windows_mb", peakRssMb());
     std::fflush(stdout);
     return seam.messages == 0 ? 0 : 1;
 }

@@ -33,6 +33,17 @@ void appendFoot(std::string& out, const SiteTexts& texts) {
     out += ". Every entry as transcribed; cite the register's book, page and line.</p></footer>\n";
 }
 
+// A text as a string of a style sheet.
+void appendCssString(std::string& out, std::string_view text) {
+    out.push_back('"');
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            out.push_back('\\');
+        out.push_back(c);
+    }
+    out.push_back('"');
+}
+
 std::string count(std::size_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
@@ -120,7 +131,7 @@ std::string recordPage(const SiteModel& model, const SiteTexts& texts, std::size
     const std::size_t end = std::min(records.size(), first + PageChunk);
     const QString range = QStringLiteral("Records %1 to %2").arg(first + 1).arg(end);
     std::string out;
-    out.reserve((end - first) * 900 + 2048);
+    out.reserve((end - first) * 400 + 4096);
     appendHead(out, texts, range, "../", "records");
     out += "<h1>";
     appendHtml(out, range);
@@ -130,40 +141,41 @@ std::string recordPage(const SiteModel& model, const SiteTexts& texts, std::size
     appendHtml(out, listedName(*records[end - 1]));
     out += " (of " + std::to_string(records.size()) + ", in name order). <a class=\"whole\" href=\"" +
            chunkName(page + 1) + ".html\">Every record of this page</a></p>\n</header>\n<main>\n";
+    // One row a record, its citation first and then the record view's rows, under one head of labels
+    // that the style sheet also sets before every value; a surname's records are a group of rows under
+    // its name.
+    out += "<table class=\"records\">\n<thead><tr><th>Citation";
+    for (const RecordRow& row : RecordRows) {
+        out += "<th>";
+        out += row.captionText;
+    }
+    out += "</thead>\n";
+    const std::string columns = std::to_string(RecordRowCount + 1);
     std::vector<bool> started(model.groups.size());
     std::uint32_t group = UINT32_MAX;
     for (std::size_t rank = first; rank < end; ++rank) {
         const TDeathRecord& rec = *records[rank];
         if (model.groupOfRank[rank] != group) {
-            if (group != UINT32_MAX)
-                out += "</section>\n";
             group = model.groupOfRank[rank];
-            out += "<section";
+            out += "<tbody";
             if (!started[group]) {
                 started[group] = true;
-                out += " id=\"s" + std::to_string(group + 1) + "\"";
+                out += " id=s" + std::to_string(group + 1);
             }
-            out += "><h2>";
+            out += "><tr><th colspan=" + columns + " scope=rowgroup><h2>";
             appendHtml(out, model.groups[group].label.empty() ? std::string_view("(no surname)")
                                                               : std::string_view(model.groups[group].label));
-            out += "</h2>\n";
+            out += "</h2>";
         }
-        const std::string id = std::to_string(rank + 1);
-        out += "<article id=\"r" + id + "\"><h3>";
-        appendHtml(out, listedName(rec));
-        out += "</h3>\n<p class=\"cite\"><span>";
+        // The line break after the row's start, where it is no cell's text.
+        out += "<tr id=r" + std::to_string(rank + 1) + ">\n<td>";
         appendHtml(out, recordtexts::citationText(rec.fields()));
-        out += "</span> <button type=\"button\" class=\"copy\" hidden>Copy citation</button></p>\n<dl>";
-        const std::array<QString, RecordRowCount> values = recordtexts::valueTexts(rec);
-        for (int row = 0; row < RecordRowCount; ++row) {
-            out += "<dt>";
-            out += RecordRows[static_cast<std::size_t>(row)].captionText;
-            out += "<dd>";
-            appendHtml(out, values[static_cast<std::size_t>(row)]);
+        for (const QString& value : recordtexts::valueTexts(rec)) {
+            out += "<td>";
+            appendHtml(out, value);
         }
-        out += "</dl></article>\n";
     }
-    out += "</section>\n</main>\n<nav class=\"pages\" aria-label=\"Record pages\">";
+    out += "\n</table>\n</main>\n<nav class=\"pages\" aria-label=\"Record pages\">";
     if (page > 0)
         out += "<a rel=\"prev\" href=\"" + chunkName(page) + ".html\">Previous page</a> ";
     if (end < records.size())
@@ -171,6 +183,17 @@ std::string recordPage(const SiteModel& model, const SiteTexts& texts, std::size
     out += "</nav>\n";
     appendFoot(out, texts);
     out += "<script src=\"../record.js\"></script>\n</body>\n</html>\n";
+    return out;
+}
+
+std::string styleSheet(std::string_view rules) {
+    std::string out(rules);
+    out += "\n/* The record view's labels before the values of a record's row */\n";
+    for (std::size_t row = 0; row < RecordRows.size(); ++row) {
+        out += ".records td:nth-child(" + std::to_string(row + 2) + ")::before { content: ";
+        appendCssString(out, RecordRows[row].captionText);
+        out += " / \"\"; }\n";
+    }
     return out;
 }
 

@@ -1,6 +1,6 @@
 // The Find Person window on the real main window, driven with keys and clicks (offscreen).
 #include "FindWindow.h"
-#include "ArrowIcon.h"
+#include "ButtonIcons.h"
 #include "FindResultsModel.h"
 #include "FontSetup.h"
 #include "FormFixture.h"
