@@ -24,6 +24,7 @@
 #include "Register.h"
 #include "RegisterMarks.h"
 #include "TForm1.h"
+#include "WindowBench.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -34,8 +35,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -53,17 +52,12 @@ double msSince(Clock::time_point t) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
-void report(const char* name, double value) { std::printf("%s\t%.3f\n", name, value); }
+using windowbench::peakRssMb;
+using windowbench::report;
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double peakRssMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 class BenchSeam : public DialogSeam {
