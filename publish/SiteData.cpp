@@ -140,9 +140,12 @@ std::string criteriaMessages() {
 } // namespace
 
 std::string spanName(const YearSpan& span) {
-    std::string name = "yr/" + std::to_string(span.first);
-    if (span.last != span.first)
-        name += "-" + std::to_string(span.last);
+    std::string name = "yr/";
+    name += std::to_string(span.first);
+    if (span.last != span.first) {
+        name.push_back('-');
+        name += std::to_string(span.last);
+    }
     return name;
 }
 
@@ -204,8 +207,13 @@ std::string manifestScript(const SiteModel& model, const SiteTexts& texts, const
     for (const auto& [span, runs] : model.years) {
         if (i)
             out.push_back(',');
-        out += "[" + std::to_string(span.first) + "," + std::to_string(span.last) + "," +
-               std::to_string(runs.count()) + "," + std::to_string(sizes.spanBytes[i]) + "]";
+        out.push_back('[');
+        for (const std::size_t n : {static_cast<std::size_t>(span.first), static_cast<std::size_t>(span.last),
+                                    runs.count(), sizes.spanBytes[i]}) {
+            out += std::to_string(n);
+            out.push_back(',');
+        }
+        out.back() = ']';
         ++i;
     }
     out += "],\n\"messages\":" + criteriaMessages() + ",\n\"texts\":{";
@@ -293,8 +301,11 @@ std::string tablesScript(const ColumnGroup& group, const std::vector<ColumnPlan>
         out.push_back(']');
         if (plan.field == Field::Age) {
             ages = ",{\"age\":[";
-            for (std::size_t a = 0; a < plan.table.size(); ++a)
-                ages += (a ? "," : "") + std::to_string(searchAge(plan.table[a]));
+            for (std::size_t a = 0; a < plan.table.size(); ++a) {
+                if (a)
+                    ages.push_back(',');
+                ages += std::to_string(searchAge(plan.table[a]));
+            }
             ages += "]}";
         }
     }
