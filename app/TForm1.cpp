@@ -421,6 +421,19 @@ bool TForm1::execPrintDialog() {
     return m_seam->execPrintDialog(this, m_print.printer());
 }
 
+bool TForm1::askToPrint(const Notice& question) {
+    return m_seam->askConfirm(this, QCoreApplication::translate("Messages", messages::ProgramName),
+                              messages::of(question).forDisplay(), tr("&Print"));
+}
+
+bool TForm1::printProgress(std::size_t done, std::size_t pages) {
+    // The window repaints while its progress shows, and does not close.
+    ++m_busy;
+    const bool goOn = m_print.progress(this, done, pages);
+    --m_busy;
+    return goOn;
+}
+
 bool TForm1::beginDocument() { return m_print.beginDocument(); }
 
 // Print, Print List and the print preview all draw their sheets here.

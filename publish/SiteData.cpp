@@ -140,10 +140,9 @@ std::string criteriaMessages() {
 } // namespace
 
 std::string spanName(const YearSpan& span) {
-    std::string name = "yr/";
-    name += std::to_string(span.first);
+    std::string name = "yr/" + std::to_string(span.first);
     if (span.last != span.first) {
-        name.push_back('-');
+        name += '-';
         name += std::to_string(span.last);
     }
     return name;
@@ -207,13 +206,16 @@ std::string manifestScript(const SiteModel& model, const SiteTexts& texts, const
     for (const auto& [span, runs] : model.years) {
         if (i)
             out.push_back(',');
-        out.push_back('[');
-        for (const std::size_t n : {static_cast<std::size_t>(span.first), static_cast<std::size_t>(span.last),
-                                    runs.count(), sizes.spanBytes[i]}) {
-            out += std::to_string(n);
-            out.push_back(',');
-        }
-        out.back() = ']';
+        // Piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) of "[" + std::string.
+        out += '[';
+        out += std::to_string(span.first);
+        out += ',';
+        out += std::to_string(span.last);
+        out += ',';
+        out += std::to_string(runs.count());
+        out += ',';
+        out += std::to_string(sizes.spanBytes[i]);
+        out += ']';
         ++i;
     }
     out += "],\n\"messages\":" + criteriaMessages() + ",\n\"texts\":{";
@@ -303,7 +305,7 @@ std::string tablesScript(const ColumnGroup& group, const std::vector<ColumnPlan>
             ages = ",{\"age\":[";
             for (std::size_t a = 0; a < plan.table.size(); ++a) {
                 if (a)
-                    ages.push_back(',');
+                    ages += ',';
                 ages += std::to_string(searchAge(plan.table[a]));
             }
             ages += "]}";

@@ -204,11 +204,14 @@ void PartReader::fill(RecordStore::Writer& rec) {
 
 std::string_view PartReader::nameKey(std::string_view surname, std::string_view given) {
     // The name key: surname, a blank, given names; a leading "[" does not count.
+    // (An empty field may be a view of nothing at all, which memcpy must not be given.)
     std::size_t k = 0;
-    std::memcpy(m_nameKey, surname.data(), surname.size());
+    if (!surname.empty())
+        std::memcpy(m_nameKey, surname.data(), surname.size());
     k += surname.size();
     m_nameKey[k++] = ' ';
-    std::memcpy(m_nameKey + k, given.data(), given.size());
+    if (!given.empty())
+        std::memcpy(m_nameKey + k, given.data(), given.size());
     k += given.size();
     std::string_view key(m_nameKey, k);
     if (key.front() == '[')

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 
 #include <cstring>
 
@@ -36,6 +37,11 @@ QString readFailureReason(RegisterReadResult::Failure failure, int error) {
 
 QString at(const QStringList& texts, qsizetype i) { return texts.value(i); }
 
+// A number of pages with its thousands grouped ("500,000").
+QString pageCount(const QString& number) {
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(number.toULongLong());
+}
+
 } // namespace
 
 UserMessage of(const Notice& notice) {
@@ -59,8 +65,18 @@ UserMessage of(const Notice& notice) {
         return UserMessage(Words::tr("Book %1 does not contain Page %2")).arg(at(t, 0)).arg(at(t, 1));
     case Notice::What::PrintListEmpty: return Words::tr("The Print List is empty.");
     case Notice::What::PrinterFailed: return at(t, 0);
+    case Notice::What::ManyPagesToPrint:
+        return UserMessage(Words::tr("This will print %1 pages."))
+            .arg(pageCount(at(t, 0)))
+            .line(Words::tr("Do you want to go on?"));
     }
     return {};
+}
+
+UserMessage manyPagesToPreview(std::size_t pages) {
+    return UserMessage(Words::tr("The preview holds %1 pages."))
+        .arg(pageCount(QString::number(pages)))
+        .line(Words::tr("Do you want to open it?"));
 }
 
 QString text(BrowserText what, const QStringList& t) {

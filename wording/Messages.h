@@ -26,6 +26,8 @@ QString text(BrowserText what, const QStringList& texts = {});
 // a target that is a register names that register,
 // a target that is the marks database or one of its side files names the database.
 UserMessage cannotWrite(const QString& path, const SaveResult& result);
+// Before a preview of very many pages: "The preview holds 500,000 pages." and "Do you want to open it?".
+UserMessage manyPagesToPreview(std::size_t pages);
 // What is wrong with the marks database, a read of it or a change to it.
 UserMessage markProblem(const MarkProblem& problem);
 // Why a mark file or one of its lines cannot be taken.
