@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const MarkStatus Statuses[] = {MarkStatus::None, MarkStatus::ToDo, MarkStatus::Confirmed,
@@ -195,8 +197,19 @@ void MarksWindow::showRecordOnView() {
         m_star->setChecked(mark && mark->star);
         m_status->setCurrentIndex(static_cast<int>(mark ? mark->status : MarkStatus::None));
     }
-    const QString note = mark ? mark->note : QString();
+    QString note = mark ? mark->note : QString();
     std::optional<BrowserMarks::NoteEdit> edit = m_marks.noteEditOnView();
+    // A note typed for the record and not saved yet (the database was busy) is what the box shows, and
+    // it is still saved against the note it was typed over.
+    if (edit) {
+        const auto typed = std::find_if(m_unsaved.begin(), m_unsaved.end(), [&edit](const TypedNote& t) {
+            return t.edit.registerId == edit->registerId && t.edit.key == edit->key;
+        });
+        if (typed != m_unsaved.end()) {
+            note = typed->text;
+            edit->seen = typed->edit.seen;
+        }
+    }
     // The same note of the same record stays as it is in the box, the cursor where it was.
     const bool same = edit && m_edit && edit->registerId == m_edit->registerId && edit->key == m_edit->key &&
                       m_note->note() == note;
@@ -311,9 +324,12 @@ bool MarksWindow::saveTyped(TypedNote& typed, bool ask) {
 }
 
 void MarksWindow::report(const MarkWrite& write) {
-    if (!write.written() && !write.error.isEmpty())
+    if (!write.written() && !write.error.isEmpty()) {
         m_seam.showMessage(this, RegisterView::MessageKind::Error, windowTitle(),
                            messages::markProblem(write.error).forDisplay());
+        // A typed note that cannot be saved for the same reason says nothing more.
+        m_lastFailure = write.error;
+    }
     // A failed write changed nothing: show the mark as it is.
     if (!write.written())
         showRecordOnView();

@@ -37,7 +37,8 @@ private slots:
     void changesMadeElsewhereAreShown_data();
     void changesMadeElsewhereAreShown();
     void aBusyDatabaseIsOneWaitThenTheMessage();
-    void aNoteTypedWhileTheDatabaseIsBusyIsSavedLater();
+    void aNoteTypedWhileTheDatabaseIsBusyIsKeptAndSavedLater_data();
+    void aNoteTypedWhileTheDatabaseIsBusyIsKeptAndSavedLater();
     void aMarkWhoseRecordIsGoneIsListedInTheUsersWords();
 
 private:
@@ -71,6 +72,8 @@ void MarksWindowChangesTest::init() {
 }
 
 void MarksWindowChangesTest::cleanup() {
+    if (QSqlDatabase::contains(QStringLiteral("other program")))
+        unlockDatabase(); // a check that failed while it was held
     m_form.reset();
     m_dir.reset();
     for (const char* suffix : {"", "-wal", "-shm"})
@@ -193,20 +196,46 @@ void MarksWindowChangesTest::aBusyDatabaseIsOneWaitThenTheMessage() {
                                                         "1\t2\t002\t1\tAdler\tRosa\t*\tnone\t\n"));
 }
 
-void MarksWindowChangesTest::aNoteTypedWhileTheDatabaseIsBusyIsSavedLater() {
+void MarksWindowChangesTest::aNoteTypedWhileTheDatabaseIsBusyIsKeptAndSavedLater_data() {
+    QTest::addColumn<QString>("then"); // what the user does while the database is busy
+    QTest::newRow("steps to another record") << "step";
+    QTest::newRow("steps away and back") << "back";
+    QTest::newRow("stars the record in the Marks window") << "star";
+    QTest::newRow("stars it with Ctrl+D on the main window") << "mark";
+}
+
+void MarksWindowChangesTest::aNoteTypedWhileTheDatabaseIsBusyIsKeptAndSavedLater() {
+    QFETCH(QString, then);
     QVERIFY(openMarks());
     auto* note = find<QPlainTextEdit>("edMarkNote");
     note->setFocus();
     QTest::keyClicks(note, QStringLiteral("written while busy"));
     lockDatabase();
-    pressOnMain(Qt::Key_Right);
+    if (then == QLatin1String("step") || then == QLatin1String("back")) {
+        pressOnMain(Qt::Key_Right);
+        if (then == QLatin1String("back"))
+            pressOnMain(Qt::Key_Left);
+    } else if (then == QLatin1String("star")) {
+        QTest::mouseClick(find<QCheckBox>("chkStar"), Qt::LeftButton);
+        QVERIFY(!find<QCheckBox>("chkStar")->isChecked());
+    } else {
+        pressOnMain(Qt::Key_D, Qt::ControlModifier);
+    }
+    // Said once, and what was typed stays in the box wherever the record is on view.
     QCOMPARE(m_seam->messages.size(), std::size_t(1));
     QVERIFY(m_seam->messages[0].text.contains(QStringLiteral("is busy")));
+    if (then != QLatin1String("step"))
+        QCOMPARE(note->toPlainText(), QStringLiteral("written while busy"));
     unlockDatabase();
-    pressOnMain(Qt::Key_Left);
+    if (then == QLatin1String("step"))
+        pressOnMain(Qt::Key_Left);
+    else
+        pressOnMain(Qt::Key_Right);
     QCOMPARE(m_seam->messages.size(), std::size_t(1));
     QCOMPARE(tool({QStringLiteral("list")}),
              QByteArray("0\t1\t001\t2\tAbbott\tMary Ann\t-\tnone\twritten while busy\n"));
+    if (then != QLatin1String("step"))
+        pressOnMain(Qt::Key_Left);
     QCOMPARE(note->toPlainText(), QStringLiteral("written while busy"));
 }
 
