@@ -43,6 +43,7 @@ private slots:
     void anotherViewersNoteIsReplacedOnlyWhenTheUserSaysSo_data();
     void anotherViewersNoteIsReplacedOnlyWhenTheUserSaysSo();
     void theNoteBoxTakesWhatTheDatabaseKeeps();
+    void aPastedNoteIsHeldAsItIsSaved();
     void aLongNoteIsShownAndListedByItsBeginning();
     void aWordWiderThanTheBoxIsBrokenToFit();
 
@@ -51,6 +52,8 @@ private:
     QString reg() const { return m_dir->filePath(QStringLiteral("Obitra.mrv")); }
     // mrv-tool marks on the register and the window's database, in name order.
     QByteArray tool(const QStringList& args) const;
+    // Whether mrv-tool marks list comes to print listed (the window saves a moment after the last key).
+    bool comesToList(const QByteArray& listed) const;
     void pressOnMain(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     MarksWindow* openMarks();
 };
@@ -94,6 +97,10 @@ QByteArray MarkNotesWindowTest::tool(const QStringList& args) const {
     if (!p.waitForFinished() || p.exitCode() != 0)
         return "(mrv-tool failed) " + p.readAllStandardError();
     return p.readAllStandardOutput();
+}
+
+bool MarkNotesWindowTest::comesToList(const QByteArray& listed) const {
+    return QTest::qWaitFor([&] { return tool({QStringLiteral("list")}) == listed; }, 20'000);
 }
 
 void MarkNotesWindowTest::pressOnMain(Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -154,12 +161,13 @@ void MarkNotesWindowTest::aTypedNoteIsKept() {
     } else if (then == QLatin1String("exit")) {
         trigger("mnuExit");
         m_form.reset();
-    } else {
-        QTest::qWait(1500);
     }
     QVERIFY(m_seam == nullptr || m_form == nullptr || m_seam->messages.empty());
-    QCOMPARE(tool({QStringLiteral("list")}),
-             "0\t1\t001\t2\tAbbott\tMary Ann\t" + star + "\t" + status + "\tFound in the\\n1880 census\n");
+    const QByteArray listed =
+        "0\t1\t001\t2\tAbbott\tMary Ann\t" + star + "\t" + status + "\tFound in the\\n1880 census\n";
+    if (then == QLatin1String("pause"))
+        QVERIFY(comesToList(listed));
+    QCOMPARE(tool({QStringLiteral("list")}), listed);
     if (m_form) // and the box still holds what was typed where the record is on view again
         QVERIFY(then == QLatin1String("step") || then == QLatin1String("open") ||
                 note->toPlainText() == QStringLiteral("Found in the\n1880 census"));
@@ -225,6 +233,25 @@ void MarkNotesWindowTest::theNoteBoxTakesWhatTheDatabaseKeeps() {
     QCOMPARE(listed.size(),
              qsizetype(std::strlen("0\t1\t001\t2\tAbbott\tMary Ann\t-\tnone\t")) + 1'000'000 + 1);
     QCOMPARE(m_seam->messages.size(), std::size_t(1));
+}
+
+void MarkNotesWindowTest::aPastedNoteIsHeldAsItIsSaved() {
+    QVERIFY(openMarks());
+    auto* note = find<QPlainTextEdit>("edMarkNote");
+    note->setFocus();
+    QTest::keyClicks(note, QStringLiteral("Seen "));
+    // A text copied from a web page or a terminal: a form feed, a bell, a line end of two characters.
+    QApplication::clipboard()->setText(QStringLiteral("in\f the\a 1880\r\ncensus"));
+    QTest::keyClick(note, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(note->toPlainText(), QStringLiteral("Seen in the 1880\ncensus"));
+    QVERIFY(comesToList("0\t1\t001\t2\tAbbott\tMary Ann\t-\tnone\tSeen in the 1880\\ncensus\n"));
+    // Saved, the box is left as it was: the user goes on typing where the cursor is.
+    QTest::keyClicks(note, QStringLiteral(" of Tolvane"));
+    QCOMPARE(note->toPlainText(), QStringLiteral("Seen in the 1880\ncensus of Tolvane"));
+    pressOnMain(Qt::Key_Right);
+    QCOMPARE(tool({QStringLiteral("list")}),
+             QByteArray("0\t1\t001\t2\tAbbott\tMary Ann\t-\tnone\tSeen in the 1880\\ncensus of Tolvane\n"));
+    QVERIFY(m_seam->messages.empty());
 }
 
 void MarkNotesWindowTest::aLongNoteIsShownAndListedByItsBeginning() {
