@@ -43,22 +43,23 @@ bool looksLikeFormula(const QString& text) {
         std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
-// A key field as it is written. Reading takes a spreadsheet's protecting apostrophe off a key field, so
-// that a protected file still finds its records; so a key field that itself begins with an apostrophe
-// gets one more in front, in either way of writing, and reads back as it was.
-QString writtenKey(const QString& field, CsvWriter::Formulas formulas) {
-    if (field.startsWith(QLatin1Char('\'')) ||
-        (formulas == CsvWriter::Formulas::Protected && looksLikeFormula(field)))
-        return QLatin1Char('\'') + field;
-    return field;
-}
-
-// A key field as the register wrote it: what writtenKey put in front taken off.
+// A key field as the register wrote it: a spreadsheet's protecting apostrophe (see writtenKey) taken off.
 QString unprotected(const QString& field) {
     if (!field.startsWith(QLatin1Char('\'')))
         return field;
     const QString rest = field.mid(1);
     return rest.startsWith(QLatin1Char('\'')) || looksLikeFormula(rest) ? rest : field;
+}
+
+// A key field as it is written. Reading takes a spreadsheet's protecting apostrophe off a key field, so
+// that a protected file still finds its records; so a key field that itself begins with an apostrophe
+// reading would take off gets one more in front, in either way of writing, and reads back as it was.
+// Any other ("'t Hooft") is written as it is.
+QString writtenKey(const QString& field, CsvWriter::Formulas formulas) {
+    if (unprotected(field) != field ||
+        (formulas == CsvWriter::Formulas::Protected && looksLikeFormula(field)))
+        return QLatin1Char('\'') + field;
+    return field;
 }
 
 // The fields of a mark file's line, each quoted; only the note and the titles as they are given.

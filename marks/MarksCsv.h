@@ -21,7 +21,8 @@ class QIODevice;
 // note's line breaks stay inside its quotes. With Formulas::Protected a field a spreadsheet would run as
 // a formula gets an apostrophe in front (see CsvWriter); reading takes it off the book, page, line and
 // names again, so that such a file still finds its records (a note keeps it, as a spreadsheet shows it).
-// For that a key field that begins with an apostrophe itself is written with one more in front.
+// For that a key field that begins with an apostrophe reading would take off ("'=x") is written with
+// one more in front; any other ("'t Hooft") as it is.
 std::string marksCsvHeader();
 std::string marksCsvLine(const Mark& mark, CsvWriter::Formulas formulas = CsvWriter::Formulas::AsTheyAre);
 

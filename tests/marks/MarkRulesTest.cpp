@@ -199,7 +199,7 @@ TEST(MarksCsv, WhatIsWrittenReadsBackTheSame) {
     marks[2].key.surname = QStringLiteral("Peña, \"Jr\"");
     // Key fields an apostrophe begins, or a spreadsheet would run, come back as they were, in either way
     // of writing (a protected file's apostrophes are taken off the keys again).
-    for (const char* surname : {"'Brien", "'=x", "''", "=SUM(A1)", "-Smith"}) {
+    for (const char* surname : {"'t Hooft", "'=x", "''", ", -", "=SUM(A1)", "-Smith"}) {
         marks.push_back(mark(false, S::ToDo, ""));
         marks.back().key.line = QString::number(marks.size());
         marks.back().key.surname = QString::fromUtf8(surname);
@@ -207,6 +207,9 @@ TEST(MarksCsv, WhatIsWrittenReadsBackTheSame) {
     std::string file = marksCsvHeader();
     for (const Mark& m : marks)
         file += marksCsvLine(m);
+    // A name an apostrophe begins is written as it is, unless reading would take the apostrophe off.
+    EXPECT_NE(file.find(",\"'t Hooft\","), std::string::npos);
+    EXPECT_NE(file.find(",\"''=x\","), std::string::npos);
     const MarksCsvRead read = readMarksCsv(QByteArrayView(file.data(), qsizetype(file.size())));
     EXPECT_EQ(said(read.errors), QStringList());
     EXPECT_EQ(read.marks, marks);
