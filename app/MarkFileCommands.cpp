@@ -53,12 +53,17 @@ void MarkFileCommands::exportMarks() {
     }
     const QFileInfo info(m_browser.fileName());
     const QString name = info.completeBaseName() + QStringLiteral("-mark-file.csv");
+    // Off at first: a mark file is mostly read back by the program, and a protected note keeps its
+    // apostrophe there.
+    DialogSeam::CheckOption protect{tr("Protect formulas for spreadsheets"), false};
     const std::optional<QString> path = m_seam.askSaveFileName(
         &m_window, tr("Export Marks"),
         m_guard.suggestion(info.path() == QStringLiteral(".") ? name : info.path() + QLatin1Char('/') + name),
-        markFileFilter(), nullptr, m_guard.check(&m_window));
+        markFileFilter(), &protect, m_guard.check(&m_window));
     if (path)
-        m_guard.save(&m_window, *path, marks.markFileWriter());
+        m_guard.save(&m_window, *path,
+                     marks.markFileWriter(protect.checked ? CsvWriter::Formulas::Protected
+                                                          : CsvWriter::Formulas::AsTheyAre));
 }
 
 void MarkFileCommands::importMarks() {
