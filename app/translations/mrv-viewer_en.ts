@@ -1113,6 +1113,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>moved or changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>1 marked record</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1146,10 +1150,6 @@ Put your note in its place?</source>
     </message>
     <message>
         <source>%1 records have this book, page, line and names; the mark is on each of them</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>moved or changed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1504,6 +1504,14 @@ Put your note in its place?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>A note is longer than %1 characters; nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two marks of the file are for the same record (book %1, page %2, line %3: %4, %5); nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Marks are kept only for a register in a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1521,6 +1529,10 @@ Put your note in its place?</source>
     </message>
     <message>
         <source>neither %1 nor HOME is set to an absolute path, and the system names no home folder for this user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1553,18 +1565,6 @@ Put your note in its place?</source>
     </message>
     <message>
         <source>line %1: the same record as line %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>line %1 is longer than %2 characters; the file is not read further</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>line %1: the %2 is longer than %3 characters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>and %1 more lines that cannot be read</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
