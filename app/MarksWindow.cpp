@@ -333,4 +333,6 @@ void MarksWindow::report(const MarkWrite& write) {
     // A failed write changed nothing: show the mark as it is.
     if (!write.written())
         showRecordOnView();
+    else
+        m_lastFailure = {}; // the database takes changes again: the next failure is said
 }

@@ -39,6 +39,7 @@ private slots:
     void aBusyDatabaseIsOneWaitThenTheMessage();
     void aNoteTypedWhileTheDatabaseIsBusyIsKeptAndSavedLater_data();
     void aNoteTypedWhileTheDatabaseIsBusyIsKeptAndSavedLater();
+    void aBusyDatabaseIsSaidAgainOnceAChangeWasTakenMeanwhile();
     void aMarkWhoseRecordIsGoneIsListedInTheUsersWords();
 
 private:
@@ -237,6 +238,28 @@ void MarksWindowChangesTest::aNoteTypedWhileTheDatabaseIsBusyIsKeptAndSavedLater
     if (then != QLatin1String("step"))
         pressOnMain(Qt::Key_Left);
     QCOMPARE(note->toPlainText(), QStringLiteral("written while busy"));
+}
+
+void MarksWindowChangesTest::aBusyDatabaseIsSaidAgainOnceAChangeWasTakenMeanwhile() {
+    QVERIFY(openMarks());
+    auto* star = find<QCheckBox>("chkStar");
+    lockDatabase();
+    QTest::mouseClick(star, Qt::LeftButton);
+    QCOMPARE(m_seam->messages.size(), std::size_t(1));
+    unlockDatabase();
+    QTest::mouseClick(star, Qt::LeftButton);
+    QVERIFY(star->isChecked());
+    // Held again: the note that cannot be saved now is said too.
+    auto* note = find<QPlainTextEdit>("edMarkNote");
+    note->setFocus();
+    QTest::keyClicks(note, QStringLiteral("later"));
+    lockDatabase();
+    pressOnMain(Qt::Key_Right);
+    QCOMPARE(m_seam->messages.size(), std::size_t(2));
+    QVERIFY(m_seam->messages[1].text.contains(QStringLiteral("is busy")));
+    unlockDatabase();
+    pressOnMain(Qt::Key_Left);
+    QCOMPARE(tool({QStringLiteral("list")}), QByteArray("0\t1\t001\t2\tAbbott\tMary Ann\t*\tnone\tlater\n"));
 }
 
 namespace {
