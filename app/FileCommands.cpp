@@ -220,7 +220,7 @@ void FileCommands::printPreview() {
         return;
     // The preview draws on the window's own printer, with its paper and orientation, by the very steps
     // that print; only nothing is shown in the window and nothing goes to the printer.
-    PreviewPages document;
+    PagedDocument document;
     document.count = [pages] { return pages; };
     document.draw = [this, &records](QPainter& painter, std::size_t page) {
         // Not while the preview's own print is under way (its progress lets the preview repaint).

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <new>
 
 namespace {
 
@@ -48,7 +49,7 @@ ProtectedFiles PrintSurface::protectedFiles() const {
 
 void PrintSurface::offerFreeFileName() { PrintJob::offerFreeFileName(m_printer, protectedFiles()); }
 
-bool PrintSurface::fail(const QString& what) {
+bool PrintSurface::fail(PrintJob::Failure what) {
     m_error = PrintJob::failure(m_printer, what);
     return false;
 }
@@ -68,19 +69,39 @@ bool PrintSurface::beginDocument() {
         m_job.reset();
         return false;
     }
-    if (!m_painter.begin(m_device)) {
+    m_painter = std::make_unique<QPainter>();
+    if (!m_painter->begin(m_device)) {
         endJob();
-        return fail(QStringLiteral("the document could not be started"));
+        return fail(PrintJob::Failure::NotStarted);
     }
-    m_drawing = &m_painter;
+    m_drawing = m_painter.get();
     m_printing.start();
     return true;
+}
+
+PrintSurface::Printed PrintSurface::print(const PagedDocument& document, QWidget* window) {
+    if (!beginDocument())
+        return Printed::Failed;
+    const std::size_t pages = document.count();
+    for (std::size_t page = 0; page < pages; ++page) {
+        const bool drawn = (page == 0 || newPage()) &&
+                           (document.draw(*m_drawing, page) || fail(PrintJob::Failure::PageNotDrawn));
+        if (!drawn) {
+            abortDocument();
+            return Printed::Failed;
+        }
+        if (!progress(window, page + 1, pages)) {
+            abortDocument();
+            return Printed::Cancelled;
+        }
+    }
+    return endDocument() ? Printed::Done : Printed::Failed;
 }
 
 bool PrintSurface::drawRecordSheet(const SheetTexts& texts, bool topHalf, const LabelLook& caption,
                                    const LabelLook& value) {
     if (!m_drawing || !m_drawing->isActive() || !m_device)
-        return fail(QStringLiteral("no document is open"));
+        return fail(PrintJob::Failure::NoDocument);
     const QPageLayout layout = m_device->pageLayout();
     const QRect paintRect = layout.paintRectPixels(m_device->resolution());
     const SheetPage page{paintRect.width(), paintRect.height(),
@@ -106,8 +127,8 @@ bool PrintSurface::drawRecordSheet(const SheetTexts& texts, bool topHalf, const 
 }
 
 bool PrintSurface::newPage() {
-    if (!m_device || m_drawing != &m_painter || !m_device->newPage())
-        return fail(QStringLiteral("a new page could not be started"));
+    if (!m_device || !m_painter || m_drawing != m_painter.get() || !m_device->newPage())
+        return fail(PrintJob::Failure::NoNewPage);
     return true;
 }
 
@@ -116,9 +137,9 @@ bool PrintSurface::endDocument() {
         endJob();
         return true;
     }
-    if (!m_painter.end()) {
+    if (!m_painter || !m_painter->end()) {
         endJob();
-        return fail(QStringLiteral("the document could not be finished"));
+        return fail(PrintJob::Failure::NotFinished);
     }
     const bool saved = !m_job || m_job->finish();
     if (!saved)
@@ -128,9 +149,15 @@ bool PrintSurface::endDocument() {
 }
 
 void PrintSurface::abortDocument() {
-    if (m_drawing == &m_painter && m_painter.isActive()) {
+    if (m_painter && m_drawing == m_painter.get() && m_painter->isActive()) {
         m_device->abort();
-        m_painter.end();
+        try {
+            m_painter->end();
+        } catch (const std::bad_alloc&) {
+            // Memory ran out in the middle of a page, and ending the pages thrown away needs more of it:
+            // the painter is let go unended (another end would only fail again), the pages with the job.
+            (void)m_painter.release();
+        }
     }
     endJob();
 }
@@ -138,6 +165,7 @@ void PrintSurface::abortDocument() {
 void PrintSurface::endJob() {
     m_device = nullptr;
     m_drawing = nullptr;
+    m_painter.reset();
     m_job.reset();
     m_progress.reset();
     m_printing.invalidate();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PagedDocument.h"
 #include "PrintJob.h"
 #include "ProtectedFiles.h"
 #include "SheetTexts.h"
@@ -16,8 +17,8 @@
 #include <functional>
 #include <memory>
 
-// The printer behind the window's print commands and its print preview: one document at a time, drawn
-// with record sheets.
+// The printer behind a window's print commands and its print preview: one document at a time, a
+// paged document (PagedDocument.h) or the record sheets the browser draws one after another.
 //
 // printer() holds the user's choices (the print dialog and the preview configure it, and the preview
 // draws on it). Every printed document is a PrintJob: a fresh printer made with those choices, and a
@@ -49,6 +50,15 @@ public:
     // main window) says how far it has come, with a Cancel button. False once the user pressed it.
     bool progress(QWidget* window, std::size_t done, std::size_t pages);
 
+    enum class Printed { Done, Cancelled, Failed };
+    // Prints document with the choices of printer(): each page in turn, after each page the progress
+    // over window once the print takes a while, whose Cancel ends it with nothing printed to a file.
+    // Failed: error() says why.
+    Printed print(const PagedDocument& document, QWidget* window);
+    // What a document's pages are measured on: the open document's printer, else printer() (the
+    // preview's pages, which a print on the same choices draws the same).
+    const QPrinter& pageDevice() const { return m_device ? *m_device : m_printer; }
+
     bool beginDocument();
     // Between beginDocument and the end or abandonment of its document.
     bool documentOpen() const { return m_drawing != nullptr; }
@@ -69,15 +79,15 @@ public:
     static QFont valueFont(const QFont& labelFont);
 
 private:
-    bool fail(const QString& what);
+    bool fail(PrintJob::Failure what);
     ProtectedFiles protectedFiles() const;
     void endJob();
 
     QPrinter m_printer{QPrinter::HighResolution};
-    std::unique_ptr<PrintJob> m_job; // the printed document while one is open
-    QPrinter* m_device = nullptr;    // what the open document is measured on
-    QPainter m_painter;              // what a printed document is drawn with
-    QPainter* m_drawing = nullptr;   // the painter of the open document: m_painter or the preview's
+    std::unique_ptr<PrintJob> m_job;     // the printed document while one is open
+    QPrinter* m_device = nullptr;        // what the open document is measured on
+    std::unique_ptr<QPainter> m_painter; // what a printed document is drawn with
+    QPainter* m_drawing = nullptr;       // the painter of the open document: m_painter or the preview's
     QString m_error;
     ProtectedFilesSource m_protectedFiles;
     QPainter* m_previewPainter = nullptr;
