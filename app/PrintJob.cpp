@@ -79,8 +79,6 @@ QString PrintJob::failure(const QPrinter& settings, Failure what, const QString&
                                        "\"%1\"."),
          QT_TRANSLATE_NOOP("PrintJob",
                            "Printing failed: the document could not be started on the file \"%1\".")},
-        {QT_TRANSLATE_NOOP("PrintJob", "Printing failed: no document is open on the printer \"%1\"."),
-         QT_TRANSLATE_NOOP("PrintJob", "Printing failed: no document is open on the file \"%1\".")},
         {QT_TRANSLATE_NOOP("PrintJob",
                            "Printing failed: a new page could not be started on the printer \"%1\"."),
          QT_TRANSLATE_NOOP("PrintJob",

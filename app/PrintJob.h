@@ -38,7 +38,6 @@ public:
         NoTemporaryFile, // detail: the system's words
         PagesNotWritten,
         NotStarted,
-        NoDocument,
         NoNewPage,
         PageNotDrawn,
         NotFinished,

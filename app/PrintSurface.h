@@ -18,7 +18,8 @@
 #include <memory>
 
 // The printer behind a window's print commands and its print preview: one document at a time, a
-// paged document (PagedDocument.h) or the record sheets the browser draws one after another.
+// paged document (PagedDocument.h): the record sheets (sheets()), a list of records, the printed index,
+// a chart.
 //
 // printer() holds the user's choices (the print dialog and the preview configure it, and the preview
 // draws on it). Every printed document is a PrintJob: a fresh printer made with those choices, and a
@@ -29,6 +30,11 @@ public:
     struct LabelLook {
         QFont font;
         QColor color;
+    };
+    // caption: the look of the window's "Line:" label; value: that of its page number.
+    struct SheetLook {
+        LabelLook caption;
+        LabelLook value;
     };
     using ProtectedFilesSource = std::function<ProtectedFiles()>;
 
@@ -43,12 +49,8 @@ public:
     // Before the print dialog shows: a file name it would offer that names a protected file gives way to
     // a free name beside it.
     void offerFreeFileName();
-    // While set, a document is a page of the print preview: its sheets are drawn with painter (made
-    // ready for a page of printer()), measured on printer(), and written nowhere.
-    void setPreviewPainter(QPainter* painter) { m_previewPainter = painter; }
-    // After each page of a printed document: once the print takes a while, a window over window (the
-    // main window) says how far it has come, with a Cancel button. False once the user pressed it.
-    bool progress(QWidget* window, std::size_t done, std::size_t pages);
+    // How the record sheets look, asked for as each page is drawn.
+    void setSheetLook(std::function<SheetLook()> look) { m_sheetLook = std::move(look); }
 
     enum class Printed { Done, Cancelled, Failed };
     // Prints document with the choices of printer(): each page in turn, after each page the progress
@@ -58,27 +60,24 @@ public:
     // What a document's pages are measured on: the open document's printer, else printer() (the
     // preview's pages, which a print on the same choices draws the same).
     const QPrinter& pageDevice() const { return m_device ? *m_device : m_printer; }
-
-    bool beginDocument();
-    // Between beginDocument and the end or abandonment of its document.
-    bool documentOpen() const { return m_drawing != nullptr; }
-    // caption: the look of the window's "Line:" label; value: that of its page number.
-    bool drawRecordSheet(const SheetTexts& texts, bool topHalf, const LabelLook& caption,
-                         const LabelLook& value);
-    // The open document's painter (the preview's for a page of the preview) and printer, for pages other
-    // than record sheets (the printed index, a list of records): nullptr while no document is open.
-    QPainter* painter() { return m_drawing && m_drawing->isActive() ? m_drawing : nullptr; }
-    QPrinter* device() const { return m_device; }
-    bool newPage();
-    bool endDocument();
-    void abortDocument();
     QString error() const { return m_error; }
+
+    // count record sheets, two to a page (SheetLayout), sheetAt(i) giving the texts of the i-th as it
+    // is drawn.
+    PagedDocument sheets(std::size_t count, std::function<SheetTexts(std::size_t)> sheetAt) const;
 
     // The sheet's fonts: the label's size in points plus 2, the values in plain style.
     static QFont captionFont(const QFont& labelFont);
     static QFont valueFont(const QFont& labelFont);
 
 private:
+    bool beginDocument();
+    bool newPage();
+    bool endDocument();
+    void abortDocument();
+    // After each page of a printed document: once the print takes a while, a window over window (the
+    // main window) says how far it has come, with a Cancel button. False once the user pressed it.
+    bool progress(QWidget* window, std::size_t done, std::size_t pages);
     bool fail(PrintJob::Failure what);
     ProtectedFiles protectedFiles() const;
     void endJob();
@@ -86,11 +85,10 @@ private:
     QPrinter m_printer{QPrinter::HighResolution};
     std::unique_ptr<PrintJob> m_job;     // the printed document while one is open
     QPrinter* m_device = nullptr;        // what the open document is measured on
-    std::unique_ptr<QPainter> m_painter; // what a printed document is drawn with
-    QPainter* m_drawing = nullptr;       // the painter of the open document: m_painter or the preview's
+    std::unique_ptr<QPainter> m_painter; // what the open document is drawn with
     QString m_error;
     ProtectedFilesSource m_protectedFiles;
-    QPainter* m_previewPainter = nullptr;
+    std::function<SheetLook()> m_sheetLook;
     QElapsedTimer m_printing; // since the printed document began
     QElapsedTimer m_shown;    // since its progress was last shown
     std::unique_ptr<QProgressDialog> m_progress;
