@@ -130,8 +130,9 @@ ColumnPlan planColumn(Field field, std::span<const PDeathRecord> records, std::s
     }
 
     SeenMap words;
-    for (const auto& [text, s] : texts)
-        forEachWord(text, [&](std::string_view word) {
+    for (const auto& [text, seen] : texts)
+        // clang 14 cannot capture a structured binding: the lambda takes a plain reference to it.
+        forEachWord(text, [&, &s = seen](std::string_view word) {
             Seen& w = words[word];
             w.count += s.count;
             w.chunks = std::min(chunks, w.chunks + s.chunks);

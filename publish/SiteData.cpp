@@ -141,8 +141,10 @@ std::string criteriaMessages() {
 
 std::string spanName(const YearSpan& span) {
     std::string name = "yr/" + std::to_string(span.first);
-    if (span.last != span.first)
-        name += "-" + std::to_string(span.last);
+    if (span.last != span.first) {
+        name += '-';
+        name += std::to_string(span.last);
+    }
     return name;
 }
 
@@ -204,8 +206,16 @@ std::string manifestScript(const SiteModel& model, const SiteTexts& texts, const
     for (const auto& [span, runs] : model.years) {
         if (i)
             out.push_back(',');
-        out += "[" + std::to_string(span.first) + "," + std::to_string(span.last) + "," +
-               std::to_string(runs.count()) + "," + std::to_string(sizes.spanBytes[i]) + "]";
+        // Piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) of "[" + std::string.
+        out += '[';
+        out += std::to_string(span.first);
+        out += ',';
+        out += std::to_string(span.last);
+        out += ',';
+        out += std::to_string(runs.count());
+        out += ',';
+        out += std::to_string(sizes.spanBytes[i]);
+        out += ']';
         ++i;
     }
     out += "],\n\"messages\":" + criteriaMessages() + ",\n\"texts\":{";
@@ -293,8 +303,11 @@ std::string tablesScript(const ColumnGroup& group, const std::vector<ColumnPlan>
         out.push_back(']');
         if (plan.field == Field::Age) {
             ages = ",{\"age\":[";
-            for (std::size_t a = 0; a < plan.table.size(); ++a)
-                ages += (a ? "," : "") + std::to_string(searchAge(plan.table[a]));
+            for (std::size_t a = 0; a < plan.table.size(); ++a) {
+                if (a)
+                    ages += ',';
+                ages += std::to_string(searchAge(plan.table[a]));
+            }
             ages += "]}";
         }
     }
