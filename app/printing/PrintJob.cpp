@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "SafeSave.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrintEngine>
@@ -61,11 +62,41 @@ PrintJob::PrintJob(QPrinter& settings, ProtectedFiles protectedFiles)
 
 PrintJob::~PrintJob() = default;
 
-QString PrintJob::failure(const QPrinter& settings, const QString& what) {
-    const QString target = settings.outputFileName().isEmpty()
-                               ? QStringLiteral("the printer \"%1\"").arg(settings.printerName())
-                               : QStringLiteral("the file \"%1\"").arg(settings.outputFileName());
-    return QStringLiteral("Printing failed: %1 on %2.").arg(what, target);
+QString PrintJob::failure(const QPrinter& settings, Failure what, const QString& detail) {
+    // On the printer, and on the file.
+    static const char* const Texts[][2] = {
+        {QT_TRANSLATE_NOOP("PrintJob", "Printing failed: no temporary file for the pages (%1) on the printer "
+                                       "\"%2\"."),
+         QT_TRANSLATE_NOOP("PrintJob",
+                           "Printing failed: no temporary file for the pages (%1) on the file \"%2\".")},
+        {QT_TRANSLATE_NOOP("PrintJob",
+                           "Printing failed: the pages could not be written to a temporary file on "
+                           "the printer \"%1\"."),
+         QT_TRANSLATE_NOOP("PrintJob",
+                           "Printing failed: the pages could not be written to a temporary file on "
+                           "the file \"%1\".")},
+        {QT_TRANSLATE_NOOP("PrintJob", "Printing failed: the document could not be started on the printer "
+                                       "\"%1\"."),
+         QT_TRANSLATE_NOOP("PrintJob",
+                           "Printing failed: the document could not be started on the file \"%1\".")},
+        {QT_TRANSLATE_NOOP("PrintJob",
+                           "Printing failed: a new page could not be started on the printer \"%1\"."),
+         QT_TRANSLATE_NOOP("PrintJob",
+                           "Printing failed: a new page could not be started on the file \"%1\".")},
+        {QT_TRANSLATE_NOOP("PrintJob", "Printing failed: a page could not be drawn on the printer \"%1\"."),
+         QT_TRANSLATE_NOOP("PrintJob", "Printing failed: a page could not be drawn on the file \"%1\".")},
+        {QT_TRANSLATE_NOOP("PrintJob", "Printing failed: the document could not be finished on the printer "
+                                       "\"%1\"."),
+         QT_TRANSLATE_NOOP("PrintJob",
+                           "Printing failed: the document could not be finished on the file \"%1\".")},
+    };
+    const bool onFile = !settings.outputFileName().isEmpty();
+    UserMessage message(
+        QCoreApplication::translate("PrintJob", Texts[static_cast<int>(what)][onFile ? 1 : 0]));
+    if (what == Failure::NoTemporaryFile)
+        message.arg(detail);
+    message.inserted(onFile ? settings.outputFileName() : settings.printerName());
+    return message.forDisplay();
 }
 
 QPrinter* PrintJob::begin() {
@@ -79,9 +110,7 @@ QPrinter* PrintJob::begin() {
         m_pages =
             std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/mrv-viewer-XXXXXX.pdf"));
         if (!m_pages->open()) {
-            m_error =
-                failure(m_settings,
-                        QStringLiteral("no temporary file for the pages (%1)").arg(m_pages->errorString()));
+            m_error = failure(m_settings, Failure::NoTemporaryFile, m_pages->errorString());
             return nullptr;
         }
     }
@@ -94,7 +123,7 @@ bool PrintJob::finish() {
         return true;
     QFile pages(m_pages->fileName());
     if (!pages.open(QIODevice::ReadOnly) || !wholePdf(pages)) {
-        m_error = failure(m_settings, QStringLiteral("the pages could not be written to a temporary file"));
+        m_error = failure(m_settings, Failure::PagesNotWritten);
         return false;
     }
     const SaveResult saved = saveFile(m_target, m_protectedFiles, copyOf(pages));

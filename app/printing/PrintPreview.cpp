@@ -46,7 +46,7 @@ QIcon previewIcon(const char* name) {
 
 } // namespace
 
-PrintPreview::PrintPreview(QPrinter& printer, PreviewPages pages, std::function<bool()> print,
+PrintPreview::PrintPreview(QPrinter& printer, PagedDocument pages, std::function<bool()> print,
                            QWidget* parent)
     : QDialog(parent), m_printer(printer), m_pages(std::move(pages)), m_print(std::move(print)) {
     setObjectName(QStringLiteral("PrintPreview"));

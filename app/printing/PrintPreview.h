@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PagedDocument.h"
+
 #include <QDialog>
 #include <QImage>
 
@@ -13,16 +15,6 @@ class QPrinter;
 class QScrollArea;
 class QSpinBox;
 
-// A document drawn a page at a time.
-struct PreviewPages {
-    // How many pages it has on the printer's paper as it is set up now (asked again when the paper or
-    // its orientation changes in the preview).
-    std::function<std::size_t()> count;
-    // Draws page i (from 0) with painter, made ready for a page of the printer: its device pixels, the
-    // origin at the top left of the printable area. False when the page could not be drawn.
-    std::function<bool(QPainter& painter, std::size_t page)> draw;
-};
-
 // The print preview: one page on the screen at a time, drawn when it is shown and let go when another
 // is, so that a document of half a million pages takes the memory of one. The user turns the pages
 // with the buttons, the page box, Page Up and Page Down, Ctrl+Home and Ctrl+End; fits the page's width
@@ -32,7 +24,7 @@ class PrintPreview : public QDialog {
     Q_OBJECT
 
 public:
-    PrintPreview(QPrinter& printer, PreviewPages pages, std::function<bool()> print, QWidget* parent);
+    PrintPreview(QPrinter& printer, PagedDocument pages, std::function<bool()> print, QWidget* parent);
     ~PrintPreview() override;
 
     std::size_t currentPage() const { return m_page; }
@@ -62,7 +54,7 @@ private:
     void recount();
 
     QPrinter& m_printer;
-    PreviewPages m_pages;
+    PagedDocument m_pages;
     std::function<bool()> m_print;
     std::size_t m_count = 0; // pages
     std::size_t m_page = 0;

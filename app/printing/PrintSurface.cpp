@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <new>
 
 namespace {
 
@@ -48,7 +49,7 @@ ProtectedFiles PrintSurface::protectedFiles() const {
 
 void PrintSurface::offerFreeFileName() { PrintJob::offerFreeFileName(m_printer, protectedFiles()); }
 
-bool PrintSurface::fail(const QString& what) {
+bool PrintSurface::fail(PrintJob::Failure what) {
     m_error = PrintJob::failure(m_printer, what);
     return false;
 }
@@ -56,11 +57,6 @@ bool PrintSurface::fail(const QString& what) {
 bool PrintSurface::beginDocument() {
     abortDocument();
     m_error.clear();
-    if (m_previewPainter) {
-        m_device = &m_printer;
-        m_drawing = m_previewPainter;
-        return true;
-    }
     m_job = std::make_unique<PrintJob>(m_printer, protectedFiles());
     m_device = m_job->begin();
     if (!m_device) {
@@ -68,27 +64,49 @@ bool PrintSurface::beginDocument() {
         m_job.reset();
         return false;
     }
-    if (!m_painter.begin(m_device)) {
+    m_painter = std::make_unique<QPainter>();
+    if (!m_painter->begin(m_device)) {
         endJob();
-        return fail(QStringLiteral("the document could not be started"));
+        return fail(PrintJob::Failure::NotStarted);
     }
-    m_drawing = &m_painter;
     m_printing.start();
     return true;
 }
 
-bool PrintSurface::drawRecordSheet(const SheetTexts& texts, bool topHalf, const LabelLook& caption,
-                                   const LabelLook& value) {
-    if (!m_drawing || !m_drawing->isActive() || !m_device)
-        return fail(QStringLiteral("no document is open"));
-    const QPageLayout layout = m_device->pageLayout();
-    const QRect paintRect = layout.paintRectPixels(m_device->resolution());
+PrintSurface::Printed PrintSurface::print(const PagedDocument& document, QWidget* window) {
+    if (!beginDocument())
+        return Printed::Failed;
+    const std::size_t pages = document.count();
+    for (std::size_t page = 0; page < pages; ++page) {
+        const bool drawn = (page == 0 || newPage()) &&
+                           (document.draw(*m_painter, page) || fail(PrintJob::Failure::PageNotDrawn));
+        if (!drawn) {
+            abortDocument();
+            return Printed::Failed;
+        }
+        if (!progress(window, page + 1, pages)) {
+            abortDocument();
+            return Printed::Cancelled;
+        }
+    }
+    return endDocument() ? Printed::Done : Printed::Failed;
+}
+
+namespace {
+
+// Draws a record sheet with painter, made ready for a page of device, in the top or the bottom half.
+void drawSheet(QPainter& painter, const QPrinter& device, const SheetTexts& texts, bool topHalf,
+               const PrintSurface::SheetLook& look) {
+    const QPageLayout layout = device.pageLayout();
+    const QRect paintRect = layout.paintRectPixels(device.resolution());
     const SheetPage page{paintRect.width(), paintRect.height(),
                          layout.orientation() == QPageLayout::Landscape};
 
-    const QFont fonts[] = {captionFont(caption.font), valueFont(value.font)};
-    const QColor colors[] = {caption.color, value.color};
-    const QFontMetrics metrics[] = {QFontMetrics(fonts[0], m_device), QFontMetrics(fonts[1], m_device)};
+    const QFont fonts[] = {PrintSurface::captionFont(look.caption.font),
+                           PrintSurface::valueFont(look.value.font)};
+    const QColor colors[] = {look.caption.color, look.value.color};
+    // Measured on the printer, not on the painter's device: the preview's page is an image.
+    const QFontMetrics metrics[] = {QFontMetrics(fonts[0], &device), QFontMetrics(fonts[1], &device)};
     SheetMeasures measures;
     measures.captionWidth = [&](const QString& s) { return metrics[0].horizontalAdvance(s); };
     // A text's height on the canvas is the font's full line height.
@@ -97,28 +115,40 @@ bool PrintSurface::drawRecordSheet(const SheetTexts& texts, bool topHalf, const 
 
     for (const SheetPlacement& p : layoutRecordSheet(texts, page, topHalf ? 1 : 0, measures)) {
         const int f = p.font == SheetPlacement::Caption ? 0 : 1;
-        m_drawing->setFont(fonts[f]);
-        m_drawing->setPen(colors[f]);
+        painter.setFont(fonts[f]);
+        painter.setPen(colors[f]);
         // Placements give the text's top-left corner; drawText wants the baseline.
-        m_drawing->drawText(p.x, p.y + metrics[f].ascent(), p.text);
+        painter.drawText(p.x, p.y + metrics[f].ascent(), p.text);
     }
-    return true;
+}
+
+} // namespace
+
+PagedDocument PrintSurface::sheets(std::size_t count, std::function<SheetTexts(std::size_t)> sheetAt) const {
+    PagedDocument document;
+    document.count = [count] { return pagesForSheets(count); };
+    document.draw = [this, count, sheetAt = std::move(sheetAt)](QPainter& painter, std::size_t page) {
+        if (page >= pagesForSheets(count))
+            return false;
+        const SheetLook look = m_sheetLook ? m_sheetLook() : SheetLook{};
+        const SheetsOnPage sheets = sheetsOnPage(count, page);
+        for (std::size_t k = 0; k < sheets.count; ++k)
+            drawSheet(painter, pageDevice(), sheetAt(sheets.first + k), k == 0, look);
+        return true;
+    };
+    return document;
 }
 
 bool PrintSurface::newPage() {
-    if (!m_device || m_drawing != &m_painter || !m_device->newPage())
-        return fail(QStringLiteral("a new page could not be started"));
+    if (!m_device || !m_painter || !m_device->newPage())
+        return fail(PrintJob::Failure::NoNewPage);
     return true;
 }
 
 bool PrintSurface::endDocument() {
-    if (m_drawing && m_drawing == m_previewPainter) {
+    if (!m_painter || !m_painter->end()) {
         endJob();
-        return true;
-    }
-    if (!m_painter.end()) {
-        endJob();
-        return fail(QStringLiteral("the document could not be finished"));
+        return fail(PrintJob::Failure::NotFinished);
     }
     const bool saved = !m_job || m_job->finish();
     if (!saved)
@@ -128,16 +158,22 @@ bool PrintSurface::endDocument() {
 }
 
 void PrintSurface::abortDocument() {
-    if (m_drawing == &m_painter && m_painter.isActive()) {
+    if (m_painter && m_painter->isActive()) {
         m_device->abort();
-        m_painter.end();
+        try {
+            m_painter->end();
+        } catch (const std::bad_alloc&) {
+            // Memory ran out in the middle of a page, and ending the pages thrown away needs more of it:
+            // the painter is let go unended (another end would only fail again), the pages with the job.
+            (void)m_painter.release();
+        }
     }
     endJob();
 }
 
 void PrintSurface::endJob() {
     m_device = nullptr;
-    m_drawing = nullptr;
+    m_painter.reset();
     m_job.reset();
     m_progress.reset();
     m_printing.invalidate();

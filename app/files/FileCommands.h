@@ -85,7 +85,6 @@ private:
     PrintSurface& m_print;
     RecentRegisters m_recent;
     OutputGuard m_guard;
-    QString m_previewError;
     QMenu* m_recentMenu = nullptr;
     bool m_offerOpen = false;
     QString m_startFolder;

@@ -130,18 +130,24 @@ PictureFile svg(const figures::Table& table, const Captions& captions, const QFo
     return file;
 }
 
-bool print(QPrinter& printer, const figures::Table& table, const Captions& captions, const QFont& font) {
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    // Laid out in logical pixels of the screen for a page of the printer's size, then scaled onto it.
-    const double perPixel = printer.resolution() / LogicalDpi;
-    const Document doc(table, captions, font, page.size() / perPixel);
-    QPainter p;
-    if (!p.begin(&printer))
-        return false;
-    const double scale = std::min(page.width() / doc.size.width(), page.height() / doc.size.height());
-    p.scale(scale, scale);
-    doc.paint(p);
-    return p.end();
+PagedDocument document(const std::function<const QPrinter&()>& pageDevice, const figures::Table& table,
+                       const Captions& captions, const QFont& font) {
+    PagedDocument pages;
+    pages.count = [] { return std::size_t(1); };
+    pages.draw = [pageDevice, &table, &captions, &font](QPainter& p, std::size_t) {
+        const QPrinter& printer = pageDevice();
+        const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+        // Laid out in logical pixels of the screen for a page of the printer's size, then scaled onto it.
+        const double perPixel = printer.resolution() / LogicalDpi;
+        const Document doc(table, captions, font, page.size() / perPixel);
+        const double scale = std::min(page.width() / doc.size.width(), page.height() / doc.size.height());
+        p.save();
+        p.scale(scale, scale);
+        doc.paint(p);
+        p.restore();
+        return true;
+    };
+    return pages;
 }
 
 } // namespace chartimages

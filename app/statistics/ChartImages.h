@@ -1,10 +1,13 @@
 #pragma once
 
 #include "Figures.h"
+#include "PagedDocument.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+
+#include <functional>
 
 class QFont;
 class QPrinter;
@@ -35,8 +38,9 @@ Picture image(const figures::Table& table, const Captions& captions, const QFont
               qreal pixelRatio = 2.0);
 PictureFile png(const figures::Table& table, const Captions& captions, const QFont& font);
 PictureFile svg(const figures::Table& table, const Captions& captions, const QFont& font);
-// Draws the chart across the whole printable page, laid out in its proportions; false when the
-// printer fails.
-bool print(QPrinter& printer, const figures::Table& table, const Captions& captions, const QFont& font);
+// The chart as a paged document of one page: across the whole printable page of the printer the
+// document is measured on (pageDevice), laid out in its proportions. The arguments must outlive it.
+PagedDocument document(const std::function<const QPrinter&()>& pageDevice, const figures::Table& table,
+                       const Captions& captions, const QFont& font);
 
 } // namespace chartimages

@@ -2,6 +2,7 @@
 
 #include "Cp1252.h"
 #include "DialogSeam.h"
+#include "IndexDocument.h"
 #include "IndexPdf.h"
 #include "ListLayout.h"
 #include "MainMenu.h"
@@ -25,23 +26,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QProgressDialog>
-
-#include <algorithm>
-#include <climits>
-
-namespace {
-
-// The standard PDF faces the index is measured in, as the printer has them (Helvetica, or a face with
-// its metrics).
-QFont indexFont(const PlacedText& t) {
-    QFont font(QStringLiteral("Helvetica"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(t.size);
-    font.setBold(t.font == pdf::Font::Bold);
-    return font;
-}
-
-} // namespace
 
 PublishingCommands::PublishingCommands(QMainWindow& window, MainMenu& menu, RegisterBrowser& browser,
                                        DialogSeam& seam, PrintSurface& print, const OutputGuard& guard)
@@ -157,43 +141,8 @@ void PublishingCommands::printIndex() {
         return;
     }
     // A printer: the same pages, drawn page by page.
-    if (!m_print.beginDocument()) {
-        showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error, m_print.error());
-        return;
-    }
-    QPainter& painter = *m_print.painter();
-    const QPrinter& device = *m_print.device();
-    const double scale = device.resolution() / 72.0;
-    const QRectF paper = device.pageLayout().fullRectPixels(device.resolution());
-    const QRectF printable = device.pageLayout().paintRectPixels(device.resolution());
-    const QPointF origin = printable.topLeft() - paper.topLeft();
-    IndexLayout layout(options.paper, options.titlePage, options.runningTitle, options.bookmarkInitials,
-                       [&](const IndexPage& page) {
-                           if (page.number > 1 && !m_print.newPage())
-                               return false;
-                           for (const PlacedText& t : page.texts) {
-                               painter.setFont(indexFont(t));
-                               painter.drawText(QPointF(t.x * scale, t.baseline * scale) - origin,
-                                                cp1252::decode(t.text));
-                           }
-                           painter.setPen(QPen(Qt::black, 0.5 * scale));
-                           for (const PlacedRule& r : page.rules)
-                               painter.drawLine(QPointF(r.x1 * scale, r.y1 * scale) - origin,
-                                                QPointF(r.x2 * scale, r.y2 * scale) - origin);
-                           return true;
-                       });
-    bool drawn = true;
-    for (const printed_index::Entry& e : entries)
-        drawn = drawn && layout.add(e);
-    drawn = drawn && layout.finish();
-    if (!drawn) {
-        const QString error = m_print.error();
-        m_print.abortDocument();
-        showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error, error);
-        return;
-    }
-    if (!m_print.endDocument())
-        showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error, m_print.error());
+    IndexDocument document(entries, options, [this]() -> const QPrinter& { return m_print.pageDevice(); });
+    print(document.pages());
 }
 
 // ---- a list of records ----------------------------------------------------------------------------
@@ -250,25 +199,24 @@ std::vector<ListRow> PublishingCommands::listRows(const RecordSet& set) const {
     return rows;
 }
 
-bool PublishingCommands::drawList(const QString& title, const std::vector<ListRow>& rows, int first,
-                                  int end) {
-    if (!m_print.beginDocument())
-        return false;
-    QPainter& painter = *m_print.painter();
-    const ListLook look(m_window.font(), *m_print.device());
-    end = std::min(end, listPageCount(rows.size(), look.page, look.measures));
-    for (int i = first; i < end; ++i) {
-        if (i > first && !m_print.newPage())
-            return false;
-        const ListPage laid = layoutListPage(title, rows, i, look.page, look.measures);
+PagedDocument PublishingCommands::listDocument(const QString& title, const std::vector<ListRow>& rows) const {
+    PagedDocument document;
+    document.count = [this, &rows] {
+        const ListLook look(m_window.font(), m_print.pageDevice());
+        return static_cast<std::size_t>(listPageCount(rows.size(), look.page, look.measures));
+    };
+    document.draw = [this, &title, &rows](QPainter& painter, std::size_t page) {
+        const ListLook look(m_window.font(), m_print.pageDevice());
+        const ListPage laid = layoutListPage(title, rows, static_cast<int>(page), look.page, look.measures);
         for (const ListPlacement& t : laid.texts) {
             painter.setFont(t.heading ? look.heading : look.body);
             painter.drawText(t.x, t.y + look.metrics[t.heading ? 1 : 0].ascent(), t.text);
         }
         for (const ListRule& r : laid.rules)
             painter.drawLine(r.x1, r.y1, r.x2, r.y2);
-    }
-    return m_print.endDocument();
+        return true;
+    };
+    return document;
 }
 
 void PublishingCommands::printList() {
@@ -281,42 +229,20 @@ void PublishingCommands::printList() {
         return;
     const std::vector<ListRow> rows = listRows(*chosen);
     const QString title = tr("%1: %2 records").arg(m_browser.caption()).arg(rows.size());
-    QString error;
-    // The preview draws on the window's printer by the very steps that print, as Print Preview does, a
-    // page at a time as it shows them.
-    PreviewPages document;
-    document.count = [this, &rows] {
-        const ListLook look(m_window.font(), m_print.printer());
-        return static_cast<std::size_t>(listPageCount(rows.size(), look.page, look.measures));
-    };
-    document.draw = [this, &rows, &title, &error](QPainter& painter, std::size_t page) {
-        // Not while the preview's own print is under way.
-        if (m_print.documentOpen())
-            return false;
-        m_print.setPreviewPainter(&painter);
-        const int i = static_cast<int>(page);
-        const bool drawn = drawList(title, rows, i, i + 1);
-        if (!drawn) {
-            if (error.isEmpty())
-                error = m_print.error();
-            m_print.abortDocument();
-        }
-        m_print.setPreviewPainter(nullptr);
-        return drawn;
-    };
-    const auto print = [this, &rows, &title] {
-        if (!askPrinter())
-            return false;
-        if (drawList(title, rows, 0, INT_MAX))
-            return true;
-        const QString failure = m_print.error();
-        m_print.abortDocument();
-        showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error, failure);
-        return false;
-    };
-    m_seam.execPrintPreview(&m_window, m_print.printer(), document, print);
-    if (!error.isEmpty())
-        showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error, error);
+    // The preview shows the pages a print draws, a page at a time as it shows them.
+    const PagedDocument document = listDocument(title, rows);
+    m_seam.execPrintPreview(&m_window, m_print.printer(), document,
+                            [this, &document] { return askPrinter() && print(document); });
+}
+
+bool PublishingCommands::print(const PagedDocument& document) {
+    switch (m_print.print(document, &m_window)) {
+    case PrintSurface::Printed::Done: return true;
+    case PrintSurface::Printed::Cancelled: return false;
+    case PrintSurface::Printed::Failed: break;
+    }
+    showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error, m_print.error());
+    return false;
 }
 
 bool PublishingCommands::askPrinter() {

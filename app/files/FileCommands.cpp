@@ -209,7 +209,6 @@ void FileCommands::printPreview() {
                         tr("Print Preview"), tr("Which records do you want to preview?"));
     if (!chosen)
         return;
-    m_previewError.clear();
     const RecordSet set = *chosen;
     // The records are taken once; each page's sheets are made when the preview shows that page.
     const RecordList records = m_browser.recordsOf(set);
@@ -218,23 +217,17 @@ void FileCommands::printPreview() {
         !m_seam.askConfirm(&m_window, tr("Print Preview"), messages::manyPagesToPreview(pages).forDisplay(),
                            tr("&Preview")))
         return;
-    // The preview draws on the window's own printer, with its paper and orientation, by the very steps
-    // that print; only nothing is shown in the window and nothing goes to the printer.
-    PreviewPages document;
-    document.count = [pages] { return pages; };
-    document.draw = [this, &records](QPainter& painter, std::size_t page) {
-        // Not while the preview's own print is under way (its progress lets the preview repaint).
-        if (m_print.documentOpen())
-            return false;
-        m_print.setPreviewPainter(&painter);
-        const bool drawn = m_browser.drawPreviewPage(records, page);
-        m_print.setPreviewPainter(nullptr);
-        if (!drawn && m_previewError.isEmpty())
-            m_previewError = m_print.error();
+    // The preview draws on the window's own printer, with its paper and orientation, the pages a print
+    // draws; only nothing is shown in the window and nothing goes to the printer.
+    const PagedDocument sheets = m_print.sheets(
+        records.size(), [this, &records](std::size_t i) { return m_browser.sheetOf(*records[i]); });
+    PagedDocument document;
+    document.count = sheets.count;
+    document.draw = [this, &sheets](QPainter& painter, std::size_t page) {
+        bool drawn = false;
+        m_browser.drawAsPrinted([&] { drawn = sheets.draw(painter, page); });
         return drawn;
     };
     m_seam.execPrintPreview(&m_window, m_print.printer(), document,
                             [this, &set] { return m_browser.printSet(set); });
-    if (!m_previewError.isEmpty())
-        showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error, m_previewError);
 }

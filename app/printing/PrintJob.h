@@ -33,8 +33,17 @@ public:
     bool finish();
     QString error() const { return m_error; }
 
-    // "Printing failed: WHAT on the printer "P"." (or on the file "F").
-    static QString failure(const QPrinter& settings, const QString& what);
+    // What went wrong in a document.
+    enum class Failure {
+        NoTemporaryFile, // detail: the system's words
+        PagesNotWritten,
+        NotStarted,
+        NoNewPage,
+        PageNotDrawn,
+        NotFinished,
+    };
+    // "Printing failed: WHAT on the printer "P"." (or on the file "F"), as the window shows it.
+    static QString failure(const QPrinter& settings, Failure what, const QString& detail = {});
     // Before the print dialog shows: a file name it would offer that names a protected file gives way to
     // a free name beside it.
     static void offerFreeFileName(QPrinter& settings, const ProtectedFiles& protectedFiles);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ListLayout.h"
+#include "PagedDocument.h"
 
 #include <QObject>
 #include <QString>
@@ -35,9 +36,10 @@ private:
     bool askPrinter();
     // The set's records as the list shows them.
     std::vector<ListRow> listRows(const RecordSet& set) const;
-    // Draws pages [first, end) of the list on a document of the window's printer (the preview's page or
-    // a print); false when the printer failed.
-    bool drawList(const QString& title, const std::vector<ListRow>& rows, int first, int end);
+    // The list as pages of the window's printer.
+    PagedDocument listDocument(const QString& title, const std::vector<ListRow>& rows) const;
+    // Prints document on the window's printer; false when it was cancelled or failed (the failure said).
+    bool print(const PagedDocument& document);
 
     QMainWindow& m_window;
     RegisterBrowser& m_browser;

@@ -7,7 +7,7 @@
 #include "DialogSeam.h"
 #include "FigureChart.h"
 #include "OutputGuard.h"
-#include "PrintJob.h"
+#include "PrintSurface.h"
 #include "StatsFiguresModel.h"
 
 #include <QClipboard>
@@ -106,19 +106,19 @@ void StatsWindow::copyChart() {
 void StatsWindow::printChart() {
     if (!drawable(tr("The chart cannot be printed: it has %1. Export Table writes every figure.")))
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    m_guard.offerFreeFileName(printer);
-    if (!m_seam.execPrintDialog(this, printer))
-        return;
+    // The printer's settings too take memory.
     withinMemory(messages::MemoryTask::PrintTheChart, [&] {
-        PrintJob job(printer, m_guard.files());
-        QPrinter* page = job.begin();
-        if (!page)
-            showError(job.error());
-        else if (!chartimages::print(*page, m_table, captions(), font()))
-            showError(tr("The chart could not be printed."));
-        else if (!job.finish())
-            showError(job.error());
+        PrintSurface surface;
+        surface.setProtectedFiles([this] { return m_guard.files(); });
+        surface.offerFreeFileName();
+        if (!m_seam.execPrintDialog(this, surface.printer()))
+            return;
+        const chartimages::Captions texts = captions();
+        const QFont look = font();
+        const PagedDocument chart = chartimages::document(
+            [&surface]() -> const QPrinter& { return surface.pageDevice(); }, m_table, texts, look);
+        if (surface.print(chart, this) == PrintSurface::Printed::Failed)
+            showError(surface.error());
     });
 }
 

@@ -68,12 +68,7 @@ public:
     void loadFinished() override;
     bool execPrintDialog() override;
     bool askToPrint(const Notice& question) override;
-    bool printProgress(std::size_t done, std::size_t pages) override;
-    bool beginDocument() override;
-    bool drawRecordSheet(const SheetTexts& texts, bool topHalf) override;
-    bool newPage() override;
-    bool endDocument() override;
-    void abortDocument() override;
+    Printed printSheets(std::size_t count, const std::function<SheetTexts(std::size_t)>& sheetAt) override;
     QString printerError() const override;
     void setClipboardText(const QString& text) override;
     void lockWindowUpdates(bool locked) override;

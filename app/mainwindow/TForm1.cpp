@@ -83,6 +83,18 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
     mapControls();
     m_files = std::make_unique<FileCommands>(*this, *m_menu, m_browser, *m_seam, m_print);
     m_print.setProtectedFiles([this] { return m_files->outputGuard().files(); });
+    // Print, Print List and the print preview all draw their sheets in the look of the labels.
+    m_print.setSheetLook([this] {
+        const auto look = [this](const char* name) {
+            const QLabel* l = control<QLabel>(name);
+            return PrintSurface::LabelLook{l->font(), l->palette().color(QPalette::WindowText)};
+        };
+        // The sheet prints the values in the design's face, which prints true to the design in plain
+        // style (Wine's regular Tahoma), whatever face the screen shows them in.
+        PrintSurface::LabelLook value = look(RecordRows[RowPage].valueLabel);
+        value.font = ValueLabel::designedFont();
+        return PrintSurface::SheetLook{look(RecordRows[RowLine].captionLabel), value};
+    });
     // The menu bar lies above the client area, outside its 601 x 544.
     setFixedSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -426,34 +438,19 @@ bool TForm1::askToPrint(const Notice& question) {
                               messages::of(question).forDisplay(), tr("&Print"));
 }
 
-bool TForm1::printProgress(std::size_t done, std::size_t pages) {
-    // The window repaints while its progress shows, and does not close.
+TForm1::Printed TForm1::printSheets(std::size_t count,
+                                    const std::function<SheetTexts(std::size_t)>& sheetAt) {
+    // The window repaints while the print's progress shows, and does not close.
     ++m_busy;
-    const bool goOn = m_print.progress(this, done, pages);
+    const PrintSurface::Printed printed = m_print.print(m_print.sheets(count, sheetAt), this);
     --m_busy;
-    return goOn;
+    switch (printed) {
+    case PrintSurface::Printed::Done: return Printed::Done;
+    case PrintSurface::Printed::Cancelled: return Printed::Cancelled;
+    case PrintSurface::Printed::Failed: break;
+    }
+    return Printed::Failed;
 }
-
-bool TForm1::beginDocument() { return m_print.beginDocument(); }
-
-// Print, Print List and the print preview all draw their sheets here.
-bool TForm1::drawRecordSheet(const SheetTexts& texts, bool topHalf) {
-    const auto look = [this](const char* name) {
-        const QLabel* l = control<QLabel>(name);
-        return PrintSurface::LabelLook{l->font(), l->palette().color(QPalette::WindowText)};
-    };
-    // The sheet prints the values in the design's face, which prints true to the design in plain style
-    // (Wine's regular Tahoma), whatever face the screen shows them in.
-    PrintSurface::LabelLook value = look(RecordRows[RowPage].valueLabel);
-    value.font = ValueLabel::designedFont();
-    return m_print.drawRecordSheet(texts, topHalf, look(RecordRows[RowLine].captionLabel), value);
-}
-
-bool TForm1::newPage() { return m_print.newPage(); }
-
-bool TForm1::endDocument() { return m_print.endDocument(); }
-
-void TForm1::abortDocument() { m_print.abortDocument(); }
 
 QString TForm1::printerError() const { return m_print.error(); }
 
