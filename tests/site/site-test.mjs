@@ -172,6 +172,15 @@ function compare(shown, want, search) {
 }
 
 async function byAddress(page, base, q) {
+  // A page that shows the search page already only changes its address after the "#" and searches again
+  // (it is not loaded anew): what it showed is cleared first, so that an answer is the new search's own
+  // and not the one before it (two searches finding nothing, or two refused, look alike).
+  await page.evaluate(() => {
+    const count = document.getElementById("count");
+    const problem = document.getElementById("problem");
+    if (count) count.textContent = "";
+    if (problem) problem.hidden = true;
+  });
   await page.goto(base + "index.html#" + address(q));
   return results(page);
 }
