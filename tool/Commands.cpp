@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include "Collation.h"
 #include "Controls.h"
 #include "Criteria.h"
 #include "CsvWriter.h"
@@ -14,12 +15,14 @@
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
 #include "RelatedFinder.h"
+#include "TextScan.h"
 
 #include <QString>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <new>
 #include <string>
 
 namespace {
@@ -230,6 +233,32 @@ void search(ToolContext& c) {
             writeRecordLine(block, static_cast<std::size_t>(positions[i]), rec);
         });
     });
+}
+
+TextSearch searchText(const Arguments& a, StdoutWriter& out, const std::string& path,
+                      const std::string& locale) {
+    const PersonIndex::Prepared criteria = PersonIndex::prepare(criteriaFrom(a)); // checked already
+    if (!textscan::canSearch(criteria))
+        return {};
+    textscan::Found found;
+    try {
+        RegisterReadOptions reading;
+        reading.interactive = false;
+        RegisterReadResult read = readRegisterFile(path, reading);
+        if (!read.text)
+            return {true, read.failure};
+        const Collation collation(QString::fromStdString(locale));
+        found = textscan::search(read.text->view(), criteria, collation);
+        // Records made from a file that another program cut short or rewrote meanwhile are not the
+        // register's.
+        if (!read.text->intact())
+            return {true, RegisterReadResult::Failure::Changed};
+    } catch (const std::bad_alloc&) {
+        return {true, RegisterReadResult::Failure::OutOfMemory};
+    }
+    for (std::size_t i = 0; i < found.records.size(); ++i)
+        writeRecordLine(out, found.ordinals[i], *found.records[i]);
+    return {true};
 }
 
 void exportCsv(ToolContext& c) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "Arguments.h"
+#include "RegisterFile.h"
 #include "StdoutWriter.h"
+
+#include <string>
 
 class RegisterBrowser;
 class RecordingView;
@@ -33,6 +36,15 @@ void copy(ToolContext& c);
 void checkCriteria(const Arguments& a);
 void checkOptionalCriteria(const Arguments& a);
 void search(ToolContext& c);
+// `search` from the register's text at path, for criteria with a text anywhere that it can be searched
+// for so (textscan::canSearch); not done for other criteria. A register that cannot be read (or that
+// changed while it was read) is a failure, and nothing is printed.
+struct TextSearch {
+    bool done = false;
+    RegisterReadResult::Failure failure = RegisterReadResult::Failure::None;
+};
+TextSearch searchText(const Arguments& a, StdoutWriter& out, const std::string& path,
+                      const std::string& locale);
 void exportCsv(ToolContext& c);
 // Optional criteria, and SOURCE_DATE_EPOCH when it is set.
 void checkGedcom(const Arguments& a);
