@@ -5,6 +5,7 @@
 #include "MainMenu.h"
 #include "MarkCommands.h"
 #include "MarksCsvFile.h"
+#include "Messages.h"
 #include "OutputGuard.h"
 #include "RecordTexts.h"
 #include "RegisterBrowser.h"
@@ -76,8 +77,8 @@ void MarkFileCommands::importMarks() {
     if (!read.ok()) {
         UserMessage message(tr("%1 cannot be imported; nothing was imported:"));
         message.inserted(QFileInfo(*path).fileName());
-        for (qsizetype i = 0; i < read.errors.size() && i < ReportLines; ++i)
-            message.line(read.errors[i]);
+        for (std::size_t i = 0; i < read.errors.size() && i < ReportLines; ++i)
+            message.line(messages::markFileProblem(read.errors[i]));
         if (read.errors.size() > ReportLines)
             message.line(tr("and %1 more.").arg(read.errors.size() - ReportLines));
         showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error, message);
@@ -92,7 +93,8 @@ void MarkFileCommands::importMarks() {
     const MergeReport report = marks.importMarks(std::move(read.marks), *prefer == 1 ? MergePreference::Theirs
                                                                                      : MergePreference::Mine);
     if (!report.ok()) {
-        showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error, UserMessage(report.error));
+        showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error,
+                           messages::markProblem(report.error));
         return;
     }
     UserMessage message(tr("Added: %1. Updated: %2. Unchanged: %3.")

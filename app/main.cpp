@@ -6,6 +6,7 @@
 #include "TForm1.h"
 #include "TerminalText.h"
 #include "UserFolders.h"
+#include "ViewerApplication.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -129,7 +130,7 @@ int main(int argc, char* argv[]) {
     }
 
     openingDisplay = true;
-    QApplication app(argc, argv);
+    ViewerApplication app(argc, argv);
     openingDisplay = false;
     installTranslations(app);
     // Ties the window to org.tolvane.mrv_viewer.desktop, so that desktops show its name and icon for it.

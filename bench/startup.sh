@@ -83,7 +83,7 @@ echo
 echo "| measure | value |"
 echo "|---|---:|"
 for key in tab_father_ms tab_name_ms tab_1_ms tab_2_ms tab_4_ms tab_5_ms tab_6_ms tab_0_ms tab_slowest_ms \
-  person_find_ms peak_rss_mb peak_rss_after_find_mb; do
+  person_find_ms mnuRelatedRecords_ms mnuStatistics_ms peak_rss_mb peak_rss_after_find_mb peak_rss_after_windows_mb; do
   echo "| $key | $(field "$key" "$tmp/startup-0,1-$n.tsv") |"
 done
 echo

@@ -74,7 +74,9 @@ QString MarkDatabase::defaultPath() {
     return folder + QStringLiteral("/marks.sqlite");
 }
 
-QString MarkDatabase::noDefaultPath() { return defaultPath().isEmpty() ? noFolderProblem() : QString(); }
+MarkProblem MarkDatabase::noDefaultPath() {
+    return defaultPath().isEmpty() ? noFolderProblem() : MarkProblem();
+}
 
 QString MarkDatabase::registerFor(const QString& contentId, const QString& location) {
     if (access() == Access::Unavailable || absent())
@@ -126,8 +128,9 @@ MarkDatabase::Read MarkDatabase::marksOf(const QString& registerId) const {
             q,
             "SELECT book, page, line, surname, given_names, star, status, note FROM marks WHERE register = ?",
             {registerId})) {
-        read.error = QStringLiteral("The marks cannot be read from %1 (%2).")
-                         .arg(QDir::toNativeSeparators(path()), reason(q.lastError()));
+        read.error.what = MarkProblem::What::MarksUnreadable;
+        read.error.path = QDir::toNativeSeparators(path());
+        read.error.reason = reason(q.lastError());
         return read;
     }
     while (q.next())
@@ -140,8 +143,7 @@ MarkWrite MarkDatabase::change(const QString& registerId, const MarkKey& key, Ma
     if (change.note) {
         const std::optional<QString> note = cleanNote(*change.note);
         if (!note) {
-            w.error = QStringLiteral("The note is longer than %1 characters; it was not saved.")
-                          .arg(maxNoteLengthText());
+            w.error.what = MarkProblem::What::NoteTooLong;
             return w;
         }
         change.note = *note;

@@ -2,6 +2,7 @@
 
 #include "Mark.h"
 #include "MarkMerge.h"
+#include "MarkProblem.h"
 #include "ProtectedFiles.h"
 
 #include <QDeadlineTimer>
@@ -25,7 +26,7 @@ struct MarkWrite {
         Failed    // nothing written; error says why, for the user
     };
     Outcome outcome = Outcome::Failed;
-    QString error;
+    MarkProblem error;
     std::optional<Mark> stored; // nothing: the record has no mark
 
     bool written() const { return outcome == Outcome::Written; }
@@ -71,7 +72,7 @@ public:
     // PRAGMA application_id of a marks database ("MRVM"): tells it from other programs' SQLite files.
     static constexpr int ApplicationId = 0x4D52564D;
 
-    static QString noFolderProblem();
+    static MarkProblem noFolderProblem();
 
     QSqlDatabase db() const;
     // The connection for one step of a user's action: SQLite waits for another program's lock only as
@@ -81,8 +82,8 @@ public:
     QSqlDatabase use() const;
     // No file, and none to be made (for a reader): there are no marks.
     bool absent() const { return m_absent; }
-    // The message for a write that failed, for the user.
-    QString writeFailure(const QSqlError& error) const;
+    // Why a write failed.
+    MarkProblem writeFailure(const QSqlError& error) const;
 
     // With leaveNothing, whether the file is still as it was when it was opened without locks, so that
     // what was read of it is whole. Always true for every other connection.
@@ -96,7 +97,7 @@ public:
     // must be set first, as the viewer and mrv-tool both do ("mrv-viewer"). Empty when the user has no
     // data folder; noDefaultPath() then says why.
     static QString defaultPath();
-    static QString noDefaultPath();
+    static MarkProblem noDefaultPath();
 
     // An empty path is no database: the user has no data folder to keep it in (noFolderProblem says why).
     MarkDatabase(QString path, Options options);
@@ -110,7 +111,7 @@ public:
     bool writable() const { return access() == Access::ReadWrite; }
     // What is wrong with the file and what still works, for the user; empty when it is read-write (or
     // absent and not to be created).
-    const QString& problem() const { return m_problem; }
+    const MarkProblem& problem() const { return m_problem; }
 
     // The register whose marks a text with this content identity shows. A text seen before keeps its
     // register wherever it lies now. A new text at the place of a known one is a new version of that
@@ -119,7 +120,7 @@ public:
     QString registerFor(const QString& contentId, const QString& location);
 
     struct Read {
-        QString error; // for the user; empty when the read worked
+        MarkProblem error; // none when the read worked
         std::vector<Mark> marks;
     };
     Read marksOf(const QString& registerId) const;
@@ -142,8 +143,8 @@ private:
     QString connect(Mode mode, const QString& path = {});
     void disconnect();
     QString connectReadOnly();
-    void reopenReadOnly(const QString& problem);
-    void unavailable(const QString& problem);
+    void reopenReadOnly(const MarkProblem& problem);
+    void unavailable(const MarkProblem& problem);
     void unreadable(const QSqlError& error);
 
     void applyWaitBudget() const;
@@ -157,7 +158,7 @@ private:
     mutable int m_appliedTimeout = -1;
     QString m_connection;
     Access m_access = Access::Unavailable;
-    QString m_problem;
+    MarkProblem m_problem;
     bool m_absent = false;
     bool m_immutable = false;
     // For a reader without locks: the file as it was opened.

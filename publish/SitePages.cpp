@@ -2,7 +2,11 @@
 
 #include "RecordRows.h"
 #include "RecordTexts.h"
+#include "SiteWords.h"
 #include "WebText.h"
+
+#include <QCoreApplication>
+#include <QStringList>
 
 namespace publish {
 
@@ -11,35 +15,67 @@ namespace {
 // The head of every page and the start of its body; root is the way up to the site's top folder.
 void appendHead(std::string& out, const SiteTexts& texts, const QString& pageTitle, const char* root,
                 const char* bodyClass) {
-    out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+    out += "<!DOCTYPE html>\n<html lang=\"";
+    appendHtml(out, word(Word::Language));
+    out += "\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
     appendHtml(out, pageTitle.isEmpty() ? texts.title : pageTitle + QStringLiteral(" - ") + texts.title);
     out += "</title>\n<link rel=\"stylesheet\" href=\"";
     out += root;
     out += "style.css\">\n</head>\n<body class=\"";
     out += bodyClass;
-    out += "\">\n<header>\n<nav aria-label=\"Site\"><a href=\"";
+    out += "\">\n<header>\n<nav aria-label=\"";
+    appendHtml(out, word(Word::SiteNavigation));
+    out += "\"><a href=\"";
     out += root;
-    out += "index.html\">Search</a> <a href=\"";
+    out += "index.html\">";
+    appendHtml(out, word(Word::Search));
+    out += "</a> <a href=\"";
     out += root;
-    out += "surnames/index.html\">Surnames</a></nav>\n<p class=\"site\">";
+    out += "surnames/index.html\">";
+    appendHtml(out, word(Word::Surnames));
+    out += "</a></nav>\n<p class=\"site\">";
     appendHtml(out, texts.title);
     out += "</p>\n";
 }
 
 void appendFoot(std::string& out, const SiteTexts& texts) {
-    out += "<footer><p>Published ";
-    appendHtml(out, texts.published);
-    out += ". Every entry as transcribed; cite the register's book, page and line.</p></footer>\n";
+    out += "<footer><p>";
+    appendHtml(out, word(Word::Published).arg(texts.published));
+    out += "</p></footer>\n";
 }
 
-std::string count(std::size_t n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
+// A text as a string of a style sheet.
+void appendCssString(std::string& out, std::string_view text) {
+    out.push_back('"');
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            out.push_back('\\');
+        out.push_back(c);
+    }
+    out.push_back('"');
+}
+
+// A row's label as the record view shows it (translated as the window translates it).
+QString caption(const RecordRow& row) { return QCoreApplication::translate("RecordRows", row.captionText); }
+
+// A text in an element: <tag attributes>text</tag>.
+void appendElement(std::string& out, const char* start, Word text, const char* end) {
+    out += start;
+    appendHtml(out, word(text));
+    out += end;
 }
 
 QString listedName(const TDeathRecord& rec) {
     const QString name = recordtexts::listedName(rec).trimmed();
-    return name.isEmpty() ? QStringLiteral("(no name)") : name;
+    return name.isEmpty() ? word(Word::NoName) : name;
+}
+
+void appendSurname(std::string& out, const SurnameGroup& group) {
+    if (group.label.empty())
+        appendHtml(out, word(Word::NoSurname));
+    else
+        appendHtml(out, std::string_view(group.label));
 }
 
 } // namespace
@@ -55,60 +91,89 @@ std::string initialPageName(char initial) {
 std::string searchPage(const SiteModel& model, const SiteTexts& texts) {
     std::string out;
     appendHead(out, texts, QString(), "", "search");
-    out += "<h1>Search the register</h1>\n</header>\n<main>\n"
-           "<p class=\"about\">";
-    out += count(model.records, "record", "records");
-    out +=
-        ". Letter case and accents do not count: \"pena\" finds \"Pe\xC3\xB1"
-        "a\". Every field is optional; a record "
-        "must match all that are filled in.</p>\n"
-        "<noscript><p class=\"problem\">Searching needs JavaScript. Without it, the <a "
-        "href=\"surnames/index.html\">"
-        "surname index</a> leads to every record.</p></noscript>\n"
-        "<form id=\"search\" action=\"#\" autocomplete=\"off\">\n"
-        "<div class=\"row\"><label for=\"surname\">Surname</label><span class=\"pair\">"
-        "<input id=\"surname\" name=\"surname\" type=\"search\">"
-        "<select id=\"match\" name=\"match\" aria-label=\"How to match the surname\">"
-        "<option value=\"begins\">begins with</option><option value=\"exact\">exact</option>"
-        "<option value=\"sounds\">sounds like</option>"
-        "<option value=\"dm\">sounds like (Daitch-Mokotoff)</option>"
-        "<option value=\"pattern\">pattern with * and ?</option></select></span></div>\n"
-        "<div class=\"row\"><label for=\"given\">Given names</label><input id=\"given\" name=\"given\" "
-        "type=\"search\"></div>\n"
-        "<div class=\"row check\"><input id=\"variants\" name=\"variants\" type=\"checkbox\" value=\"1\" "
-        "checked>"
-        "<label for=\"variants\">Include abbreviations and nicknames</label></div>\n"
-        "<div class=\"row\"><label for=\"from\">Died from year</label><span class=\"pair\">"
-        "<input id=\"from\" name=\"from\" class=\"year\" inputmode=\"numeric\">"
-        "<label for=\"to\">to year</label><input id=\"to\" name=\"to\" class=\"year\" inputmode=\"numeric\">"
-        "</span></div>\n"
-        "<div class=\"row\"><label for=\"age-from\">Age at death from</label><span class=\"pair\">"
-        "<input id=\"age-from\" name=\"age-from\" class=\"year\" inputmode=\"numeric\">"
-        "<label for=\"age-to\">to</label><input id=\"age-to\" name=\"age-to\" class=\"year\" "
-        "inputmode=\"numeric\">"
-        "</span></div>\n"
-        "<div class=\"row\"><label for=\"sex\">Sex</label><select id=\"sex\" name=\"sex\">"
-        "<option value=\"\">any</option><option value=\"f\">female</option><option value=\"m\">male</option>"
-        "</select></div>\n"
-        "<div class=\"row\"><label for=\"place\">Place of death</label><input id=\"place\" name=\"place\" "
-        "type=\"search\"></div>\n"
-        "<div class=\"row\"><label for=\"interment\">Place of interment</label><input id=\"interment\" "
-        "name=\"interment\" type=\"search\"></div>\n"
-        "<div class=\"row\"><label for=\"parent\">Parent</label><input id=\"parent\" name=\"parent\" "
-        "type=\"search\"></div>\n"
-        "<div class=\"row\"><label for=\"cause\">Cause of death</label><input id=\"cause\" name=\"cause\" "
-        "type=\"search\"></div>\n"
-        "<div class=\"row\"><label for=\"anywhere\">Anywhere</label><input id=\"anywhere\" name=\"anywhere\" "
-        "type=\"search\"></div>\n"
-        "<div class=\"buttons\"><button type=\"submit\">Find</button> <button type=\"reset\" id=\"clear\">"
-        "Clear</button></div>\n"
-        "</form>\n"
-        "<section aria-labelledby=\"found\">\n<h2 id=\"found\">Records found</h2>\n"
-        "<p id=\"problem\" role=\"alert\" hidden></p>\n<p id=\"progress\" hidden></p>\n"
-        "<p id=\"count\" aria-live=\"polite\"></p>\n<ol id=\"results\"></ol>\n"
-        "<nav id=\"pages\" aria-label=\"Result pages\" hidden><button type=\"button\" id=\"previous\">"
-        "Previous 1000</button> <button type=\"button\" id=\"next\">Next 1000</button></nav>\n</section>\n"
-        "</main>\n";
+    appendElement(out, "<h1>", Word::SearchTitle, "</h1>\n</header>\n<main>\n");
+    out += "<p class=\"about\">";
+    appendHtml(out, word(Word::SearchAbout).arg(counted(model.records, Word::OneRecord, Word::ManyRecords)));
+    out += "</p>\n<noscript><p class=\"problem\">";
+    std::string link = "<a href=\"surnames/index.html\">";
+    appendHtml(link, word(Word::SurnameIndex));
+    link += "</a>";
+    const QStringList around = word(Word::NoScript).split(QStringLiteral("%1"));
+    appendHtml(out, around.value(0));
+    out += link;
+    appendHtml(out, around.value(1));
+    out += "</p></noscript>\n<form id=\"search\" action=\"#\" autocomplete=\"off\">\n";
+    // A row of the form: its label, then its field.
+    const auto label = [&](const char* id, Word text) {
+        out += "<label for=\"";
+        out += id;
+        out += "\">";
+        appendHtml(out, word(text));
+        out += "</label>";
+    };
+    const auto textRow = [&](const char* id, Word text) {
+        out += "<div class=\"row\">";
+        label(id, text);
+        out += "<input id=\"" + std::string(id) + "\" name=\"" + id + "\" type=\"search\"></div>\n";
+    };
+    const auto option = [&](const char* value, Word text) {
+        out += "<option value=\"" + std::string(value) + "\">";
+        appendHtml(out, word(text));
+        out += "</option>";
+    };
+    const auto number = [&](const char* id) {
+        out +=
+            "<input id=\"" + std::string(id) + "\" name=\"" + id + "\" class=\"year\" inputmode=\"numeric\">";
+    };
+    out += "<div class=\"row\">";
+    label("surname", Word::Surname);
+    out += "<span class=\"pair\"><input id=\"surname\" name=\"surname\" type=\"search\">"
+           "<select id=\"match\" name=\"match\" aria-label=\"";
+    appendHtml(out, word(Word::HowToMatch));
+    out += "\">";
+    option("begins", Word::Begins);
+    option("exact", Word::Exact);
+    option("sounds", Word::SoundsLike);
+    option("dm", Word::DaitchMokotoff);
+    option("pattern", Word::Pattern);
+    out += "</select></span></div>\n";
+    textRow("given", Word::GivenNames);
+    out += "<div class=\"row check\"><input id=\"variants\" name=\"variants\" type=\"checkbox\" value=\"1\" "
+           "checked>";
+    label("variants", Word::Variants);
+    out += "</div>\n<div class=\"row\">";
+    label("from", Word::DiedFromYear);
+    out += "<span class=\"pair\">";
+    number("from");
+    label("to", Word::ToYear);
+    number("to");
+    out += "</span></div>\n<div class=\"row\">";
+    label("age-from", Word::AgeFrom);
+    out += "<span class=\"pair\">";
+    number("age-from");
+    label("age-to", Word::AgeTo);
+    number("age-to");
+    out += "</span></div>\n<div class=\"row\">";
+    label("sex", Word::Sex);
+    out += "<select id=\"sex\" name=\"sex\">";
+    option("", Word::AnySex);
+    option("f", Word::Female);
+    option("m", Word::Male);
+    out += "</select></div>\n";
+    textRow("place", Word::PlaceOfDeath);
+    textRow("interment", Word::PlaceOfInterment);
+    textRow("parent", Word::Parent);
+    textRow("cause", Word::Cause);
+    textRow("anywhere", Word::Anywhere);
+    appendElement(out, "<div class=\"buttons\"><button type=\"submit\">", Word::Find, "</button> ");
+    appendElement(out, "<button type=\"reset\" id=\"clear\">", Word::Clear, "</button></div>\n</form>\n");
+    appendElement(out, "<section aria-labelledby=\"found\">\n<h2 id=\"found\">", Word::RecordsFound,
+                  "</h2>\n<p id=\"problem\" role=\"alert\" hidden></p>\n<p id=\"progress\" hidden></p>\n"
+                  "<p id=\"count\" aria-live=\"polite\"></p>\n<ol id=\"results\"></ol>\n");
+    appendElement(out, "<nav id=\"pages\" aria-label=\"", Word::ResultPages, "\" hidden>");
+    appendElement(out, "<button type=\"button\" id=\"previous\">", Word::Previous1000, "</button> ");
+    appendElement(out, "<button type=\"button\" id=\"next\">", Word::Next1000,
+                  "</button></nav>\n</section>\n</main>\n");
     appendFoot(out, texts);
     out += "<script src=\"search.js\"></script>\n<script src=\"data/site.js\"></script>\n</body>\n</html>\n";
     return out;
@@ -118,59 +183,81 @@ std::string recordPage(const SiteModel& model, const SiteTexts& texts, std::size
                        std::span<const PDeathRecord> records) {
     const std::size_t first = page * PageChunk;
     const std::size_t end = std::min(records.size(), first + PageChunk);
-    const QString range = QStringLiteral("Records %1 to %2").arg(first + 1).arg(end);
+    const QString range = word(Word::RecordsRange).arg(first + 1).arg(end);
     std::string out;
-    out.reserve((end - first) * 900 + 2048);
+    out.reserve((end - first) * 400 + 4096);
     appendHead(out, texts, range, "../", "records");
     out += "<h1>";
     appendHtml(out, range);
     out += "</h1>\n<p class=\"span\">";
-    appendHtml(out, listedName(*records[first]));
-    out += " to ";
-    appendHtml(out, listedName(*records[end - 1]));
-    out += " (of " + std::to_string(records.size()) + ", in name order). <a class=\"whole\" href=\"" +
-           chunkName(page + 1) + ".html\">Every record of this page</a></p>\n</header>\n<main>\n";
+    appendHtml(out, word(Word::RecordsSpan)
+                        .arg(listedName(*records[first]), listedName(*records[end - 1]),
+                             QString::number(records.size())));
+    appendElement(out, (" <a class=\"whole\" href=\"" + chunkName(page + 1) + ".html\">").c_str(),
+                  Word::EveryRecordOfPage, "</a></p>\n</header>\n<main>\n");
+    // One row a record, its citation first and then the record view's rows, under one head of labels
+    // that the style sheet also sets before every value; a surname's records are a group of rows under
+    // its name.
+    appendElement(out, "<table class=\"records\">\n<thead><tr><th>", Word::Citation, "");
+    for (const RecordRow& row : RecordRows) {
+        out += "<th>";
+        appendHtml(out, caption(row));
+    }
+    out += "</thead>\n";
+    const std::string columns = std::to_string(RecordRowCount + 1);
     std::vector<bool> started(model.groups.size());
     std::uint32_t group = UINT32_MAX;
     for (std::size_t rank = first; rank < end; ++rank) {
         const TDeathRecord& rec = *records[rank];
         if (model.groupOfRank[rank] != group) {
-            if (group != UINT32_MAX)
-                out += "</section>\n";
             group = model.groupOfRank[rank];
-            out += "<section";
+            out += "<tbody";
             if (!started[group]) {
                 started[group] = true;
-                out += " id=\"s" + std::to_string(group + 1) + "\"";
+                out += " id=s" + std::to_string(group + 1);
             }
-            out += "><h2>";
-            appendHtml(out, model.groups[group].label.empty() ? std::string_view("(no surname)")
-                                                              : std::string_view(model.groups[group].label));
-            out += "</h2>\n";
+            out += "><tr><th colspan=" + columns + " scope=rowgroup><h2>";
+            appendSurname(out, model.groups[group]);
+            out += "</h2>";
         }
-        const std::string id = std::to_string(rank + 1);
-        out += "<article id=\"r" + id + "\"><h3>";
-        appendHtml(out, listedName(rec));
-        out += "</h3>\n<p class=\"cite\"><span>";
+        // The line break after the row's start, where it is no cell's text.
+        out += "<tr id=r" + std::to_string(rank + 1) + ">\n<td>";
         appendHtml(out, recordtexts::citationText(rec.fields()));
-        out += "</span> <button type=\"button\" class=\"copy\" hidden>Copy citation</button></p>\n<dl>";
-        const std::array<QString, RecordRowCount> values = recordtexts::valueTexts(rec);
-        for (int row = 0; row < RecordRowCount; ++row) {
-            out += "<dt>";
-            out += RecordRows[static_cast<std::size_t>(row)].captionText;
-            out += "<dd>";
-            appendHtml(out, values[static_cast<std::size_t>(row)]);
+        for (const QString& value : recordtexts::valueTexts(rec)) {
+            out += "<td>";
+            appendHtml(out, value);
         }
-        out += "</dl></article>\n";
     }
-    out += "</section>\n</main>\n<nav class=\"pages\" aria-label=\"Record pages\">";
+    appendElement(out, "\n</table>\n</main>\n<nav class=\"pages\" aria-label=\"", Word::RecordPages, "\">");
     if (page > 0)
-        out += "<a rel=\"prev\" href=\"" + chunkName(page) + ".html\">Previous page</a> ";
+        appendElement(out, ("<a rel=\"prev\" href=\"" + chunkName(page) + ".html\">").c_str(),
+                      Word::PreviousPage, "</a> ");
     if (end < records.size())
-        out += "<a rel=\"next\" href=\"" + chunkName(page + 2) + ".html\">Next page</a>";
+        appendElement(out, ("<a rel=\"next\" href=\"" + chunkName(page + 2) + ".html\">").c_str(),
+                      Word::NextPage, "</a>");
     out += "</nav>\n";
     appendFoot(out, texts);
-    out += "<script src=\"../record.js\"></script>\n</body>\n</html>\n";
+    // The script's own texts, as the element that loads it gives them.
+    out += "<script src=\"../record.js\"";
+    for (const Word w : {Word::CopyCitation, Word::Copied, Word::CopyByHand}) {
+        out += " data-";
+        out += scriptKey(w);
+        out += "=\"";
+        appendHtml(out, word(w));
+        out.push_back('"');
+    }
+    out += "></script>\n</body>\n</html>\n";
+    return out;
+}
+
+std::string styleSheet(std::string_view rules) {
+    std::string out(rules);
+    out += "\n/* The record view's labels before the values of a record's row */\n";
+    for (std::size_t row = 0; row < RecordRows.size(); ++row) {
+        out += ".records td:nth-child(" + std::to_string(row + 2) + ")::before { content: ";
+        appendCssString(out, caption(RecordRows[row]).toUtf8().toStdString());
+        out += " / \"\"; }\n";
+    }
     return out;
 }
 
@@ -181,8 +268,8 @@ struct InitialCount {
     std::size_t records = 0;
 };
 
-std::string initialText(char initial) {
-    return initial ? std::string(1, static_cast<char>(initial - 'a' + 'A')) : std::string("Other");
+QString initialText(char initial) {
+    return initial ? QString(QChar(initial - 'a' + 'A')) : word(Word::OtherInitial);
 }
 
 } // namespace
@@ -195,18 +282,20 @@ std::string surnameIndexPage(const SiteModel& model, const SiteTexts& texts) {
         c.records += g.count;
     }
     std::string out;
-    appendHead(out, texts, QStringLiteral("Surnames"), "../", "surnames");
-    out +=
-        "<h1>Surnames</h1>\n</header>\n<main>\n<p>Every surname of the register with its number of records, "
-        "grouped by the first letter. Surnames written alike but for letter case, accents or blanks count as "
-        "one, under the form written most often.</p>\n<ul class=\"initials\">\n";
+    appendHead(out, texts, word(Word::Surnames), "../", "surnames");
+    appendElement(out, "<h1>", Word::Surnames, "</h1>\n</header>\n<main>\n");
+    appendElement(out, "<p>", Word::SurnamesAbout, "</p>\n<ul class=\"initials\">\n");
     for (std::size_t i = 0; i < counts.size(); ++i) {
         if (counts[i].surnames == 0)
             continue;
         const char initial = i < 26 ? static_cast<char>('a' + i) : 0;
-        out += "<li><a href=\"" + initialPageName(initial) + "\">" + initialText(initial) + "</a> <span>" +
-               count(counts[i].surnames, "surname", "surnames") + ", " +
-               count(counts[i].records, "record", "records") + "</span></li>\n";
+        out += "<li><a href=\"" + initialPageName(initial) + "\">";
+        appendHtml(out, initialText(initial));
+        out += "</a> <span>";
+        appendHtml(out, word(Word::InitialCounts)
+                            .arg(counted(counts[i].surnames, Word::OneSurname, Word::ManySurnames),
+                                 counted(counts[i].records, Word::OneRecord, Word::ManyRecords)));
+        out += "</span></li>\n";
     }
     out += "</ul>\n</main>\n";
     appendFoot(out, texts);
@@ -215,22 +304,23 @@ std::string surnameIndexPage(const SiteModel& model, const SiteTexts& texts) {
 }
 
 std::string surnameInitialPage(const SiteModel& model, const SiteTexts& texts, char initial) {
-    const QString title = QStringLiteral("Surnames: %1").arg(QString::fromStdString(initialText(initial)));
+    const QString title = word(Word::SurnamesOf).arg(initialText(initial));
     std::string out;
     appendHead(out, texts, title, "../", "surnames");
     out += "<h1>";
     appendHtml(out, title);
-    out += "</h1>\n<p><a href=\"index.html\">Every initial</a></p>\n</header>\n<main>\n<ul "
-           "class=\"surnames\">\n";
+    appendElement(out, "</h1>\n<p><a href=\"index.html\">", Word::EveryInitial,
+                  "</a></p>\n</header>\n<main>\n<ul class=\"surnames\">\n");
     for (std::size_t g = 0; g < model.groups.size(); ++g) {
         const SurnameGroup& group = model.groups[g];
         if (group.initial != initial)
             continue;
         out += "<li><a href=\"../records/" + chunkName(group.first / PageChunk + 1) + ".html#s" +
                std::to_string(g + 1) + "\">";
-        appendHtml(out,
-                   group.label.empty() ? std::string_view("(no surname)") : std::string_view(group.label));
-        out += "</a> <span>" + count(group.count, "record", "records") + "</span></li>\n";
+        appendSurname(out, group);
+        out += "</a> <span>";
+        appendHtml(out, counted(group.count, Word::OneRecord, Word::ManyRecords));
+        out += "</span></li>\n";
     }
     out += "</ul>\n</main>\n";
     appendFoot(out, texts);

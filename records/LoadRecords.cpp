@@ -73,7 +73,8 @@ public:
 
 private:
     void fill(RecordStore::Writer& rec);
-    std::uint32_t parentName(std::string_view column, ParentMemo& memo, TextInterner& names);
+    std::uint32_t parentName(std::string_view column, std::uint64_t hash, ParentMemo& memo,
+                             TextInterner& names);
     const DeathDate& deathDate(std::string_view month, std::string_view day, std::string_view year);
     void key(std::size_t column, std::uint32_t id) { m_part.idOf[column].push_back(id); }
     std::uint32_t intern(std::size_t column, std::string_view text) {
@@ -88,6 +89,10 @@ private:
     ColumnReader* m_columns = &m_readers[0]; // the line being made a record
     ColumnReader* m_next = &m_readers[1];    // the line after it
     bool m_pending = false;                  // m_columns holds a line not yet made a record
+    // The hashes of the texts fetched ahead, of the line being made a record and of the next.
+    enum { HName, HFather, HMother, HashCount };
+    std::array<std::uint64_t, HashCount> m_hash{}, m_nextHash{};
+    bool m_nameHashed = false, m_nextNameHashed = false;
 
     // What the rules make of a text, kept for the next record with the same text.
     ParentMemo m_fathers, m_mothers;
@@ -102,8 +107,9 @@ private:
     std::string_view m_surname, m_given, m_place, m_interment;
 };
 
-std::uint32_t PartReader::parentName(std::string_view column, ParentMemo& memo, TextInterner& names) {
-    const std::uint32_t id = memo.columns.intern(column);
+std::uint32_t PartReader::parentName(std::string_view column, std::uint64_t hash, ParentMemo& memo,
+                                     TextInterner& names) {
+    const std::uint32_t id = memo.columns.intern(column, hash);
     if (id == memo.keyId.size()) {
         // Stored cut to the field's capacity, and keyed as stored.
         const std::string name = TrimBoth(NormalizeParentName(column));
@@ -161,10 +167,10 @@ void PartReader::fill(RecordStore::Writer& rec) {
     if (n <= 7) return;
     rec.put(c[7]);
     if (n <= 8) return;
-    m_fatherId = parentName(c[8], m_fathers, m_part.texts[GFather]);
+    m_fatherId = parentName(c[8], m_hash[HFather], m_fathers, m_part.texts[GFather]);
     rec.put(m_part.texts[GFather].text(m_fatherId));
     if (n <= 9) return;
-    m_motherId = parentName(c[9], m_mothers, m_part.texts[GMother]);
+    m_motherId = parentName(c[9], m_hash[HMother], m_mothers, m_part.texts[GMother]);
     rec.put(m_part.texts[GMother].text(m_motherId));
     if (n <= 10) return;
     rec.putCapitalized(c[10]);
@@ -198,11 +204,14 @@ void PartReader::fill(RecordStore::Writer& rec) {
 
 std::string_view PartReader::nameKey(std::string_view surname, std::string_view given) {
     // The name key: surname, a blank, given names; a leading "[" does not count.
+    // (An empty field may be a view of nothing at all, which memcpy must not be given.)
     std::size_t k = 0;
-    std::memcpy(m_nameKey, surname.data(), surname.size());
+    if (!surname.empty())
+        std::memcpy(m_nameKey, surname.data(), surname.size());
     k += surname.size();
     m_nameKey[k++] = ' ';
-    std::memcpy(m_nameKey + k, given.data(), given.size());
+    if (!given.empty())
+        std::memcpy(m_nameKey + k, given.data(), given.size());
     k += given.size();
     std::string_view key(m_nameKey, k);
     if (key.front() == '[')
@@ -214,16 +223,20 @@ void PartReader::addLine(std::string_view line) {
     m_next->read(line);
     const ColumnReader& c = *m_next;
     const std::size_t n = c.size();
-    // The texts that are looked up in the largest tables: the name, the parents' columns.
+    // The texts that are looked up in the largest tables: the name (of the fields as stored), the
+    // parents' columns.
+    m_nextNameHashed = n > 4;
     if (n > 4)
-        m_part.texts[GName].prefetch(nameKey(c[3].substr(0, 40), c[4].substr(0, 40)));
+        m_nextHash[HName] = m_part.texts[GName].prefetch(nameKey(c[3].substr(0, 40), c[4].substr(0, 40)));
     if (n > 8)
-        m_fathers.columns.prefetch(c[8]);
+        m_nextHash[HFather] = m_fathers.columns.prefetch(c[8]);
     if (n > 9)
-        m_mothers.columns.prefetch(c[9]);
+        m_nextHash[HMother] = m_mothers.columns.prefetch(c[9]);
     if (m_pending)
         addRecord();
     std::swap(m_columns, m_next);
+    std::swap(m_hash, m_nextHash);
+    std::swap(m_nameHashed, m_nextNameHashed);
     m_pending = true;
 }
 
@@ -240,7 +253,8 @@ void PartReader::addRecord() {
     fill(writer);
     m_part.records.push_back(writer.finish());
 
-    key(GName, intern(GName, nameKey(m_surname, m_given)));
+    const std::string_view name = nameKey(m_surname, m_given);
+    key(GName, m_part.texts[GName].intern(name, m_nameHashed ? m_hash[HName] : hashBytes(name)));
     key(GDeath, m_deathId != None ? m_deathId : intern(GDeath, {}));
     key(GFather, m_fatherId != None ? m_fatherId : intern(GFather, {}));
     key(GMother, m_motherId != None ? m_motherId : intern(GMother, {}));

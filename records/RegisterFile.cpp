@@ -98,7 +98,11 @@ struct RegisterTextAccess {
         if (size == 0)
             return nullptr;
         void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        return p == MAP_FAILED ? nullptr : static_cast<char*>(p);
+        if (p == MAP_FAILED)
+            return nullptr;
+        // Huge pages where the system has them: a fault for every 2 MB read rather than every 4 kB.
+        madvise(p, size, MADV_HUGEPAGE);
+        return static_cast<char*>(p);
     }
     static void freePages(char* pages, std::size_t size) {
         if (pages)

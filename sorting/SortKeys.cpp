@@ -3,6 +3,7 @@
 #include "Collation.h"
 #include "Parallel.h"
 #include "QuickSort.h"
+#include "TextMerge.h"
 #include "TextRoutines.h"
 
 #include <mutex>
@@ -84,6 +85,42 @@ private:
     std::vector<std::thread> m_threads;
 };
 
+// The keys of a tab the import left out, made in stretches of the records on every core, each with
+// its own table of texts, and numbered for the whole as the import numbers its parts' texts.
+void makeKeys(KeyColumn& column, const RecordList& fileOrder, int tab) {
+    constexpr std::size_t Stretch = 64 * 1024;
+    const std::size_t from = column.records();
+    const std::size_t count = fileOrder.size() - from;
+    const std::size_t stretches = (count + Stretch - 1) / Stretch;
+    std::vector<TextInterner> texts(stretches);
+    std::vector<std::vector<std::uint32_t>> ids(stretches);
+    parallel::forEach(stretches, [&](std::size_t k) {
+        const std::size_t end = std::min(count, (k + 1) * Stretch);
+        ids[k].reserve(end - k * Stretch);
+        for (std::size_t o = k * Stretch; o < end; ++o)
+            ids[k].push_back(texts[k].intern(keyText(*fileOrder[from + o], tab)));
+    });
+    if (from > 0) { // keys made one by one before: added to, one by one
+        for (std::size_t k = 0; k < stretches; ++k)
+            for (const std::uint32_t id : ids[k])
+                column.add(texts[k].text(id));
+        return;
+    }
+    std::vector<std::vector<const TextInterner*>> parts(1);
+    std::vector<TextInterner*> owners;
+    for (TextInterner& t : texts) {
+        parts[0].push_back(&t);
+        owners.push_back(&t);
+    }
+    const MergedTexts merged = std::move(mergeTexts(parts).front());
+    std::vector<std::uint32_t> idOf(count);
+    parallel::forEach(stretches, [&](std::size_t k) {
+        for (std::size_t r = 0; r < ids[k].size(); ++r)
+            idOf[k * Stretch + r] = merged.numberOf[k][ids[k][r]];
+    });
+    column.assign(TextInterner::adopting(merged.texts, std::move(owners)), std::move(idOf), std::nullopt);
+}
+
 } // namespace
 
 void sortRecords(RecordList& records, LoadedRegister& reg, int tab, const Collation& collation,
@@ -96,14 +133,8 @@ void sortRecords(RecordList& records, LoadedRegister& reg, int tab, const Collat
     KeyColumn* column = nullptr;
     if (keyed) {
         column = &reg.keys[static_cast<std::size_t>(tab)];
-        if (column->records() < reg.fileOrder.size()) { // the Book/Page keys, made when first needed
-            column->reserve(reg.fileOrder.size());
-            for (std::size_t o = column->records(); o < reg.fileOrder.size(); ++o) {
-                column->add(keyText(*reg.fileOrder[o], tab));
-                if (tick && (o & 0xffff) == 0xffff)
-                    tick();
-            }
-        }
+        if (column->records() < reg.fileOrder.size()) // the Book/Page keys, made when first needed
+            makeKeys(*column, reg.fileOrder, tab);
         order = &column->order(collation, tick);
     }
 

@@ -16,6 +16,11 @@ UserMessage& UserMessage::line(const QString& text) {
     return *this;
 }
 
+UserMessage& UserMessage::before(const QString& text) {
+    m_before = text + m_before;
+    return *this;
+}
+
 UserMessage& UserMessage::line(const UserMessage& message) {
     m_lines.push_back(message);
     return *this;
@@ -25,7 +30,7 @@ std::vector<UserMessage::Piece> UserMessage::pieces() const {
     // %1 to %99 take the fillings in turn; a % followed by anything else is a %. The texts put in are
     // never read for places themselves.
     std::vector<Piece> pieces;
-    QString fixed;
+    QString fixed = m_before;
     for (qsizetype i = 0; i < m_text.size(); ++i) {
         const QChar c = m_text[i];
         if (c != QLatin1Char('%') || i + 1 >= m_text.size() || !m_text[i + 1].isDigit() ||

@@ -22,6 +22,8 @@ public:
     // places filled as its own.
     UserMessage& line(const QString& text);
     UserMessage& line(const UserMessage& message);
+    // A text before the message, taken as it is ("The change was not saved. " before why).
+    UserMessage& before(const QString& text);
 
     QString plain() const;
     QString forDisplay() const;
@@ -49,4 +51,5 @@ private:
     QString m_text;
     std::vector<Filling> m_fillings;
     std::vector<UserMessage> m_lines;
+    QString m_before;
 };

@@ -1148,6 +1148,10 @@ Put your note in its place?</source>
         <source>Keep My Note</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 records have this book, page, line and names; the mark is on each of them</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1393,6 +1397,174 @@ Put your note in its place?</source>
     </message>
     <message>
         <source>There is not enough memory to count these records.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 is read-only. Marks are shown but cannot be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be opened (%2). Marks are not shown and cannot be saved; the file is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a marks database. Marks are not shown and cannot be saved; the file is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 is the register %2, which is never written. Marks are not shown and cannot be saved; the file is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be used: %2 beside it is the register %3, which is never written. Marks are not shown and cannot be saved; the files are left as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 is not a file. Marks are not shown and cannot be saved; the file is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be used: %2 beside it is no file SQLite made for it. Marks are not shown and cannot be saved; the files are left as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 is held by another program (%2). Marks are not shown and cannot be saved; try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be read (%2). Marks are not shown and cannot be saved; the file is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be created. Marks cannot be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be written (%2). Marks are shown but cannot be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be created: its folder cannot be made. Marks cannot be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be created (%2). Marks cannot be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be made ready (%2). Marks cannot be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 was written by a newer version of this program (format %2; this version knows format %3). Marks are shown but cannot be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 was written by a newer version of this program (format %2) and cannot be read by this one. Marks are not shown and cannot be saved; the file is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 is damaged. Marks are shown as far as they can be read but cannot be changed; the file is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 is damaged (its tables cannot be read). Marks are not shown and cannot be saved; the file is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 is busy: another program is writing to it. The change was not saved; try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 is read-only. The change was not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The change could not be saved in the marks database %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks cannot be read from %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No folder for the marks database can be found: none is named. Marks are not shown and cannot be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No folder for the marks database can be found: %1. Marks are not shown and cannot be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note is longer than %1 characters; it was not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no record %1 in this register.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A note is longer than %1 characters; nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two marks of the file are for the same record (book %1, page %2, line %3: %4, %5); nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marks are kept only for a register in a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No register is on view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The change was not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HOME is not set to an absolute path, and the system names no home folder for this user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neither %1 nor HOME is set to an absolute path, and the system names no home folder for this user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is empty; a mark file starts with its column titles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field is not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: there is no column &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: the star &quot;%2&quot; is not yes or no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: the status &quot;%2&quot; is not to do, confirmed or not mine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: the note is longer than %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: the same record as line %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -71,6 +71,8 @@ private:
         std::uint32_t id = 0;
     };
     std::string_view keep(std::string_view s) {
+        if (s.empty())
+            return {};
         if (m_left < s.size()) {
             m_blocks.emplace_back(new char[1 << 16]);
             m_next = m_blocks.back().get();
@@ -125,9 +127,11 @@ void readPart(Part& part) {
         const std::string_view surname = columns.size() > 3 ? columns[3].substr(0, 40) : std::string_view();
         const std::string_view given = columns.size() > 4 ? columns[4].substr(0, 40) : std::string_view();
         std::size_t k = surname.size();
-        std::memcpy(key, surname.data(), k);
+        if (k > 0)
+            std::memcpy(key, surname.data(), k);
         key[k++] = ' ';
-        std::memcpy(key + k, given.data(), given.size());
+        if (!given.empty())
+            std::memcpy(key + k, given.data(), given.size());
         k += given.size();
         std::string_view name(key, k);
         if (name.front() == '[')
