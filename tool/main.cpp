@@ -327,12 +327,10 @@ int run(int argc, char** argv, StdoutWriter& out) {
     // The path is used as the bytes given, whatever their encoding; a pipe or a device is read as long
     // as it takes, as other command-line tools do.
     const std::string path = a.get("file").value_or("Obitra.mrv");
-    // A search in file order for a text anywhere reads the register's text for it, and makes records of
-    // the lines that could hold it alone.
-    if (std::string_view(command.name) == "search" && !a.has("order"))
-        if (const TextSearch searched = searchText(a, out, path, locale); searched.done)
-            return searched.failure == RegisterReadResult::Failure::None ? 0
-                                                                         : cannotLoad(searched.failure, path);
+    // A text anywhere is looked for in the register's text, and only the lines that could hold it are
+    // made records, where the command's output allows it.
+    if (const TextSearch searched = fromMatchingLines(command.name, a, out, path, locale); searched.done)
+        return searched.failure == RegisterReadResult::Failure::None ? 0 : cannotLoad(searched.failure, path);
 
     RegisterBrowser::Options options;
     options.filePath = path;
