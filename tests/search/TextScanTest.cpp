@@ -17,7 +17,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -34,29 +36,45 @@ std::string fileText(const QString& path) {
 }
 
 // The registers: every fixture, the bundled sample, and the fixture made for this test again with only
-// LF, only CR and CR LF line ends.
-std::vector<std::pair<std::string, std::string>> registers() {
-    std::vector<std::pair<std::string, std::string>> all;
+// LF, only CR and CR LF line ends. Each is a case of its own (named by letters and digits alone).
+struct ScannedRegister {
+    std::string name;
+    QString path;
+    const char* lineEnd = nullptr; // the fixture's line ends made these, or kept
+};
+void PrintTo(const ScannedRegister& r, std::ostream* os) { *os << r.name; }
+
+std::vector<ScannedRegister> registers() {
+    std::vector<ScannedRegister> all;
     const QDir data(QStringLiteral(TEST_DATA_DIR));
     for (const QString& name : data.entryList({QStringLiteral("*.mrv")}, QDir::Files))
-        all.push_back({name.toStdString(), fileText(data.filePath(name))});
-    all.push_back({"Obitra.mrv", fileText(QStringLiteral(MRV_BUNDLED_REGISTER))});
-    const std::string scan = fileText(data.filePath(QStringLiteral("text_scan.mrv")));
-    for (const auto& [name, lineEnd] : {std::pair{"LF", "\n"}, {"CR", "\r"}, {"CRLF", "\r\n"}}) {
-        std::string text;
-        for (const char c : scan)
-            if (c == '\n')
-                text += lineEnd;
-            else if (c != '\r')
-                text += c;
-        all.push_back({std::string("text_scan.mrv with ") + name, text});
-    }
+        all.push_back({name.toStdString(), data.filePath(name)});
+    all.push_back({"Obitra.mrv", QStringLiteral(MRV_BUNDLED_REGISTER)});
+    for (const auto& [name, lineEnd] : {std::pair{"LF", "\n"}, {"CR", "\r"}, {"CRLF", "\r\n"}})
+        all.push_back({std::string("text_scan.mrv with ") + name,
+                       data.filePath(QStringLiteral("text_scan.mrv")), lineEnd});
     return all;
 }
 
-const std::vector<std::pair<std::string, std::string>>& allRegisters() {
-    static const auto all = registers();
-    return all;
+std::string textOf(const ScannedRegister& r) {
+    const std::string text = fileText(r.path);
+    if (!r.lineEnd)
+        return text;
+    std::string changed;
+    for (const char c : text)
+        if (c == '\n')
+            changed += r.lineEnd;
+        else if (c != '\r')
+            changed += c;
+    return changed;
+}
+
+std::string caseNameOf(const testing::TestParamInfo<ScannedRegister>& info) {
+    std::string name;
+    for (const char c : info.param.name)
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+            name.push_back(c);
+    return name;
 }
 
 struct Expected {
@@ -87,7 +105,9 @@ Expected bySearchingEveryRecord(const LoadedRegister& reg, const PersonIndex::Pr
     return e;
 }
 
-TEST(TextScan, FindsWhatTheSearchOfEveryRecordFinds) {
+class TextScanOf : public testing::TestWithParam<ScannedRegister> {};
+
+TEST_P(TextScanOf, FindsWhatTheSearchOfEveryRecordFinds) {
     const char* const texts[] = {
         // As written, folded, cut to the field, capitalised by the import.
         "fever", "fieber", "smith", "cem", "cem.", "twp.", "oak", "croup", "consumption", "farmer",
@@ -108,29 +128,31 @@ TEST(TextScan, FindsWhatTheSearchOfEveryRecordFinds) {
     const std::vector<std::string> putTogether = {"note fever", "ever end",    "typhoid", "ann, fever",
                                                   "jan 5 1900", "fever, john", "john",    "o\"neil",
                                                   "strasse",    "aesop",       "oehler",  "mary, smith"};
-    for (const auto& [name, text] : allRegisters()) {
-        const std::unique_ptr<LoadedRegister> reg = LoadRecords(text, collation());
-        for (const char* anywhere : texts) {
-            PersonCriteria criteria;
-            criteria.anywhere = QString::fromUtf8(anywhere);
-            const PersonIndex::Prepared prepared = PersonIndex::prepare(criteria);
-            if (!textscan::canSearch(prepared))
-                continue;
-            SCOPED_TRACE(name + ", anywhere " + anywhere);
-            const Expected expected = bySearchingEveryRecord(*reg, prepared);
-            if (name.starts_with("text_scan.mrv") &&
-                std::find(putTogether.begin(), putTogether.end(), anywhere) != putTogether.end()) {
-                EXPECT_FALSE(expected.ordinals.empty());
-            }
-            const textscan::Found found = textscan::search(text, prepared, collation());
-            EXPECT_EQ(found.ordinals, expected.ordinals);
-            std::vector<std::string> records;
-            for (PDeathRecord rec : found.records)
-                records.push_back(recordText(rec));
-            EXPECT_EQ(records, expected.records);
+    const std::string& name = GetParam().name;
+    const std::string text = textOf(GetParam());
+    const std::unique_ptr<LoadedRegister> reg = LoadRecords(text, collation());
+    for (const char* anywhere : texts) {
+        PersonCriteria criteria;
+        criteria.anywhere = QString::fromUtf8(anywhere);
+        const PersonIndex::Prepared prepared = PersonIndex::prepare(criteria);
+        if (!textscan::canSearch(prepared))
+            continue;
+        SCOPED_TRACE(name + ", anywhere " + anywhere);
+        const Expected expected = bySearchingEveryRecord(*reg, prepared);
+        if (name.starts_with("text_scan.mrv") &&
+            std::find(putTogether.begin(), putTogether.end(), anywhere) != putTogether.end()) {
+            EXPECT_FALSE(expected.ordinals.empty());
         }
+        const textscan::Found found = textscan::search(text, prepared, collation());
+        EXPECT_EQ(found.ordinals, expected.ordinals);
+        std::vector<std::string> records;
+        for (PDeathRecord rec : found.records)
+            records.push_back(recordText(rec));
+        EXPECT_EQ(records, expected.records);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Registers, TextScanOf, testing::ValuesIn(registers()), caseNameOf);
 
 TEST(TextScan, WithOtherCriteriaTooAndInLargeTexts) {
     // A text large enough to be scanned in parts, the fixture's lines many times over.
