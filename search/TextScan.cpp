@@ -464,7 +464,8 @@ bool canSearch(const PersonIndex::Prepared& criteria) {
                        [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != ' ' && c != ','; });
 }
 
-Found search(std::string_view text, const PersonIndex::Prepared& criteria, const Collation& collation) {
+Found search(std::string_view text, const PersonIndex::Prepared& criteria, const Collation& collation,
+             const std::function<void(std::size_t from, std::size_t to)>& doneWith) {
     Found found;
     const Needle needle = needleOf(criteria.anywhere->text, text);
 
@@ -482,21 +483,38 @@ Found search(std::string_view text, const PersonIndex::Prepared& criteria, const
     }
     parallel::forEach(count, [&](std::size_t k) { scan(parts[k], needle); });
 
-    // The lines that could match, made records as the import makes them, each on a line of its own.
-    std::string lines;
-    std::vector<std::uint32_t> ordinalOf;
-    std::uint32_t base = 0;
-    for (const Part& part : parts) {
-        for (const Part::Line& line : part.lines) {
-            lines.append(text.substr(line.from, line.to - line.from));
-            lines.push_back('\n');
-            ordinalOf.push_back(base + line.record);
-        }
-        base += part.records;
-    }
+    // The lines that could match, made records as the import makes them, each on a line of its own; or,
+    // when most lines could, the whole text, which then need not be copied.
+    std::size_t bytes = 0;
+    for (const Part& part : parts)
+        for (const Part::Line& line : part.lines)
+            bytes += line.to - line.from + 1;
     ImportOptions options;
     options.recordsOnly = true;
-    found.lines = LoadRecords(lines, collation, options);
+    std::vector<std::uint32_t> ordinalOf;
+    const bool whole = bytes > text.size() / 2;
+    if (whole) {
+        parts = {};
+        options.doneWith = doneWith;
+        found.lines = LoadRecords(text, collation, options);
+    } else {
+        std::string lines;
+        lines.reserve(bytes);
+        std::uint32_t base = 0;
+        for (Part& part : parts) {
+            for (const Part::Line& line : part.lines) {
+                lines.append(text.substr(line.from, line.to - line.from));
+                lines.push_back('\n');
+                ordinalOf.push_back(base + line.record);
+            }
+            base += part.records;
+            part.lines = {};
+            // Each part of the text is done with once its lines are copied.
+            if (doneWith)
+                doneWith(part.from, part.to);
+        }
+        found.lines = LoadRecords(lines, collation, options);
+    }
     const RecordList& records = found.lines->fileOrder;
 
     const PersonIndex index(records);
@@ -505,7 +523,8 @@ Found search(std::string_view text, const PersonIndex::Prepared& criteria, const
         ordinals[i] = i;
     for (const int p : index.search(criteria, ordinals)) {
         found.records.push_back(records[static_cast<std::size_t>(p)]);
-        found.ordinals.push_back(ordinalOf[static_cast<std::size_t>(p)]);
+        found.ordinals.push_back(whole ? static_cast<std::uint32_t>(p)
+                                       : ordinalOf[static_cast<std::size_t>(p)]);
     }
     return found;
 }

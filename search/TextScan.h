@@ -3,7 +3,9 @@
 #include "LoadedRegister.h"
 #include "PersonIndex.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -31,7 +33,9 @@ struct Found {
 };
 
 // The records of the register's text (as readRegisterFile gives it) that meet the criteria, in file
-// order: the records and ordinals that PersonIndex finds among all the register's records.
-Found search(std::string_view text, const PersonIndex::Prepared& criteria, const Collation& collation);
+// order: the records and ordinals that PersonIndex finds among all the register's records. doneWith,
+// when given, is told of stretches [from, to) of the text that will not be read again.
+Found search(std::string_view text, const PersonIndex::Prepared& criteria, const Collation& collation,
+             const std::function<void(std::size_t from, std::size_t to)>& doneWith = {});
 
 } // namespace textscan

@@ -374,6 +374,7 @@ void printStats(ToolContext& c) {
     } else {
         for (int p : matchingPositions(c))
             records.push_back(c.browser.records()[static_cast<std::size_t>(p)]);
+        // Groups are labelled by the form met first in the file.
         std::sort(records.begin(), records.end(),
                   [](PDeathRecord a, PDeathRecord b) { return a->Ordinal < b->Ordinal; });
     }
@@ -401,7 +402,9 @@ TextSearch fromMatchingLines(std::string_view command, const Arguments& a, Stdou
         if (!read.text)
             return {true, read.failure};
         const Collation collation(QString::fromStdString(locale));
-        found = textscan::search(read.text->view(), criteria, collation);
+        const RegisterText& text = *read.text;
+        found = textscan::search(text.view(), criteria, collation,
+                                 [&text](std::size_t from, std::size_t to) { text.discard(from, to); });
         // Records made from a file that another program cut short or rewrote meanwhile are not the
         // register's.
         if (!read.text->intact())
