@@ -28,10 +28,11 @@ mkdir -p "$registers"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-# The commands, and after a "|" the peer that gives the same answer another way (none: only the limit).
+# The commands, and after a "|" the peer that does the like work another way (none: only the limit); a
+# peer writes its output to a file (sort is told to write to /dev/null).
 commands=(
   "records"
-  "records --order name|sort -t, -k4,4 -k5,5"
+  "records --order name|sort -t, -k4,4 -k5,5 -o /dev/null"
   "search --surname smith"
   "search --anywhere fever|env LC_ALL=C grep -a -i -c fever"
   "related --position 12345"
@@ -54,6 +55,14 @@ wall_ms() {
   local a b
   a=$(now_ms)
   "$@" >/dev/null 2>&1
+  b=$(now_ms)
+  awk -v a="$a" -v b="$b" 'BEGIN { printf "%.3f", b - a }'
+}
+# The same with the output kept in a file: grep stops at the first match when it writes to /dev/null.
+wall_ms_kept() {
+  local a b
+  a=$(now_ms)
+  "$@" >"$tmp/peer.out" 2>&1
   b=$(now_ms)
   awk -v a="$a" -v b="$b" 'BEGIN { printf "%.3f", b - a }'
 }
@@ -84,7 +93,7 @@ for cores in 0,1 "$all"; do
         line+=" $(wall_ms taskset -c "$cores" "$tool" "${args[@]}" --file "$reg" --locale "$locale")"
         if [ "$entry" != "${entry#*|}" ]; then
           read -r -a peer <<<"${entry#*|}"
-          line+=" $(wall_ms taskset -c "$cores" "${peer[@]}" "$reg")"
+          line+=" $(wall_ms_kept taskset -c "$cores" "${peer[@]}" "$reg")"
         else
           line+=" 0"
         fi
