@@ -10,11 +10,12 @@
 #include "UserMessage.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
 
-const QString MarkFileFilter = QStringLiteral("Mark files (*.csv);;All files (*)");
+const char* const MarkFileFilter = QT_TRANSLATE_NOOP("MarkFileCommands", "Mark files (*.csv);;All files (*)");
 // So many lines of a report; the rest are counted.
 constexpr int ReportLines = 25;
 
@@ -31,6 +32,21 @@ QString shortened(const QString& text) {
     if (one.size() > 80)
         one = one.left(79) + QChar(0x2026);
     return QChar(0x2068) + one + QChar(0x2069);
+}
+
+// The field of a conflict ("status", "note") and a status ("to do") as the window words them.
+QString fieldWord(const QString& field) {
+    if (field == QLatin1String("status"))
+        return MarkFileCommands::tr("status");
+    if (field == QLatin1String("note"))
+        return MarkFileCommands::tr("note");
+    return field;
+}
+QString valueWord(const MarkConflict& c, const QString& value) {
+    if (c.field != QLatin1String("status"))
+        return value;
+    // The status names of the Marks window.
+    return value.isEmpty() ? value : QCoreApplication::translate("MarksWindow", value.toLatin1().constData());
 }
 
 } // namespace
@@ -60,7 +76,7 @@ void MarkFileCommands::exportMarks() {
     const std::optional<QString> path = m_seam.askSaveFileName(
         &m_window, tr("Export Marks"),
         m_guard.suggestion(info.path() == QStringLiteral(".") ? name : info.path() + QLatin1Char('/') + name),
-        MarkFileFilter, nullptr, m_guard.check(&m_window));
+        tr(MarkFileFilter), nullptr, m_guard.check(&m_window));
     if (path)
         m_guard.save(&m_window, *path, marksCsvWriter(all));
 }
@@ -72,7 +88,8 @@ void MarkFileCommands::importMarks() {
     if (!marks.writable())
         return; // what is wrong was said
     const QString title = tr("Import Marks");
-    const std::optional<QString> path = m_seam.askOpenFileName(&m_window, title, QString(), MarkFileFilter);
+    const std::optional<QString> path =
+        m_seam.askOpenFileName(&m_window, title, QString(), tr(MarkFileFilter));
     if (!path)
         return;
     MarksCsvRead read = loadMarksCsv(*path);
@@ -114,7 +131,8 @@ void MarkFileCommands::importMarks() {
         lines += QLatin1Char('\n') +
                  (c.tookTheirs ? tr("%1: the %2 was \"%3\" here and \"%4\" in the file; kept theirs.")
                                : tr("%1: the %2 was \"%3\" here and \"%4\" in the file; kept yours."))
-                     .arg(recordOf(c.key), c.field, shortened(c.mine), shortened(c.theirs));
+                     .arg(recordOf(c.key), fieldWord(c.field), shortened(valueWord(c, c.mine)),
+                          shortened(valueWord(c, c.theirs)));
     }
     for (const MarkKey& key : report.unmatched) {
         if (listed++ >= ReportLines)

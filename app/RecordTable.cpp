@@ -1,5 +1,7 @@
 #include "RecordTable.h"
 
+#include "Translation.h"
+
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLocale>
@@ -22,7 +24,7 @@ QString recordCountText(std::size_t count) {
     if (count == 1)
         return QCoreApplication::translate("RecordTable", "1 record");
     return QCoreApplication::translate("RecordTable", "%1 records")
-        .arg(QLocale(QLocale::English).toString(static_cast<qulonglong>(count)));
+        .arg(Translation::installed().locale().toString(static_cast<qulonglong>(count)));
 }
 
 QString recordColumnTitle(recordtexts::ListColumn column) {

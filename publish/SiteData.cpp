@@ -41,6 +41,19 @@ std::string chunkName(std::size_t chunk) {
 
 namespace {
 
+// {"name":"text",...}
+std::string jsObject(const std::vector<std::pair<const char*, QString>>& members) {
+    std::string out = "{";
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (i)
+            out.push_back(',');
+        out += '"' + std::string(members[i].first) + "\":";
+        appendJsString(out, members[i].second);
+    }
+    out.push_back('}');
+    return out;
+}
+
 void appendRuns(std::string& out, const RankRuns& runs) {
     out.push_back('[');
     std::uint32_t end = 0;
@@ -89,11 +102,11 @@ const std::string& caseFoldExceptions() {
     return table;
 }
 
-// The messages of criteria that cannot be searched, as the Find window gives them.
-std::string criteriaMessages() {
-    const auto message = [](PersonCriteria c) {
+// The messages of criteria that cannot be searched, as the Find window gives them, in the site's language.
+std::string criteriaMessages(const Translation& words) {
+    const auto message = [&words](PersonCriteria c) {
         const std::optional<CriteriaProblem> p = validateCriteria(c);
-        return p ? messages::criteriaProblemInEnglish(*p) : QString();
+        return p ? messages::criteriaProblem(*p, words) : QString();
     };
     const QString blank = QStringLiteral(" ");
     std::vector<std::pair<const char*, QString>> messages;
@@ -147,18 +160,29 @@ std::string criteriaMessages() {
     c.toAge = 1;
     messages.emplace_back("ageOrder", message(c));
     // The site's own: what the window's lists cannot be set to, but an address can say.
-    messages.emplace_back(
-        "match", QStringLiteral("How to match the surname must be begins, exact, sounds, dm or pattern."));
-    messages.emplace_back("sex", QStringLiteral("The sex must be f or m."));
-    std::string out = "{";
-    for (std::size_t i = 0; i < messages.size(); ++i) {
-        if (i)
-            out.push_back(',');
-        out += '"' + std::string(messages[i].first) + "\":";
-        appendJsString(out, messages[i].second);
-    }
-    out.push_back('}');
-    return out;
+    messages.emplace_back("match",
+                          words.text("Site", QT_TRANSLATE_NOOP("Site", "How to match the surname must "
+                                                                       "be begins, exact, sounds, dm or "
+                                                                       "pattern.")));
+    messages.emplace_back("sex", words.text("Site", QT_TRANSLATE_NOOP("Site", "The sex must be f or m.")));
+    return jsObject(messages);
+}
+
+// What search.js writes on the page itself, its places %1, %2, ... filled in by the script.
+std::string pageWords(const Translation& words) {
+    const auto w = [&words](const char* source) { return words.text("Site", source); };
+    return jsObject({
+        {"searching", w(QT_TRANSLATE_NOOP("Site", "Searching…"))},
+        {"progress", w(QT_TRANSLATE_NOOP("Site", "Searching: %1% of the register read."))},
+        {"unreadable", w(QT_TRANSLATE_NOOP("Site", "The site's data could not be read: %1."))},
+        {"oneRecord", w(QT_TRANSLATE_NOOP("Site", "1 record"))},
+        {"records", w(QT_TRANSLATE_NOOP("Site", "%1 records"))},
+        {"shown", w(QT_TRANSLATE_NOOP("Site", "%1, %2 to %3 shown"))},
+        {"noName", words.text("RecordTexts", QT_TRANSLATE_NOOP("RecordTexts", "(no name)"))},
+        {"age", w(QT_TRANSLATE_NOOP("Site", "age %1"))},
+        {"died", w(QT_TRANSLATE_NOOP("Site", "died %1"))},
+        {"where", w(QT_TRANSLATE_NOOP("Site", "Book %1, Page %2, Line %3"))},
+    });
 }
 
 } // namespace
@@ -201,7 +225,8 @@ std::string manifestScript(const SiteModel& model, const SiteTexts& texts) {
         firstPrefix = false;
         appendJsUtf8(out, prefix);
     }
-    out += "],\n\"messages\":" + criteriaMessages() + "});\n";
+    out += "],\n\"messages\":" + criteriaMessages(texts.words) + ",\n\"words\":" + pageWords(texts.words) +
+           "});\n";
     return out;
 }
 

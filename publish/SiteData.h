@@ -2,6 +2,7 @@
 
 #include "SiteModel.h"
 #include "TDeathRecord.h"
+#include "Translation.h"
 
 #include <QString>
 
@@ -36,6 +37,7 @@ const std::vector<ColumnGroup>& columnGroups();
 struct SiteTexts {
     QString title;
     QString published; // the day, as the footer says it
+    Translation words; // the language of the pages
 };
 
 std::string manifestScript(const SiteModel& model, const SiteTexts& texts);

@@ -152,8 +152,8 @@ QString criteriaProblem(const CriteriaProblem& problem) {
     return withArgs(problem, Words::tr(criteriaProblemSource(problem)));
 }
 
-QString criteriaProblemInEnglish(const CriteriaProblem& problem) {
-    return withArgs(problem, QString::fromLatin1(criteriaProblemSource(problem)));
+QString criteriaProblem(const CriteriaProblem& problem, const Translation& words) {
+    return withArgs(problem, words.text("Messages", criteriaProblemSource(problem)));
 }
 
 UserMessage badSourceDateEpoch() { return Words::tr("SOURCE_DATE_EPOCH must be a whole number of seconds"); }

@@ -26,6 +26,54 @@
         <source>%1 bars, and at most %2 can be drawn legibly</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Jan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FigureChartView</name>
@@ -557,6 +605,105 @@
         <source>Age at &amp;death:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The surname, matched as the box beside it says; letter case and accents do not count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A given name as it begins: &quot;Mar&quot; finds Mary and Margaret</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first year of death to find, such as 1895</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last year of death to find, that year included</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part of the place of death</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part of the place of interment, such as a cemetery&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part of the cause of death, as the register writes it</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Manual - Tolvane County Death Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;ontents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts - Tolvane County Death Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ten records back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ten records forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter in a box of a tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presses the tab&apos;s button (Go, Find, Find next)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt+letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the menu or presses the button whose letter is underlined</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportCommands</name>
@@ -692,6 +839,161 @@
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Line %1 is not FIELD = SOURCE: &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: unknown field &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: the field %2 is given twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: cannot read the source &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: &quot;%2&quot; is no value for %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: no column is headed &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profiles (*.profile *.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 problem (the register is written all the same):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 problems (the register is written all the same):</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportField</name>
+    <message>
+        <source>book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>surname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>father</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mother</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>married</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>birthplace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>occupation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>death-month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>death-day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>death-year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>death-place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interment-place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interment-date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>record-date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>death-date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>parents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportGuard</name>
@@ -716,6 +1018,33 @@
     </message>
     <message>
         <source>Row %1: a quote is not closed: the rest of the file is one value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LanguageCommands</name>
+    <message>
+        <source>&amp;System Language (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The viewer will be in %1 the next time it starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The choice of language cannot be kept: the settings file %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>German</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -810,11 +1139,55 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Print &amp;Index...</source>
+        <source>Print as &amp;List...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Print as &amp;List...</source>
+        <source>Im&amp;port Marks...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Mar&amp;ks...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Print Lis&amp;t...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print In&amp;dex...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page &amp;Image...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Check Against Scans...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Tolvane County Death Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -838,6 +1211,92 @@
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MarkFileCommands</name>
+    <message>
+        <source>Book %1, Page %2, Line %3: %4, %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This register has no marks to export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported; nothing was imported:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where a mark of the file and yours differ, which do you want to keep?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Mine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take Theirs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added: %1. Updated: %2. Unchanged: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the %2 was &quot;%3&quot; here and &quot;%4&quot; in the file; kept theirs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the %2 was &quot;%3&quot; here and &quot;%4&quot; in the file; kept yours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: fits no record of this register.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark files (*.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MarkStar</name>
+    <message>
+        <source>Marked record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1208,6 +1667,327 @@ Put your note in its place?</source>
     </message>
 </context>
 <context>
+    <name>PageImageWindow</name>
+    <message>
+        <source>Page Image - Tolvane County Death Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>−</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom out (Ctrl+-)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in (Ctrl++)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit &amp;Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As wide as the window (W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit &amp;Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The whole page (P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A quarter turn clockwise (R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness of the display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast of the display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness and contrast as scanned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the folder of this register&apos;s scans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the scans are named, such as book{book}_page{page:3}.jpg ({page:3}: page 12 as 012); empty: guessed from the folder&apos;s files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Names:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many pages of the book&apos;s file come before the book&apos;s page 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page &amp;offset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Guides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The top and foot of the book&apos;s ruled lines: drag them once on any page of the book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No image of Book %1, Page %2 in %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no such folder: choose the folder of the scans with Folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The names of its files hold no book and page numbers that could be told apart: type how they are named under Names, such as book{book}_page{page:3}.jpg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The book, page or line is no number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No record on view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has 1 page; this page would be its page %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has %2 pages; this page would be its page %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is no PNG, JPEG, TIFF or PDF file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system does not let it be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PDF file asks for a password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image of Book %1, Page %2 cannot be read: %3 (%4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book %1, Page %2, Line %3 of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book %1, Page %2, Line %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, page %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder of the Scans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{book} and {page} may each stand once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A width, as in {page:3}, is 1 to 9.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The names are within the folder of the scans.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It needs {page} (a file a page) or {book} (a file a book), or both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no naming pattern: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintListWindow</name>
+    <message>
+        <source>Print List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records on the print list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click a record, or press Enter on it, to show it in the main window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove from List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes the selected records off the print list (key = DELETE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empties the print list, as Clear List does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The print list is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 on the print list</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintedIndex</name>
+    <message>
+        <source>Index of names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index by place of death</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index by place of interment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index by year of death</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, deaths of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, deaths of %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printed on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How to read an entry: the name as surname, given names; the year of death (- when the register gives none); and where the record stands in the register, as book/page/line: &quot;2/027/16&quot; is book 2, page 027, line 16.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names are in alphabetical order; the bookmarks lead to each initial.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The names stand under each year, the years in order, those without one last under &quot;not given&quot;; the bookmarks lead to each of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The names stand under each place, the places in alphabetical order, those without one last under &quot;not given&quot;; the bookmarks lead to each of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PublishDialog</name>
     <message>
         <source>Publish as Web Site</source>
@@ -1235,6 +2015,10 @@ Put your note in its place?</source>
     </message>
     <message>
         <source>Folder of the Web Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language of the pages:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1313,6 +2097,128 @@ Put your note in its place?</source>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordFields</name>
+    <message>
+        <source>Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Given Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Father</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mother</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Married/Single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place of Birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Occupation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Death Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Death</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place of Death</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cause of Death</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration of Illness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place of Interment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Interment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordList</name>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Death</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place of Death</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book/Page/Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1450,6 +2356,30 @@ Put your note in its place?</source>
     </message>
     <message>
         <source>Book/Page/Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordTexts</name>
+    <message>
+        <source>Female</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, Book %2, Page %3, Line %4: %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, died %2</source>
+        <extracomment>A citation (%1), then the record&apos;s date of death as the register writes it.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1625,6 +2555,338 @@ Put your note in its place?</source>
     </message>
     <message>
         <source>C&amp;lose</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScanCheckBar</name>
+    <message>
+        <source>Confirm (Enter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record reads as the scan: mark it confirmed and go on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Do... (F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record needs another look: mark it to do, with a note, and go on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back (Backspace)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Checking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the check; the marks stay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records cannot be checked against the scans while the research marks cannot be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another viewer changed the note of this record meanwhile, so yours was not kept. The note now reads:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirmed; that was the last record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What needs another look in %1 (Book %2, Page %3, Line %4)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To do; that was the last record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Book %2, Page %3, Line %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Site</name>
+    <message>
+        <source>Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surnames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Published %1. Every entry as transcribed; cite the register&apos;s book, page and line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no surname)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search the register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Letter case and accents do not count: &quot;pena&quot; finds &quot;Peña&quot;. Every field is optional; a record must match all that are filled in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching needs JavaScript. Without it, the %1 leads to every record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>surname index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How to match the surname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>begins with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sounds like</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sounds like (Daitch-Mokotoff)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pattern with * and ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Given names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include abbreviations and nicknames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Died from year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age at death from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place of death</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place of interment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cause of death</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anywhere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2 (of %3, in name order).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every record of this page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the citation and copy it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy citation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every surname of the register with its number of records, grouped by the first letter. Surnames written alike but for letter case, accents or blanks count as one, under the form written most often.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 surname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 surnames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surnames: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every initial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How to match the surname must be begins, exact, sounds, dm or pattern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sex must be f or m.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching: %1% of the register read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The site&apos;s data could not be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3 shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>age %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>died %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book %1, Page %2, Line %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1830,6 +3092,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 - %2 - %3 records counted - %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>the day under a chart</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2144,6 +3411,27 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transcribed 2026: Tolvane Register Project, P.O. Box 212, Brenholm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program 2026 by the Register Viewer team, version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Translation</name>
+    <message>
+        <source>MMMM d, yyyy</source>
+        <extracomment>How a day is written out (QDate&apos;s format: MMMM the month&apos;s name, d the day, yyyy the year).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <extracomment>The name of this translation&apos;s language in that language itself (&quot;Deutsch&quot;).</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

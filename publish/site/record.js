@@ -21,11 +21,12 @@
   }
   for (const button of document.querySelectorAll("button.copy")) {
     button.hidden = false;
+    const label = button.textContent;
     button.addEventListener("click", async () => {
       const text = button.parentElement.querySelector("span").textContent;
       const copied = await copy(text);
-      button.textContent = copied ? "Copied" : "Select the citation and copy it";
-      setTimeout(() => { button.textContent = "Copy citation"; }, 2500);
+      button.textContent = copied ? button.dataset.copied : button.dataset.failed;
+      setTimeout(() => { button.textContent = label; }, 2500);
     });
   }
   const pageTitle = document.title;

@@ -555,20 +555,25 @@
   // ---- the page ---------------------------------------------------------------------------------
 
   const $ = (id) => document.getElementById(id);
+
+  // One of the site's texts in its language, its places %1, %2, ... filled in one pass.
+  function worded(name, ...values) {
+    return manifest.words[name].replace(/%([1-9])/g, (place, n) => (n <= values.length ? String(values[n - 1]) : place));
+  }
   let generation = 0;
   let submitted = false; // the form was sent: the results are brought into view when they come
 
   function showProgress(done, total) {
     const p = $("progress");
     p.hidden = false;
-    p.textContent = "Searching: " + Math.round((100 * done) / total) + "% of the register read.";
+    p.textContent = worded("progress", Math.round((100 * done) / total));
   }
 
   function listedName(surname, given) {
     const s = surname.trim();
     const g = given.trim();
     const name = s && g ? s + ", " + g : s + g;
-    return name || "(no name)";
+    return name || manifest.words.noName;
   }
 
   function recordAddress(rank) {
@@ -599,10 +604,10 @@
       const age = trimBlanks(e[4].get(i));
       const date = trimBlanks(e[5].get(i));
       const place = trimBlanks(e[6].get(i));
-      if (age) parts.push("age " + age);
-      if (date) parts.push("died " + date);
+      if (age) parts.push(worded("age", age));
+      if (date) parts.push(worded("died", date));
       if (place) parts.push(place);
-      parts.push("Book " + li.dataset.book + ", Page " + li.dataset.page + ", Line " + li.dataset.line);
+      parts.push(worded("where", li.dataset.book, li.dataset.page, li.dataset.line));
       const details = document.createElement("span");
       details.className = "details";
       details.textContent = parts.join(" \u00b7 ");
@@ -655,14 +660,14 @@
       return;
     }
     for (const k of QueryKeys) if ($(k)) $(k).removeAttribute("aria-describedby");
-    count.textContent = "Searching\u2026";
+    count.textContent = manifest.words.searching;
     let found;
     try {
       found = await search(criteria, still);
     } catch (e) {
       if (!still()) return;
       count.textContent = "";
-      problem.textContent = "The site's data could not be read: " + e.message + ".";
+      problem.textContent = worded("unreadable", e.message);
       problem.hidden = false;
       return;
     }
@@ -671,8 +676,10 @@
     const page = Math.max(0, Math.min(Number(query.page || 1) - 1, Math.floor((found.length - 1) / PageSize))) || 0;
     await showResults(found, page, still);
     if (!still()) return;
-    count.textContent = found.length + (found.length === 1 ? " record" : " records") +
-      (found.length > PageSize ? ", " + (page * PageSize + 1) + " to " + Math.min(found.length, (page + 1) * PageSize) + " shown" : "");
+    const counted = found.length === 1 ? manifest.words.oneRecord : worded("records", found.length);
+    count.textContent = found.length > PageSize
+      ? worded("shown", counted, page * PageSize + 1, Math.min(found.length, (page + 1) * PageSize))
+      : counted;
     bringIntoView();
   }
 
