@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -207,25 +206,10 @@ bool QtDialogSeam::askConfirm(QWidget* parent, const QString& title, const QStri
     return box->clickedButton() == yes;
 }
 
-void QtDialogSeam::execPrintPreview(QWidget* parent, QPrinter& printer,
-                                    const std::function<void(QPrinter&)>& paint,
+void QtDialogSeam::execPrintPreview(QWidget* parent, QPrinter& printer, const PreviewPages& pages,
                                     const std::function<bool()>& print) {
-    QPrintPreviewDialog dialog(&printer, parent);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&paint](QPrinter* p) { paint(*p); });
-    // The preview's print button would print the preview's drawing straight to whatever the printer
-    // names, a register included; it prints the window's way instead.
-    const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
-    for (QAction* action : dialog.findChildren<QAction*>()) {
-        if (action->text() != printText)
-            continue;
-        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-        QObject::connect(action, &QAction::triggered, &dialog, [&dialog, &print] {
-            if (print())
-                dialog.accept();
-        });
-    }
-    dialog.exec();
+    PrintPreview preview(printer, pages, print, parent);
+    preview.exec();
 }
 
 void showProgramMessage(DialogSeam& seam, QWidget* parent, RegisterView::MessageKind kind,

@@ -2,6 +2,7 @@
 
 #include "MemoryGuard.h"
 #include "Messages.h"
+#include "PrintPreview.h"
 #include "RegisterView.h"
 #include "UserMessage.h"
 
@@ -88,13 +89,12 @@ public:
         (void)parent, (void)title, (void)label, (void)text;
         return std::nullopt;
     }
-    // Shows a print preview; paint draws the document on the printer whenever the preview needs it.
-    // The preview's own print button runs print instead of printing by itself, so the document is
+    // Shows a print preview of pages, each drawn when the preview shows it (none held beyond what is
+    // on the screen), on printer's settings. The preview's print button runs print, so the document is
     // printed as the window prints it; print returns true when it printed, which closes the preview.
-    virtual void execPrintPreview(QWidget* parent, QPrinter& printer,
-                                  const std::function<void(QPrinter&)>& paint,
+    virtual void execPrintPreview(QWidget* parent, QPrinter& printer, const PreviewPages& pages,
                                   const std::function<bool()>& print) {
-        (void)parent, (void)printer, (void)paint, (void)print;
+        (void)parent, (void)printer, (void)pages, (void)print;
     }
 };
 
@@ -120,7 +120,7 @@ public:
     std::optional<QString> askFolder(QWidget* parent, const QString& title, const QString& start) override;
     std::optional<QString> askText(QWidget* parent, const QString& title, const QString& label,
                                    const QString& text) override;
-    void execPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint,
+    void execPrintPreview(QWidget* parent, QPrinter& printer, const PreviewPages& pages,
                           const std::function<bool()>& print) override;
 };
 

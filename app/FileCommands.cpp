@@ -6,12 +6,14 @@
 #include "Messages.h"
 #include "RecordSetChoice.h"
 #include "RegisterDoubt.h"
+#include "SheetLayout.h"
 
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPainter>
 
 namespace {
 
@@ -208,16 +210,30 @@ void FileCommands::printPreview() {
     if (!chosen)
         return;
     m_previewError.clear();
+    const RecordSet set = *chosen;
+    // The records are taken once; each page's sheets are made when the preview shows that page.
+    const RecordList records = m_browser.recordsOf(set);
+    const std::size_t pages = pagesForSheets(records.size());
+    if (pages > RegisterBrowser::ManyPages &&
+        !m_seam.askConfirm(&m_window, tr("Print Preview"), messages::manyPagesToPreview(pages).forDisplay(),
+                           tr("&Preview")))
+        return;
     // The preview draws on the window's own printer, with its paper and orientation, by the very steps
     // that print; only nothing is shown in the window and nothing goes to the printer.
-    const RecordSet set = *chosen;
-    const auto paint = [this, &set](QPrinter&) {
-        m_print.setPreviewing(true);
-        if (!m_browser.drawPreview(set))
+    PreviewPages document;
+    document.count = [pages] { return pages; };
+    document.draw = [this, &records](QPainter& painter, std::size_t page) {
+        // Not while the preview's own print is under way (its progress lets the preview repaint).
+        if (m_print.documentOpen())
+            return false;
+        m_print.setPreviewPainter(&painter);
+        const bool drawn = m_browser.drawPreviewPage(records, page);
+        m_print.setPreviewPainter(nullptr);
+        if (!drawn && m_previewError.isEmpty())
             m_previewError = m_print.error();
-        m_print.setPreviewing(false);
+        return drawn;
     };
-    m_seam.execPrintPreview(&m_window, m_print.printer(), paint,
+    m_seam.execPrintPreview(&m_window, m_print.printer(), document,
                             [this, &set] { return m_browser.printSet(set); });
     if (!m_previewError.isEmpty())
         showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error, m_previewError);

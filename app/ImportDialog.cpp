@@ -95,8 +95,7 @@ QString errorText(const transcription::ProfileError& e) {
     return {};
 }
 
-const char* const ProfileFilter =
-    QT_TRANSLATE_NOOP("ImportDialog", "Profiles (*.profile *.txt);;All files (*)");
+QString profileFilter() { return ImportDialog::tr("Profiles (*.profile *.txt);;All files (*)"); }
 
 } // namespace
 
@@ -204,7 +203,7 @@ void ImportDialog::showRow(int fileRow) {
 
 void ImportDialog::loadProfile() {
     const std::optional<QString> path = m_seam.askOpenFileName(
-        this, tr("Load Profile"), QFileInfo(m_guard.source()).absolutePath(), tr(ProfileFilter));
+        this, tr("Load Profile"), QFileInfo(m_guard.source()).absolutePath(), profileFilter());
     if (!path)
         return;
     const transcription::FileRead read = transcription::readTextFile(*path, 1 << 20);
@@ -235,7 +234,7 @@ void ImportDialog::saveProfile() {
         m_seam.askSaveFileName(this, tr("Save Profile"),
                                m_guard.suggestion(source.absolutePath() + QLatin1Char('/') +
                                                   source.completeBaseName() + QStringLiteral(".profile")),
-                               tr(ProfileFilter), nullptr, m_guard.check(this));
+                               profileFilter(), nullptr, m_guard.check(this));
     if (!path)
         return;
     const QByteArray text = m_session.profileText().toUtf8();

@@ -5,6 +5,7 @@
 #include "MainMenu.h"
 #include "MarksWindow.h"
 #include "MemoryGuard.h"
+#include "Messages.h"
 #include "OutputGuard.h"
 #include "RecordSetChoice.h"
 #include "RegisterBrowser.h"
@@ -46,7 +47,7 @@ BrowserMarks& MarkCommands::marks() {
             showProgramMessage(m_seam, &m_form,
                                opened.available() ? RegisterView::MessageKind::Information
                                                   : RegisterView::MessageKind::Error,
-                               opened.problem());
+                               messages::markProblem(opened.problem()));
     }
     return opened;
 }
@@ -82,7 +83,8 @@ void MarkCommands::toggleStar() {
     const MarkWrite write = marks.toggleStarOnView();
     // A problem just shown on first use is not shown again for the same cause.
     if (!write.written() && !write.error.isEmpty() && !(firstUse && write.error == marks.problem()))
-        showProgramMessage(m_seam, &m_form, RegisterView::MessageKind::Error, write.error);
+        showProgramMessage(m_seam, &m_form, RegisterView::MessageKind::Error,
+                           messages::markProblem(write.error));
 }
 
 void MarkCommands::showMarks() { window().present(); }

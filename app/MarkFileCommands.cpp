@@ -5,7 +5,9 @@
 #include "MainMenu.h"
 #include "MarkCommands.h"
 #include "MarksCsvFile.h"
+#include "Messages.h"
 #include "OutputGuard.h"
+#include "RecordTexts.h"
 #include "RegisterBrowser.h"
 #include "UserMessage.h"
 
@@ -15,33 +17,22 @@
 
 namespace {
 
-const char* const MarkFileFilter = QT_TRANSLATE_NOOP("MarkFileCommands", "Mark files (*.csv);;All files (*)");
+QString markFileFilter() { return MarkFileCommands::tr("Mark files (*.csv);;All files (*)"); }
 // So many lines of a report; the rest are counted.
 constexpr int ReportLines = 25;
 
 QString recordOf(const MarkKey& k) {
-    return MarkFileCommands::tr("Book %1, Page %2, Line %3: %4, %5")
-        .arg(k.book, k.page, k.line, k.surname, k.givenNames);
+    return MarkFileCommands::tr("Book %1, Page %2, Line %3: %4")
+        .arg(k.book, k.page, k.line, recordtexts::listedName(k.surname, k.givenNames));
 }
 
-// A user's note or status on one line, cut short, and isolated for bidirectional display as every
-// inserted text of a message is.
 QString shortened(const QString& text) {
     QString one = text;
     one.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    if (one.size() > 80)
-        one = one.left(79) + QChar(0x2026);
-    return QChar(0x2068) + one + QChar(0x2069);
+    return one.size() > 80 ? one.left(79) + QChar(0x2026) : one;
 }
 
-// The field of a conflict ("status", "note") and a status ("to do") as the window words them.
-QString fieldWord(const QString& field) {
-    if (field == QLatin1String("status"))
-        return MarkFileCommands::tr("status");
-    if (field == QLatin1String("note"))
-        return MarkFileCommands::tr("note");
-    return field;
-}
+// A status ("to do") as the Marks window words it; a note as it was written.
 QString valueWord(const MarkConflict& c, const QString& value) {
     if (c.field != QLatin1String("status"))
         return value;
@@ -68,7 +59,7 @@ void MarkFileCommands::exportMarks() {
     const std::vector<Mark> all = marks.allMarks();
     if (all.empty()) {
         showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Information,
-                           UserMessage(tr("This register has no marks to export.")));
+                           tr("This register has no marks to export."));
         return;
     }
     const QFileInfo info(m_browser.fileName());
@@ -76,7 +67,7 @@ void MarkFileCommands::exportMarks() {
     const std::optional<QString> path = m_seam.askSaveFileName(
         &m_window, tr("Export Marks"),
         m_guard.suggestion(info.path() == QStringLiteral(".") ? name : info.path() + QLatin1Char('/') + name),
-        tr(MarkFileFilter), nullptr, m_guard.check(&m_window));
+        markFileFilter(), nullptr, m_guard.check(&m_window));
     if (path)
         m_guard.save(&m_window, *path, marksCsvWriter(all));
 }
@@ -88,16 +79,15 @@ void MarkFileCommands::importMarks() {
     if (!marks.writable())
         return; // what is wrong was said
     const QString title = tr("Import Marks");
-    const std::optional<QString> path =
-        m_seam.askOpenFileName(&m_window, title, QString(), tr(MarkFileFilter));
+    const std::optional<QString> path = m_seam.askOpenFileName(&m_window, title, QString(), markFileFilter());
     if (!path)
         return;
     MarksCsvRead read = loadMarksCsv(*path);
     if (!read.ok()) {
         UserMessage message(tr("%1 cannot be imported; nothing was imported:"));
         message.inserted(QFileInfo(*path).fileName());
-        for (qsizetype i = 0; i < read.errors.size() && i < ReportLines; ++i)
-            message.line(read.errors[i]);
+        for (std::size_t i = 0; i < read.errors.size() && i < ReportLines; ++i)
+            message.line(messages::markFileProblem(read.errors[i]));
         if (read.errors.size() > ReportLines)
             message.line(tr("and %1 more.").arg(read.errors.size() - ReportLines));
         showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error, message);
@@ -112,15 +102,14 @@ void MarkFileCommands::importMarks() {
     const MergeReport report = marks.importMarks(std::move(read.marks), *prefer == 1 ? MergePreference::Theirs
                                                                                      : MergePreference::Mine);
     if (!report.ok()) {
-        showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error, UserMessage(report.error));
+        showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error,
+                           messages::markProblem(report.error));
         return;
     }
-    const QString counts = tr("Added: %1. Updated: %2. Unchanged: %3.")
-                               .arg(report.added)
-                               .arg(report.updated)
-                               .arg(report.unchanged);
-    // The report's lines hold the users' own texts: the whole report is inserted text after the counts.
-    QString lines;
+    UserMessage message(tr("Added: %1. Updated: %2. Unchanged: %3.")
+                            .arg(report.added)
+                            .arg(report.updated)
+                            .arg(report.unchanged));
     // The conflicts, then the marks that fit no record, as mrv-tool marks import lists them; the notes
     // are the users' own texts, shown as such.
     int listed = 0;
@@ -128,21 +117,25 @@ void MarkFileCommands::importMarks() {
     for (const MarkConflict& c : report.conflicts) {
         if (listed++ == ReportLines)
             break;
-        lines += QLatin1Char('\n') +
-                 (c.tookTheirs ? tr("%1: the %2 was \"%3\" here and \"%4\" in the file; kept theirs.")
-                               : tr("%1: the %2 was \"%3\" here and \"%4\" in the file; kept yours."))
-                     .arg(recordOf(c.key), fieldWord(c.field), shortened(valueWord(c, c.mine)),
-                          shortened(valueWord(c, c.theirs)));
+        const bool status = c.field == QStringLiteral("status");
+        QString text;
+        if (status)
+            text = c.tookTheirs ? tr("%1: the status was \"%2\" here and \"%3\" in the file; kept theirs.")
+                                : tr("%1: the status was \"%2\" here and \"%3\" in the file; kept yours.");
+        else
+            text = c.tookTheirs ? tr("%1: the note was \"%2\" here and \"%3\" in the file; kept theirs.")
+                                : tr("%1: the note was \"%2\" here and \"%3\" in the file; kept yours.");
+        message.line(UserMessage(text)
+                         .arg(recordOf(c.key))
+                         .inserted(shortened(valueWord(c, c.mine)))
+                         .inserted(shortened(valueWord(c, c.theirs))));
     }
     for (const MarkKey& key : report.unmatched) {
         if (listed++ >= ReportLines)
             break;
-        lines += QLatin1Char('\n') + tr("%1: fits no record of this register.").arg(recordOf(key));
+        message.line(tr("%1: fits no record of this register.").arg(recordOf(key)));
     }
     if (more > 0)
-        lines += QLatin1Char('\n') + tr("and %1 more.").arg(more);
-    UserMessage message(counts);
-    if (!lines.isEmpty())
-        message.line(lines.mid(1));
+        message.line(tr("and %1 more.").arg(more));
     showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Information, message);
 }

@@ -183,15 +183,15 @@ void MarksWindow::hideEvent(QHideEvent* event) {
 void MarksWindow::showRecordOnView() {
     // What was typed for the record shown so far goes first.
     saveTypedNote();
-    const QString problem = m_marks.problem();
+    const QString problem = messages::markProblem(m_marks.problem()).forDisplay();
     m_problem->setText(problem);
     m_problem->setVisible(!problem.isEmpty());
     const PDeathRecord rec = m_browser.curRecord();
     const bool editable = rec && m_marks.writable();
     m_record->setText(rec ? recordTitle(RegisterMarks::keyOf(*rec)) : tr("none"));
     const int sharing = m_marks.sharingOnView();
-    m_record->setToolTip(sharing > 1 ? QStringLiteral("%1 records have this book, page, line and names; "
-                                                      "the mark is on each of them")
+    m_record->setToolTip(sharing > 1 ? tr("%1 records have this book, page, line and names; "
+                                          "the mark is on each of them")
                                            .arg(sharing)
                                      : QString());
     const Mark* mark = m_marks.markOnView();
@@ -300,14 +300,15 @@ bool MarksWindow::saveTyped(TypedNote& typed, bool ask) {
         const MarkWrite write = m_marks.saveNote(typed.edit, typed.text);
         const QString stored = write.stored ? write.stored->note : QString();
         if (write.written()) {
-            m_lastFailure.clear();
+            m_lastFailure = {};
             if (onView())
                 m_edit->seen = stored;
             return true;
         }
         if (write.outcome == MarkWrite::Outcome::Failed) {
             if (ask && write.error != m_lastFailure)
-                m_seam.showMessage(this, RegisterView::MessageKind::Error, windowTitle(), write.error);
+                m_seam.showMessage(this, RegisterView::MessageKind::Error, windowTitle(),
+                                   messages::markProblem(write.error).forDisplay());
             m_lastFailure = write.error;
             return false;
         }
@@ -330,7 +331,8 @@ bool MarksWindow::saveTyped(TypedNote& typed, bool ask) {
 
 void MarksWindow::report(const MarkWrite& write) {
     if (!write.written() && !write.error.isEmpty())
-        m_seam.showMessage(this, RegisterView::MessageKind::Error, windowTitle(), write.error);
+        m_seam.showMessage(this, RegisterView::MessageKind::Error, windowTitle(),
+                           messages::markProblem(write.error).forDisplay());
     // A failed write changed nothing: show the mark as it is.
     if (!write.written())
         showRecordOnView();

@@ -83,5 +83,5 @@ private:
     // Typed notes not saved yet: a save that failed (a busy database) is tried again at the next one.
     std::vector<TypedNote> m_unsaved;
     bool m_saving = false;
-    QString m_lastFailure; // said once, until a save works again
+    MarkProblem m_lastFailure; // said once, until a save works again
 };

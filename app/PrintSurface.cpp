@@ -1,9 +1,15 @@
 #include "PrintSurface.h"
 
 #include "SheetLayout.h"
+#include "Translation.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QPageLayout>
+
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -51,27 +57,30 @@ bool PrintSurface::fail(const QString& what) {
 bool PrintSurface::beginDocument() {
     abortDocument();
     m_error.clear();
-    if (m_previewing) {
+    if (m_previewPainter) {
         m_device = &m_printer;
-    } else {
-        m_job = std::make_unique<PrintJob>(m_printer, protectedFiles());
-        m_device = m_job->begin();
-        if (!m_device) {
-            m_error = m_job->error();
-            m_job.reset();
-            return false;
-        }
+        m_drawing = m_previewPainter;
+        return true;
+    }
+    m_job = std::make_unique<PrintJob>(m_printer, protectedFiles());
+    m_device = m_job->begin();
+    if (!m_device) {
+        m_error = m_job->error();
+        m_job.reset();
+        return false;
     }
     if (!m_painter.begin(m_device)) {
         endJob();
         return fail(QStringLiteral("the document could not be started"));
     }
+    m_drawing = &m_painter;
+    m_printing.start();
     return true;
 }
 
 bool PrintSurface::drawRecordSheet(const SheetTexts& texts, bool topHalf, const LabelLook& caption,
                                    const LabelLook& value) {
-    if (!m_painter.isActive() || !m_device)
+    if (!m_drawing || !m_drawing->isActive() || !m_device)
         return fail(QStringLiteral("no document is open"));
     const QPageLayout layout = m_device->pageLayout();
     const QRect paintRect = layout.paintRectPixels(m_device->resolution());
@@ -89,21 +98,25 @@ bool PrintSurface::drawRecordSheet(const SheetTexts& texts, bool topHalf, const 
 
     for (const SheetPlacement& p : layoutRecordSheet(texts, page, topHalf ? 1 : 0, measures)) {
         const int f = p.font == SheetPlacement::Caption ? 0 : 1;
-        m_painter.setFont(fonts[f]);
-        m_painter.setPen(colors[f]);
+        m_drawing->setFont(fonts[f]);
+        m_drawing->setPen(colors[f]);
         // Placements give the text's top-left corner; drawText wants the baseline.
-        m_painter.drawText(p.x, p.y + metrics[f].ascent(), p.text);
+        m_drawing->drawText(p.x, p.y + metrics[f].ascent(), p.text);
     }
     return true;
 }
 
 bool PrintSurface::newPage() {
-    if (!m_device || !m_device->newPage())
+    if (!m_device || m_drawing != &m_painter || !m_device->newPage())
         return fail(QStringLiteral("a new page could not be started"));
     return true;
 }
 
 bool PrintSurface::endDocument() {
+    if (m_drawing && m_drawing == m_previewPainter) {
+        endJob();
+        return true;
+    }
     if (!m_painter.end()) {
         endJob();
         return fail(QStringLiteral("the document could not be finished"));
@@ -116,7 +129,7 @@ bool PrintSurface::endDocument() {
 }
 
 void PrintSurface::abortDocument() {
-    if (m_painter.isActive()) {
+    if (m_drawing == &m_painter && m_painter.isActive()) {
         m_device->abort();
         m_painter.end();
     }
@@ -125,5 +138,37 @@ void PrintSurface::abortDocument() {
 
 void PrintSurface::endJob() {
     m_device = nullptr;
+    m_drawing = nullptr;
     m_job.reset();
+    m_progress.reset();
+    m_printing.invalidate();
+    m_shown.invalidate();
+}
+
+bool PrintSurface::progress(QWidget* window, std::size_t done, std::size_t pages) {
+    if (!m_printing.isValid() || done >= pages)
+        return true;
+    // A print done within half a second needs no progress; once shown, it follows ten times a second.
+    if (!m_progress) {
+        if (m_printing.elapsed() < 500)
+            return true;
+        m_progress = std::make_unique<QProgressDialog>(
+            QString(), QCoreApplication::translate("PrintSurface", "Cancel"), 0,
+            static_cast<int>(std::min<std::size_t>(pages, INT_MAX)), window);
+        m_progress->setObjectName(QStringLiteral("dlgPrintProgress"));
+        m_progress->setWindowTitle(QCoreApplication::translate("PrintSurface", "Printing"));
+        m_progress->setWindowModality(Qt::ApplicationModal);
+        m_progress->setMinimumDuration(0);
+        m_progress->setAutoReset(false);
+        m_progress->setAutoClose(false);
+    } else if (m_shown.isValid() && m_shown.elapsed() < 100) {
+        return !m_progress->wasCanceled();
+    }
+    m_shown.start();
+    const QLocale locale = Translation::installed().locale();
+    m_progress->setLabelText(QCoreApplication::translate("PrintSurface", "Printing page %1 of %2\u2026")
+                                 .arg(locale.toString(qulonglong(done)), locale.toString(qulonglong(pages))));
+    // A modal progress window takes the waiting events as its value changes: the Cancel button among them.
+    m_progress->setValue(static_cast<int>(std::min<std::size_t>(done, INT_MAX)));
+    return !m_progress->wasCanceled();
 }

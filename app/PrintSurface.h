@@ -5,11 +5,14 @@
 #include "SheetTexts.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QPainter>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -39,16 +42,22 @@ public:
     // Before the print dialog shows: a file name it would offer that names a protected file gives way to
     // a free name beside it.
     void offerFreeFileName();
-    // While on, documents are drawn on printer() for the print preview's screen and written nowhere.
-    void setPreviewing(bool on) { m_previewing = on; }
+    // While set, a document is a page of the print preview: its sheets are drawn with painter (made
+    // ready for a page of printer()), measured on printer(), and written nowhere.
+    void setPreviewPainter(QPainter* painter) { m_previewPainter = painter; }
+    // After each page of a printed document: once the print takes a while, a window over window (the
+    // main window) says how far it has come, with a Cancel button. False once the user pressed it.
+    bool progress(QWidget* window, std::size_t done, std::size_t pages);
 
     bool beginDocument();
+    // Between beginDocument and the end or abandonment of its document.
+    bool documentOpen() const { return m_drawing != nullptr; }
     // caption: the look of the window's "Line:" label; value: that of its page number.
     bool drawRecordSheet(const SheetTexts& texts, bool topHalf, const LabelLook& caption,
                          const LabelLook& value);
-    // The open document's painter and printer, for pages other than record sheets (the printed index, a
-    // list of records): nullptr while no document is open.
-    QPainter* painter() { return m_painter.isActive() ? &m_painter : nullptr; }
+    // The open document's painter (the preview's for a page of the preview) and printer, for pages other
+    // than record sheets (the printed index, a list of records): nullptr while no document is open.
+    QPainter* painter() { return m_drawing && m_drawing->isActive() ? m_drawing : nullptr; }
     QPrinter* device() const { return m_device; }
     bool newPage();
     bool endDocument();
@@ -66,9 +75,13 @@ private:
 
     QPrinter m_printer{QPrinter::HighResolution};
     std::unique_ptr<PrintJob> m_job; // the printed document while one is open
-    QPrinter* m_device = nullptr;    // what the open document is drawn on
-    QPainter m_painter;
+    QPrinter* m_device = nullptr;    // what the open document is measured on
+    QPainter m_painter;              // what a printed document is drawn with
+    QPainter* m_drawing = nullptr;   // the painter of the open document: m_painter or the preview's
     QString m_error;
     ProtectedFilesSource m_protectedFiles;
-    bool m_previewing = false;
+    QPainter* m_previewPainter = nullptr;
+    QElapsedTimer m_printing; // since the printed document began
+    QElapsedTimer m_shown;    // since its progress was last shown
+    std::unique_ptr<QProgressDialog> m_progress;
 };

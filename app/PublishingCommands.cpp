@@ -26,6 +26,9 @@
 #include <QPainter>
 #include <QProgressDialog>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 // The standard PDF faces the index is measured in, as the printer has them (Helvetica, or a face with
@@ -197,7 +200,41 @@ void PublishingCommands::printIndex() {
 
 // ---- a list of records ----------------------------------------------------------------------------
 
-bool PublishingCommands::drawList(const RecordSet& set) {
+namespace {
+
+// The list's fonts, and the measures of its texts and page on a printer.
+struct ListLook {
+    QFont body;
+    QFont heading;
+    QFontMetrics metrics[2];
+    ListMeasures measures;
+    SheetPage page;
+
+    ListLook(const QFont& windowFont, const QPrinter& device)
+        : body(bodyFont(windowFont)),
+          heading(headingFont(body)), metrics{QFontMetrics(body, &device), QFontMetrics(heading, &device)} {
+        const QRect printable = device.pageLayout().paintRectPixels(device.resolution());
+        page = {printable.width(), printable.height(),
+                device.pageLayout().orientation() == QPageLayout::Landscape};
+        measures.width = [this](const QString& s, bool h) { return metrics[h ? 1 : 0].horizontalAdvance(s); };
+        measures.lineHeight = [this](bool h) { return metrics[h ? 1 : 0].height() * 6 / 5; };
+    }
+    ListLook(const ListLook&) = delete;
+    ListLook& operator=(const ListLook&) = delete;
+
+    static QFont bodyFont(QFont font) {
+        font.setPointSizeF(9);
+        return font;
+    }
+    static QFont headingFont(QFont font) {
+        font.setBold(true);
+        return font;
+    }
+};
+
+} // namespace
+
+std::vector<ListRow> PublishingCommands::listRows(const RecordSet& set) const {
     const std::vector<int> positions = m_browser.positionsOf(set);
     std::vector<ListRow> rows;
     rows.reserve(positions.size());
@@ -212,30 +249,23 @@ bool PublishingCommands::drawList(const RecordSet& set) {
                         text(ListColumn::DateOfDeath), text(ListColumn::PlaceOfDeath),
                         text(ListColumn::BookPageLine)});
     }
-    const QString title = tr("%1: %2 records").arg(m_browser.caption()).arg(rows.size());
+    return rows;
+}
+
+bool PublishingCommands::drawList(const QString& title, const std::vector<ListRow>& rows, int first,
+                                  int end) {
     if (!m_print.beginDocument())
         return false;
     QPainter& painter = *m_print.painter();
-    const QPrinter& device = *m_print.device();
-    const QRect printable = device.pageLayout().paintRectPixels(device.resolution());
-    const SheetPage page{printable.width(), printable.height(),
-                         device.pageLayout().orientation() == QPageLayout::Landscape};
-    QFont body = m_window.font();
-    body.setPointSizeF(9);
-    QFont heading = body;
-    heading.setBold(true);
-    const QFontMetrics metrics[] = {QFontMetrics(body, &device), QFontMetrics(heading, &device)};
-    ListMeasures measures;
-    measures.width = [&](const QString& s, bool h) { return metrics[h ? 1 : 0].horizontalAdvance(s); };
-    measures.lineHeight = [&](bool h) { return metrics[h ? 1 : 0].height() * 6 / 5; };
-    const int pages = listPageCount(rows.size(), page, measures);
-    for (int i = 0; i < pages; ++i) {
-        if (i > 0 && !m_print.newPage())
+    const ListLook look(m_window.font(), *m_print.device());
+    end = std::min(end, listPageCount(rows.size(), look.page, look.measures));
+    for (int i = first; i < end; ++i) {
+        if (i > first && !m_print.newPage())
             return false;
-        const ListPage laid = layoutListPage(title, rows, i, page, measures);
+        const ListPage laid = layoutListPage(title, rows, i, look.page, look.measures);
         for (const ListPlacement& t : laid.texts) {
-            painter.setFont(t.heading ? heading : body);
-            painter.drawText(t.x, t.y + metrics[t.heading ? 1 : 0].ascent(), t.text);
+            painter.setFont(t.heading ? look.heading : look.body);
+            painter.drawText(t.x, t.y + look.metrics[t.heading ? 1 : 0].ascent(), t.text);
         }
         for (const ListRule& r : laid.rules)
             painter.drawLine(r.x1, r.y1, r.x2, r.y2);
@@ -251,28 +281,42 @@ void PublishingCommands::printList() {
                         tr("Print as List"), tr("Which records do you want to print as a list?"));
     if (!chosen)
         return;
-    const RecordSet set = *chosen;
+    const std::vector<ListRow> rows = listRows(*chosen);
+    const QString title = tr("%1: %2 records").arg(m_browser.caption()).arg(rows.size());
     QString error;
-    // The preview draws on the window's printer by the very steps that print, as Print Preview does.
-    const auto paint = [this, &set, &error](QPrinter&) {
-        m_print.setPreviewing(true);
-        if (!drawList(set)) {
-            error = m_print.error();
+    // The preview draws on the window's printer by the very steps that print, as Print Preview does, a
+    // page at a time as it shows them.
+    PreviewPages document;
+    document.count = [this, &rows] {
+        const ListLook look(m_window.font(), m_print.printer());
+        return static_cast<std::size_t>(listPageCount(rows.size(), look.page, look.measures));
+    };
+    document.draw = [this, &rows, &title, &error](QPainter& painter, std::size_t page) {
+        // Not while the preview's own print is under way.
+        if (m_print.documentOpen())
+            return false;
+        m_print.setPreviewPainter(&painter);
+        const int i = static_cast<int>(page);
+        const bool drawn = drawList(title, rows, i, i + 1);
+        if (!drawn) {
+            if (error.isEmpty())
+                error = m_print.error();
             m_print.abortDocument();
         }
-        m_print.setPreviewing(false);
+        m_print.setPreviewPainter(nullptr);
+        return drawn;
     };
-    const auto print = [this, &set] {
+    const auto print = [this, &rows, &title] {
         if (!askPrinter())
             return false;
-        if (drawList(set))
+        if (drawList(title, rows, 0, INT_MAX))
             return true;
         const QString failure = m_print.error();
         m_print.abortDocument();
         showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error, failure);
         return false;
     };
-    m_seam.execPrintPreview(&m_window, m_print.printer(), paint, print);
+    m_seam.execPrintPreview(&m_window, m_print.printer(), document, print);
     if (!error.isEmpty())
         showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error, error);
 }

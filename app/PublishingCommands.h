@@ -1,7 +1,11 @@
 #pragma once
 
+#include "ListLayout.h"
+
 #include <QObject>
 #include <QString>
+
+#include <vector>
 
 class DialogSeam;
 struct MainMenu;
@@ -29,9 +33,11 @@ public:
 private:
     // The print dialog on the window's printer, a file name there that is a register moved aside first.
     bool askPrinter();
-    // Draws the set as a list on a document of the window's printer (the preview's or a print);
-    // false when the printer failed.
-    bool drawList(const RecordSet& set);
+    // The set's records as the list shows them.
+    std::vector<ListRow> listRows(const RecordSet& set) const;
+    // Draws pages [first, end) of the list on a document of the window's printer (the preview's page or
+    // a print); false when the printer failed.
+    bool drawList(const QString& title, const std::vector<ListRow>& rows, int first, int end);
 
     QMainWindow& m_window;
     RegisterBrowser& m_browser;

@@ -2,6 +2,7 @@
 
 #include "BrowserMarks.h"
 #include "DialogSeam.h"
+#include "Messages.h"
 #include "PageImageFollower.h"
 #include "RecordTexts.h"
 #include "RegisterBrowser.h"
@@ -119,7 +120,8 @@ void ScanCheckBar::report(const MarkWrite& write) {
                               "kept. The note now reads:\n\n%1")
                                .arg(write.stored ? write.stored->note : QString()));
     else if (!write.written() && !write.error.isEmpty())
-        m_seam.showMessage(window(), RegisterView::MessageKind::Error, window()->windowTitle(), write.error);
+        m_seam.showMessage(window(), RegisterView::MessageKind::Error, window()->windowTitle(),
+                           messages::markProblem(write.error).forDisplay());
 }
 
 void ScanCheckBar::confirm() {

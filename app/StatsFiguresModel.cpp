@@ -3,6 +3,8 @@
 #include "FigureChart.h"
 #include "MemoryGuard.h"
 
+#include <QCoreApplication>
+
 void StatsFiguresModel::setTable(const figures::Table* table, QStringList titles) {
     beginResetModel();
     m_table = table;
@@ -32,7 +34,7 @@ QVariant StatsFiguresModel::data(const QModelIndex& index, int role) const {
         switch (index.column()) {
         case 0: value = FigureChart::labelText(row); break;
         case 1: value = QString::number(row.count); break;
-        default: value = row.flagged ? QStringLiteral("yes") : QString(); break;
+        default: value = row.flagged ? QCoreApplication::translate("StatsWindow", "yes") : QString(); break;
         }
     });
     return value;

@@ -165,8 +165,9 @@ void StatsWindow::buildControls() {
     m_top = top;
     top->addWidget(scroll);
     top->addWidget(figuresPane);
-    top->setStretchFactor(0, 3);
-    top->setStretchFactor(1, 1);
+    // More room goes to the chart; the table keeps its width.
+    top->setStretchFactor(0, 1);
+    top->setStretchFactor(1, 0);
     top->setSizes({640, FiguresPaneWidth});
 
     m_chosen = new QLabel(tr("Choose a bar or a row to list its records."), this);
@@ -293,7 +294,7 @@ RecordList StatsWindow::countedRecords(const RecordSet& set) const {
 
 void StatsWindow::count() {
     const figures::Kind kind = currentKind(*m_kind).kind;
-    const bool counted = withinMemory(messages::MemoryTask::CountTheseRecords, [&] {
+    const bool counted = runWithinMemory([&] {
         std::optional<RecordSet> set = sourceSet();
         const RecordList records = set ? countedRecords(*set) : RecordList();
         figures::Table table = figures::count(kind, records);
@@ -316,6 +317,7 @@ void StatsWindow::count() {
             m_total->clear();
             showTable();
         });
+        showError(messages::outOfMemory(messages::MemoryTask::CountTheseRecords));
     }
 }
 

@@ -1,11 +1,10 @@
 #include "TForm1.h"
 
-#include "BoxModel.h"
 #include "BrowserMarks.h"
-#include "ClientArea.h"
 #include "Controls.h"
 #include "FileCommands.h"
 #include "FontSetup.h"
+#include "FormWidgets.h"
 #include "HelpWindow.h"
 #include "ImportCommands.h"
 #include "Keys.h"
@@ -15,7 +14,6 @@
 #include "MarkFileCommands.h"
 #include "MarkStar.h"
 #include "Messages.h"
-#include "PageControl.h"
 #include "PageImageCommands.h"
 #include "PrintListWindow.h"
 #include "PublishingCommands.h"
@@ -423,6 +421,19 @@ void TForm1::loadFinished() {
 bool TForm1::execPrintDialog() {
     m_print.offerFreeFileName();
     return m_seam->execPrintDialog(this, m_print.printer());
+}
+
+bool TForm1::askToPrint(const Notice& question) {
+    return m_seam->askConfirm(this, QCoreApplication::translate("Messages", messages::ProgramName),
+                              messages::of(question).forDisplay(), tr("&Print"));
+}
+
+bool TForm1::printProgress(std::size_t done, std::size_t pages) {
+    // The window repaints while its progress shows, and does not close.
+    ++m_busy;
+    const bool goOn = m_print.progress(this, done, pages);
+    --m_busy;
+    return goOn;
 }
 
 bool TForm1::beginDocument() { return m_print.beginDocument(); }

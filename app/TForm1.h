@@ -68,6 +68,8 @@ public:
     void loadProgress(const QString& name, std::size_t done, std::size_t total) override;
     void loadFinished() override;
     bool execPrintDialog() override;
+    bool askToPrint(const Notice& question) override;
+    bool printProgress(std::size_t done, std::size_t pages) override;
     bool beginDocument() override;
     bool drawRecordSheet(const SheetTexts& texts, bool topHalf) override;
     bool newPage() override;

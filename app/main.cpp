@@ -7,6 +7,7 @@
 #include "TForm1.h"
 #include "TerminalText.h"
 #include "UserFolders.h"
+#include "ViewerApplication.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -115,7 +116,7 @@ int main(int argc, char* argv[]) {
     }
 
     openingDisplay = true;
-    QApplication app(argc, argv);
+    ViewerApplication app(argc, argv);
     openingDisplay = false;
     // The window in the user's language where the program has a translation of it, English otherwise.
     Translation::install(app, LanguageCommands::startLanguage());
@@ -164,10 +165,10 @@ int main(int argc, char* argv[]) {
         return app.exec();
     } catch (const std::runtime_error& e) {
         // No collation rules at all (a broken ICU installation): nothing can be ordered or looked up.
-        const QString text =
-            QStringLiteral("The viewer cannot start: %1.").arg(QString::fromLocal8Bit(e.what()));
+        const QString text = QCoreApplication::translate("main", "The viewer cannot start: %1.")
+                                 .arg(QString::fromLocal8Bit(e.what()));
         std::fprintf(stderr, "mrv-viewer: %s\n", terminalText(text).c_str());
-        QMessageBox::critical(nullptr, QString::fromLatin1(messages::ProgramName), text);
+        QMessageBox::critical(nullptr, QCoreApplication::translate("Messages", messages::ProgramName), text);
         return 1;
     }
 }

@@ -52,7 +52,7 @@ void BM_GedcomFromTheFile(benchmark::State& state) {
     std::size_t count = 0;
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const std::unique_ptr<LoadedRegister> reg = LoadRecords(readText(records), benchCollation());
+        const std::unique_ptr<LoadedRegister> reg = LoadRecords(readText(records).view(), benchCollation());
         bytes = exportBytes(reg->fileOrder);
         count = reg->fileOrder.size();
     }
@@ -61,7 +61,7 @@ void BM_GedcomFromTheFile(benchmark::State& state) {
 
 void BM_GedcomExportOnly(benchmark::State& state) {
     const std::unique_ptr<LoadedRegister> reg =
-        LoadRecords(readText(static_cast<int>(state.range(0))), benchCollation());
+        LoadRecords(readText(static_cast<int>(state.range(0))).view(), benchCollation());
     std::size_t bytes = 0;
     for (auto _ : state)
         bytes = exportBytes(reg->fileOrder);

@@ -278,7 +278,7 @@ void BM_RelatedIndexBuild(benchmark::State& state) {
     const LoadedRegister& reg = loaded(static_cast<int>(state.range(0)));
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const RelatedIndex index = RelatedIndex::build(reg.fileOrder);
+        const RelatedIndex index = RelatedIndex::build(reg);
         bytes = index.memoryBytes();
         benchmark::DoNotOptimize(bytes);
     }
@@ -293,7 +293,7 @@ void BM_RelatedPerRecord(benchmark::State& state) {
     static std::map<int, RelatedIndex> indexes;
     auto it = indexes.find(static_cast<int>(state.range(0)));
     if (it == indexes.end())
-        it = indexes.emplace(static_cast<int>(state.range(0)), RelatedIndex::build(reg.fileOrder)).first;
+        it = indexes.emplace(static_cast<int>(state.range(0)), RelatedIndex::build(reg)).first;
     const std::uint64_t count = reg.fileOrder.size();
     std::uint64_t asked = 0;
     std::uint64_t found = 0;

@@ -16,6 +16,8 @@ fi
 tool=$1
 shift
 tmp=$(mktemp -d)
+# The GEDCOM header is dated by it, so that two runs on different days print the same.
+export SOURCE_DATE_EPOCH=1700000000
 trap 'rm -rf "$tmp"' EXIT
 
 # Calls without --file and --locale; every call runs once per register. A text of several words is
@@ -111,6 +113,38 @@ calls=(
   "stats --by place --sex f"
   "stats --by month --age-to 4"
   "related --position 50 --order name"
+  "related --position 1"
+  "related --position 2999 --order father"
+  "related --position 12345 --order place"
+  "related --position 199999"
+  "related --position 999999 --order name"
+  "stats --by age"
+  "stats --by cause-group"
+  "stats --by year-month --surname m"
+  "stats --by cause --order name"
+  "stats --by place --from 1900 --to 1905"
+  "stats --by year --anywhere fever"
+  "stats --by age --cause consumption"
+  "search --anywhere 1892"
+  "search --anywhere 0101"
+  "search --anywhere 18920101"
+  "search --anywhere 'jan 5'"
+  "search --anywhere 'lehmann, f'"
+  "search --anywhere smith,"
+  "search --anywhere '\"'"
+  "search --anywhere jr"
+  "search --anywhere '*'"
+  "search --anywhere ' '"
+  "search --anywhere ,"
+  "search --anywhere twp. --given john"
+  "search --anywhere fever --order name"
+  "search --anywhere ed --surname b --from 1900"
+  "search --anywhere \xc3\x9f"
+  "search --anywhere ae"
+  "search --anywhere \xc3\xa6"
+  "export --protect-formulas"
+  "export --anywhere fever"
+  "gedcom --anywhere fever --order death"
   "export"
   "export --order name,place"
   "export --surname b --order name"

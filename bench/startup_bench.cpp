@@ -14,6 +14,7 @@
 #include "FontSetup.h"
 #include "SortKeys.h"
 #include "TForm1.h"
+#include "WindowBench.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -30,6 +31,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -43,13 +45,8 @@ double msBetween(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-void report(const char* name, double value) { std::printf("%s\t%.3f\n", name, value); }
-
-double peakRssMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
+using windowbench::peakRssMb;
+using windowbench::report;
 
 // Nothing may wait for a user here: a message box or a dialog during the run is a failure.
 class BenchSeam : public DialogSeam {
@@ -77,28 +74,17 @@ bool waitForText(const QLabel* label, int timeoutMs) {
     return true;
 }
 
-int usage() {
-    std::fputs("usage: startup-bench --register PATH [--locale NAME]\n", stderr);
-    return 2;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     const Clock::time_point start = Clock::now();
 
-    QString registerPath;
-    QString localeName;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--register") == 0 && i + 1 < argc)
-            registerPath = QString::fromLocal8Bit(argv[++i]);
-        else if (std::strcmp(argv[i], "--locale") == 0 && i + 1 < argc)
-            localeName = QString::fromLocal8Bit(argv[++i]);
-        else if (std::strncmp(argv[i], "-platform", 9) != 0)
-            return usage();
-    }
-    if (registerPath.isEmpty() || !QFileInfo(registerPath).isFile())
-        return usage();
+    const std::optional<windowbench::Arguments> arguments =
+        windowbench::parseArguments(argc, argv, "startup-bench");
+    if (!arguments)
+        return 2;
+    const QString& registerPath = arguments->registerPath;
+    const QString& localeName = arguments->localeName;
 
     QTemporaryDir workDir;
     if (!workDir.isValid() ||
@@ -165,6 +151,17 @@ int main(int argc, char** argv) {
         std::fputs("startup-bench: back on the Name tab, another record is shown than at start\n", stderr);
     report("tab_father_ms", msBetween(t0, t1));
     report("tab_name_ms", msBetween(t1, t2));
+    // Every other tab once, its keys collated on that first choice, and back to Name: the slowest.
+    double slowest = std::max(msBetween(t0, t1), msBetween(t1, t2));
+    for (const int tab : {TabDeath, TabPage, TabMother, TabPlace, TabInterment, TabName}) {
+        const Clock::time_point a = Clock::now();
+        tabs->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        const double ms = msBetween(a, Clock::now());
+        std::printf("tab_%d_ms\t%.3f\n", tab, ms);
+        slowest = std::max(slowest, ms);
+    }
+    report("tab_slowest_ms", slowest);
 
     // The date search's walk over every record, as a press that finds nothing makes it: the window's
     // own packed keys against a date no register holds.
@@ -208,6 +205,20 @@ int main(int argc, char** argv) {
     std::printf("person_find_count\t%s\n", qPrintable(count->text()));
     report("person_find_ms", msBetween(p0, p1));
     report("peak_rss_after_find_mb", peakRssMb());
+
+    // Then Related Records and Statistics opened beside it, each window built on first use.
+    for (const char* name : {"mnuRelatedRecords", "mnuStatistics"}) {
+        auto* open = form.findChild<QAction*>(QString::fromLatin1(name));
+        if (!open) {
+            std::fprintf(stderr, "startup-bench: the window lacks %s\n", name);
+            return 1;
+        }
+        const Clock::time_point o0 = Clock::now();
+        open->trigger();
+        QCoreApplication::processEvents();
+        std::printf("%s_ms\t%.3f\n", name, msBetween(o0, Clock::now()));
+    }
+    report("peak_rss_after_windows_mb", peakRssMb());
     std::fflush(stdout);
     return seam.messages == 0 ? 0 : 1;
 }

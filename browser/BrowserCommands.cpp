@@ -7,6 +7,7 @@
 #include "DateSearch.h"
 #include "Finds.h"
 #include "RecordTexts.h"
+#include "SheetLayout.h"
 #include "Tabs.h"
 #include "TextRoutines.h"
 
@@ -31,7 +32,7 @@ void RegisterBrowser::btnDeathDateClick() {
         return;
     }
     const int count = static_cast<int>(m_records.size());
-    const int i = m_deathKeys.find(datePattern(boxes), m_searchStart);
+    const int i = deathKeys().find(datePattern(boxes), m_searchStart);
     if (i >= 0) {
         m_curIndex = i;
         const bool last = i == count - 1;
@@ -93,25 +94,39 @@ void RegisterBrowser::btnFindInterClick() { findInBox(ctl::cbInter, FindField::P
 
 // ---- output --------------------------------------------------------------------------------------
 
-void RegisterBrowser::reportPrinterFailure() {
+void RegisterBrowser::endUnfinishedPrint(Printed how) {
     m_view.abortDocument();
     HighlightKeyField(m_view.activeTab());
     if (hasRecords())
         showAt(m_curIndex);
-    m_view.showMessage(RegisterView::MessageKind::Error,
-                       Notice{Notice::What::PrinterFailed, {m_view.printerError()}});
+    // A print the user cancelled needs no word.
+    if (how == Printed::Failed)
+        m_view.showMessage(RegisterView::MessageKind::Error,
+                           Notice{Notice::What::PrinterFailed, {m_view.printerError()}});
 }
 
-bool RegisterBrowser::drawDocument(std::size_t count, const std::function<SheetTexts(std::size_t)>& sheetAt) {
+bool RegisterBrowser::mayPrintPages(std::size_t sheets) {
+    const std::size_t pages = pagesForSheets(sheets);
+    return pages <= ManyPages ||
+           m_view.askToPrint(Notice{Notice::What::ManyPagesToPrint, {QString::number(pages)}});
+}
+
+RegisterBrowser::Printed
+RegisterBrowser::drawDocument(std::size_t count, const std::function<SheetTexts(std::size_t)>& sheetAt) {
     if (!m_view.beginDocument())
-        return false;
-    for (std::size_t i = 0; i < count; ++i) {
-        const bool ok = m_view.drawRecordSheet(sheetAt(i), i % 2 == 0) &&
-                        (i % 2 == 0 || i == count - 1 || m_view.newPage());
-        if (!ok)
-            return false;
+        return Printed::Failed;
+    const std::size_t pages = pagesForSheets(count);
+    for (std::size_t page = 0; page < pages; ++page) {
+        const SheetsOnPage sheets = sheetsOnPage(count, page);
+        if (page > 0 && !m_view.newPage())
+            return Printed::Failed;
+        for (std::size_t k = 0; k < sheets.count; ++k)
+            if (!m_view.drawRecordSheet(sheetAt(sheets.first + k), k == 0))
+                return Printed::Failed;
+        if (!m_view.printProgress(page + 1, pages))
+            return Printed::Cancelled;
     }
-    return m_view.endDocument();
+    return m_view.endDocument() ? Printed::Done : Printed::Failed;
 }
 
 void RegisterBrowser::btnPrintClick() {
@@ -119,32 +134,43 @@ void RegisterBrowser::btnPrintClick() {
         return;
     HighlightKeyField(-1);
     m_view.processPendingEvents();
-    if (!drawDocument(1, [this](std::size_t) { return shownTexts(); })) {
-        reportPrinterFailure();
+    if (const Printed printed = drawDocument(1, [this](std::size_t) { return shownTexts(); });
+        printed != Printed::Done) {
+        endUnfinishedPrint(printed);
         return;
     }
     HighlightKeyField(m_view.activeTab());
 }
 
+SheetTexts RegisterBrowser::sheetOf(const TDeathRecord& rec) const {
+    return SheetTexts::withFixedCaptions(m_caption, recordtexts::valueTexts(rec));
+}
+
 bool RegisterBrowser::printSet(const RecordSet& set) {
-    if (!m_view.execPrintDialog())
+    const RecordList records = recordsOf(set);
+    if (!mayPrintPages(records.size()) || !m_view.execPrintDialog())
         return false;
-    const std::vector<SheetTexts> sheets = sheetsOf(set);
     HighlightKeyField(-1);
     m_view.processPendingEvents();
-    if (!drawDocument(sheets.size(), [&sheets](std::size_t i) { return sheets[i]; })) {
-        reportPrinterFailure();
+    // Each sheet's texts are made as it is drawn: a print of a million records holds one at a time.
+    const Printed printed =
+        drawDocument(records.size(), [this, &records](std::size_t i) { return sheetOf(*records[i]); });
+    if (printed != Printed::Done) {
+        endUnfinishedPrint(printed);
         return false;
     }
     HighlightKeyField(m_view.activeTab());
     return true;
 }
 
-bool RegisterBrowser::drawPreview(const RecordSet& set) {
-    const std::vector<SheetTexts> sheets = sheetsOf(set);
+bool RegisterBrowser::drawPreviewPage(const RecordList& records, std::size_t page) {
+    const SheetsOnPage sheets = sheetsOnPage(records.size(), page);
     // The labels the sheet takes its look from are black while a sheet is drawn, as when printing.
     HighlightKeyField(-1);
-    const bool drawn = drawDocument(sheets.size(), [&sheets](std::size_t i) { return sheets[i]; });
+    bool drawn = m_view.beginDocument();
+    for (std::size_t k = 0; drawn && k < sheets.count; ++k)
+        drawn = m_view.drawRecordSheet(sheetOf(*records[sheets.first + k]), k == 0);
+    drawn = drawn && m_view.endDocument();
     if (!drawn)
         m_view.abortDocument();
     HighlightKeyField(m_view.activeTab());
@@ -159,13 +185,24 @@ void RegisterBrowser::btnAddToPLClick() {
     emit recordSetsChanged();
 }
 
-void RegisterBrowser::addToPrintList(const RecordSet& set) {
+std::size_t RegisterBrowser::addToPrintList(const RecordSet& set) {
     const RecordList records = recordsOf(set);
-    if (records.empty())
-        return;
-    m_printList.insert(m_printList.end(), records.begin(), records.end());
+    // Each record once: none that stands in the list already, none twice from the set.
+    std::vector<bool> listed(m_register->size());
+    for (PDeathRecord rec : m_printList)
+        listed[rec->Ordinal] = true;
+    RecordList added;
+    for (PDeathRecord rec : records)
+        if (!listed[rec->Ordinal]) {
+            listed[rec->Ordinal] = true;
+            added.push_back(rec);
+        }
+    if (added.empty())
+        return 0;
+    m_printList.insert(m_printList.end(), added.begin(), added.end());
     m_view.setLabelText(ctl::PrintListCount, QString::number(m_printList.size()));
     emit recordSetsChanged();
+    return added.size();
 }
 
 void RegisterBrowser::removeFromPrintList(std::vector<std::size_t> entries) {
@@ -198,7 +235,7 @@ void RegisterBrowser::btnPrintPLClick() {
         m_view.showMessage(RegisterView::MessageKind::Information, Notice{Notice::What::PrintListEmpty});
         return;
     }
-    if (!m_view.execPrintDialog())
+    if (!mayPrintPages(m_printList.size()) || !m_view.execPrintDialog())
         return;
     HighlightKeyField(-1);
     m_view.processPendingEvents();
@@ -208,8 +245,8 @@ void RegisterBrowser::btnPrintPLClick() {
         ShowRecord(m_curRecord);
         return shownTexts();
     };
-    if (!drawDocument(m_printList.size(), showEntry)) {
-        reportPrinterFailure();
+    if (const Printed printed = drawDocument(m_printList.size(), showEntry); printed != Printed::Done) {
+        endUnfinishedPrint(printed);
         return;
     }
     HighlightKeyField(m_view.activeTab());

@@ -92,6 +92,6 @@ RecordList RegisterBrowser::inNameOrder(const RecordSet& set) const {
 std::vector<SheetTexts> RegisterBrowser::sheetsOf(const RecordSet& set) const {
     std::vector<SheetTexts> sheets;
     for (PDeathRecord rec : recordsOf(set))
-        sheets.push_back(SheetTexts::withFixedCaptions(m_caption, recordtexts::valueTexts(*rec)));
+        sheets.push_back(sheetOf(*rec));
     return sheets;
 }

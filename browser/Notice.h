@@ -16,6 +16,7 @@ struct Notice {
         BookDoesNotContainPage, // texts: the book and the page's number
         PrintListEmpty,         //
         PrinterFailed,          // texts: what the printer said (RegisterView::printerError)
+        ManyPagesToPrint,       // texts: how many pages; a question, whether to print them all
     };
     What what;
     QStringList texts = {};

@@ -111,7 +111,6 @@ void RegisterBrowser::install(std::shared_ptr<Register> loaded) {
     m_view.setBoxItems(ctl::cbYear, items(reg.years, any));
     m_view.selectBoxItem(ctl::cbYear, 0);
 
-    m_deathKeys.assign(m_records);
     m_searchStart = 0;
     reordered();
 }
@@ -206,12 +205,20 @@ SheetTexts RegisterBrowser::shownTexts() const { return SheetTexts::withFixedCap
 
 void RegisterBrowser::sortBy(int tab) {
     sortRecords(m_records, m_register->contents(), tab, *m_collation, [this] { m_view.keepAlive(); });
-    m_deathKeys.assign(m_records);
     reordered();
+}
+
+const DeathKeyWalk& RegisterBrowser::deathKeys() const {
+    if (m_deathKeysStale) {
+        m_deathKeys.assign(m_records);
+        m_deathKeysStale = false;
+    }
+    return m_deathKeys;
 }
 
 void RegisterBrowser::reordered() {
     m_positionOf.clear();
+    m_deathKeysStale = true;
     emit orderChanged();
 }
 

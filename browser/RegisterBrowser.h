@@ -119,9 +119,11 @@ public:
     void mnuCopy2CBClick();
     void mnuCopyCitationClick();
     void mnuAboutClick();
-    // The records of a set appended to the print list in the set's order (as many "Add to List" would
-    // add them), and their citations copied to the clipboard, one a line.
-    void addToPrintList(const RecordSet& set);
+    // The records of a set appended to the print list in the set's order, each once: none that stands
+    // in the list already (as "Add to List" may add it again), none twice from the set. Returns how
+    // many were added.
+    std::size_t addToPrintList(const RecordSet& set);
+    // And their citations copied to the clipboard, one a line.
     // Takes entries (by their place in the print list, from 0) off the print list; the others keep
     // their order. Places outside the list are passed over.
     void removeFromPrintList(std::vector<std::size_t> entries);
@@ -147,11 +149,15 @@ public:
     std::vector<SheetTexts> sheetsOf(const RecordSet& set) const;
     RecordSetSources& recordSetSources() { return m_recordSetSources; }
     const RecordSetSources& recordSetSources() const { return m_recordSetSources; }
-    // The document a print of the set draws (as sheetsOf), for a preview: nothing is shown or asked.
-    // False when the printer failed; printerError() of the view says why.
-    bool drawPreview(const RecordSet& set);
-    // Prints the set as the preview shows it, after the print dialog: true when it was printed; false
-    // when the dialog was cancelled or printing failed (the message was shown).
+    // Prints of more pages than this are asked about first.
+    static constexpr std::size_t ManyPages = 300;
+    // One page of the document a print of records (a set's, recordsOf) draws, two sheets a page, for a
+    // preview that draws its pages as they are looked at: nothing is shown or asked. False when the
+    // printer failed; printerError() of the view says why.
+    bool drawPreviewPage(const RecordList& records, std::size_t page);
+    // Prints the set as the preview shows it (a print of more than ManyPages pages asked about first),
+    // after the print dialog: true when it was printed; false when the question or the dialog was
+    // cancelled, the user cancelled the print, or printing failed (the message was shown).
     bool printSet(const RecordSet& set);
 
     // State, for the window, tests and mrv-tool.
@@ -177,7 +183,8 @@ public:
     const Register& currentRegister() const { return *m_register; }
     // The same, for whoever keeps something made from its records: holding it keeps them.
     RegisterPtr sharedRegister() const { return m_register; }
-    const DeathKeyWalk& deathKeys() const { return m_deathKeys; }
+    // Made from the list's order when first asked for after the order changed.
+    const DeathKeyWalk& deathKeys() const;
 
     // The position of a record (by its Ordinal) in the current order, -1 for none. The table behind
     // it is rebuilt on the first call after a sort.
@@ -213,10 +220,16 @@ private:
     void showAt(int index);
     void findInBox(const char* box, FindField field);
     void setValue(int row, const QString& text);
-    void reportPrinterFailure();
-    // The one page loop of every document: count sheets, two to a page, sheetAt(i) giving the texts of
-    // the i-th. False when the printer failed.
-    bool drawDocument(std::size_t count, const std::function<SheetTexts(std::size_t)>& sheetAt);
+    enum class Printed { Done, Failed, Cancelled };
+    // After a print that failed or was cancelled: the document abandoned, the window as before the
+    // print; a failure said.
+    void endUnfinishedPrint(Printed how);
+    // True when a print of this many sheets may go ahead: a few hundred pages at most, or the user said so.
+    bool mayPrintPages(std::size_t sheets);
+    // The one page loop of every printed document: count sheets, two to a page, sheetAt(i) giving the
+    // texts of the i-th; the view told of each page done, and the user may cancel.
+    Printed drawDocument(std::size_t count, const std::function<SheetTexts(std::size_t)>& sheetAt);
+    SheetTexts sheetOf(const TDeathRecord& rec) const;
     // The records stand in another order: the table of positions goes, and the followers are told.
     void reordered();
     void addOwnRecordSetSources();
@@ -237,8 +250,9 @@ private:
     int m_lastYear = 0;
     std::array<int, LetterCount> m_letterTargets{};
     std::unordered_map<std::string, int> m_pageItemOf; // page bytes -> item of the page box
-    DeathKeyWalk m_deathKeys;                          // the death keys in list order, for the date search
-    int m_searchStart = 0;                             // where the next date search begins
+    mutable DeathKeyWalk m_deathKeys;                  // the death keys in list order, for the date search
+    mutable bool m_deathKeysStale = true;
+    int m_searchStart = 0; // where the next date search begins
     QString m_caption;
     std::array<QString, RecordRowCount> m_values;
     mutable std::vector<int> m_positionOf; // by Ordinal; empty until asked for after a sort

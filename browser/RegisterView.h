@@ -58,6 +58,18 @@ public:
     // Printing: the dialog (false when cancelled), then a document of record sheets.
     // Each document call returns false when the printer failed; printerError() then says why.
     virtual bool execPrintDialog() = 0;
+    // Before a print of more than a few hundred pages (question: ManyPagesToPrint): true when the user
+    // goes on. A view without a user goes on.
+    virtual bool askToPrint(const Notice& question) {
+        (void)question;
+        return true;
+    }
+    // While a document prints, after each page: pages done of pages. False when the user cancelled the
+    // print, which is then abandoned.
+    virtual bool printProgress(std::size_t done, std::size_t pages) {
+        (void)done, (void)pages;
+        return true;
+    }
     virtual bool beginDocument() = 0;
     virtual bool drawRecordSheet(const SheetTexts& texts, bool topHalf) = 0;
     virtual bool newPage() = 0;

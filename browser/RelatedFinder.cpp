@@ -13,7 +13,7 @@ RelatedFinder::RelatedFinder(const RegisterBrowser& browser) : m_browser(browser
 
 const RelatedIndex& RelatedFinder::index() const {
     const Register& reg = m_browser.currentRegister();
-    return reg.index<RelatedIndex>([&reg] { return RelatedIndex::build(reg.fileOrder()); });
+    return reg.index<RelatedIndex>([&reg] { return RelatedIndex::build(reg.contents()); });
 }
 
 RelatedRecords RelatedFinder::relatedTo(std::uint32_t ordinal) const { return index().find(ordinal); }

@@ -161,7 +161,9 @@ std::optional<NamingPattern> guessPattern(const QStringList& relativePaths) {
 
     std::optional<NamingPattern> best;
     std::tuple<std::size_t, bool> bestScore{0, false}; // files, one file a page
-    for (const auto& [key, g] : groups) {
+    for (const auto& entry : groups) {
+        // A plain reference, not a structured binding: the lambdas below capture it.
+        const auto& g = entry.second;
         const qsizetype count = g.texts.size() - 1;
         const bool pdf = g.texts.back().endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
         // Which numbers are the book and the page (-1: none).

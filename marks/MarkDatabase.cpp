@@ -74,14 +74,14 @@ QString MarkDatabase::defaultPath() {
     return folder + QStringLiteral("/marks.sqlite");
 }
 
-QString MarkDatabase::noDefaultPath() {
-    return defaultPath().isEmpty() ? MarkConnection::noFolderProblem() : QString();
+MarkProblem MarkDatabase::noDefaultPath() {
+    return defaultPath().isEmpty() ? noFolderProblem() : MarkProblem();
 }
 
 QString MarkDatabase::registerFor(const QString& contentId, const QString& location) {
-    if (access() == Access::Unavailable || m_connection.absent())
+    if (access() == Access::Unavailable || absent())
         return contentId;
-    const QSqlDatabase db = m_connection.use();
+    const QSqlDatabase db = use();
     // Remembering is bookkeeping: when the lock cannot be had, the answer is still given.
     std::optional<WriteTransaction> t;
     if (writable())
@@ -116,20 +116,21 @@ QString MarkDatabase::registerFor(const QString& contentId, const QString& locat
 
 MarkDatabase::Read MarkDatabase::marksOf(const QString& registerId) const {
     Read read;
-    if (m_connection.absent())
+    if (absent())
         return read;
     if (access() == Access::Unavailable) {
         read.error = problem();
         return read;
     }
-    QSqlQuery q(m_connection.use());
+    QSqlQuery q(use());
     q.setForwardOnly(true);
     if (!run(
             q,
             "SELECT book, page, line, surname, given_names, star, status, note FROM marks WHERE register = ?",
             {registerId})) {
-        read.error = QStringLiteral("The marks cannot be read from %1 (%2).")
-                         .arg(QDir::toNativeSeparators(path()), reason(q.lastError()));
+        read.error.what = MarkProblem::What::MarksUnreadable;
+        read.error.path = QDir::toNativeSeparators(path());
+        read.error.reason = reason(q.lastError());
         return read;
     }
     while (q.next())
@@ -142,26 +143,25 @@ MarkWrite MarkDatabase::change(const QString& registerId, const MarkKey& key, Ma
     if (change.note) {
         const std::optional<QString> note = cleanNote(*change.note);
         if (!note) {
-            w.error = QStringLiteral("The note is longer than %1 characters; it was not saved.")
-                          .arg(maxNoteLengthText());
+            w.error.what = MarkProblem::What::NoteTooLong;
             return w;
         }
         change.note = *note;
     }
-    if (!writable() || m_connection.absent()) {
-        w.error = m_connection.writeFailure({});
+    if (!writable() || absent()) {
+        w.error = writeFailure({});
         return w;
     }
-    const QSqlDatabase db = m_connection.use();
+    const QSqlDatabase db = use();
     WriteTransaction t(db);
     if (!t.begun()) {
-        w.error = m_connection.writeFailure(t.error());
+        w.error = writeFailure(t.error());
         return w;
     }
     QSqlQuery q(db);
     Mark current;
     if (!readMark(q, registerId, key, current)) {
-        w.error = m_connection.writeFailure(q.lastError());
+        w.error = writeFailure(q.lastError());
         return w;
     }
     if (change.note && change.noteSeen && *change.noteSeen != current.note) {
@@ -171,11 +171,11 @@ MarkWrite MarkDatabase::change(const QString& registerId, const MarkKey& key, Ma
     }
     const Mark next = applied(current, change);
     if (next != current && !writeMark(q, registerId, next)) {
-        w.error = m_connection.writeFailure(q.lastError());
+        w.error = writeFailure(q.lastError());
         return w;
     }
     if (!t.commit()) {
-        w.error = m_connection.writeFailure(t.error());
+        w.error = writeFailure(t.error());
         return w;
     }
     w.outcome = MarkWrite::Outcome::Written;
@@ -186,16 +186,16 @@ MarkWrite MarkDatabase::change(const QString& registerId, const MarkKey& key, Ma
 MergeReport MarkDatabase::merge(const QString& registerId, const std::vector<Mark>& incoming,
                                 MergePreference prefer) {
     MergeReport report;
-    if (!writable() || m_connection.absent()) {
-        report.error = m_connection.writeFailure({});
+    if (!writable() || absent()) {
+        report.error = writeFailure({});
         return report;
     }
-    const QSqlDatabase db = m_connection.use();
+    const QSqlDatabase db = use();
     WriteTransaction t(db);
     // The marks as they are now, read under the write lock, so nothing written meanwhile is merged over.
     Read current = t.begun() ? marksOf(registerId) : Read{};
     if (!t.begun() || !current.error.isEmpty()) {
-        report.error = t.begun() ? current.error : m_connection.writeFailure(t.error());
+        report.error = t.begun() ? current.error : writeFailure(t.error());
         return report;
     }
     std::unordered_map<MarkKey, Mark, MarkKeyHash> mine;
@@ -212,20 +212,20 @@ MergeReport MarkDatabase::merge(const QString& registerId, const std::vector<Mar
             continue;
         }
         if (!writeMark(q, registerId, merged.mark)) {
-            return MergeReport{m_connection.writeFailure(q.lastError()), 0, 0, 0, {}, {}};
+            return MergeReport{writeFailure(q.lastError()), 0, 0, 0, {}, {}};
         }
         ++(it == mine.end() ? report.added : report.updated);
         mine[theirs.key] = std::move(merged.mark);
     }
     if (!t.commit())
-        return MergeReport{m_connection.writeFailure(t.error()), 0, 0, 0, {}, {}};
+        return MergeReport{writeFailure(t.error()), 0, 0, 0, {}, {}};
     return report;
 }
 
 std::optional<qint64> MarkDatabase::dataVersion() const {
-    if (access() == Access::Unavailable || m_connection.absent())
+    if (access() == Access::Unavailable || absent())
         return std::nullopt;
-    QSqlQuery q(m_connection.use());
+    QSqlQuery q(use());
     if (!run(q, "PRAGMA data_version") || !q.next())
         return std::nullopt;
     return q.value(0).toLongLong();

@@ -1,13 +1,22 @@
 #pragma once
 
 #include "Mark.h"
-#include "MarkConnection.h"
 #include "MarkMerge.h"
+#include "MarkProblem.h"
+#include "ProtectedFiles.h"
 
+#include <QDeadlineTimer>
+#include <QObject>
+#include <QSqlDatabase>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
+
+#include <sys/stat.h>
+
+class QSqlError;
 
 // How a write to the marks went.
 struct MarkWrite {
@@ -17,7 +26,7 @@ struct MarkWrite {
         Failed    // nothing written; error says why, for the user
     };
     Outcome outcome = Outcome::Failed;
-    QString error;
+    MarkProblem error;
     std::optional<Mark> stored; // nothing: the record has no mark
 
     bool written() const { return outcome == Outcome::Written; }
@@ -29,28 +38,80 @@ struct MarkWrite {
 // Every write is one transaction that takes the write lock first (BEGIN IMMEDIATE) and reads the rows it
 // changes inside it, so two viewers (or a viewer and mrv-tool) writing at once lose nothing: the file is
 // in WAL mode, readers never wait, a writer waits for the other up to the busy timeout, once for each
-// action of the user however many steps it takes (see MarkConnection::use). How the file is
-// opened, and what happens to one that cannot be used as it is, is MarkConnection's.
+// action of the user however many steps it takes (see use()).
+//
+// Opening inspects the files first (see MarkFiles.h): a database that is a register, or whose side files
+// are registers or files SQLite did not make, is not opened at all. A missing file is made whole for a
+// writer (in a temporary file beside it that takes its name once it holds the format); a file of this
+// format is opened for reading and writing; anything else (not a database, another program's database,
+// an empty file, damaged, read-only, a newer format) is opened read-only or not at all and left exactly
+// as it is, with a message for the user in problem(). (The opening is in MarkDatabaseFile.cpp, the
+// reading and writing of marks in MarkDatabase.cpp.)
 class MarkDatabase {
 public:
-    using Access = MarkConnection::Access;
-    using Options = MarkConnection::Options;
+    enum class Access { ReadWrite, ReadOnly, Unavailable };
+    struct Options {
+        int busyTimeoutMs = 3000;
+        // False for readers (mrv-tool marks list, export): the file is opened read-only, and a missing
+        // file is no marks and is not created.
+        bool write = true;
+        // The files the database and its side files must not be: the register on view, the recent ones.
+        ProtectedFiles registers;
+        // Whether the whole file is checked for damage on opening (PRAGMA quick_check, which reads all of
+        // it). A command that changes one mark leaves that to SQLite, which refuses to change a damaged
+        // page it comes upon, so that it costs the same however many marks the file holds.
+        bool checkWhole = true;
+        // For a command that reads and ends (mrv-tool): a connection that may only read, and finds no
+        // other program at the file, reads it as it lies without SQLite's locks, so that it leaves no
+        // file of theirs behind. The command checks unchangedSinceOpened() once it has read.
+        bool leaveNothing = false;
+    };
+    // The format this version reads and writes (PRAGMA user_version). A later format adds its step
+    // where createFile() makes the tables; a file of a newer format is opened read-only.
+    static constexpr int SchemaVersion = 1;
+    // PRAGMA application_id of a marks database ("MRVM"): tells it from other programs' SQLite files.
+    static constexpr int ApplicationId = 0x4D52564D;
+
+    static MarkProblem noFolderProblem();
+
+    QSqlDatabase db() const;
+    // The connection for one step of a user's action: SQLite waits for another program's lock only as
+    // long as the action has left of busyTimeoutMs, so an action that takes several steps waits once at
+    // most. An action is all that runs until the program's event loop runs again (one command of the
+    // window); without an event loop, the whole run (one command of mrv-tool).
+    QSqlDatabase use() const;
+    // No file, and none to be made (for a reader): there are no marks.
+    bool absent() const { return m_absent; }
+    // Why a write failed.
+    MarkProblem writeFailure(const QSqlError& error) const;
+
+    // With leaveNothing, whether the file is still as it was when it was opened without locks, so that
+    // what was read of it is whole. Always true for every other connection.
+    bool unchangedSinceOpened() const;
+    // Another register in place: a database that is now that register, or whose side file is, is given
+    // up at once (Unavailable, with its problem). True when it was.
+    bool giveUpIfRegister(const ProtectedFiles& registers);
 
     // marks.sqlite in the application's data folder: ORGANIZATION/APPLICATION in the user's data folder
     // (UserFolders.h), as QStandardPaths::AppDataLocation names it. The application's organization and name
     // must be set first, as the viewer and mrv-tool both do ("mrv-viewer"). Empty when the user has no
     // data folder; noDefaultPath() then says why.
     static QString defaultPath();
-    static QString noDefaultPath();
+    static MarkProblem noDefaultPath();
 
-    explicit MarkDatabase(QString path, Options options = {}) : m_connection(std::move(path), options) {}
+    // An empty path is no database: the user has no data folder to keep it in (noFolderProblem says why).
+    MarkDatabase(QString path, Options options);
+    explicit MarkDatabase(QString path);
+    ~MarkDatabase();
+    MarkDatabase(const MarkDatabase&) = delete;
+    MarkDatabase& operator=(const MarkDatabase&) = delete;
 
-    const QString& path() const { return m_connection.path(); }
-    Access access() const { return m_connection.access(); }
+    const QString& path() const { return m_path; }
+    Access access() const { return m_access; }
     bool writable() const { return access() == Access::ReadWrite; }
     // What is wrong with the file and what still works, for the user; empty when it is read-write (or
     // absent and not to be created).
-    const QString& problem() const { return m_connection.problem(); }
+    const MarkProblem& problem() const { return m_problem; }
 
     // The register whose marks a text with this content identity shows. A text seen before keeps its
     // register wherever it lies now. A new text at the place of a known one is a new version of that
@@ -59,7 +120,7 @@ public:
     QString registerFor(const QString& contentId, const QString& location);
 
     struct Read {
-        QString error; // for the user; empty when the read worked
+        MarkProblem error; // none when the read worked
         std::vector<Mark> marks;
     };
     Read marksOf(const QString& registerId) const;
@@ -70,12 +131,37 @@ public:
     MergeReport merge(const QString& registerId, const std::vector<Mark>& incoming, MergePreference prefer);
     // Changes whenever another connection commits to the file; nothing when it cannot be read.
     std::optional<qint64> dataVersion() const;
-    // See MarkConnection.
-    bool unchangedSinceOpened() const { return m_connection.unchangedSinceOpened(); }
-    bool giveUpIfRegister(const ProtectedFiles& registers) {
-        return m_connection.giveUpIfRegister(registers);
-    }
 
 private:
-    MarkConnection m_connection;
+    void open();
+    bool createFile();
+    void inspect();
+    bool columnsReadable() const;
+    bool quickCheckPasses() const;
+    void configureWriting();
+    enum class Mode { ReadWrite, ReadOnly, Immutable };
+    QString connect(Mode mode, const QString& path = {});
+    void disconnect();
+    QString connectReadOnly();
+    void reopenReadOnly(const MarkProblem& problem);
+    void unavailable(const MarkProblem& problem);
+    void unreadable(const QSqlError& error);
+
+    void applyWaitBudget() const;
+
+    QString m_path;
+    Options m_options;
+    // How long the current action may still wait (not the connection's state, hence mutable).
+    mutable std::unique_ptr<QObject> m_actions; // ends an action when the event loop runs
+    mutable QDeadlineTimer m_waitUntil;
+    mutable bool m_inAction = false;
+    mutable int m_appliedTimeout = -1;
+    QString m_connection;
+    Access m_access = Access::Unavailable;
+    MarkProblem m_problem;
+    bool m_absent = false;
+    bool m_immutable = false;
+    // For a reader without locks: the file as it was opened.
+    bool m_unlocked = false;
+    struct stat m_opened {};
 };

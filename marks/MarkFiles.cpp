@@ -1,5 +1,6 @@
 #include "MarkFiles.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
@@ -130,6 +131,51 @@ Verdict check(const QString& path, const ProtectedFiles& registers, quint32 appl
             return {State::ForeignSide, sides[i], {}};
     }
     return verdict;
+}
+
+MarkProblem refusalOf(const QString& path, const Verdict& v) {
+    using State = Verdict::State;
+    MarkProblem p;
+    p.path = QDir::toNativeSeparators(path);
+    switch (v.state) {
+    case State::IsRegister:
+        p.what = v.file == path ? MarkProblem::What::IsTheRegister : MarkProblem::What::SideFileIsRegister;
+        p.file = QDir::toNativeSeparators(v.file);
+        p.registerPath = QDir::toNativeSeparators(v.registerPath);
+        break;
+    case State::NotAFile: p.what = MarkProblem::What::NotAFile; break;
+    case State::NotMarks: p.what = MarkProblem::What::NotMarks; break;
+    case State::ForeignSide:
+        p.what = MarkProblem::What::ForeignSideFile;
+        p.file = QDir::toNativeSeparators(v.file);
+        break;
+    case State::Missing:
+    case State::MarksDatabase: break;
+    }
+    return p;
+}
+
+bool statOf(const QString& path, struct stat& st) {
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+bool sameState(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+bool giveName(const QString& from, const QString& to) {
+    const QByteArray source = QFile::encodeName(from), target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EEXIST)
+        return true;
+    // A file system that cannot rename without replacing may still link.
+    if (::link(source.constData(), target.constData()) == 0 || errno == EEXIST)
+        return true;
+    // One that cannot link either (FAT): the name is taken unless it was meanwhile.
+    struct stat st {};
+    return ::stat(target.constData(), &st) == 0 || ::rename(source.constData(), target.constData()) == 0;
 }
 
 } // namespace markfiles

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "MarkProblem.h"
 #include "ProtectedFiles.h"
 
 #include <QString>
 
 #include <array>
 #include <optional>
+
+#include <sys/stat.h>
 
 // The files of a marks database: the database itself and the side files SQLite keeps beside it while
 // it works (PATH-wal and PATH-shm in WAL mode, PATH-journal in a rollback). SQLite opens, writes,
@@ -41,5 +44,17 @@ Verdict check(const QString& path, const ProtectedFiles& registers, quint32 appl
 // The register that the database at path or one of its side files is, if any: what is looked at again
 // when another register is opened while the database is in use.
 std::optional<Verdict> registerAmong(const QString& path, const ProtectedFiles& registers);
+
+// Why the files at path are not opened, as the database says it.
+MarkProblem refusalOf(const QString& path, const Verdict& verdict);
+
+// Gives the finished file at from the name to, unless a file took that name meanwhile (another viewer
+// made the database first: then that one is used). False when neither happened.
+bool giveName(const QString& from, const QString& to);
+
+// The file at path as stat() sees it, and whether two such looks found it the same: the same file, size
+// and time of change.
+bool statOf(const QString& path, struct stat& st);
+bool sameState(const struct stat& a, const struct stat& b);
 
 } // namespace markfiles

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Mark.h"
+#include "MarkProblem.h"
 
 #include <QString>
 
@@ -31,7 +32,7 @@ MergedMark mergeMark(const Mark& mine, const Mark& theirs, MergePreference prefe
 
 // What merging a mark file did.
 struct MergeReport {
-    QString error;     // for the user, when nothing was merged; empty when it worked
+    MarkProblem error; // when nothing was merged; none when it worked
     int added = 0;     // records that had no mark
     int updated = 0;   // marks that took a value from the file
     int unchanged = 0; // marks the file had nothing to add to

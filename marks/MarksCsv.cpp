@@ -43,7 +43,7 @@ struct Row {
 
 // Splits CSV text into rows: fields separated by commas, rows by CR LF, LF or CR, quoted fields holding
 // anything with inner quotes doubled. Returns an error for a quoted field that is never closed.
-std::optional<QString> splitRows(const QString& text, std::vector<Row>& rows) {
+std::optional<MarkFileProblem> splitRows(const QString& text, std::vector<Row>& rows) {
     Row row{1, {}};
     QString field;
     bool quoted = false, wasQuoted = false;
@@ -84,7 +84,7 @@ std::optional<QString> splitRows(const QString& text, std::vector<Row>& rows) {
         }
     }
     if (quoted)
-        return QStringLiteral("line %1: a quoted field is not closed").arg(row.line);
+        return MarkFileProblem{MarkFileProblem::What::QuoteNotClosed, row.line};
     if (!field.isEmpty() || !row.fields.isEmpty() || wasQuoted)
         endRow();
     return std::nullopt;
@@ -155,16 +155,16 @@ MarksCsvRead readMarksCsv(QByteArrayView bytes) {
     QStringDecoder decode(QStringConverter::Utf8);
     const QString text = decode(bytes);
     if (decode.hasError()) {
-        read.errors.append(QStringLiteral("the file is not UTF-8 text"));
+        read.errors.push_back({MarkFileProblem::What::NotUtf8});
         return read;
     }
     std::vector<Row> rows;
-    if (const std::optional<QString> error = splitRows(text, rows)) {
-        read.errors.append(*error);
+    if (const std::optional<MarkFileProblem> error = splitRows(text, rows)) {
+        read.errors.push_back(*error);
         return read;
     }
     if (rows.empty()) {
-        read.errors.append(QStringLiteral("the file is empty; a mark file starts with its column titles"));
+        read.errors.push_back({MarkFileProblem::What::Empty});
         return read;
     }
     std::array<int, ColumnCount> at;
@@ -176,8 +176,7 @@ MarksCsvRead readMarksCsv(QByteArrayView bytes) {
                 at[c] = i;
     for (int c = 0; c < KeyColumns; ++c)
         if (at[c] < 0)
-            read.errors.append(
-                QStringLiteral("line 1: there is no column \"%1\"").arg(QLatin1String(Titles[c])));
+            read.errors.push_back({MarkFileProblem::What::NoColumn, 1, QLatin1String(Titles[c])});
     if (!read.ok())
         return read;
 
@@ -192,8 +191,8 @@ MarksCsvRead readMarksCsv(QByteArrayView bytes) {
             blank = blank && f.isEmpty();
         if (blank)
             continue;
-        const auto fail = [&](const QString& why) {
-            read.errors.append(QStringLiteral("line %1: %2").arg(row.line).arg(why));
+        const auto fail = [&](MarkFileProblem::What what, const QString& text = {}, long long number = 0) {
+            read.errors.push_back({what, row.line, text, number});
         };
         Mark m;
         m.key = {field(Book), field(Page), field(Line), field(Surname), field(GivenNames)};
@@ -201,18 +200,18 @@ MarksCsvRead readMarksCsv(QByteArrayView bytes) {
         const std::optional<MarkStatus> status = parseStatus(field(Status));
         const std::optional<QString> note = cleanNote(field(Note));
         if (!star)
-            fail(QStringLiteral("the star \"%1\" is not yes or no").arg(field(Star)));
+            fail(MarkFileProblem::What::BadStar, field(Star));
         if (!status)
-            fail(QStringLiteral("the status \"%1\" is not to do, confirmed or not mine").arg(field(Status)));
+            fail(MarkFileProblem::What::BadStatus, field(Status));
         if (!note)
-            fail(QStringLiteral("the note is longer than %1 characters").arg(maxNoteLengthText()));
+            fail(MarkFileProblem::What::NoteTooLong);
         if (!star || !status || !note)
             continue;
         m.star = *star;
         m.status = *status;
         m.note = *note;
         if (const auto [it, added] = lineOfKey.emplace(m.key, row.line); !added) {
-            fail(QStringLiteral("the same record as line %1").arg(it->second));
+            fail(MarkFileProblem::What::SameRecord, {}, it->second);
             continue;
         }
         read.marks.push_back(std::move(m));

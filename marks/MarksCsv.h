@@ -25,11 +25,34 @@ std::string withMarkColumns(std::string csvLine, const Mark* mark,
                             CsvWriter::Formulas formulas = CsvWriter::Formulas::AsTheyAre);
 std::string markColumnTitles(std::string csvHeader);
 
+// Why a mark file, or one of its lines, cannot be taken; worded by the window and mrv-tool
+// (messages::markFileProblem).
+struct MarkFileProblem {
+    enum class What {
+        CannotRead,     // text: the system's words
+        TooLarge,       // number: the bound in MB
+        NotUtf8,        //
+        Empty,          //
+        QuoteNotClosed, // line: where the quoted field began its line
+        NoColumn,       // line 1; text: the column's title
+        BadStar,        // text: the star as written
+        BadStatus,      // text: the status as written
+        NoteTooLong,    //
+        SameRecord,     // number: the line of the same record before
+    };
+    What what = What::CannotRead;
+    int line = 0; // the line of the file, or 0 for the whole file
+    QString text = {};
+    long long number = 0;
+
+    bool operator==(const MarkFileProblem&) const = default;
+};
+
 struct MarksCsvRead {
     std::vector<Mark> marks;
-    QStringList errors; // one for each line that cannot be taken, with its line number
+    std::vector<MarkFileProblem> errors; // one for each line that cannot be taken
 
-    bool ok() const { return errors.isEmpty(); }
+    bool ok() const { return errors.empty(); }
 };
 
 // Reads a mark file as written above, and as a spreadsheet may save it again: a byte-order mark, LF

@@ -50,17 +50,17 @@ MarksCsvRead loadMarksCsv(const QString& path) {
     MarksCsvRead read;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        read.errors.append(file.errorString());
+        read.errors.push_back({MarkFileProblem::What::CannotRead, 0, file.errorString()});
         return read;
     }
     // Read one byte past the bound, so a device or a pipe cannot fill the memory either.
     const QByteArray bytes = file.read(MaxMarksFileBytes + 1);
     if (bytes.size() > MaxMarksFileBytes) {
-        read.errors.append(QStringLiteral("the file is larger than %1 MB").arg(MaxMarksFileBytes >> 20));
+        read.errors.push_back({MarkFileProblem::What::TooLarge, 0, {}, MaxMarksFileBytes >> 20});
         return read;
     }
     if (file.error() != QFileDevice::NoError) {
-        read.errors.append(file.errorString());
+        read.errors.push_back({MarkFileProblem::What::CannotRead, 0, file.errorString()});
         return read;
     }
     return readMarksCsv(bytes);

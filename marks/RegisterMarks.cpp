@@ -33,7 +33,7 @@ std::uint64_t lineHash(std::string_view book, std::string_view page, std::string
     return XXH3_64bits(bytes.data(), bytes.size());
 }
 
-MarkWrite failed(const QString& error) { return {MarkWrite::Outcome::Failed, error, std::nullopt}; }
+MarkWrite failed(const MarkProblem& error) { return {MarkWrite::Outcome::Failed, error, std::nullopt}; }
 
 } // namespace
 
@@ -160,7 +160,7 @@ MarkWrite RegisterMarks::write(const MarkKey& key, const MarkChange& change) {
 
 MarkWrite RegisterMarks::change(std::uint32_t ordinal, MarkChange change) {
     if (ordinal >= m_fileOrder.size())
-        return failed(QStringLiteral("There is no record %1 in this register.").arg(ordinal));
+        return failed(MarkProblem{.what = MarkProblem::What::NoSuchRecord, .number = ordinal});
     return this->change(keyOf(*m_fileOrder[ordinal]), std::move(change));
 }
 
@@ -250,15 +250,14 @@ std::vector<Mark> RegisterMarks::allMarks(const PositionOf& positionOf) const {
 }
 
 MergeReport RegisterMarks::importMarks(std::vector<Mark> incoming, MergePreference prefer) {
-    const auto failure = [](const QString& error) { return MergeReport{error, 0, 0, 0, {}, {}}; };
+    const auto failure = [](const MarkProblem& error) { return MergeReport{error, 0, 0, 0, {}, {}}; };
     std::vector<MarkKey> unmatched;
     std::vector<Mark> matched;
     std::unordered_set<MarkKey, MarkKeyHash> taken;
     for (Mark& m : incoming) {
         const std::optional<QString> note = cleanNote(m.note);
         if (!note)
-            return failure(QStringLiteral("A note is longer than %1 characters; nothing was imported.")
-                               .arg(maxNoteLengthText()));
+            return failure(MarkProblem{.what = MarkProblem::What::ImportNoteTooLong});
         m.note = *note;
         // A mark is kept under the record it fits, as the register writes its key; one that fits none is
         // only reported.
@@ -268,10 +267,7 @@ MergeReport RegisterMarks::importMarks(std::vector<Mark> incoming, MergePreferen
             continue;
         }
         if (!taken.insert(*key).second)
-            return failure(
-                QStringLiteral("Two marks of the file are for the same record (book %1, page %2, line "
-                               "%3: %4, %5); nothing was imported.")
-                    .arg(key->book, key->page, key->line, key->surname, key->givenNames));
+            return failure(MarkProblem{.what = MarkProblem::What::TwoMarksOneRecord, .key = *key});
         m.key = std::move(*key);
         matched.push_back(std::move(m));
     }

@@ -38,7 +38,7 @@ public:
 
     const QString& registerId() const { return m_registerId; }
     // Why the marks could not be read, for the user; empty when they were.
-    const QString& loadError() const { return m_loadError; }
+    const MarkProblem& loadError() const { return m_loadError; }
     bool writable() const { return m_db.writable(); }
     std::size_t markCount() const { return m_marks.size(); }
 
@@ -112,6 +112,6 @@ private:
     std::vector<std::pair<std::uint64_t, std::uint32_t>> m_byLine;
     std::unordered_map<MarkKey, Stored, MarkKeyHash> m_marks;
     std::vector<const Stored*> m_byOrdinal;
-    QString m_loadError;
+    MarkProblem m_loadError;
     std::optional<qint64> m_dataVersion;
 };

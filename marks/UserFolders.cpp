@@ -34,11 +34,7 @@ Folder underHome(const char* variable, const char* below) {
         return {path, {}};
     const Folder h = home();
     if (!h.found())
-        return {{},
-                QStringLiteral(
-                    "neither %1 nor HOME is set to an absolute path, and the system names no home folder "
-                    "for this user")
-                    .arg(QLatin1String(variable))};
+        return {{}, QLatin1String(variable)};
     return {h.path + QLatin1Char('/') + QLatin1String(below), {}};
 }
 
@@ -49,9 +45,7 @@ Folder home() {
         return {path, {}};
     if (const QString path = homeFromUserDatabase(); !path.isEmpty())
         return {path, {}};
-    return {{},
-            QStringLiteral("HOME is not set to an absolute path, and the system names no home folder for "
-                           "this user")};
+    return {{}, QStringLiteral("HOME")};
 }
 
 Folder dataHome() { return underHome("XDG_DATA_HOME", ".local/share"); }

@@ -8,8 +8,8 @@
 namespace userfolders {
 
 struct Folder {
-    QString path;    // empty when there is none
-    QString problem; // why there is none, for the user
+    QString path;  // empty when there is none
+    QString unset; // when there is none: the variable that would have named it (HOME, XDG_DATA_HOME, ...)
 
     bool found() const { return !path.isEmpty(); }
 };

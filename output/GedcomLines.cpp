@@ -62,7 +62,9 @@ void GedcomLines::start(int level, std::string_view tag) {
 
 void GedcomLines::finish() {
     put(LineEnd);
-    if (m_ok)
+    if (m_text)
+        m_text->append(m_line.data(), m_size);
+    else if (m_ok)
         m_ok = m_sink(std::string_view(m_line.data(), m_size));
 }
 

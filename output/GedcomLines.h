@@ -8,7 +8,8 @@
 
 namespace gedcom {
 
-// Receives one finished line at a time, its line end included; returns false when it could not write.
+// Receives finished lines, one or more at a time, line ends included; returns false when it could not
+// write.
 using LineSink = std::function<bool(std::string_view)>;
 
 // The most bytes a line may hold, its line end not counted. Counting bytes rather than characters keeps
@@ -24,6 +25,8 @@ inline constexpr std::string_view LineEnd = "\r\n";
 class GedcomLines {
 public:
     explicit GedcomLines(LineSink sink);
+    // Appends every line to text instead (it never fails): for many lines handed on at once.
+    explicit GedcomLines(std::string& text) : m_text(&text) {}
 
     // "0 @XREF@ TAG", the first line of a record.
     void record(std::string_view xref, std::string_view tag);
@@ -32,6 +35,13 @@ public:
     void line(int level, std::string_view tag, std::string_view value);
     // "LEVEL TAG @XREF@".
     void pointer(int level, std::string_view tag, std::string_view xref);
+    // Whole lines made elsewhere, line ends included, handed on as they are.
+    void lines(std::string_view text) {
+        if (m_text)
+            m_text->append(text);
+        else if (m_ok && !text.empty())
+            m_ok = m_sink(text);
+    }
 
     bool ok() const { return m_ok; }
 
@@ -47,6 +57,7 @@ private:
     void finish();
 
     LineSink m_sink;
+    std::string* m_text = nullptr;
     // The line being built: a prefix of a few bytes (level, xref, tag: the writer's own, all short), then
     // at most MaxLineBytes bytes of value in all, then the line end.
     std::array<char, 4 * MaxLineBytes> m_line;

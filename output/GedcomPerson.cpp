@@ -56,7 +56,12 @@ void writeName(GedcomLines& out, const PersonalName& name, NoteRecords& notes) {
 }
 
 bool GedcomPerson::take(const RecordFields& fields, Field f) {
-    m_text = cleanText(fieldOf(fields, f), m_scratch);
+    const auto i = static_cast<std::size_t>(f);
+    if (!m_isCleaned[i]) {
+        m_cleaned[i] = cleanText(fields[i], m_scratch[i]);
+        m_isCleaned[i] = true;
+    }
+    m_text = m_cleaned[i];
     return !m_text.empty();
 }
 
@@ -77,8 +82,13 @@ bool GedcomPerson::value(int level, std::string_view tag, std::string_view text)
 }
 
 void GedcomPerson::write(std::string_view xref, const RecordFields& fields, const Parents& parents) {
+    m_isCleaned.fill(false);
     Read read;
-    read.age = readings::readAge(fieldOf(fields, Field::Age));
+    const std::string_view age = fieldOf(fields, Field::Age);
+    const std::uint32_t ageText = m_ageTexts.id(0, age);
+    if (ageText == m_ages.size())
+        m_ages.push_back(readings::readAge(age));
+    read.age = m_ages[ageText];
     const std::string_view deathKey = fieldOf(fields, Field::DeathKey);
     const std::string_view dateOfDeath = fieldOf(fields, Field::DateOfDeath);
     read.death = deathDate(deathKey, dateOfDeath, m_exportYear);

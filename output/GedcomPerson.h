@@ -4,7 +4,9 @@
 #include "GedcomValues.h"
 #include "Readings.h"
 #include "TDeathRecord.h"
+#include "ViewIds.h"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -38,6 +40,7 @@ public:
     void point(GedcomLines& out, int level, std::string_view text);
     // The note records, in the order they were pointed at.
     void write(GedcomLines& out) const;
+    std::size_t size() const { return m_texts.size(); }
 
 private:
     std::vector<std::string> m_texts;
@@ -97,8 +100,14 @@ private:
     GedcomLines& m_out;
     NoteRecords& m_notes;
     int m_exportYear;
-    std::string_view m_text; // the last field taken, in the record or in m_scratch
-    std::string m_scratch;
+    std::string_view m_text; // the last field taken, in the record or in its scratch
+    // Each field of the record being written, cleaned the first time it is taken.
+    std::array<std::string_view, FieldCount> m_cleaned;
+    std::array<bool, FieldCount> m_isCleaned{};
+    std::array<std::string, FieldCount> m_scratch;
+    // The ages as written, each read once (a register writes few of them).
+    ViewIds m_ageTexts;
+    std::vector<readings::AgeReading> m_ages;
     std::string m_value;
 };
 

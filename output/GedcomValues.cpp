@@ -114,30 +114,60 @@ void appendPart(std::string& out, std::string_view part) {
 
 namespace {
 
-bool isBlankOrControl(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return text::isBlank(c) || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+// What cleaning does with each byte.
+enum ByteClass : unsigned char {
+    Plain,    // printable ASCII but the dash: kept, and the text is given
+    Dash,     // kept; a text of dashes alone is not given
+    Space,    // a blank kept as it is where it is alone
+    Blank,    // another blank (bytes 1 to 31), DEL or a byte the code page leaves undefined: a space
+    Decoded,  // a letter or sign of the code page above ASCII: its UTF-8 bytes
+    OtherByte // NUL: kept as it is
+};
+
+struct ByteClasses {
+    std::array<ByteClass, 256> of{};
+    ByteClasses() {
+        for (int b = 0; b < 256; ++b) {
+            ByteClass& c = of[static_cast<std::size_t>(b)];
+            if (b == 0)
+                c = OtherByte;
+            else if (b == ' ')
+                c = Space;
+            else if (b < 32 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
+                c = Blank;
+            else if (b == '-')
+                c = Dash;
+            else
+                c = b < 0x80 ? Plain : Decoded;
+        }
+    }
+};
+
+const ByteClasses& byteClasses() {
+    static const ByteClasses classes;
+    return classes;
 }
 
 } // namespace
 
 std::string_view cleanText(std::string_view bytes, std::string& out) {
+    const std::array<ByteClass, 256>& classOf = byteClasses().of;
+    const auto cls = [&classOf](char c) { return classOf[static_cast<unsigned char>(c)]; };
     std::size_t begin = 0;
     std::size_t end = bytes.size();
-    while (begin < end && isBlankOrControl(bytes[begin]))
+    while (begin < end && (cls(bytes[begin]) == Space || cls(bytes[begin]) == Blank))
         ++begin;
-    while (end > begin && isBlankOrControl(bytes[end - 1]))
+    while (end > begin && (cls(bytes[end - 1]) == Space || cls(bytes[end - 1]) == Blank))
         --end;
     // Most texts are plain ASCII with single blanks between words: they are copied as they are.
     bool plain = true;
     bool given = false;
     bool afterBlank = false;
     for (std::size_t i = begin; plain && i < end; ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b >= 0x7F || b == 0 || (b <= 32 && (b != ' ' || afterBlank)))
-            plain = false;
-        afterBlank = b == ' ';
-        given = given || (b > 32 && b != '-');
+        const ByteClass c = cls(bytes[i]);
+        plain = c <= Dash || (c == Space && !afterBlank);
+        afterBlank = c == Space;
+        given = given || c == Plain;
     }
     if (plain)
         return given ? bytes.substr(begin, end - begin) : std::string_view();
@@ -149,25 +179,30 @@ std::string_view cleanText(std::string_view bytes, std::string& out) {
     afterBlank = false;
     for (std::size_t i = begin; i < end; ++i) {
         const char c = bytes[i];
-        // DEL and the five bytes the code page leaves undefined (control characters once decoded) are
-        // blanks too: a family-tree file holds no control character.
-        if (isBlankOrControl(c)) {
+        switch (cls(c)) {
+        case Space:
+        case Blank:
+            // DEL and the five bytes the code page leaves undefined (control characters once decoded)
+            // are blanks too: a family-tree file holds no control character.
             if (!afterBlank)
                 *to++ = ' ';
             afterBlank = true;
             continue;
-        }
-        afterBlank = false;
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) {
-            *to++ = c;
-            given = given || c != '-';
-        } else {
-            const std::string_view utf8 = cp1252::utf8(b);
+        case Decoded: {
+            const std::string_view utf8 = cp1252::utf8(static_cast<unsigned char>(c));
             for (char u : utf8)
                 *to++ = u;
             given = true;
+            break;
         }
+        case Dash: *to++ = c; break;
+        case Plain:
+        case OtherByte:
+            *to++ = c;
+            given = true;
+            break;
+        }
+        afterBlank = false;
     }
     out.resize(static_cast<std::size_t>(to - out.data()));
     return given ? std::string_view(out) : std::string_view();
@@ -281,6 +316,15 @@ std::string birthDateValue(const readings::YearRange& years) {
 }
 
 bool isPlaceholderGivenNames(std::string_view givenBytes) {
+    // Names that begin with a letter or digit begin their first word with it, and every placeholder's
+    // first word begins with one of six letters: most names are told without folding them.
+    const std::string_view given = text::trimBlanks(givenBytes);
+    if (!given.empty()) {
+        const char c = given.front();
+        const bool wordByte = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (wordByte && std::string_view("ibsucnIBSUCN").find(c) == std::string_view::npos)
+            return false;
+    }
     const std::string key = readings::foldedKey(givenBytes);
     if (key == "not named" || key == "no name" || key == "still born")
         return true;

@@ -22,7 +22,8 @@ struct ExportInfo {
 };
 
 // Writes records as a GEDCOM 5.5.1 file, lineage-linked, in UTF-8 without a byte-order mark, CR LF after
-// every line, one line per call of the sink:
+// every line, whole lines to each call of the sink (the persons of many records at once, made on every
+// processor there is when no record has a research note):
 // - the header, one submitter and one source record for the register;
 // - one person per record, the deceased, in the order given: record i is @I<i+1>@ (see GedcomPerson);
 // - then one person per known parent (see GedcomFamilies), then the families, each with its husband,

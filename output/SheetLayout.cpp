@@ -1,5 +1,6 @@
 #include "SheetLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -52,4 +53,13 @@ std::vector<SheetPlacement> layoutRecordSheet(const SheetTexts& texts, const She
         placements.push_back({texts.values[row], SheetPlacement::Value, valueX, rowY[row] - ValueRaise});
 
     return placements;
+}
+
+std::size_t pagesForSheets(std::size_t sheets) { return sheets / 2 + sheets % 2; }
+
+SheetsOnPage sheetsOnPage(std::size_t sheets, std::size_t page) {
+    if (page >= pagesForSheets(sheets))
+        return {sheets, 0};
+    const std::size_t first = page * 2;
+    return {first, std::min<std::size_t>(2, sheets - first)};
 }

@@ -3,6 +3,7 @@
 #include "SheetTexts.h"
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -42,3 +43,12 @@ struct SheetPlacement {
 // the caption font. Texts are neither cut nor wrapped, so positions may fall outside the page.
 std::vector<SheetPlacement> layoutRecordSheet(const SheetTexts& texts, const SheetPage& page,
                                               std::uint8_t topHalf, const SheetMeasures& measures);
+
+// Record sheets on pages: two to a page, the first of each page in its top half, the second in its
+// bottom half; no empty page after the last sheet.
+struct SheetsOnPage {
+    std::size_t first = 0; // the index of the page's top sheet
+    std::size_t count = 0; // 1 or 2 (0 for a page past the end)
+};
+std::size_t pagesForSheets(std::size_t sheets);
+SheetsOnPage sheetsOnPage(std::size_t sheets, std::size_t page);

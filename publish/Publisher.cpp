@@ -29,18 +29,24 @@ PublishResult publishSite(const QString& target, std::span<const PDeathRecord> r
     const SiteModel model = buildSiteModel(records);
     const SiteTexts texts{options.title, options.language.dayText(publishedDay()), options.language};
 
-    for (const char* name : {"records", "surnames", "data", "data/sx", "data/dm", "data/pf"})
+    for (const char* name :
+         {"records", "surnames", "data", "data/sx", "data/dm", "data/pf", "data/yr", "data/t"})
         if (!folder.makeFolder(name))
             return failed();
-    for (const ColumnGroup& group : columnGroups())
+    const std::vector<ColumnGroup>& groups = columnGroups();
+    for (const ColumnGroup& group : groups)
         if (!folder.makeFolder(std::string("data/") + group.name))
             return failed();
 
+    const std::vector<ColumnPlan> plans = planColumns(records, DataChunk);
+    DataSizes sizes;
+    sizes.groupBytes.assign(groups.size(), 0);
     bool written = folder.writeFile(SiteFolder::MarkerName, std::string(SiteFolder::MarkerLine) + "\n") &&
-                   folder.writeFile("index.html", searchPage(model, texts)) &&
-                   folder.writeFile("data/site.js", manifestScript(model, texts));
+                   folder.writeFile("index.html", searchPage(model, texts));
     for (const SiteAsset& asset : siteAssets())
-        written = written && folder.writeFile(asset.name, asset.bytes);
+        written = written && folder.writeFile(asset.name, std::string_view(asset.name) == "style.css"
+                                                              ? styleSheet(asset.bytes, texts.words)
+                                                              : std::string(asset.bytes));
     for (const auto& [code, runs] : model.sounds)
         written = written && folder.writeFile("data/sx/" + code + ".js", ranksScript("sx/" + code, runs));
     for (const auto& [code, runs] : model.dmCodes) {
@@ -51,6 +57,15 @@ PublishResult publishSite(const QString& target, std::span<const PDeathRecord> r
         const std::string name = "pf/" + keyFileName(prefix);
         written = written && folder.writeFile("data/" + name + ".js", prefixScript(name, surnames));
     }
+    for (const auto& [span, runs] : model.years) {
+        const std::string name = spanName(span);
+        const std::string script = ranksScript(name, runs);
+        sizes.spanBytes.push_back(script.size());
+        written = written && folder.writeFile("data/" + name + ".js", script);
+    }
+    for (const ColumnGroup& group : groups)
+        written = written &&
+                  folder.writeFile(std::string("data/t/") + group.name + ".js", tablesScript(group, plans));
     written = written && folder.writeFile("surnames/index.html", surnameIndexPage(model, texts));
     std::array<bool, 27> initials{};
     for (const SurnameGroup& g : model.groups)
@@ -82,10 +97,13 @@ PublishResult publishSite(const QString& target, std::span<const PDeathRecord> r
         for (std::size_t chunk = 0; chunk < chunks && !stop; ++chunk) {
             const std::span<const PDeathRecord> part =
                 records.subspan(chunk * DataChunk, std::min(DataChunk, records.size() - chunk * DataChunk));
-            for (const ColumnGroup& group : columnGroups())
-                if (!folder.writeFile(std::string("data/") + group.name + "/" + chunkName(chunk) + ".js",
-                                      chunkScript(group, chunk, part)))
+            for (std::size_t g = 0; g < groups.size(); ++g) {
+                const std::string script = chunkScript(groups[g], chunk, part, plans, model);
+                sizes.groupBytes[g] += script.size();
+                if (!folder.writeFile(std::string("data/") + groups[g].name + "/" + chunkName(chunk) + ".js",
+                                      script))
                     stop = true;
+            }
             done += part.size();
         }
     };
@@ -107,6 +125,9 @@ PublishResult publishSite(const QString& target, std::span<const PDeathRecord> r
     if (cancelled)
         return {PublishResult::Status::Cancelled, {}};
     if (!folder.error().isEmpty())
+        return failed();
+    // The site's description last: it says what the data came to.
+    if (!folder.writeFile("data/site.js", manifestScript(model, texts, sizes)))
         return failed();
     if (options.progress)
         options.progress(2 * records.size(), 2 * records.size());

@@ -6,6 +6,8 @@
 #include "Messages.h"
 #include "PersonCriteria.h"
 #include "Readings.h"
+#include "SiteCodes.h"
+#include "SiteWords.h"
 #include "SurnameKeys.h"
 #include "WebText.h"
 
@@ -18,21 +20,6 @@
 
 namespace publish {
 
-const std::vector<ColumnGroup>& columnGroups() {
-    static const std::vector<ColumnGroup> groups = {
-        {"n", {Field::Surname, Field::GivenNames}},
-        {"e",
-         {Field::Book, Field::Page, Field::Line, Field::Sex, Field::Age, Field::DateOfDeath,
-          Field::PlaceOfDeath}},
-        {"f", {Field::Father, Field::Mother}},
-        {"c", {Field::CauseOfDeath, Field::PlaceOfInterment}},
-        {"o",
-         {Field::Race, Field::MarriedSingle, Field::PlaceOfBirth, Field::Occupation, Field::DeathKey,
-          Field::Duration, Field::DateOfInterment, Field::DateOfRecord, Field::Notes}},
-    };
-    return groups;
-}
-
 std::string chunkName(std::size_t chunk) {
     char name[24];
     std::snprintf(name, sizeof name, "%04zu", chunk);
@@ -41,33 +28,10 @@ std::string chunkName(std::size_t chunk) {
 
 namespace {
 
-// {"name":"text",...}
-std::string jsObject(const std::vector<std::pair<const char*, QString>>& members) {
-    std::string out = "{";
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        if (i)
-            out.push_back(',');
-        out += '"' + std::string(members[i].first) + "\":";
-        appendJsString(out, members[i].second);
-    }
-    out.push_back('}');
-    return out;
-}
-
 void appendRuns(std::string& out, const RankRuns& runs) {
-    out.push_back('[');
-    std::uint32_t end = 0;
-    bool first = true;
-    for (const auto& [from, to] : runs.runs()) {
-        if (!first)
-            out.push_back(',');
-        out += std::to_string(from - end);
-        out.push_back(',');
-        out += std::to_string(to - from);
-        end = to;
-        first = false;
-    }
-    out.push_back(']');
+    out.push_back('"');
+    appendRunCodes(out, runs.runs());
+    out.push_back('"');
 }
 
 // The code points whose full case folding is not their lower case (ß is "ss", ς is σ), with what the
@@ -103,10 +67,10 @@ const std::string& caseFoldExceptions() {
 }
 
 // The messages of criteria that cannot be searched, as the Find window gives them, in the site's language.
-std::string criteriaMessages(const Translation& words) {
-    const auto message = [&words](PersonCriteria c) {
+std::string criteriaMessages(const Translation& language) {
+    const auto message = [&language](PersonCriteria c) {
         const std::optional<CriteriaProblem> p = validateCriteria(c);
-        return p ? messages::criteriaProblem(*p, words) : QString();
+        return p ? messages::criteriaProblem(*p, language) : QString();
     };
     const QString blank = QStringLiteral(" ");
     std::vector<std::pair<const char*, QString>> messages;
@@ -160,34 +124,31 @@ std::string criteriaMessages(const Translation& words) {
     c.toAge = 1;
     messages.emplace_back("ageOrder", message(c));
     // The site's own: what the window's lists cannot be set to, but an address can say.
-    messages.emplace_back("match",
-                          words.text("Site", QT_TRANSLATE_NOOP("Site", "How to match the surname must "
-                                                                       "be begins, exact, sounds, dm or "
-                                                                       "pattern.")));
-    messages.emplace_back("sex", words.text("Site", QT_TRANSLATE_NOOP("Site", "The sex must be f or m.")));
-    return jsObject(messages);
-}
-
-// What search.js writes on the page itself, its places %1, %2, ... filled in by the script.
-std::string pageWords(const Translation& words) {
-    const auto w = [&words](const char* source) { return words.text("Site", source); };
-    return jsObject({
-        {"searching", w(QT_TRANSLATE_NOOP("Site", "Searching…"))},
-        {"progress", w(QT_TRANSLATE_NOOP("Site", "Searching: %1% of the register read."))},
-        {"unreadable", w(QT_TRANSLATE_NOOP("Site", "The site's data could not be read: %1."))},
-        {"oneRecord", w(QT_TRANSLATE_NOOP("Site", "1 record"))},
-        {"records", w(QT_TRANSLATE_NOOP("Site", "%1 records"))},
-        {"shown", w(QT_TRANSLATE_NOOP("Site", "%1, %2 to %3 shown"))},
-        {"noName", words.text("RecordTexts", QT_TRANSLATE_NOOP("RecordTexts", "(no name)"))},
-        {"age", w(QT_TRANSLATE_NOOP("Site", "age %1"))},
-        {"died", w(QT_TRANSLATE_NOOP("Site", "died %1"))},
-        {"where", w(QT_TRANSLATE_NOOP("Site", "Book %1, Page %2, Line %3"))},
-    });
+    messages.emplace_back("match", word(Word::BadMatch, language));
+    messages.emplace_back("sex", word(Word::BadSex, language));
+    std::string out = "{";
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        if (i)
+            out.push_back(',');
+        out += '"' + std::string(messages[i].first) + "\":";
+        appendJsString(out, messages[i].second);
+    }
+    out.push_back('}');
+    return out;
 }
 
 } // namespace
 
-std::string manifestScript(const SiteModel& model, const SiteTexts& texts) {
+std::string spanName(const YearSpan& span) {
+    std::string name = "yr/" + std::to_string(span.first);
+    if (span.last != span.first) {
+        name += '-';
+        name += std::to_string(span.last);
+    }
+    return name;
+}
+
+std::string manifestScript(const SiteModel& model, const SiteTexts& texts, const DataSizes& sizes) {
     std::string out = "mrvSite.manifest({\"title\":";
     appendJsString(out, texts.title);
     out += ",\"published\":";
@@ -225,8 +186,51 @@ std::string manifestScript(const SiteModel& model, const SiteTexts& texts) {
         firstPrefix = false;
         appendJsUtf8(out, prefix);
     }
-    out += "],\n\"messages\":" + criteriaMessages(texts.words) + ",\n\"words\":" + pageWords(texts.words) +
-           "});\n";
+    out += "],\n\"groups\":[";
+    const std::vector<ColumnGroup>& groups = columnGroups();
+    const std::size_t chunks = std::max<std::size_t>(1, (model.records + DataChunk - 1) / DataChunk);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        out += g ? ",{\"name\":\"" : "{\"name\":\"";
+        out += groups[g].name;
+        out += "\",\"fields\":[";
+        for (std::size_t f = 0; f < groups[g].fields.size(); ++f) {
+            out += f ? ",\"" : "\"";
+            out += fieldKey(groups[g].fields[f]);
+            out.push_back('"');
+        }
+        out += "],\"chunkBytes\":" + std::to_string(sizes.groupBytes[g] / chunks) + "}";
+    }
+    // The spans of years met, each with its number of records and the size of its file.
+    out += "],\n\"years\":[";
+    std::size_t i = 0;
+    for (const auto& [span, runs] : model.years) {
+        if (i)
+            out.push_back(',');
+        // Piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) of "[" + std::string.
+        out += '[';
+        out += std::to_string(span.first);
+        out += ',';
+        out += std::to_string(span.last);
+        out += ',';
+        out += std::to_string(runs.count());
+        out += ',';
+        out += std::to_string(sizes.spanBytes[i]);
+        out += ']';
+        ++i;
+    }
+    out += "],\n\"messages\":" + criteriaMessages(texts.words) + ",\n\"texts\":{";
+    bool firstText = true;
+    for (std::size_t w = 0; w < static_cast<std::size_t>(Word::Count); ++w) {
+        const char* key = scriptKey(static_cast<Word>(w));
+        if (!*key)
+            continue;
+        out += firstText ? "\"" : ",\"";
+        firstText = false;
+        out += key;
+        out += "\":";
+        appendJsString(out, word(static_cast<Word>(w), texts.words));
+    }
+    out += "}});\n";
     return out;
 }
 
@@ -258,56 +262,6 @@ std::string prefixScript(const std::string& name, const std::map<std::string, Ra
 
 namespace {
 
-// A column as a list of texts, or, when its texts repeat, as the distinct texts and where each record's
-// stands among them.
-void appendColumn(std::string& out, std::span<const PDeathRecord> records, Field field) {
-    std::unordered_map<std::string_view, std::size_t> index;
-    std::vector<std::string_view> distinct;
-    std::vector<std::size_t> of;
-    of.reserve(records.size());
-    for (PDeathRecord rec : records) {
-        const std::string_view value = rec->field(field);
-        const auto [it, added] = index.try_emplace(value, distinct.size());
-        if (added)
-            distinct.push_back(value);
-        of.push_back(it->second);
-    }
-    const bool repeated = distinct.size() * 2 <= records.size() && records.size() > 4;
-    out.push_back('[');
-    if (repeated) {
-        out.push_back('[');
-        for (std::size_t i = 0; i < distinct.size(); ++i) {
-            if (i)
-                out.push_back(',');
-            appendJsString(out, distinct[i]);
-        }
-        out += "],[";
-        for (std::size_t i = 0; i < of.size(); ++i) {
-            if (i)
-                out.push_back(',');
-            out += std::to_string(of[i]);
-        }
-        out.push_back(']');
-    } else {
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i)
-                out.push_back(',');
-            appendJsString(out, records[i]->field(field));
-        }
-    }
-    out.push_back(']');
-}
-
-void appendNumbers(std::string& out, const std::vector<int>& numbers) {
-    out.push_back('[');
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        if (i)
-            out.push_back(',');
-        out += std::to_string(numbers[i]);
-    }
-    out.push_back(']');
-}
-
 // The age the search compares: whole years of a read age, 0 for a stillbirth, -1 for none.
 int searchAge(std::string_view ageBytes) {
     const readings::AgeReading age = readings::readAge(ageBytes);
@@ -318,38 +272,70 @@ int searchAge(std::string_view ageBytes) {
     return -1;
 }
 
+void appendTexts(std::string& out, const std::vector<std::string_view>& texts) {
+    out.push_back('[');
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i)
+            out.push_back(',');
+        appendJsString(out, texts[i]);
+    }
+    out.push_back(']');
+}
+
+const ColumnPlan& planOf(const std::vector<ColumnPlan>& plans, Field field) {
+    return *std::find_if(plans.begin(), plans.end(),
+                         [field](const ColumnPlan& p) { return p.field == field; });
+}
+
 } // namespace
 
-std::string chunkScript(const ColumnGroup& group, std::size_t chunk, std::span<const PDeathRecord> records) {
+std::string tablesScript(const ColumnGroup& group, const std::vector<ColumnPlan>& plans) {
+    std::string out = "mrvSite.tables(\"";
+    out += group.name;
+    out += "\",[";
+    std::string ages;
+    for (std::size_t i = 0; i < group.fields.size(); ++i) {
+        const ColumnPlan& plan = planOf(plans, group.fields[i]);
+        out += i ? ",\n[\"" : "\n[\"";
+        out.push_back(plan.coding == Coding::Words ? 'w' : 't');
+        out += "\",";
+        appendTexts(out, plan.table);
+        out.push_back(']');
+        if (plan.field == Field::Age) {
+            ages = ",{\"age\":[";
+            for (std::size_t a = 0; a < plan.table.size(); ++a) {
+                if (a)
+                    ages += ',';
+                ages += std::to_string(searchAge(plan.table[a]));
+            }
+            ages += "]}";
+        }
+    }
+    out += "]" + ages + ");\n";
+    return out;
+}
+
+std::string chunkScript(const ColumnGroup& group, std::size_t chunk, std::span<const PDeathRecord> records,
+                        const std::vector<ColumnPlan>& plans, const SiteModel& model) {
     std::string out = "mrvSite.chunk(\"";
     out += group.name;
     out += "\"," + std::to_string(chunk) + ",[";
     for (std::size_t i = 0; i < group.fields.size(); ++i) {
-        if (i)
-            out += ",\n";
-        appendColumn(out, records, group.fields[i]);
+        const ChunkColumn column = codeColumn(planOf(plans, group.fields[i]), records);
+        out += i ? ",\n[\"" : "\n[\"";
+        out += column.codes;
+        out += "\",";
+        appendTexts(out, column.own);
+        out.push_back(']');
     }
-    if (std::string_view(group.name) == "e") {
-        std::vector<int> first, last, ages;
-        std::unordered_map<std::string_view, int> ageOf;
-        for (PDeathRecord rec : records) {
-            const std::optional<readings::YearRange> span =
-                readings::yearSpan(rec->DeathKey(), rec->DateOfDeath());
-            first.push_back(span ? span->first : 0);
-            last.push_back(span ? span->last : 0);
-            const auto [it, added] = ageOf.try_emplace(rec->Age(), 0);
-            if (added)
-                it->second = searchAge(rec->Age());
-            ages.push_back(it->second);
-        }
-        out += ",\n";
-        appendNumbers(out, first);
-        out += ",\n";
-        appendNumbers(out, last);
-        out += ",\n";
-        appendNumbers(out, ages);
+    out.push_back(']');
+    if (group.years) {
+        out += ",\n\"";
+        for (std::size_t i = 0; i < records.size(); ++i)
+            appendCode(out, model.spanOfRank[chunk * DataChunk + i]);
+        out.push_back('"');
     }
-    out += "]);\n";
+    out += ");\n";
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "SiteModel.h"
 
+#include "Readings.h"
 #include "SurnameKeys.h"
 #include "TextRoutines.h"
 
@@ -72,6 +73,18 @@ SiteModel buildSiteModel(std::span<const PDeathRecord> records) {
             model.dmCodes[code].add(rank);
         model.prefixes[std::string(firstCodePoints(k.keys.stripped, PrefixLength))][k.keys.stripped].add(
             rank);
+        if (const std::optional<readings::YearRange> span =
+                readings::yearSpan(rec->DeathKey(), rec->DateOfDeath()))
+            model.years[YearSpan{span->first, span->last}].add(rank);
+    }
+    // Each record's span by its place among the spans, for the column the data keeps of it.
+    model.spanOfRank.assign(records.size(), 0);
+    std::uint32_t place = 0;
+    for (const auto& [span, runs] : model.years) {
+        ++place;
+        for (const auto& [first, end] : runs.runs())
+            for (std::uint32_t rank = first; rank < end; ++rank)
+                model.spanOfRank[rank] = place;
     }
     for (std::size_t g = 0; g < model.groups.size(); ++g) {
         const FormCount* best = nullptr;

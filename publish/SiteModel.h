@@ -2,6 +2,7 @@
 
 #include "TDeathRecord.h"
 
+#include <compare>
 #include <cstdint>
 #include <map>
 #include <span>
@@ -35,10 +36,20 @@ struct SurnameGroup {
     char initial = 0;        // 'a' to 'z', or 0 when its letters and digits begin with none of them
 };
 
+// The years a death lies in as a search by years reads them: one year, or the span of a year written with
+// unknown digits ("18??" 1800 to 1899).
+struct YearSpan {
+    int first = 0;
+    int last = 0;
+    auto operator<=>(const YearSpan&) const = default;
+};
+
 struct SiteModel {
     std::size_t records = 0;
-    std::map<std::string, RankRuns> sounds;                          // by Soundex code
-    std::map<std::uint32_t, RankRuns> dmCodes;                       // by Daitch-Mokotoff code
+    std::map<YearSpan, RankRuns> years;        // the records with a year, by span
+    std::vector<std::uint32_t> spanOfRank;     // 0 no year, else 1 + the span's place in years
+    std::map<std::string, RankRuns> sounds;    // by Soundex code
+    std::map<std::uint32_t, RankRuns> dmCodes; // by Daitch-Mokotoff code
     std::map<std::string, std::map<std::string, RankRuns>> prefixes; // first letters, then the surname
     std::vector<SurnameGroup> groups;                                // in name order of their first records
     std::vector<std::uint32_t> groupOfRank;                          // index into groups

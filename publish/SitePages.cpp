@@ -2,24 +2,21 @@
 
 #include "RecordRows.h"
 #include "RecordTexts.h"
+#include "SiteWords.h"
 #include "WebText.h"
+
+#include <QCoreApplication>
+#include <QStringList>
 
 namespace publish {
 
 namespace {
 
-// A text of the site's own, in its language. The sources are marked for the translations where they are
-// written (QT_TRANSLATE_NOOP, context "Site").
-QString w(const SiteTexts& texts, const char* source) { return texts.words.text("Site", source); }
-
-// How many results the search page lists at a time (as search.js does).
-constexpr int SearchPageSize = 1000;
-
 // The head of every page and the start of its body; root is the way up to the site's top folder.
 void appendHead(std::string& out, const SiteTexts& texts, const QString& pageTitle, const char* root,
                 const char* bodyClass) {
     out += "<!DOCTYPE html>\n<html lang=\"";
-    out += texts.words.language().toStdString();
+    appendHtml(out, word(Word::Language, texts.words));
     out += "\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
     appendHtml(out, pageTitle.isEmpty() ? texts.title : pageTitle + QStringLiteral(" - ") + texts.title);
@@ -28,15 +25,15 @@ void appendHead(std::string& out, const SiteTexts& texts, const QString& pageTit
     out += "style.css\">\n</head>\n<body class=\"";
     out += bodyClass;
     out += "\">\n<header>\n<nav aria-label=\"";
-    appendHtml(out, w(texts, QT_TRANSLATE_NOOP("Site", "Site")));
+    appendHtml(out, word(Word::SiteNavigation, texts.words));
     out += "\"><a href=\"";
     out += root;
     out += "index.html\">";
-    appendHtml(out, w(texts, QT_TRANSLATE_NOOP("Site", "Search")));
+    appendHtml(out, word(Word::Search, texts.words));
     out += "</a> <a href=\"";
     out += root;
     out += "surnames/index.html\">";
-    appendHtml(out, w(texts, QT_TRANSLATE_NOOP("Site", "Surnames")));
+    appendHtml(out, word(Word::Surnames, texts.words));
     out += "</a></nav>\n<p class=\"site\">";
     appendHtml(out, texts.title);
     out += "</p>\n";
@@ -44,51 +41,43 @@ void appendHead(std::string& out, const SiteTexts& texts, const QString& pageTit
 
 void appendFoot(std::string& out, const SiteTexts& texts) {
     out += "<footer><p>";
-    appendHtml(out, w(texts, QT_TRANSLATE_NOOP("Site", "Published %1. Every entry as transcribed; cite the "
-                                                       "register's book, page and line."))
-                        .arg(texts.published));
+    appendHtml(out, word(Word::Published, texts.words).arg(texts.published));
     out += "</p></footer>\n";
 }
 
-QString countOf(const SiteTexts& texts, std::size_t n, const char* one, const char* many) {
-    return n == 1 ? w(texts, one) : w(texts, many).arg(n);
-}
-QString records(const SiteTexts& texts, std::size_t n) {
-    return countOf(texts, n, QT_TRANSLATE_NOOP("Site", "1 record"), QT_TRANSLATE_NOOP("Site", "%1 records"));
+// A text as a string of a style sheet.
+void appendCssString(std::string& out, std::string_view text) {
+    out.push_back('"');
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            out.push_back('\\');
+        out.push_back(c);
+    }
+    out.push_back('"');
 }
 
-QString listedName(const SiteTexts& texts, const TDeathRecord& rec) {
+// A row's label as the record view shows it, in the site's language.
+QString caption(const RecordRow& row, const Translation& language) {
+    return language.text("RecordRows", row.captionText);
+}
+
+// A text in an element: <tag attributes>text</tag>.
+void appendElement(std::string& out, const char* start, Word text, const char* end, const Translation& language) {
+    out += start;
+    appendHtml(out, word(text, language));
+    out += end;
+}
+
+QString listedName(const TDeathRecord& rec, const Translation& language) {
     const QString name = recordtexts::listedName(rec).trimmed();
-    return name.isEmpty() ? texts.words.text("RecordTexts", QT_TRANSLATE_NOOP("RecordTexts", "(no name)"))
-                          : name;
+    return name.isEmpty() ? word(Word::NoName, language) : name;
 }
 
-QString noSurname(const SiteTexts& texts) { return w(texts, QT_TRANSLATE_NOOP("Site", "(no surname)")); }
-
-// A row of the search form: its label and its field, the field's markup as given.
-void appendRow(std::string& out, const SiteTexts& texts, const char* id, const char* label,
-               const std::string& field) {
-    out += "<div class=\"row\"><label for=\"";
-    out += id;
-    out += "\">";
-    appendHtml(out, w(texts, label));
-    out += "</label>" + field + "</div>\n";
-}
-
-std::string searchField(const char* id) {
-    return std::string("<input id=\"") + id + "\" name=\"" + id + "\" type=\"search\">";
-}
-
-std::string option(const SiteTexts& texts, const char* value, const char* text) {
-    std::string out = std::string("<option value=\"") + value + "\">";
-    appendHtml(out, w(texts, text));
-    return out + "</option>";
-}
-
-std::string html(const QString& text) {
-    std::string out;
-    appendHtml(out, text);
-    return out;
+void appendSurname(std::string& out, const SurnameGroup& group, const Translation& language) {
+    if (group.label.empty())
+        appendHtml(out, word(Word::NoSurname, language));
+    else
+        appendHtml(out, std::string_view(group.label));
 }
 
 } // namespace
@@ -102,77 +91,91 @@ std::string initialPageName(char initial) {
 }
 
 std::string searchPage(const SiteModel& model, const SiteTexts& texts) {
-    const auto t = [&texts](const char* source) { return html(w(texts, source)); };
     std::string out;
     appendHead(out, texts, QString(), "", "search");
-    out += "<h1>" + t(QT_TRANSLATE_NOOP("Site", "Search the register")) +
-           "</h1>\n</header>\n<main>\n<p class=\"about\">";
-    appendHtml(
-        out, w(texts, QT_TRANSLATE_NOOP("Site", "%1. Letter case and accents do not count: \"pena\" finds "
-                                                "\"Peña\". Every field is optional; a record must match all "
-                                                "that are filled in."))
-                 .arg(records(texts, model.records)));
+    appendElement(out, "<h1>", Word::SearchTitle, "</h1>\n</header>\n<main>\n", texts.words);
+    out += "<p class=\"about\">";
+    appendHtml(out, word(Word::SearchAbout, texts.words).arg(counted(model.records, Word::OneRecord, Word::ManyRecords, texts.words)));
     out += "</p>\n<noscript><p class=\"problem\">";
-    {
-        // The sentence with the link's place kept as %1, then the link put in it.
-        std::string noScript =
-            html(w(texts, QT_TRANSLATE_NOOP("Site", "Searching needs JavaScript. Without it, the "
-                                                    "%1 leads to every record.")));
-        const std::string link =
-            "<a href=\"surnames/index.html\">" + t(QT_TRANSLATE_NOOP("Site", "surname index")) + "</a>";
-        if (const std::size_t at = noScript.find("%1"); at != std::string::npos)
-            noScript.replace(at, 2, link);
-        out += noScript;
-    }
+    std::string link = "<a href=\"surnames/index.html\">";
+    appendHtml(link, word(Word::SurnameIndex, texts.words));
+    link += "</a>";
+    const QStringList around = word(Word::NoScript, texts.words).split(QStringLiteral("%1"));
+    appendHtml(out, around.value(0));
+    out += link;
+    appendHtml(out, around.value(1));
     out += "</p></noscript>\n<form id=\"search\" action=\"#\" autocomplete=\"off\">\n";
-    appendRow(out, texts, "surname", QT_TRANSLATE_NOOP("Site", "Surname"),
-              "<span class=\"pair\">" + searchField("surname") +
-                  "<select id=\"match\" name=\"match\" aria-label=\"" +
-                  t(QT_TRANSLATE_NOOP("Site", "How to match the surname")) + "\">" +
-                  option(texts, "begins", QT_TRANSLATE_NOOP("Site", "begins with")) +
-                  option(texts, "exact", QT_TRANSLATE_NOOP("Site", "exact")) +
-                  option(texts, "sounds", QT_TRANSLATE_NOOP("Site", "sounds like")) +
-                  option(texts, "dm", QT_TRANSLATE_NOOP("Site", "sounds like (Daitch-Mokotoff)")) +
-                  option(texts, "pattern", QT_TRANSLATE_NOOP("Site", "pattern with * and ?")) +
-                  "</select></span>");
-    appendRow(out, texts, "given", QT_TRANSLATE_NOOP("Site", "Given names"), searchField("given"));
+    // A row of the form: its label, then its field.
+    const auto label = [&](const char* id, Word text) {
+        out += "<label for=\"";
+        out += id;
+        out += "\">";
+        appendHtml(out, word(text, texts.words));
+        out += "</label>";
+    };
+    const auto textRow = [&](const char* id, Word text) {
+        out += "<div class=\"row\">";
+        label(id, text);
+        out += "<input id=\"" + std::string(id) + "\" name=\"" + id + "\" type=\"search\"></div>\n";
+    };
+    const auto option = [&](const char* value, Word text) {
+        out += "<option value=\"" + std::string(value) + "\">";
+        appendHtml(out, word(text, texts.words));
+        out += "</option>";
+    };
+    const auto number = [&](const char* id) {
+        out +=
+            "<input id=\"" + std::string(id) + "\" name=\"" + id + "\" class=\"year\" inputmode=\"numeric\">";
+    };
+    out += "<div class=\"row\">";
+    label("surname", Word::Surname);
+    out += "<span class=\"pair\"><input id=\"surname\" name=\"surname\" type=\"search\">"
+           "<select id=\"match\" name=\"match\" aria-label=\"";
+    appendHtml(out, word(Word::HowToMatch, texts.words));
+    out += "\">";
+    option("begins", Word::Begins);
+    option("exact", Word::Exact);
+    option("sounds", Word::SoundsLike);
+    option("dm", Word::DaitchMokotoff);
+    option("pattern", Word::Pattern);
+    out += "</select></span></div>\n";
+    textRow("given", Word::GivenNames);
     out += "<div class=\"row check\"><input id=\"variants\" name=\"variants\" type=\"checkbox\" value=\"1\" "
-           "checked><label for=\"variants\">" +
-           t(QT_TRANSLATE_NOOP("Site", "Include abbreviations and nicknames")) + "</label></div>\n";
-    appendRow(out, texts, "from", QT_TRANSLATE_NOOP("Site", "Died from year"),
-              "<span class=\"pair\"><input id=\"from\" name=\"from\" class=\"year\" inputmode=\"numeric\">"
-              "<label for=\"to\">" +
-                  t(QT_TRANSLATE_NOOP("Site", "to year")) +
-                  "</label><input id=\"to\" name=\"to\" class=\"year\" inputmode=\"numeric\"></span>");
-    appendRow(
-        out, texts, "age-from", QT_TRANSLATE_NOOP("Site", "Age at death from"),
-        "<span class=\"pair\"><input id=\"age-from\" name=\"age-from\" class=\"year\" inputmode=\"numeric\">"
-        "<label for=\"age-to\">" +
-            t(QT_TRANSLATE_NOOP("Site", "to")) +
-            "</label><input id=\"age-to\" name=\"age-to\" class=\"year\" inputmode=\"numeric\"></span>");
-    appendRow(out, texts, "sex", QT_TRANSLATE_NOOP("Site", "Sex"),
-              "<select id=\"sex\" name=\"sex\">" + option(texts, "", QT_TRANSLATE_NOOP("Site", "any")) +
-                  option(texts, "f", QT_TRANSLATE_NOOP("Site", "female")) +
-                  option(texts, "m", QT_TRANSLATE_NOOP("Site", "male")) + "</select>");
-    appendRow(out, texts, "place", QT_TRANSLATE_NOOP("Site", "Place of death"), searchField("place"));
-    appendRow(out, texts, "interment", QT_TRANSLATE_NOOP("Site", "Place of interment"),
-              searchField("interment"));
-    appendRow(out, texts, "parent", QT_TRANSLATE_NOOP("Site", "Parent"), searchField("parent"));
-    appendRow(out, texts, "cause", QT_TRANSLATE_NOOP("Site", "Cause of death"), searchField("cause"));
-    appendRow(out, texts, "anywhere", QT_TRANSLATE_NOOP("Site", "Anywhere"), searchField("anywhere"));
-    out += "<div class=\"buttons\"><button type=\"submit\">" + t(QT_TRANSLATE_NOOP("Site", "Find")) +
-           "</button> <button type=\"reset\" id=\"clear\">" + t(QT_TRANSLATE_NOOP("Site", "Clear")) +
-           "</button></div>\n</form>\n<section aria-labelledby=\"found\">\n<h2 id=\"found\">" +
-           t(QT_TRANSLATE_NOOP("Site", "Records found")) +
-           "</h2>\n<p id=\"problem\" role=\"alert\" hidden></p>\n<p id=\"progress\" hidden></p>\n"
-           "<p id=\"count\" aria-live=\"polite\"></p>\n<ol id=\"results\"></ol>\n"
-           "<nav id=\"pages\" aria-label=\"" +
-           t(QT_TRANSLATE_NOOP("Site", "Result pages")) +
-           "\" hidden><button type=\"button\" id=\"previous\">" +
-           html(w(texts, QT_TRANSLATE_NOOP("Site", "Previous %1")).arg(SearchPageSize)) +
-           "</button> <button type=\"button\" id=\"next\">" +
-           html(w(texts, QT_TRANSLATE_NOOP("Site", "Next %1")).arg(SearchPageSize)) +
-           "</button></nav>\n</section>\n</main>\n";
+           "checked>";
+    label("variants", Word::Variants);
+    out += "</div>\n<div class=\"row\">";
+    label("from", Word::DiedFromYear);
+    out += "<span class=\"pair\">";
+    number("from");
+    label("to", Word::ToYear);
+    number("to");
+    out += "</span></div>\n<div class=\"row\">";
+    label("age-from", Word::AgeFrom);
+    out += "<span class=\"pair\">";
+    number("age-from");
+    label("age-to", Word::AgeTo);
+    number("age-to");
+    out += "</span></div>\n<div class=\"row\">";
+    label("sex", Word::Sex);
+    out += "<select id=\"sex\" name=\"sex\">";
+    option("", Word::AnySex);
+    option("f", Word::Female);
+    option("m", Word::Male);
+    out += "</select></div>\n";
+    textRow("place", Word::PlaceOfDeath);
+    textRow("interment", Word::PlaceOfInterment);
+    textRow("parent", Word::Parent);
+    textRow("cause", Word::Cause);
+    textRow("anywhere", Word::Anywhere);
+    appendElement(out, "<div class=\"buttons\"><button type=\"submit\">", Word::Find, "</button> ", texts.words);
+    appendElement(out, "<button type=\"reset\" id=\"clear\">", Word::Clear, "</button></div>\n</form>\n", texts.words);
+    appendElement(out, "<section aria-labelledby=\"found\">\n<h2 id=\"found\">", Word::RecordsFound,
+                  "</h2>\n<p id=\"problem\" role=\"alert\" hidden></p>\n<p id=\"progress\" hidden></p>\n"
+                  "<p id=\"count\" aria-live=\"polite\"></p>\n<ol id=\"results\"></ol>\n", texts.words);
+    appendElement(out, "<nav id=\"pages\" aria-label=\"", Word::ResultPages, "\" hidden>", texts.words);
+    appendElement(out, "<button type=\"button\" id=\"previous\">", Word::Previous1000, "</button> ", texts.words);
+    appendElement(out, "<button type=\"button\" id=\"next\">", Word::Next1000,
+                  "</button></nav>\n</section>\n</main>\n", texts.words);
     appendFoot(out, texts);
     out += "<script src=\"search.js\"></script>\n<script src=\"data/site.js\"></script>\n</body>\n</html>\n";
     return out;
@@ -182,82 +185,81 @@ std::string recordPage(const SiteModel& model, const SiteTexts& texts, std::size
                        std::span<const PDeathRecord> records) {
     const std::size_t first = page * PageChunk;
     const std::size_t end = std::min(records.size(), first + PageChunk);
-    const QString range = w(texts, QT_TRANSLATE_NOOP("Site", "Records %1 to %2")).arg(first + 1).arg(end);
+    const QString range = word(Word::RecordsRange, texts.words).arg(first + 1).arg(end);
     std::string out;
-    out.reserve((end - first) * 900 + 2048);
+    out.reserve((end - first) * 400 + 4096);
     appendHead(out, texts, range, "../", "records");
     out += "<h1>";
     appendHtml(out, range);
     out += "</h1>\n<p class=\"span\">";
-    appendHtml(out, w(texts, QT_TRANSLATE_NOOP("Site", "%1 to %2 (of %3, in name order)."))
-                        .arg(listedName(texts, *records[first]), listedName(texts, *records[end - 1]),
+    appendHtml(out, word(Word::RecordsSpan, texts.words)
+                        .arg(listedName(*records[first], texts.words), listedName(*records[end - 1], texts.words),
                              QString::number(records.size())));
-    out += " <a class=\"whole\" href=\"" + chunkName(page + 1) + ".html\">";
-    appendHtml(out, w(texts, QT_TRANSLATE_NOOP("Site", "Every record of this page")));
-    out += "</a></p>\n</header>\n<main>\n";
-    // The fixed texts of every record, looked up once.
-    std::array<QString, RecordRowCount> captions;
-    for (int row = 0; row < RecordRowCount; ++row)
-        captions[static_cast<std::size_t>(row)] =
-            texts.words.text("RecordRows", RecordRows[static_cast<std::size_t>(row)].captionText);
-    std::string copyButton = "</span> <button type=\"button\" class=\"copy\" data-copied=\"";
-    appendHtml(copyButton, w(texts, QT_TRANSLATE_NOOP("Site", "Copied")));
-    copyButton += "\" data-failed=\"";
-    appendHtml(copyButton, w(texts, QT_TRANSLATE_NOOP("Site", "Select the citation and copy it")));
-    copyButton += "\" hidden>";
-    appendHtml(copyButton, w(texts, QT_TRANSLATE_NOOP("Site", "Copy citation")));
-    copyButton += "</button></p>\n<dl>";
+    appendElement(out, (" <a class=\"whole\" href=\"" + chunkName(page + 1) + ".html\">").c_str(),
+                  Word::EveryRecordOfPage, "</a></p>\n</header>\n<main>\n", texts.words);
+    // One row a record, its citation first and then the record view's rows, under one head of labels
+    // that the style sheet also sets before every value; a surname's records are a group of rows under
+    // its name.
+    appendElement(out, "<table class=\"records\">\n<thead><tr><th>", Word::Citation, "", texts.words);
+    for (const RecordRow& row : RecordRows) {
+        out += "<th>";
+        appendHtml(out, caption(row, texts.words));
+    }
+    out += "</thead>\n";
+    const std::string columns = std::to_string(RecordRowCount + 1);
     std::vector<bool> started(model.groups.size());
     std::uint32_t group = UINT32_MAX;
     for (std::size_t rank = first; rank < end; ++rank) {
         const TDeathRecord& rec = *records[rank];
         if (model.groupOfRank[rank] != group) {
-            if (group != UINT32_MAX)
-                out += "</section>\n";
             group = model.groupOfRank[rank];
-            out += "<section";
+            out += "<tbody";
             if (!started[group]) {
                 started[group] = true;
-                out += " id=\"s" + std::to_string(group + 1) + "\"";
+                out += " id=s" + std::to_string(group + 1);
             }
-            out += "><h2>";
-            if (model.groups[group].label.empty())
-                appendHtml(out, noSurname(texts));
-            else
-                appendHtml(out, std::string_view(model.groups[group].label));
-            out += "</h2>\n";
+            out += "><tr><th colspan=" + columns + " scope=rowgroup><h2>";
+            appendSurname(out, model.groups[group], texts.words);
+            out += "</h2>";
         }
-        const std::string id = std::to_string(rank + 1);
-        out += "<article id=\"r" + id + "\"><h3>";
-        appendHtml(out, listedName(texts, rec));
-        out += "</h3>\n<p class=\"cite\"><span>";
+        // The line break after the row's start, where it is no cell's text.
+        out += "<tr id=r" + std::to_string(rank + 1) + ">\n<td>";
         appendHtml(out, recordtexts::citationText(rec.fields(), texts.words));
-        out += copyButton;
-        const std::array<QString, RecordRowCount> values = recordtexts::valueTexts(rec, texts.words);
-        for (std::size_t row = 0; row < RecordRowCount; ++row) {
-            out += "<dt>";
-            appendHtml(out, captions[row]);
-            out += "<dd>";
-            appendHtml(out, values[row]);
+        for (const QString& value : recordtexts::valueTexts(rec, texts.words)) {
+            out += "<td>";
+            appendHtml(out, value);
         }
-        out += "</dl></article>\n";
     }
-    out += "</section>\n</main>\n<nav class=\"pages\" aria-label=\"";
-    appendHtml(out, w(texts, QT_TRANSLATE_NOOP("Site", "Record pages")));
-    out += "\">";
-    if (page > 0) {
-        out += "<a rel=\"prev\" href=\"" + chunkName(page) + ".html\">";
-        appendHtml(out, w(texts, QT_TRANSLATE_NOOP("Site", "Previous page")));
-        out += "</a> ";
-    }
-    if (end < records.size()) {
-        out += "<a rel=\"next\" href=\"" + chunkName(page + 2) + ".html\">";
-        appendHtml(out, w(texts, QT_TRANSLATE_NOOP("Site", "Next page")));
-        out += "</a>";
-    }
+    appendElement(out, "\n</table>\n</main>\n<nav class=\"pages\" aria-label=\"", Word::RecordPages, "\">", texts.words);
+    if (page > 0)
+        appendElement(out, ("<a rel=\"prev\" href=\"" + chunkName(page) + ".html\">").c_str(),
+                      Word::PreviousPage, "</a> ", texts.words);
+    if (end < records.size())
+        appendElement(out, ("<a rel=\"next\" href=\"" + chunkName(page + 2) + ".html\">").c_str(),
+                      Word::NextPage, "</a>", texts.words);
     out += "</nav>\n";
     appendFoot(out, texts);
-    out += "<script src=\"../record.js\"></script>\n</body>\n</html>\n";
+    // The script's own texts, as the element that loads it gives them.
+    out += "<script src=\"../record.js\"";
+    for (const Word w : {Word::CopyCitation, Word::Copied, Word::CopyByHand}) {
+        out += " data-";
+        out += scriptKey(w);
+        out += "=\"";
+        appendHtml(out, word(w, texts.words));
+        out.push_back('"');
+    }
+    out += "></script>\n</body>\n</html>\n";
+    return out;
+}
+
+std::string styleSheet(std::string_view rules, const Translation& language) {
+    std::string out(rules);
+    out += "\n/* The record view's labels before the values of a record's row */\n";
+    for (std::size_t row = 0; row < RecordRows.size(); ++row) {
+        out += ".records td:nth-child(" + std::to_string(row + 2) + ")::before { content: ";
+        appendCssString(out, caption(RecordRows[row], language).toUtf8().toStdString());
+        out += " / \"\"; }\n";
+    }
     return out;
 }
 
@@ -268,8 +270,8 @@ struct InitialCount {
     std::size_t records = 0;
 };
 
-QString initialText(const SiteTexts& texts, char initial) {
-    return initial ? QString(QChar(initial - 'a' + 'A')) : w(texts, QT_TRANSLATE_NOOP("Site", "Other"));
+QString initialText(char initial, const Translation& language) {
+    return initial ? QString(QChar(initial - 'a' + 'A')) : word(Word::OtherInitial, language);
 }
 
 } // namespace
@@ -281,29 +283,20 @@ std::string surnameIndexPage(const SiteModel& model, const SiteTexts& texts) {
         ++c.surnames;
         c.records += g.count;
     }
-    const QString title = w(texts, QT_TRANSLATE_NOOP("Site", "Surnames"));
     std::string out;
-    appendHead(out, texts, title, "../", "surnames");
-    out += "<h1>";
-    appendHtml(out, title);
-    out += "</h1>\n</header>\n<main>\n<p>";
-    appendHtml(
-        out, w(texts, QT_TRANSLATE_NOOP("Site", "Every surname of the register with its number of records, "
-                                                "grouped by the first letter. Surnames written alike but for "
-                                                "letter case, accents or blanks count as one, under the form "
-                                                "written most often.")));
-    out += "</p>\n<ul class=\"initials\">\n";
+    appendHead(out, texts, word(Word::Surnames, texts.words), "../", "surnames");
+    appendElement(out, "<h1>", Word::Surnames, "</h1>\n</header>\n<main>\n", texts.words);
+    appendElement(out, "<p>", Word::SurnamesAbout, "</p>\n<ul class=\"initials\">\n", texts.words);
     for (std::size_t i = 0; i < counts.size(); ++i) {
         if (counts[i].surnames == 0)
             continue;
         const char initial = i < 26 ? static_cast<char>('a' + i) : 0;
         out += "<li><a href=\"" + initialPageName(initial) + "\">";
-        appendHtml(out, initialText(texts, initial));
+        appendHtml(out, initialText(initial, texts.words));
         out += "</a> <span>";
-        appendHtml(out, w(texts, QT_TRANSLATE_NOOP("Site", "%1, %2"))
-                            .arg(countOf(texts, counts[i].surnames, QT_TRANSLATE_NOOP("Site", "1 surname"),
-                                         QT_TRANSLATE_NOOP("Site", "%1 surnames")),
-                                 records(texts, counts[i].records)));
+        appendHtml(out, word(Word::InitialCounts, texts.words)
+                            .arg(counted(counts[i].surnames, Word::OneSurname, Word::ManySurnames, texts.words),
+                                 counted(counts[i].records, Word::OneRecord, Word::ManyRecords, texts.words)));
         out += "</span></li>\n";
     }
     out += "</ul>\n</main>\n";
@@ -313,27 +306,22 @@ std::string surnameIndexPage(const SiteModel& model, const SiteTexts& texts) {
 }
 
 std::string surnameInitialPage(const SiteModel& model, const SiteTexts& texts, char initial) {
-    const QString title =
-        w(texts, QT_TRANSLATE_NOOP("Site", "Surnames: %1")).arg(initialText(texts, initial));
+    const QString title = word(Word::SurnamesOf, texts.words).arg(initialText(initial, texts.words));
     std::string out;
     appendHead(out, texts, title, "../", "surnames");
     out += "<h1>";
     appendHtml(out, title);
-    out += "</h1>\n<p><a href=\"index.html\">";
-    appendHtml(out, w(texts, QT_TRANSLATE_NOOP("Site", "Every initial")));
-    out += "</a></p>\n</header>\n<main>\n<ul class=\"surnames\">\n";
+    appendElement(out, "</h1>\n<p><a href=\"index.html\">", Word::EveryInitial,
+                  "</a></p>\n</header>\n<main>\n<ul class=\"surnames\">\n", texts.words);
     for (std::size_t g = 0; g < model.groups.size(); ++g) {
         const SurnameGroup& group = model.groups[g];
         if (group.initial != initial)
             continue;
         out += "<li><a href=\"../records/" + chunkName(group.first / PageChunk + 1) + ".html#s" +
                std::to_string(g + 1) + "\">";
-        if (group.label.empty())
-            appendHtml(out, noSurname(texts));
-        else
-            appendHtml(out, std::string_view(group.label));
+        appendSurname(out, group, texts.words);
         out += "</a> <span>";
-        appendHtml(out, records(texts, group.count));
+        appendHtml(out, counted(group.count, Word::OneRecord, Word::ManyRecords, texts.words));
         out += "</span></li>\n";
     }
     out += "</ul>\n</main>\n";

@@ -33,13 +33,14 @@ void unknownLast(std::vector<std::string_view>& items) {
 
 } // namespace
 
-void buildBoxLists(LoadedRegister& reg, const Collation& collation) {
-    reg.pages = listOf(reg.pageTexts, collation.collate(reg.pageTexts.texts()), false);
+void buildBoxLists(LoadedRegister& reg, const Collation& collation,
+                   std::array<Collation::Order, 4> listOrders) {
+    reg.pages = listOf(reg.pageTexts, listOrders[0], false);
     reg.mothers = listOf(reg.keys[TabMother].texts(), reg.keys[TabMother].order(collation), true);
     unknownLast(reg.mothers);
     reg.fathers = listOf(reg.keys[TabFather].texts(), reg.keys[TabFather].order(collation), true);
     unknownLast(reg.fathers);
-    reg.places = listOf(reg.placeTexts, collation.collate(reg.placeTexts.texts()), false);
-    reg.interments = listOf(reg.intermentTexts, collation.collate(reg.intermentTexts.texts()), false);
-    reg.years = listOf(reg.yearTexts, collation.collate(reg.yearTexts.texts()), false);
+    reg.places = listOf(reg.placeTexts, listOrders[1], false);
+    reg.interments = listOf(reg.intermentTexts, listOrders[2], false);
+    reg.years = listOf(reg.yearTexts, listOrders[3], false);
 }

@@ -1,6 +1,7 @@
 #include "Collation.h"
 
 #include "Cp1252.h"
+#include "Parallel.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -13,6 +14,7 @@
 #include <iterator>
 #include <numeric>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -137,68 +139,148 @@ void Collation::appendSortKeys(std::string_view text, SortKeys& keys) const {
     keys.start.push_back(keys.bytes.size());
 }
 
-Collation::Order Collation::collate(const std::vector<std::string_view>& texts,
-                                    const std::function<void()>& tick) const {
-    SortKeys keys;
-    keys.start.reserve(texts.size() + 1);
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        appendSortKeys(texts[i], keys);
-        if (tick && (i & 0xffff) == 0xffff)
-            tick();
+namespace {
+
+// Most comparisons of two sort keys are settled by their first sixteen bytes, read as two numbers.
+struct KeyEntry {
+    std::uint64_t high;
+    std::uint64_t low;
+    std::uint32_t index;
+};
+
+// The keys of a run of texts, and the run's entries sorted by key, then by index.
+struct KeyRun {
+    Collation::SortKeys keys;
+    std::uint32_t first = 0; // the index of the run's first text
+    std::vector<KeyEntry> entries;
+};
+
+std::uint64_t bigEndian(const Collation::SortKeys& keys, std::size_t i, std::size_t from) {
+    std::uint64_t v = 0;
+    const std::size_t end = keys.start[i + 1];
+    for (std::size_t b = 0; b < 8; ++b) {
+        const std::size_t at = keys.start[i] + from + b;
+        v = (v << 8) | (at < end ? static_cast<unsigned char>(keys.bytes[at]) : 0u);
     }
-    return orderOf(keys);
+    return v;
 }
 
-Collation::Order Collation::orderOf(const SortKeys& keys) {
-    const std::size_t n = keys.size();
-    const std::vector<std::size_t>& start = keys.start;
-    const std::string& bytes = keys.bytes;
+// -1, 0 or 1 by the keys alone. Sort keys hold no zero byte, so a key that ends within the prefix is
+// padded below every longer one, and equal prefixes leave only the rest to compare.
+int compareKeys(const KeyEntry& a, const Collation::SortKeys& ka, std::size_t ia, const KeyEntry& b,
+                const Collation::SortKeys& kb, std::size_t ib) {
+    if (a.high != b.high)
+        return a.high < b.high ? -1 : 1;
+    if (a.low != b.low)
+        return a.low < b.low ? -1 : 1;
+    const std::size_t fromA = std::min(ka.start[ia] + 16, ka.start[ia + 1]);
+    const std::size_t fromB = std::min(kb.start[ib] + 16, kb.start[ib + 1]);
+    const int c = std::string_view(ka.bytes.data() + fromA, ka.start[ia + 1] - fromA)
+                      .compare(std::string_view(kb.bytes.data() + fromB, kb.start[ib + 1] - fromB));
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
 
-    // Most comparisons are settled by the keys' first sixteen bytes, read as two numbers.
-    struct Entry {
-        std::uint64_t high;
-        std::uint64_t low;
-        std::uint32_t index;
-    };
-    const auto bigEndian = [&](std::size_t i, std::size_t from) {
-        std::uint64_t v = 0;
-        const std::size_t end = start[i + 1];
-        for (std::size_t b = 0; b < 8; ++b) {
-            const std::size_t at = start[i] + from + b;
-            v = (v << 8) | (at < end ? static_cast<unsigned char>(bytes[at]) : 0u);
-        }
-        return v;
-    };
-    std::vector<Entry> entries(n);
+void sortRun(KeyRun& run) {
+    const std::size_t n = run.keys.size();
+    run.entries.resize(n);
     for (std::size_t i = 0; i < n; ++i)
-        entries[i] = {bigEndian(i, 0), bigEndian(i, 8), static_cast<std::uint32_t>(i)};
-    // Sort keys hold no zero byte, so a key that ends within the prefix is padded below every longer
-    // one, and equal prefixes leave only the rest to compare. -1, 0 or 1 by the keys alone.
-    const auto compareKeys = [&](const Entry& a, const Entry& b) {
-        if (a.high != b.high)
-            return a.high < b.high ? -1 : 1;
-        if (a.low != b.low)
-            return a.low < b.low ? -1 : 1;
-        const std::size_t fromA = std::min(start[a.index] + 16, start[a.index + 1]);
-        const std::size_t fromB = std::min(start[b.index] + 16, start[b.index + 1]);
-        const int c = std::string_view(bytes.data() + fromA, start[a.index + 1] - fromA)
-                          .compare(std::string_view(bytes.data() + fromB, start[b.index + 1] - fromB));
-        return c < 0 ? -1 : (c > 0 ? 1 : 0);
-    };
-    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
-        const int c = compareKeys(a, b);
+        run.entries[i] = {bigEndian(run.keys, i, 0), bigEndian(run.keys, i, 8),
+                          run.first + static_cast<std::uint32_t>(i)};
+    const auto less = [&](const KeyEntry& a, const KeyEntry& b) {
+        const int c = compareKeys(a, run.keys, a.index - run.first, b, run.keys, b.index - run.first);
         return c != 0 ? c < 0 : a.index < b.index;
+    };
+    std::sort(run.entries.begin(), run.entries.end(), less);
+}
+
+// The texts of a list are cut into runs of this many; each run is one task.
+constexpr std::size_t RunTexts = 8192;
+
+} // namespace
+
+std::vector<Collation::Order>
+Collation::collateAll(const std::vector<const std::vector<std::string_view>*>& lists,
+                      const std::function<void()>& tick) const {
+    // Each run's keys with a collator of the task's own (a collator is not for two threads at once).
+    struct Task {
+        std::size_t list;
+        std::size_t run;
+    };
+    std::vector<Task> tasks;
+    std::vector<std::vector<KeyRun>> runs(lists.size());
+    for (std::size_t l = 0; l < lists.size(); ++l) {
+        const std::size_t n = lists[l]->size();
+        runs[l].resize((n + RunTexts - 1) / RunTexts);
+        for (std::size_t r = 0; r < runs[l].size(); ++r)
+            tasks.push_back({l, r});
+    }
+    const std::thread::id caller = std::this_thread::get_id();
+    parallel::forEach(tasks.size(), [&](std::size_t t) {
+        const auto [l, r] = tasks[t];
+        const std::vector<std::string_view>& texts = *lists[l];
+        KeyRun& run = runs[l][r];
+        run.first = static_cast<std::uint32_t>(r * RunTexts);
+        const std::size_t end = std::min(texts.size(), run.first + RunTexts);
+        const std::unique_ptr<Collation> own = clone();
+        run.keys.start.reserve(end - run.first + 1);
+        for (std::size_t i = run.first; i < end; ++i)
+            own->appendSortKeys(texts[i], run.keys);
+        sortRun(run);
+        if (tick && std::this_thread::get_id() == caller)
+            tick();
     });
 
-    Order order;
-    order.rankOf.resize(n);
-    order.sorted.resize(n);
-    std::uint32_t rank = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-        if (k > 0 && compareKeys(entries[k - 1], entries[k]) != 0)
-            ++rank;
-        order.rankOf[entries[k].index] = rank;
-        order.sorted[k] = entries[k].index;
-    }
-    return order;
+    // The runs of each list merged, pair by pair, then each list ranked.
+    std::vector<Order> orders(lists.size());
+    parallel::forEach(lists.size(), [&](std::size_t l) {
+        std::vector<KeyRun>& rs = runs[l];
+        const std::size_t n = lists[l]->size();
+        const auto runOf = [&](std::uint32_t index) -> const KeyRun& { return rs[index / RunTexts]; };
+        const auto less = [&](const KeyEntry& a, const KeyEntry& b) {
+            const KeyRun& ra = runOf(a.index);
+            const KeyRun& rb = runOf(b.index);
+            const int c = compareKeys(a, ra.keys, a.index - ra.first, b, rb.keys, b.index - rb.first);
+            return c != 0 ? c < 0 : a.index < b.index;
+        };
+        std::vector<std::vector<KeyEntry>> sorted;
+        for (KeyRun& r : rs)
+            sorted.push_back(std::move(r.entries));
+        while (sorted.size() > 1) {
+            std::vector<std::vector<KeyEntry>> next;
+            for (std::size_t i = 0; i + 1 < sorted.size(); i += 2) {
+                std::vector<KeyEntry> merged(sorted[i].size() + sorted[i + 1].size());
+                std::merge(sorted[i].begin(), sorted[i].end(), sorted[i + 1].begin(), sorted[i + 1].end(),
+                           merged.begin(), less);
+                next.push_back(std::move(merged));
+            }
+            if (sorted.size() % 2 == 1)
+                next.push_back(std::move(sorted.back()));
+            sorted.swap(next);
+        }
+        Order& order = orders[l];
+        order.rankOf.resize(n);
+        order.sorted.resize(n);
+        if (n == 0)
+            return;
+        const std::vector<KeyEntry>& all = sorted.front();
+        std::uint32_t rank = 0;
+        for (std::size_t k = 0; k < n; ++k) {
+            if (k > 0) {
+                const KeyEntry& a = all[k - 1];
+                const KeyEntry& b = all[k];
+                const KeyRun& ra = runOf(a.index);
+                const KeyRun& rb = runOf(b.index);
+                if (compareKeys(a, ra.keys, a.index - ra.first, b, rb.keys, b.index - rb.first) != 0)
+                    ++rank;
+            }
+            order.rankOf[all[k].index] = rank;
+            order.sorted[k] = all[k].index;
+        }
+    });
+    return orders;
+}
+
+Collation::Order Collation::collate(const std::vector<std::string_view>& texts,
+                                    const std::function<void()>& tick) const {
+    return std::move(collateAll({&texts}, tick).front());
 }

@@ -42,8 +42,12 @@ public:
         std::vector<std::uint32_t> rankOf;
         std::vector<std::uint32_t> sorted;
     };
-    // tick, when given, is called now and then while the keys are worked out (a long task's sign of life).
+    // The keys are worked out and sorted on every core, each collated once. tick, when given, is called
+    // now and then on this thread while that goes on (a long task's sign of life).
     Order collate(const std::vector<std::string_view>& texts, const std::function<void()>& tick = {}) const;
+    // The orders of several lists at once, their work spread over the cores together.
+    std::vector<Order> collateAll(const std::vector<const std::vector<std::string_view>*>& lists,
+                                  const std::function<void()>& tick = {}) const;
 
     // The sort keys of many texts, one after the other: text i's key is bytes[start[i], start[i + 1]).
     struct SortKeys {
@@ -52,8 +56,6 @@ public:
         std::size_t size() const { return start.size() - 1; }
     };
     void appendSortKeys(std::string_view text, SortKeys& keys) const;
-    // The order of texts whose keys are known already.
-    static Order orderOf(const SortKeys& keys);
 
     // The same rules in a collator of its own, for another thread.
     std::unique_ptr<Collation> clone() const;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "LoadedRegister.h"
-#include "RegisterFile.h"
 
 #include <functional>
 #include <memory>
@@ -43,27 +42,19 @@ std::string placeOfInterListText(std::string_view storedPlace);
 
 // Reads every line of a register's text into records, in file order, and builds the box lists and
 // the sort keys. Each non-empty line is one record (a last line holding only the DOS end-of-file
-// mark excepted); filling a record stops silently at the first column its line lacks. Throws
-// std::bad_alloc when the memory runs out; nothing of the register is kept then.
+// mark excepted); filling a record stops silently at the first column its line lacks. The text is
+// read in parts on every core; the result is the same as from one part. Throws std::bad_alloc when
+// the memory runs out; nothing of the register is kept then.
 using ImportProgress = std::function<void(std::size_t done, std::size_t total)>;
-inline constexpr std::size_t ImportInTwoPartsFrom = 256 * 1024;
+// A smaller text is read in one part: it is done before another thread would have started.
+inline constexpr std::size_t ImportInPartsFrom = 256 * 1024;
 struct ImportOptions {
     // Told now and then how many bytes of the text are done.
     ImportProgress progress;
-    // A text of this many bytes or more is read in two halves on two threads; the result is the
-    // same as from one.
-    std::size_t twoPartsFrom = ImportInTwoPartsFrom;
-    // From this many bytes on, the names and parents are collated on a thread of their own while the
-    // lines are read; a small register is collated on this thread in less time than another takes to
-    // start.
-    std::size_t collatorFrom = 64 * 1024;
-    // Told of stretches [from, to) of the text that are read and will not be looked at again (from
-    // either thread).
+    // How many parts the text is read in; 0: one below ImportInPartsFrom, else one for each core.
+    std::size_t parts = 0;
+    // Told, from any thread, of stretches [from, to) of the text that will not be looked at again.
     std::function<void(std::size_t from, std::size_t to)> doneWith;
 };
 std::unique_ptr<LoadedRegister> LoadRecords(std::string_view text, const Collation& collation,
                                             const ImportOptions& options = {});
-// The same for a text read from a file, whose memory is given back as its lines are read. Once it
-// returns, the text is done with; whether it was the file's own says text.intact().
-std::unique_ptr<LoadedRegister> LoadRecords(const RegisterText& text, const Collation& collation,
-                                            const ImportProgress& progress = {});

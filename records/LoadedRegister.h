@@ -2,12 +2,10 @@
 
 #include "KeyColumn.h"
 #include "RecordStore.h"
-#include "SortKeyWorker.h"
 #include "Tabs.h"
 #include "TextInterner.h"
 
 #include <array>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -27,8 +25,4 @@ struct LoadedRegister {
 
     // Where the list texts live that no key column holds.
     TextInterner pageTexts, placeTexts, intermentTexts, yearTexts;
-
-    // Collates the names and parents beside the import; the key columns ask it for their keys.
-    // Destroyed first (it is declared last), while the texts it reads are still there.
-    std::unique_ptr<SortKeyWorker> collator;
 };

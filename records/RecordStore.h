@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 struct RecordDraft;
@@ -20,6 +21,24 @@ public:
     RecordStore& operator=(RecordStore&&) = default;
 
     PDeathRecord add(const RecordDraft& draft, std::uint32_t ordinal);
+
+    // Writes one record straight into the store, field after field in record order, each cut to its
+    // capacity as it is put; the fields not put when finish() is called stay empty. One writer at a time.
+    class Writer {
+    public:
+        Writer(RecordStore& store, std::uint32_t ordinal);
+        // The next field; returns the bytes as stored.
+        std::string_view put(std::string_view text);
+        // The same with a first letter a..z turned into upper case.
+        std::string_view putCapitalized(std::string_view text);
+        PDeathRecord finish();
+
+    private:
+        RecordStore& m_store;
+        TDeathRecord* m_rec;
+        char* m_out;
+        int m_field = 0;
+    };
     // Fields of at most 255 bytes each (a draft's are cut to their capacities).
     PDeathRecord add(const RecordFields& fields, std::uint32_t ordinal);
     // Takes over the records of another store (they keep their places in memory).
@@ -31,6 +50,9 @@ public:
     std::size_t bytesInUse() const { return m_blocks.size() * BlockBytes; }
 
 private:
+    // Room for a record of any size at m_next.
+    void makeRoom(std::size_t bytes);
+
     // 2 MB, so that the kernel may back a block with one huge page: one page fault instead of 512.
     static constexpr std::size_t BlockBytes = std::size_t(2) << 20;
     struct FreeBlock {

@@ -36,9 +36,13 @@ Register::Opened Register::open(const std::string& path, const Collation& collat
             opened.declined = true;
             return opened;
         }
-        // Named by the bytes about to be imported, before the import gives their memory back.
         QString id = contentIdOf(read.text->view());
-        std::unique_ptr<LoadedRegister> contents = LoadRecords(*read.text, collation, options.progress);
+        ImportOptions importing;
+        importing.progress = options.progress;
+        // Named by its bytes already, the text's memory goes back to the system as its lines are read.
+        const RegisterText& text = *read.text;
+        importing.doneWith = [&text](std::size_t from, std::size_t to) { text.discard(from, to); };
+        std::unique_ptr<LoadedRegister> contents = LoadRecords(read.text->view(), collation, importing);
         // Records made from a file that another program cut short or rewrote meanwhile are not the
         // register's.
         if (!read.text->intact()) {

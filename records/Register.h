@@ -36,8 +36,8 @@ public:
     struct Opened {
         std::shared_ptr<Register> reg; // null unless failure is None and it was not declined
         RegisterReadResult::Failure failure = RegisterReadResult::Failure::None;
-        bool declined = false; // read, but accept() said no
         int error = 0;         // CannotOpen: the system's errno, when it gave one
+        bool declined = false; // read, but accept() said no
     };
 
     // Reads and imports the register at path (its bytes as given). The file is never written. Memory

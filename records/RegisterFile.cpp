@@ -1,5 +1,7 @@
 #include "RegisterFile.h"
 
+#include "Parallel.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -7,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -22,39 +25,31 @@ RegisterText::RegisterText(std::string bytes) : m_owned(std::move(bytes)) {
 
 RegisterText::~RegisterText() { release(); }
 
+void RegisterText::release() {
+    if (m_buffer)
+        munmap(m_buffer, m_bufferSize);
+    m_buffer = nullptr;
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
 void RegisterText::discard(std::size_t from, std::size_t to) const {
-    if (!m_map)
+    if (!m_buffer)
         return;
     const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     const std::size_t first = (from + page - 1) / page * page;
-    const std::size_t end = std::min(to, m_mapSize) / page * page;
+    const std::size_t end = std::min(to, m_bufferSize) / page * page;
     if (first < end)
-        madvise(static_cast<char*>(m_map) + first, end - first, MADV_DONTNEED);
+        madvise(m_buffer + first, end - first, MADV_DONTNEED);
 }
 
 bool RegisterText::intact() const {
-    if (!m_map)
-        return true; // read in full before it was handed over
-    if (m_guard.tripped())
-        return false;
-    // A file cut short inside its last page reads as zeros there rather than failing, and one written
-    // to in place gives a mix of old and new: both show in its size or time of change.
+    if (m_fd < 0)
+        return true;
     struct stat st {};
-    return fstat(m_fd, &st) == 0 && static_cast<std::uint64_t>(st.st_size) >= m_mapSize &&
-           st.st_mtim.tv_sec == m_modified.tv_sec && st.st_mtim.tv_nsec == m_modified.tv_nsec;
-}
-
-void RegisterText::release() {
-    // The guard goes before the mapping, so that it never stands over memory mapped anew.
-    m_guard = TruncationGuard();
-    if (m_map)
-        munmap(m_map, m_mapSize);
-    if (m_fd >= 0)
-        ::close(m_fd);
-    std::free(m_buffer);
-    m_map = nullptr;
-    m_fd = -1;
-    m_buffer = nullptr;
+    return fstat(m_fd, &st) == 0 && st.st_size == m_fileSize && st.st_mtim.tv_sec == m_modified.tv_sec &&
+           st.st_mtim.tv_nsec == m_modified.tv_nsec;
 }
 
 RegisterText::RegisterText(RegisterText&& other) noexcept { *this = std::move(other); }
@@ -67,33 +62,56 @@ RegisterText& RegisterText::operator=(RegisterText&& other) noexcept {
     m_owned = std::move(other.m_owned);
     m_data = owned ? m_owned.data() : other.m_data;
     m_size = other.m_size;
-    m_map = std::exchange(other.m_map, nullptr);
-    m_mapSize = std::exchange(other.m_mapSize, 0);
+    m_buffer = std::exchange(other.m_buffer, nullptr);
+    m_bufferSize = std::exchange(other.m_bufferSize, 0);
     m_fd = std::exchange(other.m_fd, -1);
     m_modified = other.m_modified;
-    m_guard = std::move(other.m_guard);
-    m_buffer = std::exchange(other.m_buffer, nullptr);
+    m_fileSize = other.m_fileSize;
     other.m_data = "";
     other.m_size = 0;
     return *this;
 }
 
-// Fills in a text from what was mapped or read.
+// Fills in a text from what was read.
 struct RegisterTextAccess {
-    static void setMapped(RegisterText& t, void* map, std::size_t mapSize, std::size_t textSize, int fd,
-                          const struct stat& st, TruncationGuard guard) {
-        t.m_map = map;
-        t.m_mapSize = mapSize;
-        t.m_data = static_cast<const char*>(map);
+    // A buffer of malloc(), as a stream was read into: its text is copied into pages of its own.
+    static bool setBuffer(RegisterText& t, char* buffer, std::size_t textSize) {
+        char* pages = allocatePages(textSize);
+        if (textSize > 0 && !pages) {
+            std::free(buffer);
+            return false;
+        }
+        if (textSize > 0)
+            std::memcpy(pages, buffer, textSize);
+        std::free(buffer);
+        setPages(t, pages, textSize, textSize);
+        return true;
+    }
+    static void setPages(RegisterText& t, char* pages, std::size_t size, std::size_t textSize) {
+        t.m_buffer = pages;
+        t.m_bufferSize = size;
+        t.m_data = pages ? pages : "";
         t.m_size = textSize;
+    }
+    // Memory of its own mapping, so that discard() may give back its pages; null when none is to be had.
+    static char* allocatePages(std::size_t size) {
+        if (size == 0)
+            return nullptr;
+        void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED)
+            return nullptr;
+        // Huge pages where the system has them: a fault for every 2 MB read rather than every 4 kB.
+        madvise(p, size, MADV_HUGEPAGE);
+        return static_cast<char*>(p);
+    }
+    static void freePages(char* pages, std::size_t size) {
+        if (pages)
+            munmap(pages, size);
+    }
+    static void setFile(RegisterText& t, int fd, const struct stat& st) {
         t.m_fd = fd;
         t.m_modified = st.st_mtim;
-        t.m_guard = std::move(guard);
-    }
-    static void setBuffer(RegisterText& t, char* buffer, std::size_t textSize) {
-        t.m_buffer = buffer;
-        t.m_data = buffer ? buffer : "";
-        t.m_size = textSize;
+        t.m_fileSize = st.st_size;
     }
 };
 
@@ -178,7 +196,8 @@ RegisterReadResult readStream(int fd, std::uint64_t maxBytes, std::optional<std:
         return fail(Failure::NoData);
     RegisterReadResult r;
     r.text.emplace();
-    RegisterTextAccess::setBuffer(*r.text, buffer, size);
+    if (!RegisterTextAccess::setBuffer(*r.text, buffer, size))
+        return failed(Failure::OutOfMemory);
     return r;
 }
 
@@ -188,37 +207,67 @@ bool sameFile(int fd, const struct stat& before) {
            now.st_mtim.tv_sec == before.st_mtim.tv_sec && now.st_mtim.tv_nsec == before.st_mtim.tv_nsec;
 }
 
-// A regular file: mapped, up to the size it had when it was opened, and cut at its first NUL. The
-// mapping is read under a truncation guard; without one to be had, the file is read into memory.
-RegisterReadResult mapFile(Descriptor& fd, const struct stat& st, std::uint64_t maxBytes) {
-    RegisterReadResult r;
-    r.text.emplace();
+// A regular file: read up to the size it had when it was opened (and one byte past the limit), cut at
+// its first NUL. The file is read in pieces on several threads, each piece also searched for a NUL
+// while it is fresh in the cache. A read that comes up short (the file was cut meanwhile), or a file
+// whose size or time of change moved, is Changed: what was read is not what the file holds.
+RegisterReadResult readFile(Descriptor& fd, const struct stat& st, std::uint64_t maxBytes) {
     const auto fileSize = static_cast<std::uint64_t>(st.st_size);
-    if (fileSize == 0)
-        return r;
-    const auto size = static_cast<std::size_t>(fileSize);
-    void* map = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd.get(), 0);
-    if (map == MAP_FAILED)
-        return failed(errno == ENOMEM ? Failure::OutOfMemory : Failure::CannotOpen, errno);
-    TruncationGuard guard(map, size);
-    if (!guard.active()) {
-        munmap(map, size);
-        RegisterReadResult read = readStream(fd.get(), maxBytes, std::nullopt);
-        return !read.text || sameFile(fd.get(), st) ? std::move(read) : failed(Failure::Changed);
+    const auto size = static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, maxBytes + 1));
+    char* buffer = RegisterTextAccess::allocatePages(size);
+    if (size > 0 && !buffer)
+        return failed(Failure::OutOfMemory);
+    constexpr std::size_t PieceBytes = std::size_t(4) << 20;
+    const std::size_t pieces = (size + PieceBytes - 1) / PieceBytes;
+    std::vector<std::size_t> nulAt(pieces, size); // the first NUL of each piece, or size
+    std::vector<char> shortRead(pieces, 0);
+    std::vector<int> errors(pieces, 0);
+    parallel::forEach(pieces, [&](std::size_t piece) {
+        const std::size_t from = piece * PieceBytes;
+        const std::size_t to = std::min(size, from + PieceBytes);
+        std::size_t at = from;
+        while (at < to) {
+            const ssize_t n = ::pread(fd.get(), buffer + at, to - at, static_cast<off_t>(at));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                if (n < 0)
+                    errors[piece] = errno;
+                shortRead[piece] = 1;
+                return;
+            }
+            if (const void* nul = std::memchr(buffer + at, '\0', static_cast<std::size_t>(n))) {
+                nulAt[piece] = static_cast<std::size_t>(static_cast<const char*>(nul) - buffer);
+                return; // nothing past it is text
+            }
+            at += static_cast<std::size_t>(n);
+        }
+    });
+    // The text ends at the first NUL; a piece that failed before it means the file is not what it was.
+    std::size_t textSize = size;
+    for (std::size_t piece = 0; piece < pieces; ++piece) {
+        if (shortRead[piece]) {
+            RegisterTextAccess::freePages(buffer, size);
+            return errors[piece] != 0 ? failed(Failure::CannotOpen, errors[piece]) : failed(Failure::Changed);
+        }
+        if (nulAt[piece] < size) {
+            textSize = nulAt[piece];
+            break;
+        }
     }
-    madvise(map, size, MADV_SEQUENTIAL);
-    const std::size_t scan = static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, maxBytes + 1));
-    const void* nul = std::memchr(map, '\0', scan);
-    const std::size_t textSize =
-        nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - static_cast<char*>(map)) : scan;
-    const Failure failure =
-        guard.tripped() ? Failure::Changed : (textSize > maxBytes ? Failure::TooLarge : Failure::None);
+    Failure failure = Failure::None;
+    if (!sameFile(fd.get(), st))
+        failure = Failure::Changed;
+    else if (textSize > maxBytes)
+        failure = Failure::TooLarge;
     if (failure != Failure::None) {
-        guard = TruncationGuard();
-        munmap(map, size);
+        RegisterTextAccess::freePages(buffer, size);
         return failed(failure);
     }
-    RegisterTextAccess::setMapped(*r.text, map, size, textSize, fd.release(), st, std::move(guard));
+    RegisterReadResult r;
+    r.text.emplace();
+    RegisterTextAccess::setPages(*r.text, buffer, size, textSize);
+    RegisterTextAccess::setFile(*r.text, fd.release(), st);
     return r;
 }
 
@@ -239,7 +288,7 @@ RegisterReadResult readRegisterFile(const std::string& path, const RegisterReadO
     if (S_ISDIR(st.st_mode))
         return failed(Failure::CannotOpen, EISDIR);
     if (S_ISREG(st.st_mode)) {
-        RegisterReadResult read = mapFile(fd, st, options.maxBytes);
+        RegisterReadResult read = readFile(fd, st, options.maxBytes);
         read.regularFile = read.text.has_value();
         return read;
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "TruncationGuard.h"
-
 #include <QString>
 
 #include <chrono>
@@ -13,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-// The register's text: the file's bytes up to the first NUL, which ends the text. A regular file is
-// mapped into memory, anything else (a pipe, a device) read into a buffer of its own.
-//
-// Another program may cut a mapped file short while its text is read: the reads go on (over line
-// breaks where the file has gone), and intact() says afterwards whether the text was the file's.
+// The register's text: the file's bytes up to the first NUL, which ends the text, read into memory of
+// its own. Another program that cuts the file short or writes to it while it is read makes the read
+// fail (Changed); once read, the text is the program's and nothing done to the file reaches it, but
+// intact() tells whether the file still holds it (whatever was made of a file that changed while it
+// loaded is not the register's).
 class RegisterText {
 public:
     RegisterText() = default;
@@ -29,12 +27,10 @@ public:
     RegisterText& operator=(const RegisterText&) = delete;
 
     std::string_view view() const { return {m_data, m_size}; }
-    // The bytes [from, to) will not be read again: a mapped file's whole pages among them go back to
-    // the system. Safe from several threads at once.
+    // The bytes [from, to) will not be read again: the whole pages among them go back to the system.
+    // Safe from several threads at once.
     void discard(std::size_t from, std::size_t to) const;
-    // False when the file changed while its text was read (it was cut short, or written to): then the
-    // text is not what the file held, and whatever was made of it must be dropped. Ask once the text
-    // has been read through.
+    // False when the regular file it was read from has been cut short or written to since.
     bool intact() const;
 
 private:
@@ -43,13 +39,12 @@ private:
 
     const char* m_data = "";
     std::size_t m_size = 0;
-    void* m_map = nullptr; // the mapping of a regular file
-    std::size_t m_mapSize = 0;
-    int m_fd = -1; // the mapped file, to see whether it changed
+    char* m_buffer = nullptr; // what was read, in pages of its own
+    std::size_t m_bufferSize = 0;
+    int m_fd = -1; // the regular file it was read from, to see whether it changed
     struct timespec m_modified {};
-    TruncationGuard m_guard;
-    char* m_buffer = nullptr; // what was read from anything else (malloc'd)
-    std::string m_owned;      // a text given in memory
+    std::int64_t m_fileSize = 0;
+    std::string m_owned; // a text given in memory
 };
 
 // A register bigger than this is refused rather than read: no county register comes near it, and
@@ -76,8 +71,8 @@ struct RegisterReadResult {
 
 // Reads the register at path (its bytes as given, whatever their encoding); the failure says why not,
 // and the browser words it for the user. Never writes the file. A regular file is read up to the size
-// it had when it was opened, and reading stops at the first NUL; a text longer than options.maxBytes
-// is refused.
+// it had when it was opened, in pieces on several threads, and reading stops at the first NUL; a file
+// that shrank or changed meanwhile is Changed, and a text longer than options.maxBytes is refused.
 RegisterReadResult readRegisterFile(const std::string& path, const RegisterReadOptions& options = {});
 // The same for a path given as text (the viewer's default name, tests).
 RegisterReadResult readRegisterFile(const QString& path);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -39,57 +40,104 @@ std::uint64_t hashBytes(std::string_view text) {
 TextInterner::TextInterner() : m_slots(64, 0) {}
 
 namespace {
-// The upper half of a hash both places a text in the table and tells it from most others there, so
-// a slot says where it belongs without its text being read (the table can grow without rehashing).
-std::uint64_t tagOf(std::uint64_t hash) { return hash & 0xffffffff00000000ull; }
-std::size_t placeOf(std::uint64_t hashOrSlot, std::size_t mask) {
-    return static_cast<std::size_t>(hashOrSlot >> 32) & mask;
+constexpr std::uint64_t AddressBits = 0x0000ffffffffffffull; // user addresses fit in 48 bits
+std::uint64_t tagOf(std::uint64_t hash) { return (hash >> 16 & 0xffffu) << 48; }
+std::size_t placeOf(std::uint32_t hashHigh, std::size_t mask) {
+    return static_cast<std::size_t>(hashHigh) & mask;
 }
 } // namespace
 
+TextInterner TextInterner::adopting(std::vector<std::string_view> texts, std::vector<TextInterner*> owners) {
+    TextInterner t;
+    t.m_slots.clear();
+    t.m_texts = std::move(texts);
+    for (TextInterner* owner : owners) {
+        for (auto& block : owner->m_blocks)
+            t.m_blocks.push_back(std::move(block));
+        *owner = TextInterner();
+    }
+    return t;
+}
+
+void TextInterner::makeSlots() const {
+    // The adopted texts have no heads of this table's numbers: each is kept again behind one.
+    std::size_t size = 64;
+    while (size < m_texts.size() * 2 + 2)
+        size *= 2;
+    m_slots.assign(size, 0);
+    m_left = 0;
+    const std::size_t mask = size - 1;
+    for (std::uint32_t id = 0; id < m_texts.size(); ++id) {
+        const std::uint64_t hash = hashBytes(m_texts[id]);
+        const Head* head = store(m_texts[id], hash, id);
+        std::size_t s = placeOf(head->hashHigh, mask);
+        while (m_slots[s] != 0)
+            s = (s + 1) & mask;
+        m_slots[s] = tagOf(hash) | reinterpret_cast<std::uintptr_t>(head);
+    }
+}
+
 std::size_t TextInterner::slotOf(std::string_view text, std::uint64_t hash) const {
+    if (m_slots.empty())
+        makeSlots();
     const std::size_t mask = m_slots.size() - 1;
     const std::uint64_t tag = tagOf(hash);
-    std::size_t s = placeOf(hash, mask);
+    std::size_t s = placeOf(static_cast<std::uint32_t>(hash >> 32), mask);
     for (;; s = (s + 1) & mask) {
         const std::uint64_t slot = m_slots[s];
-        if (slot == 0 || (tagOf(slot) == tag && m_texts[(slot & 0xffffffffu) - 1] == text))
+        if (slot == 0)
+            return s;
+        if ((slot & ~AddressBits) != tag)
+            continue;
+        const auto* head = reinterpret_cast<const Head*>(slot & AddressBits);
+        if (head->size == text.size() && (text.empty() || std::memcmp(reinterpret_cast<const char*>(head + 1),
+                                                                      text.data(), text.size()) == 0))
             return s;
     }
 }
 
-std::uint32_t TextInterner::find(std::string_view text) const {
-    const std::uint64_t slot = m_slots[slotOf(text, hashBytes(text))];
-    return slot == 0 ? NotFound : static_cast<std::uint32_t>(slot & 0xffffffffu) - 1;
+std::uint64_t TextInterner::prefetch(std::string_view text) const {
+    const std::uint64_t hash = hashBytes(text);
+    if (!m_slots.empty())
+        __builtin_prefetch(&m_slots[placeOf(static_cast<std::uint32_t>(hash >> 32), m_slots.size() - 1)]);
+    return hash;
 }
 
-std::uint32_t TextInterner::intern(std::string_view text) {
-    const std::uint64_t hash = hashBytes(text);
+std::uint32_t TextInterner::find(std::string_view text) const {
+    const std::uint64_t slot =
+        m_slots.empty() && m_texts.empty() ? 0 : m_slots[slotOf(text, hashBytes(text))];
+    return slot == 0 ? NotFound : reinterpret_cast<const Head*>(slot & AddressBits)->id;
+}
+
+std::uint32_t TextInterner::intern(std::string_view text, std::uint64_t hash) {
     const std::size_t s = slotOf(text, hash);
     if (m_slots[s] != 0)
-        return static_cast<std::uint32_t>(m_slots[s] & 0xffffffffu) - 1;
+        return reinterpret_cast<const Head*>(m_slots[s] & AddressBits)->id;
     const auto id = static_cast<std::uint32_t>(m_texts.size());
-    m_texts.push_back(store(text));
-    m_slots[s] = tagOf(hash) | (id + 1u);
+    const Head* head = store(text, hash, id);
+    m_texts.emplace_back(reinterpret_cast<const char*>(head + 1), text.size());
+    m_slots[s] = tagOf(hash) | reinterpret_cast<std::uintptr_t>(head);
     if (m_texts.size() * 2 > m_slots.size())
         grow();
     return id;
 }
 
-std::string_view TextInterner::store(std::string_view text) {
-    if (text.empty())
-        return {};
-    if (text.size() > m_left) {
-        const std::size_t size = std::max(BlockBytes, text.size());
+const TextInterner::Head* TextInterner::store(std::string_view text, std::uint64_t hash,
+                                              std::uint32_t id) const {
+    const std::size_t bytes = (sizeof(Head) + text.size() + alignof(Head) - 1) & ~(alignof(Head) - 1);
+    if (bytes > m_left) {
+        const std::size_t size = std::max(BlockBytes, bytes);
         m_blocks.push_back(std::unique_ptr<char[]>(new char[size]));
         m_next = m_blocks.back().get();
         m_left = size;
     }
-    std::memcpy(m_next, text.data(), text.size());
-    const std::string_view stored(m_next, text.size());
-    m_next += text.size();
-    m_left -= text.size();
-    return stored;
+    auto* head = new (m_next)
+        Head{static_cast<std::uint32_t>(hash >> 32), id, static_cast<std::uint32_t>(text.size())};
+    if (!text.empty())
+        std::memcpy(m_next + sizeof(Head), text.data(), text.size());
+    m_next += bytes;
+    m_left -= bytes;
+    return head;
 }
 
 void TextInterner::grow() {
@@ -99,7 +147,7 @@ void TextInterner::grow() {
     for (const std::uint64_t slot : old) {
         if (slot == 0)
             continue;
-        std::size_t s = placeOf(slot, mask);
+        std::size_t s = placeOf(reinterpret_cast<const Head*>(slot & AddressBits)->hashHigh, mask);
         while (m_slots[s] != 0)
             s = (s + 1) & mask;
         m_slots[s] = slot;

@@ -28,8 +28,9 @@ sleep 1
 xdotool key ctrl+i
 sleep 5
 stats=$(xdotool search --name "Statistics" | head -1)
+# Wide enough for the years' chart, as it opens where the screen has room.
 xdotool windowmove "$stats" 0 0
-xdotool windowsize "$stats" 1100 760
+xdotool windowsize "$stats" 1290 760
 sleep 2
 xdotool windowfocus "$stats"
 sleep 1

@@ -1,12 +1,13 @@
 #include "RelatedIndex.h"
 
 #include "PlaceKey.h"
+#include "Tabs.h"
+#include "TextInterner.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
+#include <cstring>
 #include <iterator>
-#include <limits>
 #include <string>
 #include <utility>
 
@@ -21,36 +22,10 @@ std::string_view relatedKindName(RelatedKind kind) {
     return {};
 }
 
-// The folded keys of one record that the kinds compare. Each text is empty when it cannot relate the
-// record by that kind.
-struct RelatedIndex::Keys {
-    std::string father; // empty unless it may be a known parent's key
-    std::string mother;
-    std::string surname;
-    std::string given;
-    std::string place;
-    std::string_view year;           // the death key's first four characters; empty for none or 0000
-    std::optional<std::int64_t> day; // the day of a full death date
-};
-
 namespace {
 
-std::uint64_t hashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
-
-std::uint64_t combined(std::uint64_t seed, std::uint64_t h) {
-    return seed ^ (h + 0x9E3779B97F4A7C15ull + (seed << 6) + (seed >> 2));
-}
-
-void keyInto(std::string& key, std::string_view bytes) {
-    key.clear();
-    readings::appendFoldedKey(key, bytes);
-}
-
-void parentKeyInto(std::string& key, std::string_view bytes) {
-    keyInto(key, bytes);
-    if (!readings::isKnownParentKey(key))
-        key.clear();
-}
+// No day of a death is this far from another's.
+constexpr std::int32_t NoDay = INT32_MIN / 2;
 
 // Whole years of an age that reads as one (a stillbirth is 0), or nothing.
 std::optional<int> yearsOf(const readings::AgeReading& age) {
@@ -88,116 +63,145 @@ std::vector<std::uint32_t> untaken(const std::vector<std::uint32_t>& run, std::v
     return fresh;
 }
 
+// The class of each text of a column: texts of one key share a class, numbered as first met; None for
+// a text whose key relates nobody (key() gives an empty key for it).
+template <class Key> std::vector<std::uint32_t> classesOf(const TextInterner& texts, Key key) {
+    TextInterner keys;
+    std::vector<std::uint32_t> classes;
+    classes.reserve(texts.size());
+    std::string k;
+    for (const std::string_view text : texts.texts()) {
+        k.clear();
+        key(text, k);
+        classes.push_back(k.empty() ? RelatedIndex::None : keys.intern(k));
+    }
+    return classes;
+}
+
+void parentKey(std::string_view bytes, std::string& key) {
+    readings::appendFoldedKey(key, bytes);
+    if (!readings::isKnownParentKey(key))
+        key.clear();
+}
+
 } // namespace
 
-void RelatedIndex::keysOf(const TDeathRecord& rec, Keys& k, std::optional<List> only) {
-    // Only what the list compares, when one is named: a binary search folds a record at every step.
-    auto wanted = [only](List l) { return !only || *only == l; };
-    if (wanted(List::Father))
-        parentKeyInto(k.father, rec.Father());
-    if (wanted(List::Mother))
-        parentKeyInto(k.mother, rec.Mother());
-    if (wanted(List::Household) || wanted(List::Duplicate))
-        keyInto(k.surname, rec.Surname());
-    if (wanted(List::Duplicate)) {
-        keyInto(k.given, rec.GivenNames());
-        const std::string_view deathKey = rec.DeathKey();
-        k.year = deathKey.size() >= 4 && deathKey.substr(0, 4) != "0000" ? deathKey.substr(0, 4)
-                                                                         : std::string_view();
-    }
-    if (wanted(List::Household)) {
-        k.place = placeKey(rec.PlaceOfDeath());
-        k.day.reset();
-        if (const auto date = readings::fullDeathDate(rec.DeathKey(), rec.DateOfDeath()))
-            k.day = readings::dayNumber(*date);
-    }
-}
-
-bool RelatedIndex::belongs(List l, const Keys& k) {
-    switch (l) {
-    case List::Father: return !k.father.empty();
-    case List::Mother: return !k.mother.empty();
-    case List::Household: return !k.surname.empty() && isGivenPlaceKey(k.place) && k.day.has_value();
-    case List::Duplicate: return !k.surname.empty() && !k.given.empty() && !k.year.empty();
-    }
-    return false;
-}
-
-RelatedIndex::Rank RelatedIndex::rankOf(List l, const Keys& k) {
-    switch (l) {
-    case List::Father: return {hashOf(k.father), 0};
-    case List::Mother: return {hashOf(k.mother), 0};
-    case List::Household: return {combined(hashOf(k.surname), hashOf(k.place)), k.day.value_or(0)};
-    case List::Duplicate: return {combined(combined(hashOf(k.surname), hashOf(k.given)), hashOf(k.year)), 0};
-    }
-    return {};
-}
-
-bool RelatedIndex::sameKeys(List l, const Keys& a, const Keys& b) {
-    switch (l) {
-    case List::Father: return a.father == b.father;
-    case List::Mother: return a.mother == b.mother;
-    case List::Household: return a.surname == b.surname && a.place == b.place;
-    case List::Duplicate: return a.surname == b.surname && a.given == b.given && a.year == b.year;
-    }
-    return false;
-}
-
-RelatedIndex RelatedIndex::build(const RecordList& fileOrder) {
+RelatedIndex RelatedIndex::build(const LoadedRegister& reg) {
     RelatedIndex index;
-    index.m_records = &fileOrder;
-    // One list after the other, so that the ranks are held for one list only while it is sorted (16 bytes
-    // a record); the list then keeps the ordinals alone.
-    struct Ranked {
-        std::uint64_t hash;
-        std::int32_t day; // day numbers of years 1000 to 9999 fit
-        std::uint32_t ordinal;
-        auto operator<=>(const Ranked&) const = default;
-    };
-    std::vector<Ranked> ranked;
-    ranked.reserve(fileOrder.size());
-    Keys keys;
-    for (std::size_t l = 0; l < ListCount; ++l) {
-        const List list = static_cast<List>(l);
-        ranked.clear();
-        for (std::size_t ordinal = 0; ordinal < fileOrder.size(); ++ordinal) {
-            keysOf(*fileOrder[ordinal], keys, list);
-            if (!belongs(list, keys))
-                continue;
-            const Rank rank = rankOf(list, keys);
-            ranked.push_back(
-                {rank.hash, static_cast<std::int32_t>(rank.day), static_cast<std::uint32_t>(ordinal)});
+    index.m_records = &reg.fileOrder;
+    const RecordList& records = reg.fileOrder;
+    const auto column = [&](Column& c, int tab, Field field) {
+        const KeyColumn& keys = reg.keys[static_cast<std::size_t>(tab)];
+        if (keys.records() == records.size()) {
+            c.keys = &keys;
+            return;
         }
-        std::sort(ranked.begin(), ranked.end());
-        std::vector<std::uint32_t>& ordinals = index.m_lists[l];
-        ordinals.reserve(ranked.size());
-        for (const Ranked& r : ranked)
-            ordinals.push_back(r.ordinal);
+        c.own = std::make_unique<KeyColumn>();
+        c.own->reserve(records.size());
+        for (PDeathRecord rec : records)
+            c.own->add(rec->field(field));
+        c.keys = c.own.get();
+    };
+    column(index.m_father, TabFather, Field::Father);
+    column(index.m_mother, TabMother, Field::Mother);
+    column(index.m_place, TabPlace, Field::PlaceOfDeath);
+    column(index.m_deathKey, TabDeath, Field::DeathKey);
+
+    index.m_fatherClass = classesOf(index.m_father.keys->texts(), parentKey);
+    index.m_motherClass = classesOf(index.m_mother.keys->texts(), parentKey);
+    index.m_placeClass = classesOf(index.m_place.keys->texts(), [](std::string_view bytes, std::string& key) {
+        key = placeKey(bytes);
+        if (!isGivenPlaceKey(key))
+            key.clear();
+    });
+    const TextInterner& deathKeys = index.m_deathKey.keys->texts();
+    index.m_year.reserve(deathKeys.size());
+    index.m_keyDay.reserve(deathKeys.size());
+    for (const std::string_view key : deathKeys.texts()) {
+        std::uint32_t year = 0;
+        if (key.size() >= 4 && key.substr(0, 4) != "0000")
+            std::memcpy(&year, key.data(), 4); // no field holds a NUL, so no year is 0
+        index.m_year.push_back(year);
+        // The day the key's digits give as a date that names its month: a full date of death of this
+        // key, if any, is this day (the date as written may still name no month, or hold a "?").
+        const std::optional<readings::Date> day = readings::fullDeathDate(key, "jan");
+        index.m_keyDay.push_back(day ? static_cast<std::int32_t>(readings::dayNumber(*day)) : NoDay);
     }
     return index;
 }
 
-std::vector<std::uint32_t> RelatedIndex::candidates(List l, const Keys& keys, const Rank& from,
-                                                    const Rank& to) const {
-    const std::vector<std::uint32_t>& ordinals = list(l);
-    // Ranks are worked out again from the records: the index keeps none.
-    Keys probe;
-    auto rankAt = [&](std::uint32_t ordinal) {
-        keysOf(*(*m_records)[ordinal], probe, l);
-        return rankOf(l, probe);
-    };
-    const auto first = std::partition_point(ordinals.begin(), ordinals.end(),
-                                            [&](std::uint32_t o) { return rankAt(o) < from; });
+std::vector<std::uint32_t> RelatedIndex::withClass(const Column& column,
+                                                   const std::vector<std::uint32_t>& classOf,
+                                                   std::uint32_t cls) const {
     std::vector<std::uint32_t> found;
-    for (auto it = first; it != ordinals.end(); ++it) {
-        keysOf(*(*m_records)[*it], probe, l);
-        if (to < rankOf(l, probe))
-            break;
-        // Equal hashes of different keys are told apart here.
-        if (sameKeys(l, keys, probe))
-            found.push_back(*it);
+    if (cls == None)
+        return found;
+    const KeyColumn& keys = *column.keys;
+    const auto n = static_cast<std::uint32_t>(size());
+    for (std::uint32_t o = 0; o < n; ++o)
+        if (classOf[keys.idOf(o)] == cls)
+            found.push_back(o);
+    return found;
+}
+
+std::vector<std::uint32_t> RelatedIndex::household(std::uint32_t ordinal) const {
+    std::vector<std::uint32_t> found;
+    const RecordList& records = *m_records;
+    const TDeathRecord& rec = *records[ordinal];
+    const std::uint32_t place = m_placeClass[m_place.keys->idOf(ordinal)];
+    const std::optional<readings::Date> date = readings::fullDeathDate(rec.DeathKey(), rec.DateOfDeath());
+    const std::string surname = readings::foldedKey(rec.Surname());
+    if (place == None || !date || surname.empty())
+        return found;
+    const std::int64_t day = readings::dayNumber(*date);
+    const KeyColumn& places = *m_place.keys;
+    const KeyColumn& keys = *m_deathKey.keys;
+    std::string other;
+    const auto n = static_cast<std::uint32_t>(size());
+    for (std::uint32_t o = 0; o < n; ++o) {
+        // The place and the key's day first: they leave a few records to read.
+        if (m_placeClass[places.idOf(o)] != place || std::abs(m_keyDay[keys.idOf(o)] - day) > HouseholdDays)
+            continue;
+        const TDeathRecord& candidate = *records[o];
+        const std::optional<readings::Date> at =
+            readings::fullDeathDate(candidate.DeathKey(), candidate.DateOfDeath());
+        if (!at || std::abs(readings::dayNumber(*at) - day) > HouseholdDays)
+            continue;
+        other.clear();
+        readings::appendFoldedKey(other, candidate.Surname());
+        if (other == surname)
+            found.push_back(o);
     }
-    std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::vector<std::uint32_t> RelatedIndex::duplicates(std::uint32_t ordinal) const {
+    std::vector<std::uint32_t> found;
+    const RecordList& records = *m_records;
+    const TDeathRecord& rec = *records[ordinal];
+    const std::uint32_t year = m_year[m_deathKey.keys->idOf(ordinal)];
+    const std::string surname = readings::foldedKey(rec.Surname());
+    const std::string given = readings::foldedKey(rec.GivenNames());
+    if (year == 0 || surname.empty() || given.empty())
+        return found;
+    const std::optional<int> years = yearsOf(readings::readAge(rec.Age()));
+    const KeyColumn& keys = *m_deathKey.keys;
+    std::string other;
+    const auto n = static_cast<std::uint32_t>(size());
+    for (std::uint32_t o = 0; o < n; ++o) {
+        if (m_year[keys.idOf(o)] != year)
+            continue;
+        const TDeathRecord& candidate = *records[o];
+        other.clear();
+        readings::appendFoldedKey(other, candidate.Surname());
+        if (other != surname)
+            continue;
+        other.clear();
+        readings::appendFoldedKey(other, candidate.GivenNames());
+        // The same name and year of death at ages far apart are two people.
+        if (other == given && !agesApart(years, yearsOf(readings::readAge(candidate.Age()))))
+            found.push_back(o);
+    }
     return found;
 }
 
@@ -205,31 +209,18 @@ RelatedRecords RelatedIndex::find(std::uint32_t ordinal) const {
     RelatedRecords r;
     if (ordinal >= size())
         return r;
-    const TDeathRecord& rec = *(*m_records)[ordinal];
-    r.born = bornOf(rec);
+    const RecordList& records = *m_records;
+    r.born = bornOf(*records[ordinal]);
 
-    Keys keys;
-    keysOf(rec, keys);
-    auto sameRank = [&](List l) {
-        if (!belongs(l, keys))
-            return std::vector<std::uint32_t>();
-        const Rank rank = rankOf(l, keys);
-        return candidates(l, keys, rank, rank);
-    };
     // A child of the same parents born more than 40 years apart is someone else's child.
     const auto sameGeneration = [&](std::vector<std::uint32_t> run) {
-        std::erase_if(run,
-                      [&](std::uint32_t o) { return generationsApart(r.born, bornOf(*(*m_records)[o])); });
+        std::erase_if(run, [&](std::uint32_t o) { return generationsApart(r.born, bornOf(*records[o])); });
         return run;
     };
-    const std::vector<std::uint32_t> byFather = sameGeneration(sameRank(List::Father));
-    const std::vector<std::uint32_t> byMother = sameGeneration(sameRank(List::Mother));
-    std::vector<std::uint32_t> household;
-    if (belongs(List::Household, keys)) {
-        const Rank rank = rankOf(List::Household, keys);
-        household = candidates(List::Household, keys, {rank.hash, rank.day - HouseholdDays},
-                               {rank.hash, rank.day + HouseholdDays});
-    }
+    const std::vector<std::uint32_t> byFather =
+        sameGeneration(withClass(m_father, m_fatherClass, m_fatherClass[m_father.keys->idOf(ordinal)]));
+    const std::vector<std::uint32_t> byMother =
+        sameGeneration(withClass(m_mother, m_motherClass, m_motherClass[m_mother.keys->idOf(ordinal)]));
 
     std::vector<std::uint32_t> taken = {ordinal};
     std::vector<std::uint32_t> both;
@@ -241,20 +232,15 @@ RelatedRecords RelatedIndex::find(std::uint32_t ordinal) const {
     put(RelatedKind::Parents, both);
     put(RelatedKind::Father, byFather);
     put(RelatedKind::Mother, byMother);
-    put(RelatedKind::Household, household);
-    // The same name and year of death at ages far apart are two people.
-    std::vector<std::uint32_t> duplicates = sameRank(List::Duplicate);
-    const std::optional<int> years = yearsOf(readings::readAge(rec.Age()));
-    std::erase_if(duplicates, [&](std::uint32_t o) {
-        return agesApart(years, yearsOf(readings::readAge((*m_records)[o]->Age())));
-    });
-    put(RelatedKind::Duplicate, duplicates);
+    put(RelatedKind::Household, household(ordinal));
+    put(RelatedKind::Duplicate, duplicates(ordinal));
     return r;
 }
 
 std::size_t RelatedIndex::memoryBytes() const {
     std::size_t bytes = sizeof(*this);
-    for (const std::vector<std::uint32_t>& l : m_lists)
-        bytes += l.capacity() * sizeof(std::uint32_t);
+    for (const std::vector<std::uint32_t>* v : {&m_fatherClass, &m_motherClass, &m_placeClass, &m_year})
+        bytes += v->capacity() * sizeof(std::uint32_t);
+    bytes += m_keyDay.capacity() * sizeof(std::int32_t);
     return bytes;
 }

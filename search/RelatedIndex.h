@@ -1,10 +1,13 @@
 #pragma once
 
+#include "KeyColumn.h"
+#include "LoadedRegister.h"
 #include "Readings.h"
 #include "TDeathRecord.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -37,15 +40,18 @@ struct RelatedRecords {
     }
 };
 
-// Finds the records related to a record without a pass over the register: the records are kept in
-// four lists sorted by the hash of what relates them (father, mother, surname and place, surname,
-// given names and year), so each kind is a binary search and a short run of candidates, whose texts
-// are then compared in full. The lists hold record ordinals only (16 bytes a record at most); keys are
-// folded again from the records when compared, so the index keeps no texts of its own.
+// Finds the records related to a record. A register repeats its parents, places and dates over and
+// over, and its import has already numbered each record's distinct father, mother, place of death and
+// death key (the key columns of the Father, Mother, Place and Date of Death orders). So the index only
+// works out, once for each distinct text, what relates it: the father's and mother's fold class (the
+// same number for fold-equal known parents), the place key's class, the death key's year and day. A
+// question is then a pass over those numbers, record by record, and only the few records they leave
+// are read: their surnames, given names, dates and ages compared in full.
 class RelatedIndex {
 public:
-    // fileOrder[ordinal] is record `ordinal`. The list and its records must outlive the index.
-    static RelatedIndex build(const RecordList& fileOrder);
+    // The register's records with the key columns its import made; a column that does not number every
+    // record is made afresh from the records. The register must outlive the index.
+    static RelatedIndex build(const LoadedRegister& reg);
 
     // The related records of record `ordinal`; nothing for an ordinal outside the register.
     RelatedRecords find(std::uint32_t ordinal) const;
@@ -54,32 +60,26 @@ public:
     // The bytes the index holds, beside the register.
     std::size_t memoryBytes() const;
 
+    static constexpr std::uint32_t None = 0xffffffffu;
+
 private:
-    enum class List : std::uint8_t { Father, Mother, Household, Duplicate };
-    static constexpr std::size_t ListCount = 4;
-
-    // Where a record stands in one of the lists.
-    struct Rank {
-        std::uint64_t hash;
-        std::int64_t day; // the day of death (Household only)
-        auto operator<=>(const Rank&) const = default;
+    // One field's texts, each record's by number: the import's key column, or one of the index's own.
+    struct Column {
+        const KeyColumn* keys = nullptr;
+        std::unique_ptr<KeyColumn> own;
     };
-
-    // A record's keys, whether they put it in a list, its rank there, and whether two records' keys
-    // are the same for a list.
-    struct Keys;
-    // The keys of every list, or of one only.
-    static void keysOf(const TDeathRecord& rec, Keys& keys, std::optional<List> only = std::nullopt);
-    static bool belongs(List list, const Keys& keys);
-    static Rank rankOf(List list, const Keys& keys);
-    static bool sameKeys(List list, const Keys& a, const Keys& b);
-
-    std::vector<std::uint32_t>& list(List l) { return m_lists[static_cast<std::size_t>(l)]; }
-    const std::vector<std::uint32_t>& list(List l) const { return m_lists[static_cast<std::size_t>(l)]; }
-    // The records of a list whose rank lies in [from, to] and whose keys equal `keys` for that list,
-    // ascending by ordinal.
-    std::vector<std::uint32_t> candidates(List l, const Keys& keys, const Rank& from, const Rank& to) const;
+    // The record's ordinals whose class in a column, by text number, is `cls`.
+    std::vector<std::uint32_t> withClass(const Column& column, const std::vector<std::uint32_t>& classOf,
+                                         std::uint32_t cls) const;
+    std::vector<std::uint32_t> household(std::uint32_t ordinal) const;
+    std::vector<std::uint32_t> duplicates(std::uint32_t ordinal) const;
 
     const RecordList* m_records = nullptr;
-    std::array<std::vector<std::uint32_t>, ListCount> m_lists;
+    Column m_father, m_mother, m_place, m_deathKey;
+    // By text number of each column.
+    std::vector<std::uint32_t> m_fatherClass; // fold class of a known parent, None for one not known
+    std::vector<std::uint32_t> m_motherClass;
+    std::vector<std::uint32_t> m_placeClass; // class of the place key, None for a place not given
+    std::vector<std::uint32_t> m_year;       // the key's first four bytes, 0 for none or "0000"
+    std::vector<std::int32_t> m_keyDay;      // the day the key's digits name, or a day far off for none
 };

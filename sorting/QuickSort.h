@@ -11,11 +11,21 @@
 // by recursion and the larger by looping. Written once as a template, so the event-driven component
 // and the records' sort make the same calls by construction, and the records' sort pays for no
 // indirection.
-template <class Compare, class Swap> class QuickSortRun {
+//
+// The two sides of a partition are sorted independently of each other, each by its own calls on its
+// own items: fork(first, n), when it returns true, has taken the range to sort elsewhere (another
+// thread, by another run with its own action), and the calls within each range stay exactly as they
+// are. The event-driven component never forks.
+struct NoFork {
+    bool operator()(std::uint32_t, std::uint32_t) const { return false; }
+};
+
+template <class Compare, class Swap, class Fork = NoFork> class QuickSortRun {
 public:
     using Index = std::uint32_t;
 
-    QuickSortRun(Compare& compare, Swap& swap) : m_compare(compare), m_swap(swap) {}
+    QuickSortRun(Compare& compare, Swap& swap, Fork fork = {})
+        : m_compare(compare), m_swap(swap), m_fork(fork) {}
 
     void sortRange(Index first, Index n) {
         // One action per activation, never reset: a handler that forgets to assign it sees the previous
@@ -98,10 +108,12 @@ public:
             const Index less = i - eq;
             const Index greater = first + n - i;
             if (less > greater) {
-                sortRange(i, greater);
+                if (!m_fork(i, greater))
+                    sortRange(i, greater);
                 n = less;
             } else {
-                sortRange(first, less);
+                if (!m_fork(first, less))
+                    sortRange(first, less);
                 first = i;
                 n = greater;
             }
@@ -111,6 +123,7 @@ public:
 private:
     Compare& m_compare;
     Swap& m_swap;
+    Fork m_fork;
 };
 
 // Sorts items 0 .. count-1 with the calls above; nothing happens for fewer than two items.

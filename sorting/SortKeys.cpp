@@ -1,9 +1,14 @@
 #include "SortKeys.h"
 
 #include "Collation.h"
+#include "Parallel.h"
 #include "QuickSort.h"
+#include "TextMerge.h"
 #include "TextRoutines.h"
 
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 std::string keyText(const TDeathRecord& rec, int tab) {
@@ -24,6 +29,100 @@ std::string keyText(const TDeathRecord& rec, int tab) {
     }
 }
 
+namespace {
+
+// Runs f(from, to) over [0, count) in stretches, on every core.
+template <class F> void inStretches(std::size_t count, F&& f) {
+    constexpr std::size_t Stretch = 64 * 1024;
+    parallel::forEach((count + Stretch - 1) / Stretch,
+                      [&](std::size_t s) { f(s * Stretch, std::min(count, (s + 1) * Stretch)); });
+}
+
+// Hands large ranges of the quicksort to threads of their own, up to one for each core besides the
+// caller's; joined by wait(). A range given to no thread is sorted where it was met.
+class Forks {
+public:
+    explicit Forks(std::size_t threads) : m_free(threads) {}
+    ~Forks() { wait(); }
+
+    template <class Sort> bool fork(std::uint32_t n, Sort sort) {
+        constexpr std::uint32_t Smallest = 32 * 1024;
+        if (n < Smallest)
+            return false;
+        std::lock_guard lock(m_mutex);
+        if (m_free == 0)
+            return false;
+        try {
+            m_threads.emplace_back([this, sort] {
+                sort();
+                std::lock_guard done(m_mutex);
+                ++m_free;
+            });
+        } catch (const std::system_error&) {
+            return false;
+        }
+        --m_free;
+        return true;
+    }
+
+    void wait() {
+        for (;;) {
+            std::vector<std::thread> threads;
+            {
+                std::lock_guard lock(m_mutex);
+                threads.swap(m_threads);
+            }
+            if (threads.empty())
+                return;
+            for (std::thread& t : threads)
+                t.join();
+        }
+    }
+
+private:
+    std::mutex m_mutex;
+    std::size_t m_free;
+    std::vector<std::thread> m_threads;
+};
+
+// The keys of a tab the import left out, made in stretches of the records on every core, each with
+// its own table of texts, and numbered for the whole as the import numbers its parts' texts.
+void makeKeys(KeyColumn& column, const RecordList& fileOrder, int tab) {
+    constexpr std::size_t Stretch = 64 * 1024;
+    const std::size_t from = column.records();
+    const std::size_t count = fileOrder.size() - from;
+    const std::size_t stretches = (count + Stretch - 1) / Stretch;
+    std::vector<TextInterner> texts(stretches);
+    std::vector<std::vector<std::uint32_t>> ids(stretches);
+    parallel::forEach(stretches, [&](std::size_t k) {
+        const std::size_t end = std::min(count, (k + 1) * Stretch);
+        ids[k].reserve(end - k * Stretch);
+        for (std::size_t o = k * Stretch; o < end; ++o)
+            ids[k].push_back(texts[k].intern(keyText(*fileOrder[from + o], tab)));
+    });
+    if (from > 0) { // keys made one by one before: added to, one by one
+        for (std::size_t k = 0; k < stretches; ++k)
+            for (const std::uint32_t id : ids[k])
+                column.add(texts[k].text(id));
+        return;
+    }
+    std::vector<std::vector<const TextInterner*>> parts(1);
+    std::vector<TextInterner*> owners;
+    for (TextInterner& t : texts) {
+        parts[0].push_back(&t);
+        owners.push_back(&t);
+    }
+    const MergedTexts merged = std::move(mergeTexts(parts).front());
+    std::vector<std::uint32_t> idOf(count);
+    parallel::forEach(stretches, [&](std::size_t k) {
+        for (std::size_t r = 0; r < ids[k].size(); ++r)
+            idOf[k * Stretch + r] = merged.numberOf[k][ids[k][r]];
+    });
+    column.assign(TextInterner::adopting(merged.texts, std::move(owners)), std::move(idOf), std::nullopt);
+}
+
+} // namespace
+
 void sortRecords(RecordList& records, LoadedRegister& reg, int tab, const Collation& collation,
                  const std::function<void()>& tick) {
     const std::size_t count = records.size();
@@ -34,35 +133,58 @@ void sortRecords(RecordList& records, LoadedRegister& reg, int tab, const Collat
     KeyColumn* column = nullptr;
     if (keyed) {
         column = &reg.keys[static_cast<std::size_t>(tab)];
-        if (column->records() < reg.fileOrder.size()) { // the Book/Page keys, made when first needed
-            column->reserve(reg.fileOrder.size());
-            for (std::size_t o = column->records(); o < reg.fileOrder.size(); ++o) {
-                column->add(keyText(*reg.fileOrder[o], tab));
-                if (tick && (o & 0xffff) == 0xffff)
-                    tick();
-            }
-        }
+        if (column->records() < reg.fileOrder.size()) // the Book/Page keys, made when first needed
+            makeKeys(*column, reg.fileOrder, tab);
         order = &column->order(collation, tick);
     }
 
     // Rank and ordinal side by side: the compare reads one number per item, the swap moves one.
     std::vector<std::uint64_t> items(count);
-    for (std::size_t p = 0; p < count; ++p) {
-        const std::uint32_t ordinal = records[p]->Ordinal;
-        const std::uint64_t rank = keyed ? order->rankOf[column->idOf(ordinal)] : 0;
-        items[p] = rank << 32 | ordinal;
-    }
-    std::uint32_t events = 0;
-    quickSort(
-        static_cast<std::uint32_t>(count),
-        [&](std::uint32_t e1, std::uint32_t e2, std::int32_t& action) {
-            const std::uint32_t a = static_cast<std::uint32_t>(items[e1] >> 32);
-            const std::uint32_t b = static_cast<std::uint32_t>(items[e2] >> 32);
+    inStretches(count, [&](std::size_t from, std::size_t to) {
+        for (std::size_t p = from; p < to; ++p) {
+            const std::uint32_t ordinal = records[p]->Ordinal;
+            const std::uint64_t rank = keyed ? order->rankOf[column->idOf(ordinal)] : 0;
+            items[p] = rank << 32 | ordinal;
+        }
+    });
+    // The two sides of a partition touch different items, so large ones are sorted on other cores;
+    // each side's calls are the ones a single thread would make. Only the caller's thread ticks.
+    struct Compare {
+        const std::uint64_t* items;
+        const std::function<void()>* tick;
+        std::uint32_t events = 0;
+        void operator()(std::uint32_t e1, std::uint32_t e2, std::int32_t& action) {
+            const auto a = static_cast<std::uint32_t>(items[e1] >> 32);
+            const auto b = static_cast<std::uint32_t>(items[e2] >> 32);
             action = a < b ? -1 : (a > b ? 1 : 0);
             if (tick && (++events & 0xfffff) == 0)
-                tick();
-        },
-        [&](std::uint32_t e1, std::uint32_t e2) { std::swap(items[e1], items[e2]); });
-    for (std::size_t p = 0; p < count; ++p)
-        records[p] = reg.fileOrder[static_cast<std::uint32_t>(items[p])];
+                (*tick)();
+        }
+    };
+    struct Swap {
+        std::uint64_t* items;
+        void operator()(std::uint32_t e1, std::uint32_t e2) const { std::swap(items[e1], items[e2]); }
+    };
+    Forks forks(parallel::cores() - 1);
+    struct Fork {
+        Forks* forks;
+        std::uint64_t* items;
+        bool operator()(std::uint32_t first, std::uint32_t n) const {
+            const Fork self = *this;
+            return forks->fork(n, [self, first, n] {
+                Compare compare{self.items, nullptr};
+                Swap swap{self.items};
+                QuickSortRun<Compare, Swap, Fork>(compare, swap, self).sortRange(first, n);
+            });
+        }
+    };
+    Compare compare{items.data(), tick ? &tick : nullptr};
+    Swap swap{items.data()};
+    QuickSortRun<Compare, Swap, Fork>(compare, swap, Fork{&forks, items.data()})
+        .sortRange(0, static_cast<std::uint32_t>(count));
+    forks.wait();
+    inStretches(count, [&](std::size_t from, std::size_t to) {
+        for (std::size_t p = from; p < to; ++p)
+            records[p] = reg.fileOrder[static_cast<std::uint32_t>(items[p])];
+    });
 }

@@ -27,9 +27,9 @@ struct Row {
     std::string label;                   // register bytes (Windows-1252); the fixed labels are plain ASCII
     bool worded = false;                 // the label is one of the program's own (a month, an age band,
                                          // "not given", a cause group): the window words it
-    std::size_t count = 0;               // ordinals.size()
+    std::size_t count = 0;               // how many records are counted here
     bool flagged = false;                // year-month only: an unusual month
-    std::vector<std::uint32_t> ordinals; // the records counted here, in file order
+    std::vector<std::uint32_t> ordinals; // the records counted here, in file order (Detail::Records)
 };
 
 struct Table {
@@ -38,9 +38,13 @@ struct Table {
     std::size_t total = 0; // every record counted; each record counts in exactly one row
 };
 
+// Whether the rows keep the ordinals of the records they count, for listing them (the window), or only
+// count them (mrv-tool).
+enum class Detail { Records, CountsOnly };
+
 // The records are given in file order (ascending Ordinal): where groups are labelled by the form met
-// first, first means first in the file.
-Table count(Kind kind, std::span<const PDeathRecord> recordsInFileOrder);
+// first, first means first in the file. Linear in the records, however many distinct labels they give.
+Table count(Kind kind, std::span<const PDeathRecord> recordsInFileOrder, Detail detail = Detail::Records);
 
 // The cause group a cause of death (register bytes) is counted under: a group of the table, "Other" or
 // "not given"; and every label the cause-group figures can have, in the table's order.

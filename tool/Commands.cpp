@@ -7,6 +7,8 @@
 #include "Figures.h"
 #include "GedcomFile.h"
 #include "Messages.h"
+#include "OrderedChunks.h"
+#include "OutputBlock.h"
 #include "PersonFinder.h"
 #include "RecordTexts.h"
 #include "RecordingView.h"
@@ -16,6 +18,8 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <string>
 
 namespace {
@@ -24,14 +28,18 @@ QString fromUtf8(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-std::string recordLine(std::size_t position, const TDeathRecord& rec) {
-    std::string line = std::to_string(position);
-    for (std::string_view f : rec.fields()) {
-        line += '\t';
-        line += escapeBytes(f);
-    }
-    line += '\n';
-    return line;
+// Writes the record as `records` prints it, after `prefix`: its position, then its fields escaped. Out
+// is standard output or a block of lines (room, then commit).
+template <class Out>
+void writeRecordLine(Out& out, std::size_t position, const TDeathRecord& rec, std::string_view prefix = {}) {
+    const std::string_view bytes = rec.text();
+    // The prefix, the position's digits, the fields and the line end.
+    char* p = out.room(prefix.size() + 24 + recordRoom(bytes.size()) + 1);
+    p = std::copy(prefix.begin(), prefix.end(), p);
+    p = std::to_chars(p, p + 24, position).ptr;
+    p = escapeFieldsInto(p, rec.fieldLengths(), bytes);
+    *p++ = '\n';
+    out.commit(p);
 }
 
 // Prints the message the last command showed, if any, and forgets it; true when there was one.
@@ -53,12 +61,43 @@ int position(const ToolContext& c) {
     return p;
 }
 
+// Records a line is made of, each a few cache lines of bytes somewhere in the register: asked for a
+// few lines ahead, so that printing them in another order than the file's does not wait for memory.
+void prefetchRecord(PDeathRecord rec) {
+    const char* p = reinterpret_cast<const char*>(rec);
+    for (int line = 0; line < 4; ++line)
+        __builtin_prefetch(p + 64 * line);
+}
+
+// Visits records from to to - 1 (recordOf(i) is the i-th), each asked for a few records ahead.
+template <class RecordOf, class Visit>
+void eachRecord(std::size_t from, std::size_t to, RecordOf recordOf, Visit visit) {
+    constexpr std::size_t Ahead = 8;
+    for (std::size_t i = from; i < to; ++i) {
+        if (i + Ahead < to)
+            prefetchRecord(recordOf(i + Ahead));
+        visit(i, *recordOf(i));
+    }
+}
+
+// The lines of many items, made in chunks on every core and written in order: format(from, to, block)
+// appends the lines of items from to to - 1 to the block.
+template <class Format> void writeLines(ToolContext& c, std::size_t count, Format format) {
+    writeInChunks<OutputBlock>(count, 8192, format, [&c](std::size_t, std::size_t, const OutputBlock& block) {
+        c.out.write(block.view());
+        return true;
+    });
+}
+
 } // namespace
 
 void printRecords(ToolContext& c) {
     const RecordList& records = c.browser.records();
-    for (std::size_t i = 0; i < records.size(); ++i)
-        c.out.write(recordLine(i, *records[i]));
+    const auto recordAt = [&](std::size_t i) { return records[i]; };
+    writeLines(c, records.size(), [&](std::size_t from, std::size_t to, OutputBlock& block) {
+        eachRecord(from, to, recordAt,
+                   [&](std::size_t i, const TDeathRecord& rec) { writeRecordLine(block, i, rec); });
+    });
 }
 
 void printLists(ToolContext& c) {
@@ -184,26 +223,42 @@ std::vector<int> matchingPositions(ToolContext& c) {
 
 void search(ToolContext& c) {
     const RecordList& records = c.browser.records();
-    for (int p : matchingPositions(c))
-        c.out.write(recordLine(static_cast<std::size_t>(p), *records[static_cast<std::size_t>(p)]));
+    const std::vector<int> positions = matchingPositions(c);
+    const auto recordAt = [&](std::size_t i) { return records[static_cast<std::size_t>(positions[i])]; };
+    writeLines(c, positions.size(), [&](std::size_t from, std::size_t to, OutputBlock& block) {
+        eachRecord(from, to, recordAt, [&](std::size_t i, const TDeathRecord& rec) {
+            writeRecordLine(block, static_cast<std::size_t>(positions[i]), rec);
+        });
+    });
 }
 
 void exportCsv(ToolContext& c) {
-    CsvWriter csv(
+    const CsvWriter::Formulas formulas =
+        c.args.has("protect-formulas") ? CsvWriter::Formulas::Protected : CsvWriter::Formulas::AsTheyAre;
+    CsvWriter(
         [&c](std::string_view line) {
             c.out.write(line);
             return true;
         },
-        c.args.has("protect-formulas") ? CsvWriter::Formulas::Protected : CsvWriter::Formulas::AsTheyAre);
-    csv.header();
+        formulas)
+        .header();
     const RecordList& records = c.browser.records();
-    if (!hasCriteria(c.args)) {
-        for (PDeathRecord rec : records)
-            csv.record(rec->fields());
-        return;
-    }
-    for (int p : matchingPositions(c))
-        csv.record(records[static_cast<std::size_t>(p)]->fields());
+    const bool some = hasCriteria(c.args);
+    const std::vector<int> positions = some ? matchingPositions(c) : std::vector<int>();
+    const auto recordAt = [&](std::size_t i) {
+        return some ? records[static_cast<std::size_t>(positions[i])] : records[i];
+    };
+    writeLines(c, some ? positions.size() : records.size(),
+               [&](std::size_t from, std::size_t to, OutputBlock& block) {
+                   CsvWriter csv(
+                       [&block](std::string_view line) {
+                           block.write(line);
+                           return true;
+                       },
+                       formulas);
+                   eachRecord(from, to, recordAt,
+                              [&](std::size_t, const TDeathRecord& rec) { csv.record(rec.fields()); });
+               });
 }
 
 void exportGedcom(ToolContext& c) {
@@ -244,10 +299,12 @@ void related(ToolContext& c) {
                    : std::to_string(found.born->first) + "-" + std::to_string(found.born->last);
     c.out.write("born\t" + born + "\n");
     const RecordList& records = c.browser.records();
-    for (RelatedKind kind : RelatedKinds)
+    for (RelatedKind kind : RelatedKinds) {
+        const std::string prefix = std::string(relatedKindName(kind)) + "\t";
         for (int at : found.group(kind))
-            c.out.write(std::string(relatedKindName(kind)) + "\t" +
-                        recordLine(static_cast<std::size_t>(at), *records[static_cast<std::size_t>(at)]));
+            writeRecordLine(c.out, static_cast<std::size_t>(at), *records[static_cast<std::size_t>(at)],
+                            prefix);
+    }
 }
 
 namespace {
@@ -279,11 +336,19 @@ void printStats(ToolContext& c) {
         std::sort(records.begin(), records.end(),
                   [](PDeathRecord a, PDeathRecord b) { return a->Ordinal < b->Ordinal; });
     }
-    const figures::Table table = figures::count(kind, records);
+    const figures::Table table = figures::count(kind, records, figures::Detail::CountsOnly);
     for (const figures::Row& row : table.rows) {
-        std::string line = escapeBytes(row.label) + "\t" + std::to_string(row.count);
-        if (kind == figures::Kind::YearMonth)
-            line += row.flagged ? "\t*" : "\t";
-        c.out.write(line + "\n");
+        // The label, its count and, for months, the mark: written in place.
+        char* p = c.out.room(row.label.size() * MaxEscapedByteLength + 28);
+        p = escapeBytesInto(p, row.label);
+        *p++ = '\t';
+        p = std::to_chars(p, p + 20, row.count).ptr;
+        if (kind == figures::Kind::YearMonth) {
+            *p++ = '\t';
+            if (row.flagged)
+                *p++ = '*';
+        }
+        *p++ = '\n';
+        c.out.commit(p);
     }
 }

@@ -3,6 +3,10 @@
 #include "Arguments.h"
 #include "StdoutWriter.h"
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 class RegisterBrowser;
 class RecordingView;
 
@@ -41,3 +45,34 @@ void cite(ToolContext& c);
 void related(ToolContext& c);
 void checkStats(const Arguments& a);
 void printStats(ToolContext& c);
+
+// mrv-tool marks list|set|clear|export|import: the research marks of the register, in the viewer's
+// marks database (or the one --db names).
+
+// --db and the options named.
+std::vector<std::string> marksOptions(std::initializer_list<const char*> own);
+
+void checkMarksList(const Arguments& a);
+void listMarks(ToolContext& c);
+void checkMarksSet(const Arguments& a);
+void setMark(ToolContext& c);
+void checkMarksClear(const Arguments& a);
+void clearMarks(ToolContext& c);
+void exportMarks(ToolContext& c);
+void checkMarksImport(const Arguments& a);
+void importMarks(ToolContext& c);
+
+// mrv-tool publish --out DIR [CRITERIA] [--title TEXT]: the records (all, or those that meet the criteria)
+// as a web site in DIR.
+void checkPublish(const Arguments& a);
+void publishSite(ToolContext& c);
+
+// mrv-tool index --by surname|interment|place|year [CRITERIA]: the printed index as text, one entry a
+// line.
+void checkIndex(const Arguments& a);
+void printIndex(ToolContext& c);
+
+// mrv-tool import: a transcription of any layout (CSV, TSV, a spreadsheet) made a register, by a
+// profile or the one guessed from its headers; --guess prints that profile instead. It reads no register.
+std::vector<std::string> importOptions();
+int importTranscription(const Arguments& a, StdoutWriter& out);

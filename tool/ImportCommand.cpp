@@ -1,4 +1,4 @@
-#include "ImportCommand.h"
+#include "Commands.h"
 
 #include "ImportRun.h"
 #include "MarkDatabase.h"

@@ -1,8 +1,9 @@
-#include "MarksCommands.h"
+#include "Commands.h"
 
 #include "FieldEscape.h"
 #include "MarkDatabase.h"
 #include "MarksCsvFile.h"
+#include "Messages.h"
 #include "RegisterBrowser.h"
 #include "RegisterMarks.h"
 
@@ -23,6 +24,11 @@ QString fromUtf8(const std::string& s) {
 
 QString pathFrom(const std::string& bytes) {
     return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+// mrv-tool speaks English: no translation is installed, so the words are the sources.
+std::string worded(const MarkProblem& problem) {
+    return messages::markProblem(problem).plain().toStdString();
 }
 
 std::optional<bool> yesNo(const Arguments& a, const char* option) {
@@ -98,7 +104,7 @@ Session openMarks(ToolContext& c, bool writing) {
         QCoreApplication::setApplicationName(QStringLiteral("mrv-viewer"));
         dbPath = MarkDatabase::defaultPath();
         if (dbPath.isEmpty())
-            throw std::runtime_error(MarkDatabase::noDefaultPath().toStdString());
+            throw std::runtime_error(worded(MarkDatabase::noDefaultPath()));
     }
     Session s;
     MarkDatabase::Options options;
@@ -108,14 +114,14 @@ Session openMarks(ToolContext& c, bool writing) {
     s.db = std::make_unique<MarkDatabase>(dbPath, options);
     if (!s.db->problem().isEmpty()) {
         if (writing || s.db->access() == MarkDatabase::Access::Unavailable)
-            throw std::runtime_error(s.db->problem().toStdString());
-        std::cerr << "mrv-tool: " << s.db->problem().toStdString() << "\n";
+            throw std::runtime_error(worded(s.db->problem()));
+        std::cerr << "mrv-tool: " << worded(s.db->problem()) << "\n";
     }
     const QString location = QFileInfo(pathFrom(path)).canonicalFilePath();
     s.marks =
         std::make_unique<RegisterMarks>(*s.db, s.db->registerFor(reg.contentId(), location), reg.fileOrder());
     if (!s.marks->loadError().isEmpty())
-        throw std::runtime_error(s.marks->loadError().toStdString());
+        throw std::runtime_error(worded(s.marks->loadError()));
     s.positionOf = [&browser = c.browser](std::uint32_t ordinal) { return browser.positionOf(ordinal); };
     return s;
 }
@@ -167,7 +173,7 @@ void checkUnchanged(const Session& s) {
 
 void failOn(const MarkWrite& w) {
     if (w.outcome == MarkWrite::Outcome::Failed)
-        throw std::runtime_error(w.error.toStdString());
+        throw std::runtime_error(worded(w.error));
 }
 
 } // namespace
@@ -286,14 +292,15 @@ void importMarks(ToolContext& c) {
     const std::string in = c.args.require("in");
     const MarksCsvRead read = loadMarksCsv(pathFrom(in));
     if (!read.ok()) {
-        for (const QString& error : read.errors)
-            std::cerr << "mrv-tool: " << in << ": " << error.toStdString() << "\n";
+        for (const MarkFileProblem& error : read.errors)
+            std::cerr << "mrv-tool: " << in << ": " << messages::markFileProblem(error).plain().toStdString()
+                      << "\n";
         throw std::runtime_error("nothing was imported");
     }
     Session s = openMarks(c, true);
     const MergeReport report = s.marks->importMarks(read.marks, preference(c.args));
     if (!report.ok())
-        throw std::runtime_error(report.error.toStdString());
+        throw std::runtime_error(worded(report.error));
     c.out.write("added\t" + std::to_string(report.added) + "\nupdated\t" + std::to_string(report.updated) +
                 "\nunchanged\t" + std::to_string(report.unchanged) + "\n");
     for (const MarkConflict& conflict : report.conflicts)

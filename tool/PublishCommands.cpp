@@ -1,4 +1,4 @@
-#include "PublishCommands.h"
+#include "Commands.h"
 
 #include "Cp1252.h"
 #include "Criteria.h"

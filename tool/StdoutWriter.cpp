@@ -2,10 +2,17 @@
 
 #include <cstdio>
 
-void StdoutWriter::flush() {
-    if (!m_buffer.empty() && std::fwrite(m_buffer.data(), 1, m_buffer.size(), stdout) != m_buffer.size())
+StdoutWriter::StdoutWriter() : m_buffer(new char[Capacity]) {}
+
+void StdoutWriter::writeOut(std::string_view bytes) {
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size())
         throw WriteError{};
-    m_buffer.clear();
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
         throw WriteError{};
+}
+
+void StdoutWriter::flush() {
+    const std::size_t size = m_size;
+    m_size = 0;
+    writeOut(std::string_view(m_buffer.get(), size));
 }

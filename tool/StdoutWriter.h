@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,17 +11,36 @@ struct WriteError {};
 
 class StdoutWriter {
 public:
-    StdoutWriter() = default;
+    StdoutWriter();
     StdoutWriter(const StdoutWriter&) = delete;
     StdoutWriter& operator=(const StdoutWriter&) = delete;
 
     void write(std::string_view text) {
-        m_buffer.append(text);
-        if (m_buffer.size() >= 1 << 16)
+        if (text.size() > Capacity - m_size) {
             flush();
+            if (text.size() > Capacity) {
+                writeOut(text);
+                return;
+            }
+        }
+        text.copy(m_buffer.get() + m_size, text.size());
+        m_size += text.size();
     }
+    // Room for at most `bytes` bytes (no more than Capacity) written in place: write them from the
+    // pointer returned, then say where they end with commit().
+    char* room(std::size_t bytes) {
+        if (bytes > Capacity - m_size)
+            flush();
+        return m_buffer.get() + m_size;
+    }
+    void commit(const char* end) { m_size = static_cast<std::size_t>(end - m_buffer.get()); }
     void flush();
 
+    static constexpr std::size_t Capacity = std::size_t(1) << 20;
+
 private:
-    std::string m_buffer;
+    void writeOut(std::string_view bytes);
+
+    std::unique_ptr<char[]> m_buffer;
+    std::size_t m_size = 0;
 };

@@ -1,7 +1,11 @@
 #include "Messages.h"
 
+#include "MarkDatabase.h"
+#include "Translation.h"
+
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 
 #include <cstring>
 
@@ -34,6 +38,11 @@ QString readFailureReason(RegisterReadResult::Failure failure, int error) {
 
 QString at(const QStringList& texts, qsizetype i) { return texts.value(i); }
 
+// A number of pages with its thousands grouped as the program's language groups them ("500,000").
+QString pageCount(const QString& number) {
+    return Translation::installed().locale().toString(number.toULongLong());
+}
+
 } // namespace
 
 UserMessage of(const Notice& notice) {
@@ -57,8 +66,18 @@ UserMessage of(const Notice& notice) {
         return UserMessage(Words::tr("Book %1 does not contain Page %2")).arg(at(t, 0)).arg(at(t, 1));
     case Notice::What::PrintListEmpty: return Words::tr("The Print List is empty.");
     case Notice::What::PrinterFailed: return at(t, 0);
+    case Notice::What::ManyPagesToPrint:
+        return UserMessage(Words::tr("This will print %1 pages."))
+            .arg(pageCount(at(t, 0)))
+            .line(Words::tr("Do you want to go on?"));
     }
     return {};
+}
+
+UserMessage manyPagesToPreview(std::size_t pages) {
+    return UserMessage(Words::tr("The preview holds %1 pages."))
+        .arg(pageCount(QString::number(pages)))
+        .line(Words::tr("Do you want to open it?"));
 }
 
 QString text(BrowserText what, const QStringList& t) {
@@ -154,6 +173,214 @@ QString criteriaProblem(const CriteriaProblem& problem) {
 
 QString criteriaProblem(const CriteriaProblem& problem, const Translation& words) {
     return withArgs(problem, words.text("Messages", criteriaProblemSource(problem)));
+}
+
+QString missingFolder(const QString& variable) {
+    if (variable == QLatin1String("HOME"))
+        return Words::tr("HOME is not set to an absolute path, and the system names no home folder for "
+                         "this user");
+    return Words::tr("neither %1 nor HOME is set to an absolute path, and the system names no home folder "
+                     "for this user")
+        .arg(variable);
+}
+
+UserMessage markFileProblem(const MarkFileProblem& p) {
+    using What = MarkFileProblem::What;
+    const QString line = QString::number(p.line);
+    switch (p.what) {
+    case What::CannotRead: return UserMessage(p.text);
+    case What::TooLarge: return Words::tr("the file is larger than %1 MB").arg(p.number);
+    case What::NotUtf8: return Words::tr("the file is not UTF-8 text");
+    case What::Empty: return Words::tr("the file is empty; a mark file starts with its column titles");
+    case What::QuoteNotClosed:
+        return UserMessage(Words::tr("line %1: a quoted field is not closed")).arg(line);
+    case What::NoColumn:
+        return UserMessage(Words::tr("line %1: there is no column \"%2\"")).arg(line).arg(p.text);
+    case What::BadStar:
+        return UserMessage(Words::tr("line %1: the star \"%2\" is not yes or no")).arg(line).inserted(p.text);
+    case What::BadStatus:
+        return UserMessage(Words::tr("line %1: the status \"%2\" is not to do, confirmed or not mine"))
+            .arg(line)
+            .inserted(p.text);
+    case What::NoteTooLong:
+        return UserMessage(Words::tr("line %1: the note is longer than %2 characters"))
+            .arg(line)
+            .arg(maxNoteLengthText());
+    case What::SameRecord:
+        return UserMessage(Words::tr("line %1: the same record as line %2"))
+            .arg(line)
+            .arg(QString::number(p.number));
+    }
+    return {};
+}
+
+UserMessage markProblem(const MarkProblem& p) {
+    using What = MarkProblem::What;
+    UserMessage m;
+    switch (p.what) {
+    case What::None: return {};
+    case What::ReadOnly:
+        m = UserMessage(
+                Words::tr("The marks database %1 is read-only. Marks are shown but cannot be changed."))
+                .inserted(p.path);
+        break;
+    case What::CannotOpen:
+        m = UserMessage(Words::tr("The marks database %1 cannot be opened (%2). Marks are not shown and "
+                                  "cannot be saved; the file is left as it is."))
+                .inserted(p.path);
+        m.arg(p.reason);
+        break;
+    case What::NotMarks:
+        m = UserMessage(Words::tr("%1 is not a marks database. Marks are not shown and cannot be saved; the "
+                                  "file is left as it is."))
+                .inserted(p.path);
+        break;
+    case What::IsTheRegister:
+        m = UserMessage(Words::tr("The marks database %1 is the register %2, which is never written. Marks "
+                                  "are not shown and cannot be saved; the file is left as it is."))
+                .inserted(p.path);
+        m.inserted(p.registerPath);
+        break;
+    case What::SideFileIsRegister:
+        m = UserMessage(
+                Words::tr(
+                    "The marks database %1 cannot be used: %2 beside it is the register %3, which is never "
+                    "written. Marks are not shown and cannot be saved; the files are left as they are."))
+                .inserted(p.path);
+        m.inserted(p.file);
+        m.inserted(p.registerPath);
+        break;
+    case What::NotAFile:
+        m = UserMessage(Words::tr("The marks database %1 is not a file. Marks are not shown and cannot be "
+                                  "saved; the file is left as it is."))
+                .inserted(p.path);
+        break;
+    case What::ForeignSideFile:
+        m = UserMessage(
+                Words::tr("The marks database %1 cannot be used: %2 beside it is no file SQLite made for it. "
+                          "Marks are not shown and cannot be saved; the files are left as they are."))
+                .inserted(p.path);
+        m.inserted(p.file);
+        break;
+    case What::HeldByAnother:
+        m = UserMessage(Words::tr("The marks database %1 is held by another program (%2). Marks are not "
+                                  "shown and cannot be saved; try again later."))
+                .inserted(p.path);
+        m.arg(p.reason);
+        break;
+    case What::Unreadable:
+        m = UserMessage(Words::tr("The marks database %1 cannot be read (%2). Marks are not shown and cannot "
+                                  "be saved; the file is left as it is."))
+                .inserted(p.path);
+        m.arg(p.reason);
+        break;
+    case What::CannotBeCreated:
+        m = UserMessage(Words::tr("The marks database %1 cannot be created. Marks cannot be saved."))
+                .inserted(p.path);
+        break;
+    case What::CannotBeWritten:
+        m = UserMessage(
+                Words::tr(
+                    "The marks database %1 cannot be written (%2). Marks are shown but cannot be changed."))
+                .inserted(p.path);
+        m.arg(p.reason);
+        break;
+    case What::FolderCannotBeMade:
+        m = UserMessage(Words::tr("The marks database %1 cannot be created: its folder cannot be made. Marks "
+                                  "cannot be saved."))
+                .inserted(p.path);
+        break;
+    case What::CannotCreate:
+        m = UserMessage(Words::tr("The marks database %1 cannot be created (%2). Marks cannot be saved."))
+                .inserted(p.path);
+        m.arg(p.reason);
+        break;
+    case What::CannotMakeReady:
+        m = UserMessage(Words::tr("The marks database %1 cannot be made ready (%2). Marks cannot be saved."))
+                .inserted(p.path);
+        m.arg(p.reason);
+        break;
+    case What::NewerFormatReadable:
+        m = UserMessage(
+                Words::tr("The marks database %1 was written by a newer version of this program (format %2; "
+                          "this version knows format %3). Marks are shown but cannot be changed."))
+                .inserted(p.path);
+        m.arg(QString::number(p.number));
+        m.arg(QString::number(MarkDatabase::SchemaVersion));
+        break;
+    case What::NewerFormatUnreadable:
+        m = UserMessage(Words::tr("The marks database %1 was written by a newer version of this program "
+                                  "(format %2) and cannot be read by this one. Marks are not shown and "
+                                  "cannot be saved; the file is left as it is."))
+                .inserted(p.path);
+        m.arg(QString::number(p.number));
+        break;
+    case What::Damaged:
+        m = UserMessage(Words::tr("The marks database %1 is damaged. Marks are shown as far as they can be "
+                                  "read but cannot be changed; the file is left as it is."))
+                .inserted(p.path);
+        break;
+    case What::TablesUnreadable:
+        m = UserMessage(Words::tr("The marks database %1 is damaged (its tables cannot be read). Marks are "
+                                  "not shown and cannot be saved; the file is left as it is."))
+                .inserted(p.path);
+        break;
+    case What::Busy:
+        m = UserMessage(Words::tr("The marks database %1 is busy: another program is writing to it. The "
+                                  "change was not saved; try again."))
+                .inserted(p.path);
+        break;
+    case What::ChangeReadOnly:
+        m = UserMessage(Words::tr("The marks database %1 is read-only. The change was not saved."))
+                .inserted(p.path);
+        break;
+    case What::ChangeFailed:
+        m = UserMessage(Words::tr("The change could not be saved in the marks database %1 (%2)."))
+                .inserted(p.path);
+        m.arg(p.reason);
+        break;
+    case What::MarksUnreadable:
+        m = UserMessage(Words::tr("The marks cannot be read from %1 (%2).")).inserted(p.path);
+        m.arg(p.reason);
+        break;
+    case What::NoFolder:
+        m = p.file.isEmpty()
+                ? UserMessage(Words::tr("No folder for the marks database can be found: none is named. "
+                                        "Marks are not shown and cannot be saved."))
+                : UserMessage(Words::tr("No folder for the marks database can be found: %1. Marks are "
+                                        "not shown and cannot be saved."))
+                      .arg(missingFolder(p.file));
+        break;
+    case What::NoteTooLong:
+        m = UserMessage(Words::tr("The note is longer than %1 characters; it was not saved."))
+                .arg(maxNoteLengthText());
+        break;
+    case What::NoSuchRecord:
+        m = UserMessage(Words::tr("There is no record %1 in this register.")).arg(QString::number(p.number));
+        break;
+    case What::ImportNoteTooLong:
+        m = UserMessage(Words::tr("A note is longer than %1 characters; nothing was imported."))
+                .arg(maxNoteLengthText());
+        break;
+    case What::TwoMarksOneRecord:
+        m = UserMessage(
+                Words::tr(
+                    "Two marks of the file are for the same record (book %1, page %2, line %3: %4, %5); "
+                    "nothing was imported."))
+                .arg(p.key.book)
+                .arg(p.key.page)
+                .arg(p.key.line)
+                .inserted(p.key.surname)
+                .inserted(p.key.givenNames);
+        break;
+    case What::OnlyRegularFile:
+        m = UserMessage(Words::tr("Marks are kept only for a register in a regular file."));
+        break;
+    case What::NoRegisterOnView: m = UserMessage(Words::tr("No register is on view.")); break;
+    }
+    if (p.changeNotSaved)
+        m.before(Words::tr("The change was not saved.") + QLatin1Char(' '));
+    return m;
 }
 
 UserMessage badSourceDateEpoch() { return Words::tr("SOURCE_DATE_EPOCH must be a whole number of seconds"); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MarkProblem.h"
+#include "MarksCsv.h"
 #include "Notice.h"
 #include "PersonCriteria.h"
 #include "SafeSave.h"
@@ -25,6 +27,15 @@ QString text(BrowserText what, const QStringList& texts = {});
 // a target that is a register names that register,
 // a target that is the marks database or one of its side files names the database.
 UserMessage cannotWrite(const QString& path, const SaveResult& result);
+// Before a preview of very many pages: "The preview holds 500,000 pages." and "Do you want to open it?".
+UserMessage manyPagesToPreview(std::size_t pages);
+// What is wrong with the marks database, a read of it or a change to it.
+UserMessage markProblem(const MarkProblem& problem);
+// Why a mark file or one of its lines cannot be taken.
+UserMessage markFileProblem(const MarkFileProblem& problem);
+// Why no folder of the user's is found: the variable that would have named it is unset (UserFolders).
+QString missingFolder(const QString& variable);
+
 // A family-tree export asked to be dated by a SOURCE_DATE_EPOCH that is no date.
 UserMessage badSourceDateEpoch();
 

@@ -11,7 +11,18 @@ UserMessage& UserMessage::inserted(const QString& text) {
 }
 
 UserMessage& UserMessage::line(const QString& text) {
-    m_lines += QLatin1Char('\n') + text;
+    // Without fillings a message is read for no places: its % signs stay as they are.
+    m_lines.emplace_back(text);
+    return *this;
+}
+
+UserMessage& UserMessage::before(const QString& text) {
+    m_before = text + m_before;
+    return *this;
+}
+
+UserMessage& UserMessage::line(const UserMessage& message) {
+    m_lines.push_back(message);
     return *this;
 }
 
@@ -19,7 +30,7 @@ std::vector<UserMessage::Piece> UserMessage::pieces() const {
     // %1 to %99 take the fillings in turn; a % followed by anything else is a %. The texts put in are
     // never read for places themselves.
     std::vector<Piece> pieces;
-    QString fixed;
+    QString fixed = m_before;
     for (qsizetype i = 0; i < m_text.size(); ++i) {
         const QChar c = m_text[i];
         if (c != QLatin1Char('%') || i + 1 >= m_text.size() || !m_text[i + 1].isDigit() ||
@@ -43,9 +54,13 @@ std::vector<UserMessage::Piece> UserMessage::pieces() const {
         pieces.push_back({f.text, f.inserted});
         i = end - 1;
     }
-    fixed += m_lines;
     if (!fixed.isEmpty())
         pieces.push_back({fixed, false});
+    for (const UserMessage& line : m_lines) {
+        pieces.push_back({QStringLiteral("\n"), false});
+        for (Piece& piece : line.pieces())
+            pieces.push_back(std::move(piece));
+    }
     return pieces;
 }
 

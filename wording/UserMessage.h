@@ -18,8 +18,12 @@ public:
 
     UserMessage& arg(const QString& text);
     UserMessage& inserted(const QString& text);
-    // Another line (or more) after the message: "\n" and the text.
+    // Another line after the message: "\n" and the text, taken as it is; or a message of its own, its
+    // places filled as its own.
     UserMessage& line(const QString& text);
+    UserMessage& line(const UserMessage& message);
+    // A text before the message, taken as it is ("The change was not saved. " before why).
+    UserMessage& before(const QString& text);
 
     QString plain() const;
     QString forDisplay() const;
@@ -46,5 +50,6 @@ private:
 
     QString m_text;
     std::vector<Filling> m_fillings;
-    QString m_lines; // taken as they are, never read for places
+    std::vector<UserMessage> m_lines;
+    QString m_before;
 };

@@ -411,6 +411,10 @@
         <source>Which records do you want to preview?</source>
         <translation>Welche Einträge möchten Sie in der Vorschau sehen?</translation>
     </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Vorschau</translation>
+    </message>
 </context>
 <context>
     <name>FindCommands</name>
@@ -1218,10 +1222,6 @@
 <context>
     <name>MarkFileCommands</name>
     <message>
-        <source>Book %1, Page %2, Line %3: %4, %5</source>
-        <translation>Buch %1, Seite %2, Zeile %3: %4, %5</translation>
-    </message>
-    <message>
         <source>This register has no marks to export.</source>
         <translation>Dieses Register hat keine Marken zum Exportieren.</translation>
     </message>
@@ -1258,14 +1258,6 @@
         <translation>Hinzugefügt: %1. Aktualisiert: %2. Unverändert: %3.</translation>
     </message>
     <message>
-        <source>%1: the %2 was &quot;%3&quot; here and &quot;%4&quot; in the file; kept theirs.</source>
-        <translation>%1: %2 war hier „%3“ und in der Datei „%4“; die der Datei wurde übernommen.</translation>
-    </message>
-    <message>
-        <source>%1: the %2 was &quot;%3&quot; here and &quot;%4&quot; in the file; kept yours.</source>
-        <translation>%1: %2 war hier „%3“ und in der Datei „%4“; Ihre wurde behalten.</translation>
-    </message>
-    <message>
         <source>%1: fits no record of this register.</source>
         <translation>%1: passt zu keinem Eintrag dieses Registers.</translation>
     </message>
@@ -1274,12 +1266,24 @@
         <translation>Markendateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>status</source>
-        <translation>Status</translation>
+        <source>Book %1, Page %2, Line %3: %4</source>
+        <translation>Buch %1, Seite %2, Zeile %3: %4</translation>
     </message>
     <message>
-        <source>note</source>
-        <translation>Notiz</translation>
+        <source>%1: the status was &quot;%2&quot; here and &quot;%3&quot; in the file; kept theirs.</source>
+        <translation>%1: Der Status war hier „%2“ und in der Datei „%3“; der der Datei wurde übernommen.</translation>
+    </message>
+    <message>
+        <source>%1: the status was &quot;%2&quot; here and &quot;%3&quot; in the file; kept yours.</source>
+        <translation>%1: Der Status war hier „%2“ und in der Datei „%3“; Ihrer wurde behalten.</translation>
+    </message>
+    <message>
+        <source>%1: the note was &quot;%2&quot; here and &quot;%3&quot; in the file; kept theirs.</source>
+        <translation>%1: Die Notiz war hier „%2“ und in der Datei „%3“; die der Datei wurde übernommen.</translation>
+    </message>
+    <message>
+        <source>%1: the note was &quot;%2&quot; here and &quot;%3&quot; in the file; kept yours.</source>
+        <translation>%1: Die Notiz war hier „%2“ und in der Datei „%3“; Ihre wurde behalten.</translation>
     </message>
 </context>
 <context>
@@ -1426,6 +1430,10 @@ Ihre Notiz an ihre Stelle setzen?</translation>
     <message>
         <source>Keep My Note</source>
         <translation>Meine Notiz behalten</translation>
+    </message>
+    <message>
+        <source>%1 records have this book, page, line and names; the mark is on each of them</source>
+        <translation>%1 Einträge haben dieses Buch, diese Seite, Zeile und Namen; die Marke steht bei jedem von ihnen</translation>
     </message>
 </context>
 <context>
@@ -1673,6 +1681,190 @@ Ihre Notiz an ihre Stelle setzen?</translation>
     <message>
         <source>There is not enough memory to count these records.</source>
         <translation>Es ist nicht genug Speicher frei, um diese Einträge zu zählen.</translation>
+    </message>
+    <message>
+        <source>This will print %1 pages.</source>
+        <translation>Dies druckt %1 Seiten.</translation>
+    </message>
+    <message>
+        <source>Do you want to go on?</source>
+        <translation>Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>The preview holds %1 pages.</source>
+        <translation>Die Vorschau umfasst %1 Seiten.</translation>
+    </message>
+    <message>
+        <source>Do you want to open it?</source>
+        <translation>Möchten Sie sie öffnen?</translation>
+    </message>
+    <message>
+        <source>HOME is not set to an absolute path, and the system names no home folder for this user</source>
+        <translation>HOME nennt keinen absoluten Pfad, und das System nennt keinen Persönlichen Ordner für diesen Benutzer</translation>
+    </message>
+    <message>
+        <source>neither %1 nor HOME is set to an absolute path, and the system names no home folder for this user</source>
+        <translation>weder %1 noch HOME nennt einen absoluten Pfad, und das System nennt keinen Persönlichen Ordner für diesen Benutzer</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>die Datei ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text</source>
+        <translation>die Datei ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>the file is empty; a mark file starts with its column titles</source>
+        <translation>die Datei ist leer; eine Markendatei beginnt mit ihren Spaltentiteln</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field is not closed</source>
+        <translation>Zeile %1: ein Feld in Anführungszeichen wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>line %1: there is no column &quot;%2&quot;</source>
+        <translation>Zeile %1: es gibt keine Spalte „%2“</translation>
+    </message>
+    <message>
+        <source>line %1: the star &quot;%2&quot; is not yes or no</source>
+        <translation>Zeile %1: der Stern „%2“ ist weder yes noch no</translation>
+    </message>
+    <message>
+        <source>line %1: the status &quot;%2&quot; is not to do, confirmed or not mine</source>
+        <translation>Zeile %1: der Status „%2“ ist weder to do noch confirmed noch not mine</translation>
+    </message>
+    <message>
+        <source>line %1: the note is longer than %2 characters</source>
+        <translation>Zeile %1: die Notiz ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>line %1: the same record as line %2</source>
+        <translation>Zeile %1: derselbe Eintrag wie Zeile %2</translation>
+    </message>
+    <message>
+        <source>The marks database %1 is read-only. Marks are shown but cannot be changed.</source>
+        <translation>Die Markendatenbank %1 ist schreibgeschützt. Die Marken werden gezeigt, können aber nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be opened (%2). Marks are not shown and cannot be saved; the file is left as it is.</source>
+        <translation>Die Markendatenbank %1 kann nicht geöffnet werden (%2). Marken werden nicht gezeigt und können nicht gespeichert werden; die Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>%1 is not a marks database. Marks are not shown and cannot be saved; the file is left as it is.</source>
+        <translation>%1 ist keine Markendatenbank. Marken werden nicht gezeigt und können nicht gespeichert werden; die Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 is the register %2, which is never written. Marks are not shown and cannot be saved; the file is left as it is.</source>
+        <translation>Die Markendatenbank %1 ist das Register %2, das nie geschrieben wird. Marken werden nicht gezeigt und können nicht gespeichert werden; die Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be used: %2 beside it is the register %3, which is never written. Marks are not shown and cannot be saved; the files are left as they are.</source>
+        <translation>Die Markendatenbank %1 kann nicht verwendet werden: %2 daneben ist das Register %3, das nie geschrieben wird. Marken werden nicht gezeigt und können nicht gespeichert werden; die Dateien bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 is not a file. Marks are not shown and cannot be saved; the file is left as it is.</source>
+        <translation>Die Markendatenbank %1 ist keine Datei. Marken werden nicht gezeigt und können nicht gespeichert werden; die Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be used: %2 beside it is no file SQLite made for it. Marks are not shown and cannot be saved; the files are left as they are.</source>
+        <translation>Die Markendatenbank %1 kann nicht verwendet werden: %2 daneben ist keine Datei, die SQLite für sie angelegt hat. Marken werden nicht gezeigt und können nicht gespeichert werden; die Dateien bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 is held by another program (%2). Marks are not shown and cannot be saved; try again later.</source>
+        <translation>Die Markendatenbank %1 wird von einem anderen Programm gehalten (%2). Marken werden nicht gezeigt und können nicht gespeichert werden; versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be read (%2). Marks are not shown and cannot be saved; the file is left as it is.</source>
+        <translation>Die Markendatenbank %1 kann nicht gelesen werden (%2). Marken werden nicht gezeigt und können nicht gespeichert werden; die Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be created. Marks cannot be saved.</source>
+        <translation>Die Markendatenbank %1 kann nicht angelegt werden. Marken können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be written (%2). Marks are shown but cannot be changed.</source>
+        <translation>Die Markendatenbank %1 kann nicht geschrieben werden (%2). Die Marken werden gezeigt, können aber nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be created: its folder cannot be made. Marks cannot be saved.</source>
+        <translation>Die Markendatenbank %1 kann nicht angelegt werden: Ihr Ordner kann nicht angelegt werden. Marken können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be created (%2). Marks cannot be saved.</source>
+        <translation>Die Markendatenbank %1 kann nicht angelegt werden (%2). Marken können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be made ready (%2). Marks cannot be saved.</source>
+        <translation>Die Markendatenbank %1 kann nicht vorbereitet werden (%2). Marken können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 was written by a newer version of this program (format %2; this version knows format %3). Marks are shown but cannot be changed.</source>
+        <translation>Die Markendatenbank %1 wurde von einer neueren Version dieses Programms geschrieben (Format %2; diese Version kennt Format %3). Die Marken werden gezeigt, können aber nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 was written by a newer version of this program (format %2) and cannot be read by this one. Marks are not shown and cannot be saved; the file is left as it is.</source>
+        <translation>Die Markendatenbank %1 wurde von einer neueren Version dieses Programms geschrieben (Format %2) und kann von dieser nicht gelesen werden. Marken werden nicht gezeigt und können nicht gespeichert werden; die Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 is damaged. Marks are shown as far as they can be read but cannot be changed; the file is left as it is.</source>
+        <translation>Die Markendatenbank %1 ist beschädigt. Die Marken werden gezeigt, soweit sie lesbar sind, können aber nicht geändert werden; die Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 is damaged (its tables cannot be read). Marks are not shown and cannot be saved; the file is left as it is.</source>
+        <translation>Die Markendatenbank %1 ist beschädigt (ihre Tabellen sind nicht lesbar). Marken werden nicht gezeigt und können nicht gespeichert werden; die Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 is busy: another program is writing to it. The change was not saved; try again.</source>
+        <translation>Die Markendatenbank %1 ist belegt: Ein anderes Programm schreibt gerade hinein. Die Änderung wurde nicht gespeichert; versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 is read-only. The change was not saved.</source>
+        <translation>Die Markendatenbank %1 ist schreibgeschützt. Die Änderung wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The change could not be saved in the marks database %1 (%2).</source>
+        <translation>Die Änderung konnte nicht in der Markendatenbank %1 gespeichert werden (%2).</translation>
+    </message>
+    <message>
+        <source>The marks cannot be read from %1 (%2).</source>
+        <translation>Die Marken können nicht aus %1 gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>No folder for the marks database can be found: none is named. Marks are not shown and cannot be saved.</source>
+        <translation>Es findet sich kein Ordner für die Markendatenbank: Keiner ist genannt. Marken werden nicht gezeigt und können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>No folder for the marks database can be found: %1. Marks are not shown and cannot be saved.</source>
+        <translation>Es findet sich kein Ordner für die Markendatenbank: %1. Marken werden nicht gezeigt und können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The note is longer than %1 characters; it was not saved.</source>
+        <translation>Die Notiz ist länger als %1 Zeichen; sie wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>There is no record %1 in this register.</source>
+        <translation>Es gibt keinen Eintrag %1 in diesem Register.</translation>
+    </message>
+    <message>
+        <source>A note is longer than %1 characters; nothing was imported.</source>
+        <translation>Eine Notiz ist länger als %1 Zeichen; nichts wurde importiert.</translation>
+    </message>
+    <message>
+        <source>Two marks of the file are for the same record (book %1, page %2, line %3: %4, %5); nothing was imported.</source>
+        <translation>Zwei Marken der Datei gelten demselben Eintrag (Buch %1, Seite %2, Zeile %3: %4, %5); nichts wurde importiert.</translation>
+    </message>
+    <message>
+        <source>Marks are kept only for a register in a regular file.</source>
+        <translation>Marken werden nur für ein Register in einer gewöhnlichen Datei geführt.</translation>
+    </message>
+    <message>
+        <source>No register is on view.</source>
+        <translation>Es ist kein Register geöffnet.</translation>
+    </message>
+    <message>
+        <source>The change was not saved.</source>
+        <translation>Die Änderung wurde nicht gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -1942,6 +2134,92 @@ Ihre Notiz an ihre Stelle setzen?</translation>
     </message>
 </context>
 <context>
+    <name>PrintPreview</name>
+    <message>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>Breite einpassen</translation>
+    </message>
+    <message>
+        <source>Fit page</source>
+        <translation>Seite einpassen</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Erste Seite</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorige Seite</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>Letzte Seite</translation>
+    </message>
+    <message>
+        <source>Page setup</source>
+        <translation>Seite einrichten</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source> of %1 </source>
+        <translation> von %1 </translation>
+    </message>
+    <message>
+        <source>Nothing to print.</source>
+        <translation>Es gibt nichts zu drucken.</translation>
+    </message>
+    <message>
+        <source>This page could not be drawn.</source>
+        <translation>Diese Seite konnte nicht gezeichnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSurface</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Printing page %1 of %2…</source>
+        <translation>Seite %1 von %2 wird gedruckt…</translation>
+    </message>
+</context>
+<context>
     <name>PrintedIndex</name>
     <message>
         <source>Index of names</source>
@@ -2100,13 +2378,6 @@ Ihre Notiz an ihre Stelle setzen?</translation>
     <message>
         <source>Which records do you want to print as a list?</source>
         <translation>Welche Einträge möchten Sie als Liste drucken?</translation>
-    </message>
-</context>
-<context>
-    <name>QPrintPreviewDialog</name>
-    <message>
-        <source>Print</source>
-        <translation>Drucken</translation>
     </message>
 </context>
 <context>
@@ -2664,10 +2935,6 @@ Ihre Notiz an ihre Stelle setzen?</translation>
         <translation>Veröffentlicht am %1. Jeder Eintrag wie transkribiert; zitieren Sie Buch, Seite und Zeile des Registers.</translation>
     </message>
     <message>
-        <source>1 record</source>
-        <translation>1 Eintrag</translation>
-    </message>
-    <message>
         <source>%1 records</source>
         <translation>%1 Einträge</translation>
     </message>
@@ -2685,7 +2952,7 @@ Ihre Notiz an ihre Stelle setzen?</translation>
     </message>
     <message>
         <source>Searching needs JavaScript. Without it, the %1 leads to every record.</source>
-        <translation>Die Suche braucht JavaScript. Ohne es führt der %1 zu jedem Eintrag.</translation>
+        <translation>Die Suche braucht JavaScript; ohne JavaScript führt der %1 zu jedem Eintrag.</translation>
     </message>
     <message>
         <source>surname index</source>
@@ -2796,14 +3063,6 @@ Ihre Notiz an ihre Stelle setzen?</translation>
         <translation>Ergebnisseiten</translation>
     </message>
     <message>
-        <source>Previous %1</source>
-        <translation>Vorige %1</translation>
-    </message>
-    <message>
-        <source>Next %1</source>
-        <translation>Nächste %1</translation>
-    </message>
-    <message>
         <source>Records %1 to %2</source>
         <translation>Einträge %1 bis %2</translation>
     </message>
@@ -2852,10 +3111,6 @@ Ihre Notiz an ihre Stelle setzen?</translation>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>1 surname</source>
-        <translation>1 Nachname</translation>
-    </message>
-    <message>
         <source>%1 surnames</source>
         <translation>%1 Nachnamen</translation>
     </message>
@@ -2902,6 +3157,34 @@ Ihre Notiz an ihre Stelle setzen?</translation>
     <message>
         <source>Book %1, Page %2, Line %3</source>
         <translation>Buch %1, Seite %2, Zeile %3</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>%1 record</source>
+        <translation>%1 Eintrag</translation>
+    </message>
+    <message>
+        <source>Previous 1000</source>
+        <translation>Vorige 1000</translation>
+    </message>
+    <message>
+        <source>Next 1000</source>
+        <translation>Nächste 1000</translation>
+    </message>
+    <message>
+        <source>Citation</source>
+        <translation>Zitat</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+    <message>
+        <source>%1 surname</source>
+        <translation>%1 Nachname</translation>
     </message>
 </context>
 <context>
@@ -3113,6 +3396,10 @@ Möchten Sie es ersetzen?</translation>
         <source>d MMMM yyyy</source>
         <comment>the day under a chart</comment>
         <translation>d. MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
     </message>
 </context>
 <context>
@@ -3353,6 +3640,10 @@ Möchten Sie es ersetzen?</translation>
         <source>Loading %1…</source>
         <translation>%1 wird geladen…</translation>
     </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -3448,6 +3739,13 @@ Möchten Sie es ersetzen?</translation>
         <source>English</source>
         <extracomment>The name of this translation&apos;s language in that language itself (&quot;Deutsch&quot;).</extracomment>
         <translation>Deutsch</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>The viewer cannot start: %1.</source>
+        <translation>Der Betrachter kann nicht starten: %1.</translation>
     </message>
 </context>
 </TS>

@@ -411,6 +411,10 @@
         <source>Which records do you want to preview?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FindCommands</name>
@@ -840,6 +844,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Profiles (*.profile *.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Line %1 is not FIELD = SOURCE: &quot;%2&quot;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -861,10 +869,6 @@
     </message>
     <message>
         <source>Line %1: no column is headed &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Profiles (*.profile *.txt);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1024,18 +1028,6 @@
 <context>
     <name>LanguageCommands</name>
     <message>
-        <source>&amp;System Language (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The viewer will be in %1 the next time it starts.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The choice of language cannot be kept: the settings file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>English</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1045,6 +1037,18 @@
     </message>
     <message>
         <source>German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;System Language (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The viewer will be in %1 the next time it starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The choice of language cannot be kept: the settings file %1 cannot be written.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1217,7 +1221,11 @@
 <context>
     <name>MarkFileCommands</name>
     <message>
-        <source>Book %1, Page %2, Line %3: %4, %5</source>
+        <source>Mark files (*.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book %1, Page %2, Line %3: %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1257,27 +1265,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: the %2 was &quot;%3&quot; here and &quot;%4&quot; in the file; kept theirs.</source>
+        <source>%1: the status was &quot;%2&quot; here and &quot;%3&quot; in the file; kept theirs.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: the %2 was &quot;%3&quot; here and &quot;%4&quot; in the file; kept yours.</source>
+        <source>%1: the status was &quot;%2&quot; here and &quot;%3&quot; in the file; kept yours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the note was &quot;%2&quot; here and &quot;%3&quot; in the file; kept theirs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the note was &quot;%2&quot; here and &quot;%3&quot; in the file; kept yours.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1: fits no record of this register.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mark files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>note</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1416,6 +1420,10 @@ Put your note in its place?</source>
     </message>
     <message>
         <source>Keep My Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 records have this book, page, line and names; the mark is on each of them</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1663,6 +1671,190 @@ Put your note in its place?</source>
     </message>
     <message>
         <source>There is not enough memory to count these records.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 is read-only. Marks are shown but cannot be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be opened (%2). Marks are not shown and cannot be saved; the file is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a marks database. Marks are not shown and cannot be saved; the file is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 is the register %2, which is never written. Marks are not shown and cannot be saved; the file is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be used: %2 beside it is the register %3, which is never written. Marks are not shown and cannot be saved; the files are left as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 is not a file. Marks are not shown and cannot be saved; the file is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be used: %2 beside it is no file SQLite made for it. Marks are not shown and cannot be saved; the files are left as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 is held by another program (%2). Marks are not shown and cannot be saved; try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be read (%2). Marks are not shown and cannot be saved; the file is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be created. Marks cannot be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be written (%2). Marks are shown but cannot be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be created: its folder cannot be made. Marks cannot be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be created (%2). Marks cannot be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be made ready (%2). Marks cannot be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 was written by a newer version of this program (format %2; this version knows format %3). Marks are shown but cannot be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 was written by a newer version of this program (format %2) and cannot be read by this one. Marks are not shown and cannot be saved; the file is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 is damaged. Marks are shown as far as they can be read but cannot be changed; the file is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 is damaged (its tables cannot be read). Marks are not shown and cannot be saved; the file is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 is busy: another program is writing to it. The change was not saved; try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks database %1 is read-only. The change was not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The change could not be saved in the marks database %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The marks cannot be read from %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No folder for the marks database can be found: none is named. Marks are not shown and cannot be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No folder for the marks database can be found: %1. Marks are not shown and cannot be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note is longer than %1 characters; it was not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no record %1 in this register.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A note is longer than %1 characters; nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two marks of the file are for the same record (book %1, page %2, line %3: %4, %5); nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marks are kept only for a register in a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No register is on view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The change was not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HOME is not set to an absolute path, and the system names no home folder for this user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neither %1 nor HOME is set to an absolute path, and the system names no home folder for this user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is empty; a mark file starts with its column titles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field is not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: there is no column &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: the star &quot;%2&quot; is not yes or no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: the status &quot;%2&quot; is not to do, confirmed or not mine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: the note is longer than %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: the same record as line %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will print %1 pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to go on?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preview holds %1 pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to open it?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1933,6 +2125,92 @@ Put your note in its place?</source>
     </message>
 </context>
 <context>
+    <name>PrintPreview</name>
+    <message>
+        <source>Print Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> of %1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This page could not be drawn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintSurface</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing page %1 of %2…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PrintedIndex</name>
     <message>
         <source>Index of names</source>
@@ -2090,13 +2368,6 @@ Put your note in its place?</source>
     </message>
     <message>
         <source>Which records do you want to print as a list?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QPrintPreviewDialog</name>
-    <message>
-        <source>Print</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2634,6 +2905,10 @@ Put your note in its place?</source>
 <context>
     <name>Site</name>
     <message>
+        <source>en</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Site</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2650,19 +2925,15 @@ Put your note in its place?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1 record</source>
+        <source>Search the register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 record</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 records</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(no surname)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Search the register</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2782,83 +3053,11 @@ Put your note in its place?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Previous %1</source>
+        <source>Previous 1000</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Next %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Records %1 to %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 to %2 (of %3, in name order).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every record of this page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copied</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select the citation and copy it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy citation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Record pages</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every surname of the register with its number of records, grouped by the first letter. Surnames written alike but for letter case, accents or blanks count as one, under the form written most often.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 surname</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 surnames</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Surnames: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every initial</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>How to match the surname must be begins, exact, sounds, dm or pattern.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The sex must be f or m.</source>
+        <source>Next 1000</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2867,10 +3066,6 @@ Put your note in its place?</source>
     </message>
     <message>
         <source>Searching: %1% of the register read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The site&apos;s data could not be read: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2887,6 +3082,94 @@ Put your note in its place?</source>
     </message>
     <message>
         <source>Book %1, Page %2, Line %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The site&apos;s data could not be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How to match the surname must be begins, exact, sounds, dm or pattern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sex must be f or m.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2 (of %3, in name order).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every record of this page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Citation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no surname)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy citation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the citation and copy it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every surname of the register with its number of records, grouped by the first letter. Surnames written alike but for letter case, accents or blanks count as one, under the form written most often.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 surname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 surnames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surnames: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every initial</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3092,6 +3375,10 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1 - %2 - %3 records counted - %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3338,6 +3625,10 @@ Do you want to replace it?</source>
         <source>Loading %1…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -3432,6 +3723,13 @@ Do you want to replace it?</source>
     <message>
         <source>English</source>
         <extracomment>The name of this translation&apos;s language in that language itself (&quot;Deutsch&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>The viewer cannot start: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -411,6 +411,10 @@
         <source>Which records do you want to preview?</source>
         <translation>¿Qué registros quiere ver en la vista previa?</translation>
     </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Vista previa</translation>
+    </message>
 </context>
 <context>
     <name>FindCommands</name>
@@ -1218,10 +1222,6 @@
 <context>
     <name>MarkFileCommands</name>
     <message>
-        <source>Book %1, Page %2, Line %3: %4, %5</source>
-        <translation>Libro %1, página %2, línea %3: %4, %5</translation>
-    </message>
-    <message>
         <source>This register has no marks to export.</source>
         <translation>Este registro no tiene marcas que exportar.</translation>
     </message>
@@ -1258,14 +1258,6 @@
         <translation>Añadidas: %1. Actualizadas: %2. Sin cambios: %3.</translation>
     </message>
     <message>
-        <source>%1: the %2 was &quot;%3&quot; here and &quot;%4&quot; in the file; kept theirs.</source>
-        <translation>%1: el campo %2 era «%3» aquí y «%4» en el archivo; se tomó el del archivo.</translation>
-    </message>
-    <message>
-        <source>%1: the %2 was &quot;%3&quot; here and &quot;%4&quot; in the file; kept yours.</source>
-        <translation>%1: el campo %2 era «%3» aquí y «%4» en el archivo; se conservó el suyo.</translation>
-    </message>
-    <message>
         <source>%1: fits no record of this register.</source>
         <translation>%1: no corresponde a ningún registro de este registro.</translation>
     </message>
@@ -1274,12 +1266,24 @@
         <translation>Archivos de marcas (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <source>status</source>
-        <translation>estado</translation>
+        <source>Book %1, Page %2, Line %3: %4</source>
+        <translation>Libro %1, página %2, línea %3: %4</translation>
     </message>
     <message>
-        <source>note</source>
-        <translation>nota</translation>
+        <source>%1: the status was &quot;%2&quot; here and &quot;%3&quot; in the file; kept theirs.</source>
+        <translation>%1: el estado era «%2» aquí y «%3» en el archivo; se tomó el del archivo.</translation>
+    </message>
+    <message>
+        <source>%1: the status was &quot;%2&quot; here and &quot;%3&quot; in the file; kept yours.</source>
+        <translation>%1: el estado era «%2» aquí y «%3» en el archivo; se conservó el suyo.</translation>
+    </message>
+    <message>
+        <source>%1: the note was &quot;%2&quot; here and &quot;%3&quot; in the file; kept theirs.</source>
+        <translation>%1: la nota era «%2» aquí y «%3» en el archivo; se tomó la del archivo.</translation>
+    </message>
+    <message>
+        <source>%1: the note was &quot;%2&quot; here and &quot;%3&quot; in the file; kept yours.</source>
+        <translation>%1: la nota era «%2» aquí y «%3» en el archivo; se conservó la suya.</translation>
     </message>
 </context>
 <context>
@@ -1426,6 +1430,10 @@ Su nota:
     <message>
         <source>Keep My Note</source>
         <translation>Conservar mi nota</translation>
+    </message>
+    <message>
+        <source>%1 records have this book, page, line and names; the mark is on each of them</source>
+        <translation>%1 registros tienen este libro, página, línea y nombres; la marca está en cada uno de ellos</translation>
     </message>
 </context>
 <context>
@@ -1673,6 +1681,190 @@ Su nota:
     <message>
         <source>There is not enough memory to count these records.</source>
         <translation>No hay memoria suficiente para contar estos registros.</translation>
+    </message>
+    <message>
+        <source>This will print %1 pages.</source>
+        <translation>Esto imprimirá %1 páginas.</translation>
+    </message>
+    <message>
+        <source>Do you want to go on?</source>
+        <translation>¿Quiere continuar?</translation>
+    </message>
+    <message>
+        <source>The preview holds %1 pages.</source>
+        <translation>La vista previa tiene %1 páginas.</translation>
+    </message>
+    <message>
+        <source>Do you want to open it?</source>
+        <translation>¿Quiere abrirla?</translation>
+    </message>
+    <message>
+        <source>HOME is not set to an absolute path, and the system names no home folder for this user</source>
+        <translation>HOME no indica una ruta absoluta, y el sistema no da ninguna carpeta personal para este usuario</translation>
+    </message>
+    <message>
+        <source>neither %1 nor HOME is set to an absolute path, and the system names no home folder for this user</source>
+        <translation>ni %1 ni HOME indican una ruta absoluta, y el sistema no da ninguna carpeta personal para este usuario</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>el archivo ocupa más de %1 MB</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text</source>
+        <translation>el archivo no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>the file is empty; a mark file starts with its column titles</source>
+        <translation>el archivo está vacío; un archivo de marcas empieza con los títulos de sus columnas</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field is not closed</source>
+        <translation>línea %1: un campo entre comillas no se cierra</translation>
+    </message>
+    <message>
+        <source>line %1: there is no column &quot;%2&quot;</source>
+        <translation>línea %1: no hay ninguna columna «%2»</translation>
+    </message>
+    <message>
+        <source>line %1: the star &quot;%2&quot; is not yes or no</source>
+        <translation>línea %1: la estrella «%2» no es yes ni no</translation>
+    </message>
+    <message>
+        <source>line %1: the status &quot;%2&quot; is not to do, confirmed or not mine</source>
+        <translation>línea %1: el estado «%2» no es to do, confirmed ni not mine</translation>
+    </message>
+    <message>
+        <source>line %1: the note is longer than %2 characters</source>
+        <translation>línea %1: la nota tiene más de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>line %1: the same record as line %2</source>
+        <translation>línea %1: el mismo registro que la línea %2</translation>
+    </message>
+    <message>
+        <source>The marks database %1 is read-only. Marks are shown but cannot be changed.</source>
+        <translation>La base de datos de marcas %1 es de solo lectura. Las marcas se muestran pero no se pueden cambiar.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be opened (%2). Marks are not shown and cannot be saved; the file is left as it is.</source>
+        <translation>La base de datos de marcas %1 no se puede abrir (%2). Las marcas no se muestran ni se pueden guardar; el archivo se deja como está.</translation>
+    </message>
+    <message>
+        <source>%1 is not a marks database. Marks are not shown and cannot be saved; the file is left as it is.</source>
+        <translation>%1 no es una base de datos de marcas. Las marcas no se muestran ni se pueden guardar; el archivo se deja como está.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 is the register %2, which is never written. Marks are not shown and cannot be saved; the file is left as it is.</source>
+        <translation>La base de datos de marcas %1 es el registro %2, que nunca se escribe. Las marcas no se muestran ni se pueden guardar; el archivo se deja como está.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be used: %2 beside it is the register %3, which is never written. Marks are not shown and cannot be saved; the files are left as they are.</source>
+        <translation>La base de datos de marcas %1 no se puede usar: %2, a su lado, es el registro %3, que nunca se escribe. Las marcas no se muestran ni se pueden guardar; los archivos se dejan como están.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 is not a file. Marks are not shown and cannot be saved; the file is left as it is.</source>
+        <translation>La base de datos de marcas %1 no es un archivo. Las marcas no se muestran ni se pueden guardar; el archivo se deja como está.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be used: %2 beside it is no file SQLite made for it. Marks are not shown and cannot be saved; the files are left as they are.</source>
+        <translation>La base de datos de marcas %1 no se puede usar: %2, a su lado, no es ningún archivo que SQLite haya hecho para ella. Las marcas no se muestran ni se pueden guardar; los archivos se dejan como están.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 is held by another program (%2). Marks are not shown and cannot be saved; try again later.</source>
+        <translation>La base de datos de marcas %1 la tiene ocupada otro programa (%2). Las marcas no se muestran ni se pueden guardar; inténtelo más tarde.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be read (%2). Marks are not shown and cannot be saved; the file is left as it is.</source>
+        <translation>La base de datos de marcas %1 no se puede leer (%2). Las marcas no se muestran ni se pueden guardar; el archivo se deja como está.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be created. Marks cannot be saved.</source>
+        <translation>La base de datos de marcas %1 no se puede crear. Las marcas no se pueden guardar.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be written (%2). Marks are shown but cannot be changed.</source>
+        <translation>La base de datos de marcas %1 no se puede escribir (%2). Las marcas se muestran pero no se pueden cambiar.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be created: its folder cannot be made. Marks cannot be saved.</source>
+        <translation>La base de datos de marcas %1 no se puede crear: no se puede crear su carpeta. Las marcas no se pueden guardar.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be created (%2). Marks cannot be saved.</source>
+        <translation>La base de datos de marcas %1 no se puede crear (%2). Las marcas no se pueden guardar.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 cannot be made ready (%2). Marks cannot be saved.</source>
+        <translation>La base de datos de marcas %1 no se puede preparar (%2). Las marcas no se pueden guardar.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 was written by a newer version of this program (format %2; this version knows format %3). Marks are shown but cannot be changed.</source>
+        <translation>La base de datos de marcas %1 la escribió una versión más nueva de este programa (formato %2; esta versión conoce el formato %3). Las marcas se muestran pero no se pueden cambiar.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 was written by a newer version of this program (format %2) and cannot be read by this one. Marks are not shown and cannot be saved; the file is left as it is.</source>
+        <translation>La base de datos de marcas %1 la escribió una versión más nueva de este programa (formato %2) y esta no puede leerla. Las marcas no se muestran ni se pueden guardar; el archivo se deja como está.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 is damaged. Marks are shown as far as they can be read but cannot be changed; the file is left as it is.</source>
+        <translation>La base de datos de marcas %1 está dañada. Las marcas se muestran en la medida en que se pueden leer, pero no se pueden cambiar; el archivo se deja como está.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 is damaged (its tables cannot be read). Marks are not shown and cannot be saved; the file is left as it is.</source>
+        <translation>La base de datos de marcas %1 está dañada (sus tablas no se pueden leer). Las marcas no se muestran ni se pueden guardar; el archivo se deja como está.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 is busy: another program is writing to it. The change was not saved; try again.</source>
+        <translation>La base de datos de marcas %1 está ocupada: otro programa está escribiendo en ella. El cambio no se guardó; inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The marks database %1 is read-only. The change was not saved.</source>
+        <translation>La base de datos de marcas %1 es de solo lectura. El cambio no se guardó.</translation>
+    </message>
+    <message>
+        <source>The change could not be saved in the marks database %1 (%2).</source>
+        <translation>El cambio no se pudo guardar en la base de datos de marcas %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The marks cannot be read from %1 (%2).</source>
+        <translation>Las marcas no se pueden leer de %1 (%2).</translation>
+    </message>
+    <message>
+        <source>No folder for the marks database can be found: none is named. Marks are not shown and cannot be saved.</source>
+        <translation>No se encuentra ninguna carpeta para la base de datos de marcas: no se nombra ninguna. Las marcas no se muestran ni se pueden guardar.</translation>
+    </message>
+    <message>
+        <source>No folder for the marks database can be found: %1. Marks are not shown and cannot be saved.</source>
+        <translation>No se encuentra ninguna carpeta para la base de datos de marcas: %1. Las marcas no se muestran ni se pueden guardar.</translation>
+    </message>
+    <message>
+        <source>The note is longer than %1 characters; it was not saved.</source>
+        <translation>La nota tiene más de %1 caracteres; no se guardó.</translation>
+    </message>
+    <message>
+        <source>There is no record %1 in this register.</source>
+        <translation>No hay ningún registro %1 en este registro.</translation>
+    </message>
+    <message>
+        <source>A note is longer than %1 characters; nothing was imported.</source>
+        <translation>Una nota tiene más de %1 caracteres; no se importó nada.</translation>
+    </message>
+    <message>
+        <source>Two marks of the file are for the same record (book %1, page %2, line %3: %4, %5); nothing was imported.</source>
+        <translation>Dos marcas del archivo son para el mismo registro (libro %1, página %2, línea %3: %4, %5); no se importó nada.</translation>
+    </message>
+    <message>
+        <source>Marks are kept only for a register in a regular file.</source>
+        <translation>Las marcas solo se guardan para un registro en un archivo normal.</translation>
+    </message>
+    <message>
+        <source>No register is on view.</source>
+        <translation>No hay ningún registro en pantalla.</translation>
+    </message>
+    <message>
+        <source>The change was not saved.</source>
+        <translation>El cambio no se guardó.</translation>
     </message>
 </context>
 <context>
@@ -1942,6 +2134,92 @@ Su nota:
     </message>
 </context>
 <context>
+    <name>PrintPreview</name>
+    <message>
+        <source>Print Preview</source>
+        <translation>Vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>Ajustar al ancho</translation>
+    </message>
+    <message>
+        <source>Fit page</source>
+        <translation>Ajustar a la página</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>Última página</translation>
+    </message>
+    <message>
+        <source>Page setup</source>
+        <translation>Configurar página</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source> of %1 </source>
+        <translation> de %1 </translation>
+    </message>
+    <message>
+        <source>Nothing to print.</source>
+        <translation>No hay nada que imprimir.</translation>
+    </message>
+    <message>
+        <source>This page could not be drawn.</source>
+        <translation>Esta página no se pudo dibujar.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSurface</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Imprimiendo</translation>
+    </message>
+    <message>
+        <source>Printing page %1 of %2…</source>
+        <translation>Imprimiendo la página %1 de %2…</translation>
+    </message>
+</context>
+<context>
     <name>PrintedIndex</name>
     <message>
         <source>Index of names</source>
@@ -2100,13 +2378,6 @@ Su nota:
     <message>
         <source>Which records do you want to print as a list?</source>
         <translation>¿Qué registros quiere imprimir como lista?</translation>
-    </message>
-</context>
-<context>
-    <name>QPrintPreviewDialog</name>
-    <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
     </message>
 </context>
 <context>
@@ -2673,10 +2944,6 @@ Su nota:
         <translation>Publicado el %1. Cada asiento tal como se transcribió; cite el libro, la página y la línea del registro.</translation>
     </message>
     <message>
-        <source>1 record</source>
-        <translation>1 registro</translation>
-    </message>
-    <message>
         <source>%1 records</source>
         <translation>%1 registros</translation>
     </message>
@@ -2805,14 +3072,6 @@ Su nota:
         <translation>Páginas de resultados</translation>
     </message>
     <message>
-        <source>Previous %1</source>
-        <translation>%1 anteriores</translation>
-    </message>
-    <message>
-        <source>Next %1</source>
-        <translation>%1 siguientes</translation>
-    </message>
-    <message>
         <source>Records %1 to %2</source>
         <translation>Registros %1 a %2</translation>
     </message>
@@ -2861,10 +3120,6 @@ Su nota:
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>1 surname</source>
-        <translation>1 apellido</translation>
-    </message>
-    <message>
         <source>%1 surnames</source>
         <translation>%1 apellidos</translation>
     </message>
@@ -2911,6 +3166,34 @@ Su nota:
     <message>
         <source>Book %1, Page %2, Line %3</source>
         <translation>Libro %1, página %2, línea %3</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <translation>es</translation>
+    </message>
+    <message>
+        <source>%1 record</source>
+        <translation>%1 registro</translation>
+    </message>
+    <message>
+        <source>Previous 1000</source>
+        <translation>1000 anteriores</translation>
+    </message>
+    <message>
+        <source>Next 1000</source>
+        <translation>1000 siguientes</translation>
+    </message>
+    <message>
+        <source>Citation</source>
+        <translation>Cita</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sin nombre)</translation>
+    </message>
+    <message>
+        <source>%1 surname</source>
+        <translation>%1 apellido</translation>
     </message>
 </context>
 <context>
@@ -3122,6 +3405,10 @@ Do you want to replace it?</source>
         <source>d MMMM yyyy</source>
         <comment>the day under a chart</comment>
         <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
     </message>
 </context>
 <context>
@@ -3371,6 +3658,10 @@ Do you want to replace it?</source>
         <source>Loading %1…</source>
         <translation>Cargando %1…</translation>
     </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -3466,6 +3757,13 @@ Do you want to replace it?</source>
         <source>English</source>
         <extracomment>The name of this translation&apos;s language in that language itself (&quot;Deutsch&quot;).</extracomment>
         <translation>Español</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>The viewer cannot start: %1.</source>
+        <translation>El visor no puede iniciarse: %1.</translation>
     </message>
 </context>
 </TS>

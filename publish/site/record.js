@@ -2,6 +2,8 @@
 // view. Without scripts the pages read the same, only without the buttons.
 "use strict";
 (function () {
+  // The texts, as the element that loads this script gives them.
+  const texts = document.currentScript.dataset;
   async function copy(text) {
     try {
       await navigator.clipboard.writeText(text);
@@ -19,20 +21,23 @@
       return done;
     }
   }
-  for (const button of document.querySelectorAll("button.copy")) {
-    button.hidden = false;
-    const label = button.textContent;
+  // Each record's citation is the first cell of its row.
+  for (const cell of document.querySelectorAll("tr[id] > td:first-child")) {
+    const text = cell.textContent;
+    const button = document.createElement("button");
+    button.type = "button";
+    button.textContent = texts.copy;
     button.addEventListener("click", async () => {
-      const text = button.parentElement.querySelector("span").textContent;
       const copied = await copy(text);
-      button.textContent = copied ? button.dataset.copied : button.dataset.failed;
-      setTimeout(() => { button.textContent = label; }, 2500);
+      button.textContent = copied ? texts.copied : texts.byhand;
+      setTimeout(() => { button.textContent = texts.copy; }, 2500);
     });
+    cell.append(" ", button);
   }
   const pageTitle = document.title;
   function named() {
     const record = location.hash.startsWith("#r") ? document.getElementById(location.hash.slice(1)) : null;
-    const heading = record && record.querySelector("h3");
+    const heading = record && record.querySelector("td:nth-child(5)");
     document.title = heading ? heading.textContent + " - " + pageTitle : pageTitle;
   }
   window.addEventListener("hashchange", named);

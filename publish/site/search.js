@@ -10,8 +10,10 @@
 
   let manifest = null;
   const keys = new Map(); // "sx/L550" -> what the file holds
-  const chunks = new Map(); // "e12" -> the columns of group e, chunk 12
+  const tables = new Map(); // "e" -> the tables of group e's columns
+  const chunks = new Map(); // "e12" -> group e's columns of chunk 12, as the file gives them
   const loading = new Map(); // script path -> promise of whether it loaded
+  const fieldAt = {}; // "place" -> [group, column]
   const MaxChunks = 600; // chunks kept for the next search
   const PageSize = 1000; // results shown at a time
 
@@ -19,10 +21,128 @@
     manifest = m;
     caseFold = new Map(Object.entries(m.caseFold).map(([cp, f]) => [Number(cp), f]));
     for (const group of m.givenNames) for (const member of group) nameGroups.set(member, group);
+    for (const group of m.groups) group.fields.forEach((field, n) => { fieldAt[field] = [group.name, n]; });
     start();
   };
   site.key = (name, data) => keys.set(name, data);
-  site.chunk = (group, index, columns) => chunks.set(group + index, columns.map(column));
+  site.tables = (group, columns, extra) => tables.set(group, {
+    columns: columns.map(([coding, texts]) => ({ words: coding === "w", texts, folded: [] })),
+    ages: extra && extra.age,
+  });
+  site.chunk = (group, index, columns, years) => chunks.set(group + index, { columns, years, decoded: [] });
+
+  // ---- reading the data -------------------------------------------------------------------------
+
+  // Whole numbers as the data writes them: the last character of each is one of the first 60 of the
+  // alphabet, the ones before it (most significant first) of the other 31.
+  const Alphabet = "#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+  const Digit = new Int8Array(128).fill(-1);
+  for (let i = 0; i < Alphabet.length; i++) Digit[Alphabet.charCodeAt(i)] = i;
+  function codes(text) {
+    const out = [];
+    let high = 0;
+    for (let i = 0; i < text.length; i++) {
+      const d = Digit[text.charCodeAt(i)];
+      if (d >= 60) high = high * 31 + d - 60;
+      else {
+        out.push(high * 60 + d);
+        high = 0;
+      }
+    }
+    return out;
+  }
+
+  // Ranks as the key files give them: for each run twice the gap since the last one, plus 1 when it is
+  // longer than one rank, and then its length less 2.
+  function runsOf(text) {
+    const c = codes(text);
+    const runs = [];
+    let end = 0;
+    for (let i = 0; i < c.length;) {
+      const v = c[i++];
+      const first = end + Math.floor(v / 2);
+      end = first + (v % 2 ? c[i++] + 2 : 1);
+      runs.push([first, end]);
+    }
+    return runs;
+  }
+
+  function mergeRuns(lists) {
+    const all = lists.flat().sort((a, b) => a[0] - b[0]);
+    const merged = [];
+    for (const [first, end] of all) {
+      const last = merged[merged.length - 1];
+      if (last && first <= last[1]) last[1] = Math.max(last[1], end);
+      else merged.push([first, end]);
+    }
+    return merged;
+  }
+
+  function intersectRuns(a, b) {
+    const out = [];
+    for (let i = 0, j = 0; i < a.length && j < b.length;) {
+      const first = Math.max(a[i][0], b[j][0]);
+      const end = Math.min(a[i][1], b[j][1]);
+      if (first < end) out.push([first, end]);
+      if (a[i][1] < b[j][1]) i++;
+      else j++;
+    }
+    return out;
+  }
+
+  function tableFolded(table, id) {
+    return table.folded[id] ?? (table.folded[id] = foldRegister(table.texts[id]));
+  }
+
+  // A column of a chunk: by texts, one code a record (0 the record before, then the table's texts, then
+  // the chunk's own); by words, a count (0 the record before) and then each word's code. Texts are folded
+  // once, when a search first compares them.
+  function decodeColumn(table, [codeText, own]) {
+    const c = codes(codeText);
+    const size = table.texts.length;
+    const ownFolded = [];
+    const text = (id) => (id < size ? table.texts[id] : own[id - size]);
+    const folded = (id) => (id < size ? tableFolded(table, id) : ownFolded[id - size] ?? (ownFolded[id - size] = foldRegister(own[id - size])));
+    if (!table.words) {
+      const ids = new Int32Array(c.length);
+      let previous = 0;
+      for (let i = 0; i < c.length; i++) ids[i] = previous = c[i] === 0 ? previous : c[i] - 1;
+      return { id: (i) => ids[i], get: (i) => text(ids[i]), folded: (i) => folded(ids[i]) };
+    }
+    const starts = [];
+    const counts = [];
+    const words = [];
+    for (let p = 0; p < c.length;) {
+      const v = c[p++];
+      if (v === 0) {
+        starts.push(starts[starts.length - 1]);
+        counts.push(counts[counts.length - 1]);
+        continue;
+      }
+      starts.push(words.length);
+      counts.push(v - 1);
+      for (let k = 1; k < v; k++) words.push(c[p++]);
+    }
+    const joined = (i, word) => {
+      let out = "";
+      for (let k = 0; k < counts[i]; k++) out += (k ? " " : "") + word(words[starts[i] + k]);
+      return out;
+    };
+    return { get: (i) => joined(i, text), folded: (i) => joined(i, folded) };
+  }
+
+  // The column of a field in a chunk (loaded, with its group's tables).
+  function col(field, chunk) {
+    const [group, n] = fieldAt[field];
+    const data = chunks.get(group + chunk);
+    return data.decoded[n] ?? (data.decoded[n] = decodeColumn(tables.get(group).columns[n], data.columns[n]));
+  }
+
+  // The code of each record's span of years in a chunk: 0 none, else 1 + its place among the manifest's.
+  function spanCodes(chunk) {
+    const data = chunks.get("e" + chunk);
+    return data.spans ?? (data.spans = codes(data.years));
+  }
 
   // ---- loading the data -------------------------------------------------------------------------
 
@@ -50,17 +170,17 @@
     return "data/" + group + "/" + String(index).padStart(4, "0") + ".js";
   }
 
-  // The chunks of the groups, loaded a few at a time; progress(n) after each one.
-  async function loadChunks(groups, indexes, progress) {
+  // The chunks of the groups (and the groups' tables first), loaded a few at a time.
+  async function loadChunks(groups, indexes) {
+    await Promise.all(groups.map((group) => loadScript("data/t/" + group + ".js")));
+    for (const group of groups) if (!tables.has(group)) throw new Error("missing tables of " + group);
     const wanted = [];
     for (const index of indexes) for (const group of groups) if (!chunks.has(group + index)) wanted.push([group, index]);
     let next = 0;
-    let done = 0;
     const worker = async () => {
       while (next < wanted.length) {
         const [group, index] = wanted[next++];
         await loadScript(chunkPath(group, index));
-        if (progress) progress(++done, wanted.length);
       }
     };
     await Promise.all(Array.from({ length: 6 }, worker));
@@ -73,43 +193,6 @@
       const group = name.replace(/[0-9]+$/, "");
       loading.delete(chunkPath(group, Number(name.slice(group.length))));
     }
-  }
-
-  // A column as the data holds it: texts, numbers, or distinct texts and each record's among them. Its
-  // texts are folded once, when a search first compares them.
-  function column(data) {
-    const coded = data.length === 2 && Array.isArray(data[0]) && Array.isArray(data[1]);
-    const values = coded ? data[0] : data;
-    let folded = null;
-    return {
-      get: coded ? (i) => values[data[1][i]] : (i) => values[i],
-      folded: coded
-        ? (i) => { if (!folded) folded = values.map(foldRegister); return folded[data[1][i]]; }
-        : (i) => { if (!folded) folded = values.map(foldRegister); return folded[i]; },
-    };
-  }
-
-  // Ranks as the key files give them: first, length, then gap and length for each further run.
-  function runsOf(flat) {
-    const runs = [];
-    let end = 0;
-    for (let i = 0; i + 1 < flat.length; i += 2) {
-      const first = end + flat[i];
-      end = first + flat[i + 1];
-      runs.push([first, end]);
-    }
-    return runs;
-  }
-
-  function mergeRuns(lists) {
-    const all = lists.flat().sort((a, b) => a[0] - b[0]);
-    const merged = [];
-    for (const [first, end] of all) {
-      const last = merged[merged.length - 1];
-      if (last && first <= last[1]) last[1] = Math.max(last[1], end);
-      else merged.push([first, end]);
-    }
-    return merged;
   }
 
   // ---- the rules of the person search ----------------------------------------------------------
@@ -454,60 +537,71 @@
     return mergeRuns(lists);
   }
 
-  // Which groups of fields the criteria other than the surname read.
+  // Which groups of fields the criteria other than the surname and the years read.
   function groupsRead(c) {
     const groups = new Set();
     if (c.givenNames !== undefined) groups.add("n");
-    if (c.place !== undefined || c.from !== undefined || c.to !== undefined || c["age-from"] !== undefined ||
-        c["age-to"] !== undefined || c.sex !== undefined) groups.add("e");
+    if (c.place !== undefined || c["age-from"] !== undefined || c["age-to"] !== undefined || c.sex !== undefined)
+      groups.add("e");
     if (c.parent !== undefined) groups.add("f");
     if (c.interment !== undefined || c.cause !== undefined) groups.add("c");
-    if (c.anywhere !== undefined) for (const g of ["n", "e", "f", "c", "o"]) groups.add(g);
+    if (c.anywhere !== undefined) for (const g of manifest.groups) groups.add(g.name);
     return groups;
   }
 
-  function meets(c, at) {
-    const [chunk, i] = at;
-    const col = (group, n) => chunks.get(group + chunk)[n];
-    if (c.from !== undefined || c.to !== undefined) {
-      const first = col("e", 7).get(i);
-      const last = col("e", 8).get(i);
-      if (last === 0 || (c.from !== undefined && first < c.from) || (c.to !== undefined && last > c.to)) return false;
+  // The test of the criteria for the records of a chunk whose groups are loaded: (i) => whether the
+  // chunk's record i meets them.
+  function meetsIn(c, chunk) {
+    const tests = [];
+    if (c.spans) {
+      const spans = spanCodes(chunk);
+      tests.push((i) => c.spans.has(spans[i]));
     }
     if (c["age-from"] !== undefined || c["age-to"] !== undefined) {
-      const age = col("e", 9).get(i);
-      if (age < 0 || (c["age-from"] !== undefined && age < c["age-from"]) || (c["age-to"] !== undefined && age > c["age-to"]))
-        return false;
+      const ages = tables.get("e").ages;
+      const age = col("age", chunk);
+      const from = c["age-from"] ?? 0;
+      const to = c["age-to"] ?? Infinity;
+      tests.push((i) => {
+        const years = ages[age.id(i)];
+        return years >= 0 && years >= from && years <= to;
+      });
     }
     if (c.sex !== undefined) {
-      const sex = trimBlanks(col("e", 3).get(i));
-      if (sex.slice(0, 1).toLowerCase() !== c.sex) return false;
+      const sex = col("sex", chunk);
+      tests.push((i) => trimBlanks(sex.get(i)).slice(0, 1).toLowerCase() === c.sex);
     }
-    if (c.place !== undefined && !col("e", 6).folded(i).includes(c.place)) return false;
-    if (c.cause !== undefined && !col("c", 0).folded(i).includes(c.cause)) return false;
-    if (c.interment !== undefined && !col("c", 1).folded(i).includes(c.interment)) return false;
+    for (const field of ["place", "cause", "interment"]) {
+      if (c[field] === undefined) continue;
+      const column = col(field, chunk);
+      tests.push((i) => column.folded(i).includes(c[field]));
+    }
     if (c.parent !== undefined) {
-      const father = col("f", 0).folded(i);
-      const mother = col("f", 1).folded(i);
+      const fathers = col("father", chunk);
+      const mothers = col("mother", chunk);
       const allWords = (name) => {
         if (!c.parentWords.length) return false;
         const words = new Set(wordsOf(name));
         return c.parentWords.every((forms) => forms.some((w) => words.has(w)));
       };
-      if (!father.includes(c.parent) && !mother.includes(c.parent) && !allWords(father) && !allWords(mother))
-        return false;
+      tests.push((i) => {
+        const father = fathers.folded(i);
+        const mother = mothers.folded(i);
+        return father.includes(c.parent) || mother.includes(c.parent) || allWords(father) || allWords(mother);
+      });
     }
     if (c.givenNames !== undefined) {
-      const names = collapseBlanks(col("n", 1).folded(i));
-      if (c.givenWords ? !givenWordsMatch(names, c.givenWords) : !givenNamesMatch(names, c.givenNames)) return false;
+      const given = col("given", chunk);
+      tests.push((i) => {
+        const names = collapseBlanks(given.folded(i));
+        return c.givenWords ? givenWordsMatch(names, c.givenWords) : givenNamesMatch(names, c.givenNames);
+      });
     }
     if (c.anywhere !== undefined) {
-      let found = false;
-      for (const [group, count] of [["n", 2], ["e", 7], ["f", 2], ["c", 2], ["o", 9]])
-        for (let n = 0; n < count && !found; n++) found = col(group, n).folded(i).includes(c.anywhere);
-      if (!found) return false;
+      const all = Object.keys(fieldAt).map((field) => col(field, chunk));
+      tests.push((i) => all.some((column) => column.folded(i).includes(c.anywhere)));
     }
-    return true;
+    return (i) => tests.every((test) => test(i));
   }
 
   // The ranks of the runs, chunk by chunk.
@@ -528,9 +622,49 @@
     if (ranks.length) yield [current, ranks];
   }
 
+  function chunkCount(runs) {
+    const size = manifest.chunk;
+    let count = 0;
+    let last = -1;
+    for (const [first, end] of runs) {
+      const from = Math.max(Math.floor(first / size), last + 1);
+      const to = Math.floor((end - 1) / size);
+      if (to >= from) {
+        count += to - from + 1;
+        last = to;
+      }
+    }
+    return count;
+  }
+
+  const spanName = ([first, last]) => "yr/" + first + (last !== first ? "-" + last : "");
+
+  // The years: a search that reads the records' group "e" anyway (or would read less of it than of the
+  // years' files) tests each record's span there; any other takes the ranks of the spans within the
+  // bounds from the years' files.
+  async function yearRuns(c, runs, groups) {
+    const within = [];
+    manifest.years.forEach(([first, last], k) => {
+      if ((c.from === undefined || first >= c.from) && (c.to === undefined || last <= c.to)) within.push(k);
+    });
+    if (!within.length) return [];
+    const fileBytes = within.reduce((sum, k) => sum + manifest.years[k][3], 0);
+    const chunkBytes = groups.has("e") ? 0 : chunkCount(runs) * manifest.groups.find((g) => g.name === "e").chunkBytes;
+    if (chunkBytes <= fileBytes) {
+      groups.add("e");
+      c.spans = new Set(within.map((k) => k + 1));
+      return runs;
+    }
+    const lists = await Promise.all(within.map((k) => loadKey(spanName(manifest.years[k]))));
+    if (lists.some((l) => l === undefined)) throw new Error("missing years");
+    return intersectRuns(runs, mergeRuns(lists.map(runsOf)));
+  }
+
   async function search(c, still) {
-    const runs = c.surname !== undefined ? await surnameRuns(c) : [[0, manifest.records]];
-    const groups = [...groupsRead(c)];
+    let runs = c.surname !== undefined ? await surnameRuns(c) : [[0, manifest.records]];
+    const groupSet = groupsRead(c);
+    if (c.from !== undefined || c.to !== undefined) runs = await yearRuns(c, runs, groupSet);
+    const groups = [...groupSet];
     if (!groups.length) return runs.flatMap(([first, end]) => Array.from({ length: end - first }, (_, k) => first + k));
     const size = manifest.chunk;
     const pieces = [...chunksOf(runs)];
@@ -544,7 +678,8 @@
       if (!still()) return null;
       for (const [chunk, ranks] of part) {
         if (!groups.every((g) => chunks.has(g + chunk))) throw new Error("missing data");
-        for (const r of ranks) if (meets(c, [chunk, r - chunk * size])) found.push(r);
+        const meets = meetsIn(c, chunk);
+        for (const r of ranks) if (meets(r - chunk * size)) found.push(r);
       }
       if (many) showProgress(Math.min(p + 24, pieces.length), pieces.length);
       forgetChunks();
@@ -555,25 +690,22 @@
   // ---- the page ---------------------------------------------------------------------------------
 
   const $ = (id) => document.getElementById(id);
-
-  // One of the site's texts in its language, its places %1, %2, ... filled in one pass.
-  function worded(name, ...values) {
-    return manifest.words[name].replace(/%([1-9])/g, (place, n) => (n <= values.length ? String(values[n - 1]) : place));
-  }
+  // A text of the site's description with its places (%1, %2, ...) filled in.
+  const say = (key, ...values) => manifest.texts[key].replace(/%([1-9])/g, (m, n) => String(values[n - 1]));
   let generation = 0;
   let submitted = false; // the form was sent: the results are brought into view when they come
 
   function showProgress(done, total) {
     const p = $("progress");
     p.hidden = false;
-    p.textContent = worded("progress", Math.round((100 * done) / total));
+    p.textContent = say("howFar", Math.round((100 * done) / total));
   }
 
   function listedName(surname, given) {
     const s = surname.trim();
     const g = given.trim();
     const name = s && g ? s + ", " + g : s + g;
-    return name || manifest.words.noName;
+    return name || say("noName");
   }
 
   function recordAddress(rank) {
@@ -590,24 +722,23 @@
     for (const rank of shown) {
       const chunk = Math.floor(rank / size);
       const i = rank - chunk * size;
-      const n = chunks.get("n" + chunk);
-      const e = chunks.get("e" + chunk);
+      const field = (name) => col(name, chunk).get(i);
       const li = document.createElement("li");
-      li.dataset.book = trimBlanks(e[0].get(i));
-      li.dataset.page = trimBlanks(e[1].get(i));
-      li.dataset.line = trimBlanks(e[2].get(i));
+      li.dataset.book = trimBlanks(field("book"));
+      li.dataset.page = trimBlanks(field("page"));
+      li.dataset.line = trimBlanks(field("line"));
       const a = document.createElement("a");
       a.href = recordAddress(rank);
-      a.textContent = listedName(n[0].get(i), n[1].get(i));
+      a.textContent = listedName(field("surname"), field("given"));
       li.appendChild(a);
       const parts = [];
-      const age = trimBlanks(e[4].get(i));
-      const date = trimBlanks(e[5].get(i));
-      const place = trimBlanks(e[6].get(i));
-      if (age) parts.push(worded("age", age));
-      if (date) parts.push(worded("died", date));
+      const age = trimBlanks(field("age"));
+      const date = trimBlanks(field("died"));
+      const place = trimBlanks(field("place"));
+      if (age) parts.push(say("age", age));
+      if (date) parts.push(say("died", date));
       if (place) parts.push(place);
-      parts.push(worded("where", li.dataset.book, li.dataset.page, li.dataset.line));
+      parts.push(say("where", li.dataset.book, li.dataset.page, li.dataset.line));
       const details = document.createElement("span");
       details.className = "details";
       details.textContent = parts.join(" \u00b7 ");
@@ -660,14 +791,14 @@
       return;
     }
     for (const k of QueryKeys) if ($(k)) $(k).removeAttribute("aria-describedby");
-    count.textContent = manifest.words.searching;
+    count.textContent = say("searching");
     let found;
     try {
       found = await search(criteria, still);
     } catch (e) {
       if (!still()) return;
       count.textContent = "";
-      problem.textContent = worded("unreadable", e.message);
+      problem.textContent = say("unreadable", e.message);
       problem.hidden = false;
       return;
     }
@@ -676,10 +807,9 @@
     const page = Math.max(0, Math.min(Number(query.page || 1) - 1, Math.floor((found.length - 1) / PageSize))) || 0;
     await showResults(found, page, still);
     if (!still()) return;
-    const counted = found.length === 1 ? manifest.words.oneRecord : worded("records", found.length);
+    const total = say(found.length === 1 ? "foundOne" : "foundMany", found.length);
     count.textContent = found.length > PageSize
-      ? worded("shown", counted, page * PageSize + 1, Math.min(found.length, (page + 1) * PageSize))
-      : counted;
+      ? say("foundShown", total, page * PageSize + 1, Math.min(found.length, (page + 1) * PageSize)) : total;
     bringIntoView();
   }
 
@@ -726,5 +856,14 @@
   }
 
   // For the tests of the site: the rules as the page applies them.
+  // Every field of the records of the ranks, as the data holds them.
+  site.records = async (ranks) => {
+    const size = manifest.chunk;
+    await loadChunks(manifest.groups.map((g) => g.name), [...new Set(ranks.map((r) => Math.floor(r / size)))]);
+    return ranks.map((rank) => {
+      const chunk = Math.floor(rank / size);
+      return Object.fromEntries(Object.keys(fieldAt).map((field) => [field, col(field, chunk).get(rank - chunk * size)]));
+    });
+  };
   site.rules = { foldText, foldRegister, soundex, dmCodes, wildcardMatch, lettersAndDigits, criteriaOf, parseAddress, addressOf };
 })();

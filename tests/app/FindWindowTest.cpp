@@ -1,6 +1,6 @@
 // The Find Person window on the real main window, driven with keys and clicks (offscreen).
 #include "FindWindow.h"
-#include "ArrowIcon.h"
+#include "ButtonIcons.h"
 #include "FindResultsModel.h"
 #include "FontSetup.h"
 #include "FormFixture.h"
@@ -780,12 +780,15 @@ void FindWindowTest::citationsAndPrintListFromTheList() {
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, name);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, name);
     QCOMPARE(numbers(), (QStringList{"12", "9", "8"}));
+    // Each record once: those on the list already are not added again.
     QTest::mouseClick(addAll, Qt::LeftButton);
-    QCOMPARE(WindowTest::text("lblPLCount"), QStringLiteral("5"));
+    QCOMPARE(WindowTest::text("lblPLCount"), QStringLiteral("3"));
     QStringList listed;
     for (PDeathRecord rec : m_form->browser().printList())
         listed << QString::fromLatin1(rec->Surname());
-    QCOMPARE(listed, (QStringList{"Lehmann", "Zimmer", "Zimmer", "Morrow", "Lehmann"}));
+    QCOMPARE(listed, (QStringList{"Lehmann", "Zimmer", "Morrow"}));
+    QTest::mouseClick(addAll, Qt::LeftButton);
+    QCOMPARE(WindowTest::text("lblPLCount"), QStringLiteral("3"));
 
     // Copy Citation (Ctrl+Shift+T) with the cursor in a field of the Find window: the record on view.
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {},

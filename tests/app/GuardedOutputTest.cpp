@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -357,15 +356,12 @@ void GuardedOutputTest::printNeverWritesARegister() {
                 if (button->text() == QStringLiteral("Record on View (1 record)"))
                     QTest::mouseClick(button, Qt::LeftButton);
         });
-        driver.then("QPrintPreviewDialog", [](QWidget& preview) {
-            const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
-            for (QAction* action : preview.findChildren<QAction*>())
-                if (action->text() == print)
-                    action->trigger();
+        driver.then("PrintPreview", [](QWidget& preview) {
+            preview.findChild<QAction*>(QStringLiteral("actPreviewPrint"))->trigger();
         });
         printTo(driver, obitra(), true);
         // Refused, the preview stays open until the user closes it.
-        driver.then("QPrintPreviewDialog", [](QWidget& preview) { preview.close(); });
+        driver.then("PrintPreview", [](QWidget& preview) { preview.close(); });
         m_form->findChild<QAction*>(QStringLiteral("mnuPrintPreview"))->trigger();
     } else {
         printTo(driver, obitra(), true);

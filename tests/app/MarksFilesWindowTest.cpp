@@ -45,6 +45,9 @@ QString stateOf(const QString& path) {
         .arg(QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
 }
 
+// A text the window put into a message, as it shows it: isolated for display.
+QString isolated(const QString& text) { return QChar(0x2068) + text + QChar(0x2069); }
+
 bool hardLink(const QString& from, const QString& to) {
     return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
@@ -158,7 +161,7 @@ void MarksFilesWindowTest::aRegisterAtASideFileKeepsTheDatabaseClosed() {
     const QString expected =
         QStringLiteral("The marks database %1 cannot be used: %2 beside it is the register "
                        "%3, which is never written.")
-            .arg(database(), database() + suffix, reg);
+            .arg(isolated(database()), isolated(database() + suffix), isolated(reg));
     QVERIFY2(m_seam->messages[0].text.startsWith(expected), qPrintable(m_seam->messages[0].text));
     pressOnMain(Qt::Key_M, Qt::ControlModifier);
     QVERIFY(find<QLabel>("lblMarksProblem")->text().startsWith(expected));
@@ -181,9 +184,10 @@ void MarksFilesWindowTest::aRegisterOpenedAtASideFileHasTheDatabaseGivenUp() {
     trigger("mnuOpen");
     pressOnMain(Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(m_seam->messages.size(), std::size_t(1));
-    QVERIFY2(m_seam->messages[0].text.contains(
-                 QStringLiteral("-journal beside it is the register %1").arg(path("Other.mrv"))),
-             qPrintable(m_seam->messages[0].text));
+    QVERIFY2(
+        m_seam->messages[0].text.contains(
+            QStringLiteral("-journal\u2069 beside it is the register %1").arg(isolated(path("Other.mrv")))),
+        qPrintable(m_seam->messages[0].text));
     m_form.reset();
     QCOMPARE(stateOf(path("Other.mrv")), before);
     // The mark made before is kept.

@@ -35,6 +35,8 @@
 
 #include <memory>
 
+#include <sched.h>
+
 namespace {
 
 const QColor Green(0, 128, 0);
@@ -732,7 +734,19 @@ void TForm1Test::aLongLoadShowsItsProgress() {
                 seen << progress->labelText();
     });
     watch.start(20);
+    // On one core, as on a slow machine: on many the load may end before a progress bar is due.
+    cpu_set_t all;
+    QCOMPARE(sched_getaffinity(0, sizeof all, &all), 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &all)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    QCOMPARE(sched_setaffinity(0, sizeof one, &one), 0);
     openForm(false);
+    QCOMPARE(sched_setaffinity(0, sizeof all, &all), 0);
     watch.stop();
     QVERIFY(!seen.isEmpty());
     QCOMPARE(seen.front(), QStringLiteral("Loading Obitra.mrv\u2026"));

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPrinter>
 
 #include <functional>
@@ -87,14 +88,25 @@ public:
             onText();
         return textAnswer;
     }
-    // Paints the preview's document into previewPdf, as the preview paints its pages on the screen;
-    // then presses the preview's print button when pressPreviewPrint says so.
-    void execPrintPreview(QWidget*, QPrinter& printer, const std::function<void(QPrinter&)>& paint,
+    // Paints the preview's pages into previewPdf, one after the other, as the preview paints each on the
+    // screen; then presses the preview's print button when pressPreviewPrint says so.
+    void execPrintPreview(QWidget*, QPrinter& printer, const PreviewPages& pages,
                           const std::function<bool()>& print) override {
         ++previews;
+        previewPages = pages.count();
         const QString before = printer.outputFileName();
+        const QPrinter::OutputFormat format = printer.outputFormat();
+        printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(previewPdf);
-        paint(printer);
+        {
+            QPainter painter(&printer);
+            for (std::size_t page = 0; page < previewPages && page < previewPagesDrawn; ++page) {
+                if (page > 0)
+                    printer.newPage();
+                pages.draw(painter, page);
+            }
+        }
+        printer.setOutputFormat(format);
         printer.setOutputFileName(before);
         if (pressPreviewPrint)
             previewPrinted = print();
@@ -141,6 +153,8 @@ public:
     std::optional<QString> textAnswer;
     std::function<void()> onText; // runs while the question is open
     int previews = 0;
+    std::size_t previewPages = 0;       // how many pages the last preview held
+    std::size_t previewPagesDrawn = 50; // at most this many of them go into previewPdf
     QString previewPdf;
     bool pressPreviewPrint = false;
     bool previewPrinted = false;

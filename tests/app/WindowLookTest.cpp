@@ -1,8 +1,8 @@
 // How the main window looks and reads: value texts on their captions' baselines, long values cut short
 // on screen only, names for screen readers, a record view that stays readable under a dark theme.
-#include "ClientArea.h"
 #include "FontSetup.h"
 #include "FormFixture.h"
+#include "FormWidgets.h"
 #include "TForm1.h"
 #include "TestSeam.h"
 #include "ValueLabel.h"

@@ -1,6 +1,7 @@
 // Print, the print list and the clipboard copy.
 #include "BrowserFixture.h"
 #include "CaseName.h"
+#include "SheetLayout.h"
 
 #include <QFile>
 
@@ -129,8 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
         PagingCase{"SameRecordThreeTimes", {10, 10, 10}, {B, S, S, N, S, E}, {true, false, true}}),
     caseName<PagingCase>);
 
-// The preview draws the pages Print List prints, by the same steps, but asks nothing and shows none of
-// them in the window.
+// The preview draws the pages Print List prints, a page at a time as it shows them, by the same steps,
+// but asks nothing and shows none of them in the window.
 TEST_P(PrintListPaging, ThePreviewDrawsTheSamePagesWithoutShowingThem) {
     const PagingCase& c = GetParam();
     Window w(fixture("browser_register.mrv"));
@@ -139,8 +140,21 @@ TEST_P(PrintListPaging, ThePreviewDrawsTheSamePagesWithoutShowingThem) {
     const SheetTexts shown = w.browser.shownTexts();
     const PDeathRecord current = w.browser.curRecord();
 
-    EXPECT_TRUE(w.browser.drawPreview(w.browser.printListSet()));
-    EXPECT_EQ(kinds(w.view), c.events);
+    const RecordList records = w.browser.recordsOf(w.browser.printListSet());
+    const std::size_t pages = pagesForSheets(records.size());
+    for (std::size_t page = 0; page < pages; ++page)
+        EXPECT_TRUE(w.browser.drawPreviewPage(records, page));
+    // Each page a document of its own: where the print starts a new page, the preview's page ends.
+    std::vector<Event::Kind> perPage;
+    for (const Event::Kind k : c.events) {
+        if (k == N) {
+            perPage.push_back(E);
+            perPage.push_back(B);
+        } else {
+            perPage.push_back(k);
+        }
+    }
+    EXPECT_EQ(kinds(w.view), perPage);
     EXPECT_EQ(sheetHalves(w.view), c.topHalves);
     QStringList expectedNames;
     for (int p : c.positions)
@@ -164,7 +178,7 @@ TEST(Print, ThePreviewOfTheShownRecordIsThePrintedSheet) {
     w.browser.showPosition(4);
     w.browser.btnPrintClick();
     const std::size_t n = w.view.printed().size();
-    EXPECT_TRUE(w.browser.drawPreview(*w.browser.recordOnView()));
+    EXPECT_TRUE(w.browser.drawPreviewPage(w.browser.recordsOf(*w.browser.recordOnView()), 0));
     const std::vector<Event>& events = w.view.printed();
     ASSERT_EQ(events.size(), 2 * n);
     for (std::size_t i = 0; i < n; ++i) {

@@ -181,11 +181,19 @@ TEST(PersonFinder, MatchesToThePrintListAndTheClipboard) {
     for (const PersonFinder::Match& m : finder.matches())
         ordinals.insert(ordinals.begin(), m.ordinal); // last match first
     w.browser.btnAddToPLClick();                      // the record on view, position 0
-    w.browser.addToPrintList(w.browser.recordSet(ordinals, RecordSet::Order::AsListed));
-    ASSERT_EQ(w.browser.printList().size(), 4u);
-    EXPECT_EQ(w.view.label("lblPLCount"), QStringLiteral("4"));
+    // The set adds its records once each, the one on the list already not again.
+    EXPECT_EQ(w.browser.addToPrintList(w.browser.recordSet(ordinals, RecordSet::Order::AsListed)), 2u);
+    ASSERT_EQ(w.browser.printList().size(), 3u);
+    EXPECT_EQ(w.view.label("lblPLCount"), QStringLiteral("3"));
     EXPECT_EQ(w.browser.printList()[1], w.browser.records()[12]);
     EXPECT_EQ(w.browser.printList()[2], w.browser.records()[4]);
+    std::vector<std::uint32_t> twice = ordinals;
+    twice.insert(twice.end(), ordinals.begin(), ordinals.end());
+    EXPECT_EQ(w.browser.addToPrintList(w.browser.recordSet(twice, RecordSet::Order::AsListed)), 0u);
+    EXPECT_EQ(w.browser.printList().size(), 3u);
+    // Add to List takes the record on view again, as it always has.
+    w.browser.btnAddToPLClick();
+    ASSERT_EQ(w.browser.printList().size(), 4u);
     EXPECT_EQ(w.browser.printList()[3], w.browser.records()[0]);
     w.browser.copyCitations(w.browser.recordSet(ordinals, RecordSet::Order::AsListed));
     ASSERT_EQ(w.view.clipboard().size(), 1u);

@@ -101,7 +101,8 @@ case $kind in
     # The source record's name, cut into CONC and CONT lines, comes back whole.
     if [ "$option" = --long-name ]; then
       publication="Tolvane County Death Records - Brenholm, transcribed register ${name%%$'\n'*}"
-      if ! gzip -dc "$work/tree.gramps" | grep -qF "<spubinfo>$publication"; then
+      # grep reads all of its input: with -q it could end first, and gzip's broken pipe fail the test.
+      if ! gzip -dc "$work/tree.gramps" | grep -F "<spubinfo>$publication" >/dev/null; then
         gzip -dc "$work/tree.gramps" | grep -A1 "<spubinfo>"
         echo "FAILED: Gramps did not read the register's name back whole"
         exit 1

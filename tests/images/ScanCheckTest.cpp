@@ -3,6 +3,7 @@
 // itself is never written.
 #include "ScanCheck.h"
 #include "BrowserMarks.h"
+#include "Messages.h"
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
 
@@ -68,7 +69,7 @@ TEST_F(Check, ConfirmsOrFlagsEachRecordAndGoesOnInTheCurrentOrder) {
     ASSERT_EQ(onView(), QStringLiteral("Adams"));
 
     ScanCheck::Step step = m_check->confirm();
-    EXPECT_TRUE(step.write.written()) << step.write.error.toStdString();
+    EXPECT_TRUE(step.write.written()) << messages::markProblem(step.write.error).plain().toStdString();
     EXPECT_TRUE(step.movedOn);
     EXPECT_EQ(onView(), QStringLiteral("Baker"));
 

@@ -75,7 +75,7 @@ protected:
 };
 
 TEST_F(WindowMarks, TheRecordOnViewIsMarkedAndItsMarkShownWhereverItStands) {
-    EXPECT_TRUE(m_marks->problem().isEmpty()) << m_marks->problem().toStdString();
+    EXPECT_TRUE(m_marks->problem().isEmpty()) << said(m_marks->problem()).toStdString();
     ASSERT_EQ(m_browser->curRecord()->Ordinal, Adams);
     EXPECT_EQ(m_marks->markOnView(), nullptr);
     ASSERT_TRUE(m_marks->toggleStarOnView().written());

@@ -63,7 +63,7 @@ protected:
     // A marks database with a few marks, closed again.
     void makeDatabase(int marks = 3) {
         MarkDatabase db(path());
-        ASSERT_TRUE(db.writable()) << db.problem().toStdString();
+        ASSERT_TRUE(db.writable()) << said(db.problem()).toStdString();
         for (int i = 1; i <= marks; ++i)
             ASSERT_TRUE(db.change(Register, key(std::to_string(i).c_str()),
                                   {true, MarkStatus::ToDo, QStringLiteral("note %1").arg(i), {}})
@@ -77,10 +77,10 @@ TEST_F(MarkFile, ANewFileHasTheFormatTheMarkerAndWal) {
     {
         MarkDatabase db(path());
         EXPECT_EQ(db.access(), MarkDatabase::Access::ReadWrite);
-        EXPECT_EQ(db.problem(), QString());
+        EXPECT_TRUE(db.problem().isEmpty());
     }
     RawConnection raw(path());
-    EXPECT_EQ(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), MarkConnection::SchemaVersion);
+    EXPECT_EQ(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), MarkDatabase::SchemaVersion);
     EXPECT_EQ(raw.value(QStringLiteral("PRAGMA application_id")).toInt(), 0x4D52564D);
     EXPECT_EQ(raw.value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
 }
@@ -99,7 +99,7 @@ TEST_F(MarkFile, MarksSurviveClosingAndAnEmptiedMarkIsGone) {
     }
     MarkDatabase db(path());
     const MarkDatabase::Read read = db.marksOf(Register);
-    EXPECT_EQ(read.error, QString());
+    EXPECT_TRUE(read.error.isEmpty());
     ASSERT_EQ(read.marks.size(), 2u);
     const Mark& first = read.marks[0].key == key("1") ? read.marks[0] : read.marks[1];
     const Mark& second = read.marks[0].key == key("1") ? read.marks[1] : read.marks[0];
@@ -140,8 +140,8 @@ TEST_F(MarkFile, AWriteWhileAnotherProgramHoldsTheLockFailsAndChangesNothing) {
 
     const MarkWrite w = db.change(Register, key("1"), note("while locked"));
     EXPECT_EQ(w.outcome, MarkWrite::Outcome::Failed);
-    EXPECT_TRUE(w.error.contains(QStringLiteral("is busy: another program is writing to it")))
-        << w.error.toStdString();
+    EXPECT_TRUE(said(w.error).contains(QStringLiteral("is busy: another program is writing to it")))
+        << said(w.error).toStdString();
     // Readers do not wait for a writer.
     EXPECT_EQ(db.marksOf(Register).marks.at(0).note, QStringLiteral("note 1"));
 
@@ -153,7 +153,7 @@ TEST_F(MarkFile, AWriteWhileAnotherProgramHoldsTheLockFailsAndChangesNothing) {
 TEST_F(MarkFile, AReaderCreatesNoFile) {
     MarkDatabase db(path(), testOptions(false));
     EXPECT_EQ(db.access(), MarkDatabase::Access::ReadOnly);
-    EXPECT_EQ(db.problem(), QString());
+    EXPECT_TRUE(db.problem().isEmpty());
     EXPECT_TRUE(db.marksOf(Register).marks.empty());
     EXPECT_EQ(db.registerFor(Register, QStringLiteral("/a")), Register);
     EXPECT_FALSE(QFile::exists(path()));
@@ -165,8 +165,8 @@ TEST_F(MarkFile, AFolderThatCannotBeMadeIsSaid) {
     blocker.close();
     MarkDatabase db(m_dir.filePath(QStringLiteral("data/marks/marks.sqlite")));
     EXPECT_EQ(db.access(), MarkDatabase::Access::Unavailable);
-    EXPECT_TRUE(db.problem().contains(QStringLiteral("cannot be created: its folder cannot be made")))
-        << db.problem().toStdString();
+    EXPECT_TRUE(said(db.problem()).contains(QStringLiteral("cannot be created: its folder cannot be made")))
+        << said(db.problem()).toStdString();
     EXPECT_EQ(db.change(Register, key("1"), star(true)).outcome, MarkWrite::Outcome::Failed);
 }
 
@@ -218,18 +218,18 @@ TEST_P(UnusableFile, SaysWhatIsWrongKeepsWhatItCanReadAndWritesNothing) {
     {
         MarkDatabase db(path(), testOptions(true));
         EXPECT_EQ(db.access(), GetParam().access);
-        EXPECT_TRUE(db.problem().contains(QString::fromUtf8(GetParam().problem)))
-            << db.problem().toStdString();
+        EXPECT_TRUE(said(db.problem()).contains(QString::fromUtf8(GetParam().problem)))
+            << said(db.problem()).toStdString();
         const MarkDatabase::Read read = db.marksOf(Register);
         if (GetParam().marksRead < 0) {
             EXPECT_FALSE(read.error.isEmpty());
         } else {
-            EXPECT_EQ(read.error, QString());
+            EXPECT_TRUE(read.error.isEmpty());
             EXPECT_EQ(static_cast<int>(read.marks.size()), GetParam().marksRead);
         }
         const MarkWrite w = db.change(Register, key("9"), star(true));
         EXPECT_EQ(w.outcome, MarkWrite::Outcome::Failed);
-        EXPECT_TRUE(w.error.contains(db.problem())) << w.error.toStdString();
+        EXPECT_TRUE(said(w.error).contains(said(db.problem()))) << said(w.error).toStdString();
         EXPECT_EQ(db.merge(Register, {Mark{key("9"), true, {}, {}}}, MergePreference::Mine).error, w.error);
         db.registerFor(QStringLiteral("xxh3-128:new"), QStringLiteral("/somewhere"));
     }
@@ -311,7 +311,7 @@ TEST_P(ReadOnlyFile, ShowsTheMarksAndRefusesChanges) {
         const MarkWrite w = db.change(Register, key("1"), star(false));
         std::string s = std::to_string(static_cast<int>(db.access())) + " " +
                         std::to_string(db.marksOf(Register).marks.size()) + " " +
-                        std::to_string(static_cast<int>(w.outcome)) + " " + w.error.toStdString();
+                        std::to_string(static_cast<int>(w.outcome)) + " " + said(w.error).toStdString();
         return s;
     });
     chmod(dir().toLocal8Bit().constData(), 0700);

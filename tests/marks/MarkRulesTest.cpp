@@ -201,7 +201,7 @@ TEST(MarksCsv, WhatIsWrittenReadsBackTheSame) {
     for (const Mark& m : marks)
         file += marksCsvLine(m);
     const MarksCsvRead read = readMarksCsv(QByteArrayView(file.data(), qsizetype(file.size())));
-    EXPECT_EQ(read.errors, QStringList());
+    EXPECT_EQ(said(read.errors), QStringList());
     EXPECT_EQ(read.marks, marks);
 }
 
@@ -217,7 +217,7 @@ class MarksCsvReading : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(MarksCsvReading, TakesWhatASpreadsheetSavesAndSaysWhatItCannotTake) {
     const MarksCsvRead read = readMarksCsv(QByteArrayView(GetParam().file));
-    EXPECT_EQ(read.errors, GetParam().errors);
+    EXPECT_EQ(said(read.errors), GetParam().errors);
     if (read.ok()) {
         EXPECT_EQ(read.marks, GetParam().marks);
     }
@@ -297,7 +297,7 @@ TEST(MarksCsv, ControlCharactersOfANoteAreCleanedAndTooLongANoteIsRefused) {
     file = "Book,Page,Line,Surname,Given Names,Note\n1,002,3,Smith,Ann," +
            std::string(MaxNoteLength + 1, 'x') + "\n";
     read = readMarksCsv(QByteArrayView(file.data(), qsizetype(file.size())));
-    EXPECT_EQ(read.errors,
+    EXPECT_EQ(said(read.errors),
               QStringList{QStringLiteral("line 2: the note is longer than 1,000,000 characters")});
 }
 

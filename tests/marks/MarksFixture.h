@@ -3,6 +3,8 @@
 #include "Collation.h"
 #include "Mark.h"
 #include "MarkDatabase.h"
+#include "MarkProblem.h"
+#include "Messages.h"
 #include "Register.h"
 
 #include <QByteArray>
@@ -29,6 +31,15 @@ inline void PrintTo(const MarkKey& k, std::ostream* os) {
             QStringLiteral(", ") + k.givenNames)
                .toStdString();
 }
+// A problem as the user reads it (in English: the tests install no translation).
+inline QString said(const MarkProblem& p) { return messages::markProblem(p).plain(); }
+inline QStringList said(const std::vector<MarkFileProblem>& problems) {
+    QStringList texts;
+    for (const MarkFileProblem& p : problems)
+        texts.append(messages::markFileProblem(p).plain());
+    return texts;
+}
+inline void PrintTo(const MarkProblem& p, std::ostream* os) { PrintTo(said(p), os); }
 inline void PrintTo(const Mark& m, std::ostream* os) {
     PrintTo(m.key, os);
     *os << (m.star ? " *" : " -") << " [" << statusWord(m.status).toStdString() << "] ";

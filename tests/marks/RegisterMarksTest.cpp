@@ -240,7 +240,8 @@ TEST_F(Marked, ALongNoteWithControlCharactersIsKeptCleanedAndTooLongOneNotAtAll)
 
     const MarkWrite w = marks().setNote(Pena, QString(MaxNoteLength + 1, QLatin1Char('x')));
     EXPECT_EQ(w.outcome, MarkWrite::Outcome::Failed);
-    EXPECT_EQ(w.error, QStringLiteral("The note is longer than 1,000,000 characters; it was not saved."));
+    EXPECT_EQ(said(w.error),
+              QStringLiteral("The note is longer than 1,000,000 characters; it was not saved."));
     EXPECT_EQ(marks().markOf(Pena)->note, kept);
 }
 
@@ -302,10 +303,10 @@ TEST_F(Marked, AMarkFileCarriesTheMarksToAnotherDatabase) {
     ASSERT_TRUE(marks().change(Pena, {{}, MarkStatus::NotMine, QStringLiteral("theirs"), {}}).written());
     ASSERT_TRUE(marks().setStar(Zimmer, true).written());
     const MarksCsvRead read = loadMarksCsv(file);
-    ASSERT_TRUE(read.ok()) << read.errors.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(read.ok()) << said(read.errors).join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(read.marks, sent);
     const MergeReport report = marks().importMarks(read.marks, MergePreference::Mine);
-    ASSERT_TRUE(report.ok()) << report.error.toStdString();
+    ASSERT_TRUE(report.ok()) << said(report.error).toStdString();
     EXPECT_EQ(report.added, 2);
     EXPECT_EQ(report.updated, 0);
     EXPECT_EQ(report.unchanged, 1);

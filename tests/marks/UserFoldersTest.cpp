@@ -71,7 +71,7 @@ TEST_P(UserFolder, FollowsTheXdgRules) {
     QCoreApplication::setApplicationName(QStringLiteral("mrv-viewer"));
     EXPECT_EQ(MarkDatabase::defaultPath(),
               expected(QString::fromLatin1(c.data)) + QStringLiteral("/mrv-viewer/mrv-viewer/marks.sqlite"));
-    EXPECT_EQ(MarkDatabase::noDefaultPath(), QString());
+    EXPECT_TRUE(MarkDatabase::noDefaultPath().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -120,10 +120,10 @@ TEST(UserFolderOfNoOne, IsNoneAndSaysWhy) {
             qputenv("XDG_CONFIG_HOME", "config");
             QCoreApplication::setOrganizationName(QStringLiteral("mrv-viewer"));
             QCoreApplication::setApplicationName(QStringLiteral("mrv-viewer"));
-            seen = userfolders::home().problem.toStdString() + "|" +
-                   userfolders::configHome().problem.toStdString() + "|" +
+            seen = messages::missingFolder(userfolders::home().unset).toStdString() + "|" +
+                   messages::missingFolder(userfolders::configHome().unset).toStdString() + "|" +
                    MarkDatabase::defaultPath().toStdString() + "|" +
-                   MarkDatabase::noDefaultPath().toStdString();
+                   said(MarkDatabase::noDefaultPath()).toStdString();
         }
         const ssize_t written = ::write(channel[1], seen.data(), seen.size());
         ::_exit(written == static_cast<ssize_t>(seen.size()) ? 0 : 1);

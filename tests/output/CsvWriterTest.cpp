@@ -110,6 +110,22 @@ TEST(CsvLine, EveryByteMatchesTheCodePageDecoding) {
     }
 }
 
+// Plain text is copied eight bytes at a time: a byte that needs more, at any place in a long field and
+// between runs of plain text, comes out as when it stands alone.
+TEST(CsvLine, EveryByteAtEveryPlaceOfALongField) {
+    const std::string plain = "abcdefghijklmnopqrstuvwxyz0123";
+    for (int b = 0; b < 256; ++b) {
+        const std::string byte(1, static_cast<char>(b));
+        const std::string text = b == '"' ? std::string("\"\"") : cp1252::decode(byte).toUtf8().toStdString();
+        for (std::size_t at = 0; at <= plain.size(); at += 3) {
+            SCOPED_TRACE(testing::Message() << "byte " << b << " at " << at);
+            const std::string field = plain.substr(0, at) + byte + plain.substr(at);
+            const std::string expected = plain.substr(0, at) + text + plain.substr(at);
+            EXPECT_EQ(csvLine(fieldsOf({{21, field}})), "\"\"" + empties(20) + ",\"" + expected + "\"\r\n");
+        }
+    }
+}
+
 TEST(CsvLine, FullRecordInOrder) { EXPECT_EQ(csvLine(FullRecord), FullRecordLine); }
 
 TEST(CsvWriter, WritesHeaderThenOneLinePerRecord) {

@@ -260,13 +260,13 @@ INSTANTIATE_TEST_SUITE_P(
     caseName<NameCase>);
 
 TEST(PlaceholderGivenNames, AreThoseThatNameNobody) {
-    for (const char* placeholder :
-         {"Infant", "Infant dau.", "INFANT  son", "Infant, son", "Baby boy", "baby", "Stillborn",
-          "Still  born", "Unnamed", "Child of John", "not named", "No name", "Inf\xe4nt"})
+    for (const char* placeholder : {"Infant", "Infant dau.", "INFANT  son", "Infant, son", "Baby boy", "baby",
+                                    "Stillborn", "Still  born", "Unnamed", "Child of John", "not named",
+                                    "No name", "Inf\xe4nt", "(Infant)", "\"Baby\" boy", " \x01Stillborn"})
         EXPECT_TRUE(gedcom::isPlaceholderGivenNames(placeholder)) << placeholder;
     // Only the first word, or the whole text for the phrases.
-    for (const char* name :
-         {"Mary Infant", "Infantino", "Babette", "Children", "No names", "not named yet", "Still", "", "---"})
+    for (const char* name : {"Mary Infant", "Infantino", "Babette", "Children", "No names", "not named yet",
+                             "Still", "", "---", "2 Infant", "\xc9mile"})
         EXPECT_FALSE(gedcom::isPlaceholderGivenNames(name)) << name;
 }
 

@@ -225,16 +225,58 @@ TEST(GedcomWriter, SiblingsShareTheirParentsOnlyWhenBothAreKnown) {
     EXPECT_NE(linesFrom(text, "0 @I6@ INDI").find("1 NOTE Mother: ?\r\n"), std::string::npos);
 }
 
+// Without research notes the persons and parents are made in chunks on several threads; a chunk that
+// points at note records is made again in turn. The file is the one the export makes record after record
+// (as it does when asked for research notes, here none).
+TEST(GedcomWriter, ChunksOnSeveralThreadsGiveTheFileOfOneThread) {
+    Records records;
+    for (int i = 0; i < 12000; ++i) {
+        FieldValues values = {{Field::Surname, i % 7 == 0 ? "Doe" : "Roe"},
+                              {Field::GivenNames, "Ann " + std::to_string(i)},
+                              {Field::Father, "John Doe " + std::to_string(i % 3000)},
+                              {Field::Mother, i % 5 == 0 ? "" : "Mary Roe"}};
+        // Values that begin with "@" become note records, numbered across the whole file: in a few
+        // chunks only, some in the parents' part.
+        if (i % 4100 == 17)
+            values.push_back({Field::Occupation, "@work " + std::to_string(i)});
+        if (i == 2500)
+            values[2] = {Field::Father, "@Doe, John"};
+        records.add(values);
+    }
+    gedcom::ExportInfo oneByOne = Info;
+    oneByOne.researchNote = [](std::size_t) { return std::string(); };
+    const std::string expected = exportOf(records, oneByOne);
+    EXPECT_NE(expected.find("0 @N3@ NOTE"), std::string::npos);
+    EXPECT_EQ(exportOf(records), expected);
+}
+
+// The sink gets whole lines, many at a time (the persons of many records are made on several threads);
+// once it has failed it is not called again, wherever the export stood.
 TEST(GedcomWriter, StopsWhenTheSinkFails) {
     Records records;
-    for (int i = 0; i < 100; ++i)
-        records.add({{Field::Surname, "Doe"}});
-    int lines = 0;
-    const bool ok = gedcom::writeGedcom(
+    for (int i = 0; i < 20000; ++i)
+        records.add({{Field::Surname, "Doe"}, {Field::Father, "John Doe " + std::to_string(i % 5000)}});
+    std::string all;
+    ASSERT_TRUE(gedcom::writeGedcom(
         records.texts.size(), [&records](std::size_t i) { return records.at(i); }, Info,
-        [&lines](std::string_view) { return ++lines < 30; });
-    EXPECT_FALSE(ok);
-    EXPECT_EQ(lines, 30);
+        [&all](std::string_view lines) {
+            EXPECT_TRUE(lines.ends_with("\r\n"));
+            all.append(lines);
+            return true;
+        }));
+    for (const int failAt : {1, 2, 5}) {
+        int calls = 0;
+        std::string written;
+        const bool ok = gedcom::writeGedcom(
+            records.texts.size(), [&records](std::size_t i) { return records.at(i); }, Info,
+            [&](std::string_view lines) {
+                written.append(lines);
+                return ++calls < failAt;
+            });
+        EXPECT_FALSE(ok) << failAt;
+        EXPECT_EQ(calls, failAt);
+        EXPECT_TRUE(all.starts_with(written)) << failAt;
+    }
 }
 
 // Given names that name nobody, values that begin with "@", control characters, uncertain ages and a

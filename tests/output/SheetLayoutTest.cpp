@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
+#include <vector>
 
 void PrintTo(const SheetPlacement& p, std::ostream* os) {
     *os << (p.font == SheetPlacement::Caption ? "C " : "V ") << p.x << ' ' << p.y << " ["
@@ -255,3 +257,29 @@ TEST(LayoutRecordSheet, EmptyValuesAreStillPlacedAndMoveNothing) {
 }
 
 } // namespace
+
+// Two sheets a page, the last page with one sheet when their number is odd, never an empty page.
+TEST(SheetsOnPages, TwoToAPageTopHalfFirst) {
+    struct Case {
+        std::size_t sheets;
+        std::size_t pages;
+        std::vector<std::pair<std::size_t, std::size_t>> onPages; // (first, count) of each page
+    };
+    const Case cases[] = {{0, 0, {}},
+                          {1, 1, {{0, 1}}},
+                          {2, 1, {{0, 2}}},
+                          {3, 2, {{0, 2}, {2, 1}}},
+                          {4, 2, {{0, 2}, {2, 2}}},
+                          {999999, 500000, {}}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(pagesForSheets(c.sheets), c.pages) << c.sheets;
+        for (std::size_t p = 0; p < c.onPages.size(); ++p) {
+            const SheetsOnPage on = sheetsOnPage(c.sheets, p);
+            EXPECT_EQ(std::make_pair(on.first, on.count), c.onPages[p]) << c.sheets << " page " << p;
+        }
+        EXPECT_EQ(sheetsOnPage(c.sheets, c.pages).count, 0u) << c.sheets;
+    }
+    const SheetsOnPage last = sheetsOnPage(999999, 499999);
+    EXPECT_EQ(last.first, 999998u);
+    EXPECT_EQ(last.count, 1u);
+}

@@ -411,10 +411,10 @@ Made made(const LoadedRegister& reg, const Collation& collation) {
     return m;
 }
 
-// Read in two halves on two threads, with the names and parents collated on a third, a register gives
-// exactly what it gives read in one thread, wherever the cut falls: texts met in both halves, a CR LF or an
-// LF CR at the cut, the end-of-file mark at the end or before a last record.
-TEST(LoadRecords, TwoPartsGiveWhatOneGives) {
+// Read in parts on several threads, a register gives exactly what it gives read in one part, wherever
+// the cuts fall: texts met in several parts, met first in a later part, collating equal to a text of
+// another part, a CR LF or an LF CR at a cut, the end-of-file mark at the end or before a last record.
+TEST(LoadRecords, PartsGiveWhatOnePartGives) {
     static Collation collation("en_US");
     const std::string a = line({{3, "Smith"}, {8, "\"John Smith\""}, {16, "\"near Oak\""}, {1, "9"}});
     const std::string b = line({{3, "SMITH"}, {8, "\"JOHN SMITH\""}, {15, "1900"}, {1, "10"}});
@@ -434,15 +434,18 @@ TEST(LoadRecords, TwoPartsGiveWhatOneGives) {
             const std::string text = std::string(shift, '\n') + base;
             // The views of what is made point into the registers, which must outlive them.
             const std::unique_ptr<LoadedRegister> one =
-                LoadRecords(text, collation, ImportOptions{{}, std::string::npos, std::string::npos, {}});
-            const std::unique_ptr<LoadedRegister> halves =
-                LoadRecords(text, collation, ImportOptions{{}, 0, 0, {}});
+                LoadRecords(text, collation, ImportOptions{{}, 1, {}});
             const Made whole = made(*one, collation);
             ASSERT_FALSE(whole.records.empty());
-            const Made two = made(*halves, collation);
-            EXPECT_EQ(two.records, whole.records);
-            EXPECT_EQ(two.lists, whole.lists);
-            EXPECT_EQ(two.ranks, whole.ranks);
+            for (const std::size_t parts : {2, 3, 7}) {
+                SCOPED_TRACE(parts);
+                const std::unique_ptr<LoadedRegister> cut =
+                    LoadRecords(text, collation, ImportOptions{{}, parts, {}});
+                const Made inParts = made(*cut, collation);
+                EXPECT_EQ(inParts.records, whole.records);
+                EXPECT_EQ(inParts.lists, whole.lists);
+                EXPECT_EQ(inParts.ranks, whole.ranks);
+            }
         }
     }
 }

@@ -1,34 +1,26 @@
-// A register that another program cuts short while it is read: the reading never ends in SIGBUS, and
-// what was read is known not to be the file's.
-#include "CaseName.h"
+// A register that another program cuts short or rewrites while it is read: the reading never ends in a
+// signal; it gives either the text the file held or the news that the file changed, and once read the
+// text is the program's, whatever is done to the file.
 #include "Collation.h"
 #include "GeneratedRegister.h"
 #include "Import.h"
 #include "RegisterFile.h"
-#include "TruncationGuard.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <random>
 #include <string>
 #include <thread>
-#include <vector>
 
-#include <fcntl.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
-
-const std::size_t Page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 
 class Truncation : public testing::Test {
 protected:
@@ -45,160 +37,53 @@ protected:
     QTemporaryDir m_dir;
 };
 
-// The guard alone: a page past the cut reads as line breaks, the pages before it as they were.
-TEST_F(Truncation, APageGoneReadsAsLineBreaks) {
-    const std::string bytes(4 * Page, 'a');
-    const std::string path = write(bytes);
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    ASSERT_GE(fd, 0);
-    auto* map = static_cast<const char*>(mmap(nullptr, bytes.size(), PROT_READ, MAP_PRIVATE, fd, 0));
-    ASSERT_NE(map, MAP_FAILED);
-    {
-        const TruncationGuard guard(map, bytes.size());
-        ASSERT_TRUE(guard.active());
-        EXPECT_EQ(std::string(map, bytes.size()), bytes);
-        EXPECT_FALSE(guard.tripped());
-
-        ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(Page + 10)), 0);
-        const std::string read(map, bytes.size());
-        EXPECT_TRUE(guard.tripped());
-        EXPECT_EQ(read.substr(0, Page + 10), bytes.substr(0, Page + 10));
-        // Within the last page the system gives zeros; past it the guard's line breaks.
-        EXPECT_EQ(read.substr(Page + 10, Page - 10), std::string(Page - 10, '\0'));
-        EXPECT_EQ(read.substr(2 * Page), std::string(2 * Page, '\n'));
-    }
-    munmap(const_cast<char*>(map), bytes.size());
-    ::close(fd);
-}
-
-// A SIGBUS the guard does not stand for ends the program as it would without the guard: a mapping of
-// its own that is read past a cut, or the signal sent by another program.
-TEST_F(Truncation, ASignalItDoesNotGuardStillEndsTheProgram) {
-    const std::string path = write(std::string(4 * Page, 'a'));
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    ASSERT_GE(fd, 0);
-    auto* guarded = static_cast<const char*>(mmap(nullptr, 4 * Page, PROT_READ, MAP_PRIVATE, fd, 0));
-    auto* unguarded =
-        static_cast<const volatile char*>(mmap(nullptr, 4 * Page, PROT_READ, MAP_PRIVATE, fd, 0));
-    ASSERT_NE(guarded, MAP_FAILED);
-    ASSERT_NE(unguarded, MAP_FAILED);
-    const TruncationGuard guard(guarded, 4 * Page);
-    ASSERT_TRUE(guard.active());
-    ASSERT_EQ(::truncate(path.c_str(), 0), 0);
-    EXPECT_DEATH((void)unguarded[3 * Page], "");
-    EXPECT_DEATH(std::raise(SIGBUS), "");
-    EXPECT_EQ(guarded[3 * Page], '\n');
-    munmap(const_cast<char*>(guarded), 4 * Page);
-    munmap(const_cast<char*>(static_cast<const volatile char*>(unguarded)), 4 * Page);
-    ::close(fd);
-}
-
-struct CutCase {
-    const char* name;
-    double keep; // the part of the file that stays
-};
-
-class CutWhileImporting : public Truncation, public testing::WithParamInterface<CutCase> {};
-
-// Cut after the text was mapped and before the import reads it: the import runs to its end over
-// what is left, and the text says it was not the file's.
-TEST_P(CutWhileImporting, IsNoSignalAndTheTextIsNotIntact) {
+// Cut after the text was read and before it is imported: nothing reaches the text, every record is made,
+// and the text tells that the file no longer holds it.
+TEST_F(Truncation, ACutAfterTheReadReachesNothingAndIsSeen) {
     const std::string bytes = generatedRegister(20000);
     const std::string path = write(bytes);
     RegisterReadResult read = readRegisterFile(path);
     ASSERT_TRUE(read.text);
     EXPECT_TRUE(read.text->intact());
-    ASSERT_EQ(
-        ::truncate(path.c_str(), static_cast<off_t>(static_cast<double>(bytes.size()) * GetParam().keep)), 0);
-    const Collation collation(QStringLiteral("en_US"));
-    const std::unique_ptr<LoadedRegister> reg = LoadRecords(*read.text, collation);
-    EXPECT_FALSE(read.text->intact());
-}
-
-INSTANTIATE_TEST_SUITE_P(Cuts, CutWhileImporting,
-                         testing::Values(CutCase{"ToNothing", 0.0}, CutCase{"ToAThird", 0.333},
-                                         CutCase{"InsideTheLastPage", 0.99999}),
-                         caseName<CutCase>);
-
-TEST_F(Truncation, AnUntouchedFileIsIntact) {
-    const std::string bytes = generatedRegister(3000);
-    const std::string path = write(bytes);
-    RegisterReadResult read = readRegisterFile(path);
-    ASSERT_TRUE(read.text);
-    const Collation collation(QStringLiteral("en_US"));
-    EXPECT_EQ(LoadRecords(*read.text, collation)->fileOrder.size(), 3000u);
-    EXPECT_TRUE(read.text->intact());
-}
-
-// With every guard in use (no program maps that many registers at once), a file is read into memory
-// instead, which no cut can turn into a signal.
-TEST_F(Truncation, WithoutAGuardToBeHadTheFileIsReadIntoMemory) {
-    const std::string bytes = generatedRegister(3000);
-    const std::string path = write(bytes);
-    std::vector<std::unique_ptr<TruncationGuard>> taken;
-    static const char region[1] = {};
-    while (taken.size() < 1000) {
-        taken.push_back(std::make_unique<TruncationGuard>(region, 1));
-        if (!taken.back()->active())
-            break;
+    for (const off_t keep : {off_t(0), static_cast<off_t>(bytes.size() / 3)}) {
+        ASSERT_EQ(::truncate(path.c_str(), keep), 0);
+        const Collation collation(QStringLiteral("en_US"));
+        EXPECT_EQ(read.text->view(), bytes);
+        EXPECT_EQ(LoadRecords(read.text->view(), collation)->fileOrder.size(), 20000u);
+        EXPECT_FALSE(read.text->intact());
     }
-    ASSERT_FALSE(taken.back()->active());
-    RegisterReadResult read = readRegisterFile(path);
-    ASSERT_TRUE(read.text);
-    EXPECT_EQ(read.text->view(), bytes);
-    EXPECT_TRUE(read.text->intact());
-    taken.clear();
-    read = readRegisterFile(path);
-    ASSERT_TRUE(read.text);
-    EXPECT_EQ(read.text->view(), bytes);
 }
 
-// Another program cuts the file at a moment of its own while it is read and imported, many times over:
-// no run ends in a signal; each gives either every record of an intact text, or the news that the file
-// changed (at the open, or after the import).
+// Another program cuts or rewrites the file at a moment of its own while it is read, many times over: no
+// run ends in a signal; each gives either the text the file held at one moment (all of it, or what was
+// left once cut) or the news that the file changed.
 TEST_F(Truncation, CutAtAnyMomentManyTimes) {
-    const std::string bytes = generatedRegister(10000);
-    const Collation collation(QStringLiteral("en_US"));
+    const std::string bytes = generatedRegister(40000);
     std::mt19937 random(20240518);
-    // How long one load takes here, so that the cuts fall all over it.
+    // How long one read takes here, so that the cuts fall all over it.
     const std::string path = write(bytes);
     const auto start = std::chrono::steady_clock::now();
-    {
-        RegisterReadResult read = readRegisterFile(path);
-        ASSERT_TRUE(read.text);
-        ASSERT_EQ(LoadRecords(*read.text, collation)->fileOrder.size(), 10000u);
-    }
-    const auto loadTime =
+    ASSERT_TRUE(readRegisterFile(path).text);
+    const auto readTime =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
 
-    int changed = 0;
-    constexpr int Runs = 20;
+    constexpr int Runs = 30;
     for (int run = 0; run < Runs; ++run) {
         write(bytes);
-        const auto delay = std::chrono::microseconds(random() % (loadTime.count() + 1));
+        const auto delay = std::chrono::microseconds(random() % (2 * readTime.count() + 1));
         const off_t keep = static_cast<off_t>(random() % bytes.size());
         std::thread cutter([&] {
             std::this_thread::sleep_for(delay);
             ::truncate(path.c_str(), keep);
         });
-        RegisterReadResult read = readRegisterFile(path);
-        std::size_t records = 0;
-        bool intact = false;
-        if (read.text) {
-            records = LoadRecords(*read.text, collation)->fileOrder.size();
-            intact = read.text->intact();
-        } else {
-            EXPECT_EQ(read.failure, RegisterReadResult::Failure::Changed);
-        }
+        const RegisterReadResult read = readRegisterFile(path);
         cutter.join();
-        if (intact)
-            EXPECT_TRUE(records == 10000u || read.text->view().size() == static_cast<std::size_t>(keep))
-                << "run " << run << ": " << records << " records";
+        if (read.text)
+            EXPECT_TRUE(read.text->view() == bytes || read.text->view() == bytes.substr(0, keep))
+                << "run " << run << ": " << read.text->view().size() << " bytes";
         else
-            ++changed;
+            EXPECT_EQ(read.failure, RegisterReadResult::Failure::Changed) << "run " << run;
     }
-    // The cuts that fell inside a load were seen as such.
-    EXPECT_GT(changed, 0);
 }
 
 } // namespace

@@ -19,11 +19,13 @@
 #include <string>
 #include <thread>
 
-extern "C" void* __libc_calloc(std::size_t count, std::size_t size);
-
 namespace {
 std::atomic<bool> callocFails{false};
 }
+
+// The address sanitizer brings a calloc of its own, which this one would bypass; there the test skips.
+#if !defined(__SANITIZE_ADDRESS__)
+extern "C" void* __libc_calloc(std::size_t count, std::size_t size);
 
 // Replaces the C library's calloc in this test program, the C library's own calls to it included.
 extern "C" void* calloc(std::size_t count, std::size_t size) {
@@ -33,6 +35,7 @@ extern "C" void* calloc(std::size_t count, std::size_t size) {
     }
     return __libc_calloc(count, size);
 }
+#endif
 
 namespace {
 

@@ -87,7 +87,7 @@ const Fixture& fixture(const char* name = Related) {
             readRegisterFile(QStringLiteral(TEST_DATA_DIR "/") + QString::fromUtf8(name));
         Fixture f{read.text ? LoadRecords(read.text->view(), collation) : std::make_unique<LoadedRegister>(),
                   {}};
-        f.index = RelatedIndex::build(f.reg->fileOrder);
+        f.index = RelatedIndex::build(*f.reg);
         it = loaded.emplace(name, std::move(f)).first;
     }
     return it->second;
@@ -208,7 +208,7 @@ TEST(RelatedIndex, EveryRelationGoesBothWays) {
 }
 
 TEST(RelatedIndex, AnEmptyRegisterHasNothing) {
-    const RecordList none;
+    const LoadedRegister none;
     const RelatedIndex empty = RelatedIndex::build(none);
     EXPECT_EQ(empty.size(), 0u);
     EXPECT_FALSE(empty.find(0).born);

@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # The published site in Debian's Chromium (see site-test.mjs): installs the pinned npm packages with
-# npm ci into WORK, generates a register of 200,000 records, and runs the browser on the bundled register
-# (every check) and on the generated one (the searches through the address, from a web server).
+# npm ci into WORK, generates a register of 200,000 records, and runs the browser on REGISTER (every check),
+# on the small registers QUICK... and on the generated one (the searches through the address, from the
+# disk).
 #
-# usage: site-test.sh MRV_TOOL MRV_GEN WORK REGISTER
+# usage: site-test.sh MRV_TOOL MRV_GEN WORK REGISTER [QUICK...]
 # Chromium is the one on PATH, or MRV_CHROMIUM. Without Chromium, Node or npm the test is skipped (exit
 # 77), except under CI, where it fails.
 set -euo pipefail
 tool=$1
 gen=$2
 work=$3
-bundled=$4
+register=$4
+shift 4
+quick=()
+for q in "$@"; do quick+=(--quick "$q"); done
 here=$(cd "$(dirname "$0")" && pwd)
 chromium=${MRV_CHROMIUM:-$(command -v chromium || true)}
 missing=()
@@ -29,4 +33,5 @@ cd "$work"
 PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error >/dev/null
 generated="$work/generated-200000.mrv"
 [ -s "$generated" ] || "$gen" --records 200000 --seed 7 --out "$generated"
-node site-test.mjs --tool "$tool" --work "$work" --chromium "$chromium" --quick "$generated" "$bundled" "$generated"
+node site-test.mjs --tool "$tool" --work "$work" --chromium "$chromium" "${quick[@]}" --quick "$generated" \
+  "$register" "$@" "$generated"

@@ -140,10 +140,15 @@ TEST(UserMessage, PutsTextsInAsTheyStand) {
     const UserMessage m = open("100%1 %2.mrv", Failure::Changed);
     EXPECT_EQ(m.plain(), "Cannot open file 100%1 %2.mrv.\nThe file changed while it was read.");
     EXPECT_EQ(UserMessage("50% of %3 done").arg("x").plain(), "50% of %3 done");
-    QStringList parts;
-    m.eachPart([&](const QString& text, bool inserted) { parts << (inserted ? "[" + text + "]" : text); });
-    EXPECT_EQ(parts,
-              (QStringList{"Cannot open file ", "[100%1 %2.mrv]", ".\nThe file changed while it was read."}));
+    QString parts;
+    m.eachPart([&](const QString& text, bool inserted) { parts += inserted ? "[" + text + "]" : text; });
+    EXPECT_EQ(parts, "Cannot open file [100%1 %2.mrv].\nThe file changed while it was read.");
+    // A line of its own keeps its texts isolated too.
+    EXPECT_EQ(UserMessage("%1 cannot be imported:")
+                  .inserted("a.csv")
+                  .line(UserMessage("%1 here").inserted("b"))
+                  .forDisplay(),
+              Fsi + "a.csv" + Pdi + " cannot be imported:\n" + Fsi + "b" + Pdi + " here");
 }
 
 TEST(BrowserTexts, ReadExactly) {

@@ -51,7 +51,7 @@ public:
     ~BrowserMarks() override;
 
     // Why marks cannot be kept for the register on view, or only read, for the user; empty when all is well.
-    QString problem() const;
+    MarkProblem problem() const;
     // Marks can be read (and, when writable(), changed) for the register on view.
     bool available() const { return current() != nullptr; }
     bool writable() const { return current() && current()->writable(); }
@@ -125,5 +125,5 @@ private:
     MarkDatabase m_db;
     std::unique_ptr<RegisterMarks> m_marks;
     RegisterPtr m_for; // the register m_marks were read for, kept while they are
-    QString m_registerProblem;
+    MarkProblem m_registerProblem;
 };

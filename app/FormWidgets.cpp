@@ -1,8 +1,31 @@
-#include "PageControl.h"
+#include "FormWidgets.h"
 
+#include <QPainter>
 #include <QProxyStyle>
+#include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
+
+const QColor ClientArea::RecordViewColor(232, 255, 235);
+
+ClientArea::ClientArea(QWidget* parent) : QWidget(parent) {}
+
+void ClientArea::paintEvent(QPaintEvent*) {
+    if (!m_recordView)
+        return;
+    QPainter painter(this);
+    painter.fillRect(m_recordView->geometry(), RecordViewColor);
+}
+
+void ClientArea::useRecordViewColors(QWidget& widget) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    const QPalette light = widget.style()->standardPalette();
+    for (const QPalette::ColorRole role :
+         {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+        palette.setColor(role, light.color(QPalette::Active, role));
+    widget.setPalette(palette);
+}
 
 namespace {
 

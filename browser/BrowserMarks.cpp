@@ -42,7 +42,7 @@ RegisterMarks* BrowserMarks::current() const {
 void BrowserMarks::openRegister() {
     m_marks.reset();
     m_for = m_browser.sharedRegister();
-    m_registerProblem.clear();
+    m_registerProblem = {};
     if (m_registers)
         m_db.giveUpIfRegister(m_registers());
     if (m_db.access() == MarkDatabase::Access::Unavailable || !m_browser.hasRecords())
@@ -50,7 +50,7 @@ void BrowserMarks::openRegister() {
     // The register is named by the bytes it was read from, never by what its file holds now.
     const Register& reg = *m_for;
     if (!reg.fromRegularFile()) {
-        m_registerProblem = QStringLiteral("Marks are kept only for a register in a regular file.");
+        m_registerProblem.what = MarkProblem::What::OnlyRegularFile;
         return;
     }
     const QString location =
@@ -64,7 +64,7 @@ void BrowserMarks::openRegister() {
     m_marks = std::move(marks);
 }
 
-QString BrowserMarks::problem() const {
+MarkProblem BrowserMarks::problem() const {
     if (!m_db.problem().isEmpty())
         return m_db.problem();
     return m_registerProblem;
@@ -188,7 +188,8 @@ MergeReport BrowserMarks::importMarks(std::vector<Mark> incoming, MergePreferenc
     RegisterMarks* marks = current();
     if (!marks) {
         MergeReport report;
-        report.error = problem().isEmpty() ? QStringLiteral("No register is on view.") : problem();
+        report.error =
+            problem().isEmpty() ? MarkProblem{.what = MarkProblem::What::NoRegisterOnView} : problem();
         return report;
     }
     MergeReport report = marks->importMarks(std::move(incoming), prefer);

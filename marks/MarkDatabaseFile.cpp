@@ -1,4 +1,4 @@
-#include "MarkConnection.h"
+#include "MarkDatabase.h"
 
 #include "MarkFiles.h"
 #include "MarkSql.h"
@@ -29,49 +29,14 @@ namespace {
 
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
-const QString NotShown =
-    QStringLiteral("Marks are not shown and cannot be saved; the file is left as it is.");
-const QString NotShownFiles =
-    QStringLiteral("Marks are not shown and cannot be saved; the files are left as they are.");
-const QString ShownOnly = QStringLiteral("Marks are shown but cannot be changed.");
+using What = MarkProblem::What;
 
-QString readOnlyText(const QString& path) {
-    return QStringLiteral("The marks database %1 is read-only. ").arg(shown(path)) + ShownOnly;
-}
-
-QString cannotOpenText(const QString& path, const QString& why) {
-    return QStringLiteral("The marks database %1 cannot be opened (%2). ").arg(shown(path), why) + NotShown;
-}
-
-QString notMarksText(const QString& path) {
-    return QStringLiteral("%1 is not a marks database. ").arg(shown(path)) + NotShown;
-}
-
-// Why the files at path are not opened, for the user.
-QString refusalText(const QString& path, const markfiles::Verdict& v) {
-    using State = markfiles::Verdict::State;
-    switch (v.state) {
-    case State::IsRegister:
-        if (v.file == path)
-            return QStringLiteral("The marks database %1 is the register %2, which is never written. ")
-                       .arg(shown(path), shown(v.registerPath)) +
-                   NotShown;
-        return QStringLiteral("The marks database %1 cannot be used: %2 beside it is the register %3, which "
-                              "is never written. ")
-                   .arg(shown(path), shown(v.file), shown(v.registerPath)) +
-               NotShownFiles;
-    case State::NotAFile:
-        return QStringLiteral("The marks database %1 is not a file. ").arg(shown(path)) + NotShown;
-    case State::NotMarks: return notMarksText(path);
-    case State::ForeignSide:
-        return QStringLiteral("The marks database %1 cannot be used: %2 beside it is no file SQLite made "
-                              "for it. ")
-                   .arg(shown(path), shown(v.file)) +
-               NotShownFiles;
-    case State::Missing:
-    case State::MarksDatabase: break;
-    }
-    return QString();
+MarkProblem problemOf(What what, const QString& path, const QString& reason = {}) {
+    MarkProblem p;
+    p.what = what;
+    p.path = shown(path);
+    p.reason = reason;
+    return p;
 }
 
 // The first format: where each register's versions were seen, and the marks.
@@ -113,46 +78,23 @@ std::optional<Header> readHeader(const QSqlDatabase& db, QSqlError& error) {
     return Header{q.value(0).toLongLong(), q.value(1).toLongLong()};
 }
 
-bool statOf(const QString& path, struct stat& st) {
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0;
-}
-
-bool sameState(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
-           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
-}
-
-// Gives the finished file at from the name to, unless a file took that name meanwhile (another viewer
-// made the database first: then that one is used). False when neither happened.
-bool publish(const QString& from, const QString& to) {
-    const QByteArray source = QFile::encodeName(from), target = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno == EEXIST)
-        return true;
-    // A file system that cannot rename without replacing may still link.
-    if (::link(source.constData(), target.constData()) == 0 || errno == EEXIST)
-        return true;
-    // One that cannot link either (FAT): the name is taken unless it was meanwhile.
-    struct stat st {};
-    return ::stat(target.constData(), &st) == 0 || ::rename(source.constData(), target.constData()) == 0;
-}
-
 } // namespace
 
-QString MarkConnection::noFolderProblem() {
+MarkProblem MarkDatabase::noFolderProblem() {
     const userfolders::Folder data = userfolders::dataHome();
-    return QStringLiteral(
-               "No folder for the marks database can be found: %1. Marks are not shown and cannot be "
-               "saved.")
-        .arg(data.found() ? QStringLiteral("none is named") : data.problem);
+    MarkProblem p;
+    p.what = What::NoFolder;
+    p.file = data.found() ? QString() : data.unset;
+    return p;
 }
 
-MarkConnection::MarkConnection(QString path, Options options) : m_path(std::move(path)), m_options(options) {
+MarkDatabase::MarkDatabase(QString path) : MarkDatabase(std::move(path), Options()) {}
+
+MarkDatabase::MarkDatabase(QString path, Options options) : m_path(std::move(path)), m_options(options) {
     open();
 }
 
-MarkConnection::~MarkConnection() {
+MarkDatabase::~MarkDatabase() {
     if (m_access == Access::ReadWrite) {
         // Another viewer may keep the file open: move what this one wrote into the main file now.
         QSqlQuery q(db());
@@ -161,14 +103,14 @@ MarkConnection::~MarkConnection() {
     disconnect();
 }
 
-QSqlDatabase MarkConnection::db() const { return QSqlDatabase::database(m_connection, false); }
+QSqlDatabase MarkDatabase::db() const { return QSqlDatabase::database(m_connection, false); }
 
-QSqlDatabase MarkConnection::use() const {
+QSqlDatabase MarkDatabase::use() const {
     applyWaitBudget();
     return db();
 }
 
-void MarkConnection::applyWaitBudget() const {
+void MarkDatabase::applyWaitBudget() const {
     if (!m_inAction) {
         m_inAction = true;
         m_waitUntil = QDeadlineTimer(m_options.busyTimeoutMs);
@@ -187,43 +129,39 @@ void MarkConnection::applyWaitBudget() const {
         m_appliedTimeout = left;
 }
 
-QString MarkConnection::writeFailure(const QSqlError& error) const {
-    if (m_access != Access::ReadWrite)
-        return QStringLiteral("The change was not saved. ") + m_problem;
+MarkProblem MarkDatabase::writeFailure(const QSqlError& error) const {
+    if (m_access != Access::ReadWrite) {
+        MarkProblem p = m_problem;
+        p.changeNotSaved = true;
+        return p;
+    }
     switch (code(error)) {
     case Busy:
-    case Locked:
-        return QStringLiteral("The marks database %1 is busy: another program is writing to it. The change "
-                              "was not saved; try again.")
-            .arg(shown(m_path));
-    case ReadOnly:
-        return QStringLiteral("The marks database %1 is read-only. The change was not saved.")
-            .arg(shown(m_path));
-    default:
-        return QStringLiteral("The change could not be saved in the marks database %1 (%2).")
-            .arg(shown(m_path), reason(error));
+    case Locked: return problemOf(What::Busy, m_path);
+    case ReadOnly: return problemOf(What::ChangeReadOnly, m_path);
+    default: return problemOf(What::ChangeFailed, m_path, reason(error));
     }
 }
 
-bool MarkConnection::unchangedSinceOpened() const {
+bool MarkDatabase::unchangedSinceOpened() const {
     if (!m_unlocked)
         return true;
     struct stat now {};
-    return statOf(m_path, now) && sameState(now, m_opened) &&
+    return markfiles::statOf(m_path, now) && markfiles::sameState(now, m_opened) &&
            !QFileInfo::exists(markfiles::sideFiles(m_path)[0]);
 }
 
-bool MarkConnection::giveUpIfRegister(const ProtectedFiles& registers) {
+bool MarkDatabase::giveUpIfRegister(const ProtectedFiles& registers) {
     if (m_access == Access::Unavailable)
         return false;
     const std::optional<markfiles::Verdict> reg = markfiles::registerAmong(m_path, registers);
     if (!reg)
         return false;
-    unavailable(refusalText(m_path, *reg));
+    unavailable(markfiles::refusalOf(m_path, *reg));
     return true;
 }
 
-void MarkConnection::disconnect() {
+void MarkDatabase::disconnect() {
     if (m_connection.isEmpty())
         return;
     {
@@ -234,7 +172,7 @@ void MarkConnection::disconnect() {
     m_connection.clear();
 }
 
-QString MarkConnection::connect(Mode mode, const QString& path) {
+QString MarkDatabase::connect(Mode mode, const QString& path) {
     disconnect();
     const QString file = path.isEmpty() ? m_path : path;
     static std::atomic<int> connections{0};
@@ -258,42 +196,37 @@ QString MarkConnection::connect(Mode mode, const QString& path) {
     return d.open() ? QString() : reason(d.lastError());
 }
 
-void MarkConnection::unavailable(const QString& problem) {
+void MarkDatabase::unavailable(const MarkProblem& problem) {
     m_access = Access::Unavailable;
     m_problem = problem;
     disconnect();
 }
 
-QString MarkConnection::connectReadOnly() {
+QString MarkDatabase::connectReadOnly() {
     disconnect();
     // With no WAL beside it, no other program has the file open now.
     const std::array<QString, 3> sides = markfiles::sideFiles(m_path);
     m_unlocked = m_options.leaveNothing && !QFileInfo::exists(sides[0]) && !QFileInfo::exists(sides[1]) &&
-                 statOf(m_path, m_opened);
+                 markfiles::statOf(m_path, m_opened);
     m_immutable = m_immutable || m_unlocked;
     return connect(m_immutable ? Mode::Immutable : Mode::ReadOnly);
 }
 
-void MarkConnection::reopenReadOnly(const QString& problem) {
+void MarkDatabase::reopenReadOnly(const MarkProblem& problem) {
     if (const QString error = connectReadOnly(); !error.isEmpty())
-        return unavailable(cannotOpenText(m_path, error));
+        return unavailable(problemOf(What::CannotOpen, m_path, error));
     m_access = Access::ReadOnly;
     m_problem = problem;
 }
 
-void MarkConnection::unreadable(const QSqlError& error) {
+void MarkDatabase::unreadable(const QSqlError& error) {
     const int c = code(error);
     if (c == Busy || c == Locked)
-        return unavailable(
-            QStringLiteral("The marks database %1 is held by another program (%2). Marks are not "
-                           "shown and cannot be saved; try again later.")
-                .arg(shown(m_path), reason(error)));
-    unavailable(
-        QStringLiteral("The marks database %1 cannot be read (%2). ").arg(shown(m_path), reason(error)) +
-        NotShown);
+        return unavailable(problemOf(What::HeldByAnother, m_path, reason(error)));
+    unavailable(problemOf(What::Unreadable, m_path, reason(error)));
 }
 
-void MarkConnection::open() {
+void MarkDatabase::open() {
     using State = markfiles::Verdict::State;
     if (m_path.isEmpty())
         return unavailable(noFolderProblem());
@@ -309,43 +242,36 @@ void MarkConnection::open() {
         // Made here or, meanwhile, by another viewer: looked at as any other file.
         files = markfiles::check(m_path, m_options.registers, ApplicationId);
         if (files.state == State::Missing)
-            return unavailable(
-                QStringLiteral("The marks database %1 cannot be created. Marks cannot be saved.")
-                    .arg(shown(m_path)));
+            return unavailable(problemOf(What::CannotBeCreated, m_path));
     }
     if (!files.usable())
-        return unavailable(refusalText(m_path, files));
+        return unavailable(markfiles::refusalOf(m_path, files));
 
     if (!m_options.write) {
         if (const QString error = connectReadOnly(); !error.isEmpty())
-            return unavailable(cannotOpenText(m_path, error));
+            return unavailable(problemOf(What::CannotOpen, m_path, error));
         m_access = Access::ReadOnly;
         return inspect();
     }
     m_access = Access::ReadWrite;
     if (!QFileInfo(m_path).isWritable()) {
-        reopenReadOnly(readOnlyText(m_path));
+        reopenReadOnly(problemOf(What::ReadOnly, m_path));
         if (m_access == Access::ReadOnly)
             inspect();
         return;
     }
     if (const QString error = connect(Mode::ReadWrite); !error.isEmpty()) {
-        reopenReadOnly(
-            QStringLiteral("The marks database %1 cannot be written (%2). ").arg(shown(m_path), error) +
-            ShownOnly);
+        reopenReadOnly(problemOf(What::CannotBeWritten, m_path, error));
         if (m_access == Access::Unavailable)
             return;
     }
     inspect();
 }
 
-bool MarkConnection::createFile() {
+bool MarkDatabase::createFile() {
     const QFileInfo info(m_path);
     if (!QDir().mkpath(info.absolutePath())) {
-        unavailable(
-            QStringLiteral("The marks database %1 cannot be created: its folder cannot be made. Marks "
-                           "cannot be saved.")
-                .arg(shown(m_path)));
+        unavailable(problemOf(What::FolderCannotBeMade, m_path));
         return false;
     }
     // The tables are made in a file of its own, which takes the name once it is whole: nobody ever sees an
@@ -361,8 +287,7 @@ bool MarkConnection::createFile() {
             break;
     }
     if (fd < 0) {
-        unavailable(QStringLiteral("The marks database %1 cannot be created (%2). Marks cannot be saved.")
-                        .arg(shown(m_path), QString::fromLocal8Bit(std::strerror(errno))));
+        unavailable(problemOf(What::CannotCreate, m_path, QString::fromLocal8Bit(std::strerror(errno))));
         return false;
     }
     ::close(fd);
@@ -384,21 +309,20 @@ bool MarkConnection::createFile() {
             error = QStringLiteral("WAL mode cannot be set");
     }
     disconnect();
-    const bool published = error.isEmpty() && publish(madePath, m_path);
+    const bool published = error.isEmpty() && markfiles::giveName(madePath, m_path);
     if (error.isEmpty() && !published)
         error = QString::fromLocal8Bit(std::strerror(errno));
     QFile::remove(madePath);
     for (const QString& side : markfiles::sideFiles(madePath))
         QFile::remove(side);
     if (!error.isEmpty()) {
-        unavailable(QStringLiteral("The marks database %1 cannot be made ready (%2). Marks cannot be saved.")
-                        .arg(shown(m_path), error));
+        unavailable(problemOf(What::CannotMakeReady, m_path, error));
         return false;
     }
     return true;
 }
 
-void MarkConnection::inspect() {
+void MarkDatabase::inspect() {
     applyWaitBudget();
     for (;;) {
         QSqlError error;
@@ -407,46 +331,34 @@ void MarkConnection::inspect() {
         if (!h && (code(error) == CantOpen || code(error) == ReadOnly) && !m_immutable) {
             m_immutable = true;
             if (const QString why = connect(Mode::Immutable); !why.isEmpty())
-                return unavailable(cannotOpenText(m_path, why));
+                return unavailable(problemOf(What::CannotOpen, m_path, why));
             if (m_access == Access::ReadWrite)
-                m_problem = readOnlyText(m_path);
+                m_problem = problemOf(What::ReadOnly, m_path);
             m_access = Access::ReadOnly;
             continue;
         }
         if (!h)
             return unreadable(error);
         if (h->applicationId != ApplicationId || h->version < 1)
-            return unavailable(notMarksText(m_path));
+            return unavailable(problemOf(What::NotMarks, m_path));
         if (h->version > SchemaVersion) {
-            reopenReadOnly(
-                QStringLiteral("The marks database %1 was written by a newer version of this program "
-                               "(format %2; this version knows format %3). ")
-                    .arg(shown(m_path))
-                    .arg(h->version)
-                    .arg(SchemaVersion) +
-                ShownOnly);
-            if (m_access == Access::ReadOnly && !columnsReadable())
-                unavailable(
-                    QStringLiteral("The marks database %1 was written by a newer version of this program "
-                                   "(format %2) and cannot be read by this one. ")
-                        .arg(shown(m_path))
-                        .arg(h->version) +
-                    NotShown);
+            MarkProblem newer = problemOf(What::NewerFormatReadable, m_path);
+            newer.number = h->version;
+            reopenReadOnly(newer);
+            if (m_access == Access::ReadOnly && !columnsReadable()) {
+                newer.what = What::NewerFormatUnreadable;
+                unavailable(newer);
+            }
             return;
         }
         break;
     }
     if (m_options.checkWhole && !quickCheckPasses()) {
-        reopenReadOnly(
-            QStringLiteral("The marks database %1 is damaged. Marks are shown as far as they can be "
-                           "read but cannot be changed; the file is left as it is.")
-                .arg(shown(m_path)));
+        reopenReadOnly(problemOf(What::Damaged, m_path));
         return;
     }
     if (!columnsReadable())
-        return unavailable(QStringLiteral("The marks database %1 is damaged (its tables cannot be read). ")
-                               .arg(shown(m_path)) +
-                           NotShown);
+        return unavailable(problemOf(What::TablesUnreadable, m_path));
     if (m_access != Access::ReadWrite)
         return;
     // Whether writing works at all: SQLite opens a file the system lets it only read without complaint,
@@ -460,24 +372,24 @@ void MarkConnection::inspect() {
             t.begun() && run(q, qPrintable(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion)));
         const int failure = code(t.begun() ? q.lastError() : t.error());
         if (!wrote && (failure == ReadOnly || failure == CantOpen))
-            return reopenReadOnly(readOnlyText(m_path));
+            return reopenReadOnly(problemOf(What::ReadOnly, m_path));
     }
     configureWriting();
 }
 
-bool MarkConnection::columnsReadable() const {
+bool MarkDatabase::columnsReadable() const {
     QSqlQuery q(db());
     return run(q, "SELECT register, book, page, line, surname, given_names, star, status, note FROM marks "
                   "LIMIT 0") &&
            run(q, "SELECT content, register, path, seen FROM register_versions LIMIT 0");
 }
 
-bool MarkConnection::quickCheckPasses() const {
+bool MarkDatabase::quickCheckPasses() const {
     QSqlQuery q(db());
     return run(q, "PRAGMA quick_check") && q.next() && q.value(0).toString() == QLatin1String("ok");
 }
 
-void MarkConnection::configureWriting() {
+void MarkDatabase::configureWriting() {
     // NORMAL: a commit waits for no disk flush; after a crash of the program nothing committed is lost,
     // after a power failure at most the last commits, and the file is never damaged.
     QSqlQuery q(db());
