@@ -62,7 +62,8 @@ QString caption(const RecordRow& row, const Translation& language) {
 }
 
 // A text in an element: <tag attributes>text</tag>.
-void appendElement(std::string& out, const char* start, Word text, const char* end, const Translation& language) {
+void appendElement(std::string& out, const char* start, Word text, const char* end,
+                   const Translation& language) {
     out += start;
     appendHtml(out, word(text, language));
     out += end;
@@ -95,7 +96,8 @@ std::string searchPage(const SiteModel& model, const SiteTexts& texts) {
     appendHead(out, texts, QString(), "", "search");
     appendElement(out, "<h1>", Word::SearchTitle, "</h1>\n</header>\n<main>\n", texts.words);
     out += "<p class=\"about\">";
-    appendHtml(out, word(Word::SearchAbout, texts.words).arg(counted(model.records, Word::OneRecord, Word::ManyRecords, texts.words)));
+    appendHtml(out, word(Word::SearchAbout, texts.words)
+                        .arg(counted(model.records, Word::OneRecord, Word::ManyRecords, texts.words)));
     out += "</p>\n<noscript><p class=\"problem\">";
     std::string link = "<a href=\"surnames/index.html\">";
     appendHtml(link, word(Word::SurnameIndex, texts.words));
@@ -167,13 +169,17 @@ std::string searchPage(const SiteModel& model, const SiteTexts& texts) {
     textRow("parent", Word::Parent);
     textRow("cause", Word::Cause);
     textRow("anywhere", Word::Anywhere);
-    appendElement(out, "<div class=\"buttons\"><button type=\"submit\">", Word::Find, "</button> ", texts.words);
-    appendElement(out, "<button type=\"reset\" id=\"clear\">", Word::Clear, "</button></div>\n</form>\n", texts.words);
+    appendElement(out, "<div class=\"buttons\"><button type=\"submit\">", Word::Find, "</button> ",
+                  texts.words);
+    appendElement(out, "<button type=\"reset\" id=\"clear\">", Word::Clear, "</button></div>\n</form>\n",
+                  texts.words);
     appendElement(out, "<section aria-labelledby=\"found\">\n<h2 id=\"found\">", Word::RecordsFound,
                   "</h2>\n<p id=\"problem\" role=\"alert\" hidden></p>\n<p id=\"progress\" hidden></p>\n"
-                  "<p id=\"count\" aria-live=\"polite\"></p>\n<ol id=\"results\"></ol>\n", texts.words);
+                  "<p id=\"count\" aria-live=\"polite\"></p>\n<ol id=\"results\"></ol>\n",
+                  texts.words);
     appendElement(out, "<nav id=\"pages\" aria-label=\"", Word::ResultPages, "\" hidden>", texts.words);
-    appendElement(out, "<button type=\"button\" id=\"previous\">", Word::Previous1000, "</button> ", texts.words);
+    appendElement(out, "<button type=\"button\" id=\"previous\">", Word::Previous1000, "</button> ",
+                  texts.words);
     appendElement(out, "<button type=\"button\" id=\"next\">", Word::Next1000,
                   "</button></nav>\n</section>\n</main>\n", texts.words);
     appendFoot(out, texts);
@@ -193,8 +199,8 @@ std::string recordPage(const SiteModel& model, const SiteTexts& texts, std::size
     appendHtml(out, range);
     out += "</h1>\n<p class=\"span\">";
     appendHtml(out, word(Word::RecordsSpan, texts.words)
-                        .arg(listedName(*records[first], texts.words), listedName(*records[end - 1], texts.words),
-                             QString::number(records.size())));
+                        .arg(listedName(*records[first], texts.words),
+                             listedName(*records[end - 1], texts.words), QString::number(records.size())));
     appendElement(out, (" <a class=\"whole\" href=\"" + chunkName(page + 1) + ".html\">").c_str(),
                   Word::EveryRecordOfPage, "</a></p>\n</header>\n<main>\n", texts.words);
     // One row a record, its citation first and then the record view's rows, under one head of labels
@@ -230,7 +236,8 @@ std::string recordPage(const SiteModel& model, const SiteTexts& texts, std::size
             appendHtml(out, value);
         }
     }
-    appendElement(out, "\n</table>\n</main>\n<nav class=\"pages\" aria-label=\"", Word::RecordPages, "\">", texts.words);
+    appendElement(out, "\n</table>\n</main>\n<nav class=\"pages\" aria-label=\"", Word::RecordPages, "\">",
+                  texts.words);
     if (page > 0)
         appendElement(out, ("<a rel=\"prev\" href=\"" + chunkName(page) + ".html\">").c_str(),
                       Word::PreviousPage, "</a> ", texts.words);
@@ -294,9 +301,10 @@ std::string surnameIndexPage(const SiteModel& model, const SiteTexts& texts) {
         out += "<li><a href=\"" + initialPageName(initial) + "\">";
         appendHtml(out, initialText(initial, texts.words));
         out += "</a> <span>";
-        appendHtml(out, word(Word::InitialCounts, texts.words)
-                            .arg(counted(counts[i].surnames, Word::OneSurname, Word::ManySurnames, texts.words),
-                                 counted(counts[i].records, Word::OneRecord, Word::ManyRecords, texts.words)));
+        appendHtml(out,
+                   word(Word::InitialCounts, texts.words)
+                       .arg(counted(counts[i].surnames, Word::OneSurname, Word::ManySurnames, texts.words),
+                            counted(counts[i].records, Word::OneRecord, Word::ManyRecords, texts.words)));
         out += "</span></li>\n";
     }
     out += "</ul>\n</main>\n";
