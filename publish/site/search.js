@@ -793,8 +793,13 @@
     for (const k of QueryKeys) if ($(k)) $(k).removeAttribute("aria-describedby");
     count.textContent = say("searching");
     let found;
+    let page;
     try {
       found = await search(criteria, still);
+      if (!still() || found === null) return;
+      $("progress").hidden = true;
+      page = Math.max(0, Math.min(Number(query.page || 1) - 1, Math.floor((found.length - 1) / PageSize))) || 0;
+      await showResults(found, page, still);
     } catch (e) {
       if (!still()) return;
       count.textContent = "";
@@ -802,10 +807,6 @@
       problem.hidden = false;
       return;
     }
-    if (!still() || found === null) return;
-    $("progress").hidden = true;
-    const page = Math.max(0, Math.min(Number(query.page || 1) - 1, Math.floor((found.length - 1) / PageSize))) || 0;
-    await showResults(found, page, still);
     if (!still()) return;
     const total = say(found.length === 1 ? "foundOne" : "foundMany", found.length);
     count.textContent = found.length > PageSize

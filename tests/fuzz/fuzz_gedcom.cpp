@@ -134,7 +134,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return i % 3 == 0 ? noteOf(records[i]->field(Field::Notes)) : std::string();
     };
     Reader reader;
-    check(gedcom::writeGedcom(records, info, [&reader](std::string_view line) { return reader.line(line); }));
+    // The writer hands over whole lines, many at a time.
+    const auto lines = [&reader](std::string_view chunk) {
+        check(!chunk.empty());
+        while (!chunk.empty()) {
+            const std::size_t end = chunk.find("\r\n");
+            check(end != std::string_view::npos);
+            reader.line(chunk.substr(0, end + 2));
+            chunk.remove_prefix(end + 2);
+        }
+        return true;
+    };
+    check(gedcom::writeGedcom(records, info, lines));
     check(reader.trailer);
     for (const std::string& xref : reader.pointedAt)
         check(reader.defined.count(xref) == 1);
