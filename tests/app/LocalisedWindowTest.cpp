@@ -142,7 +142,7 @@ void LocalisedWindowTest::lookAtWidget(QWidget* w) {
         for (int i = 0; i < box->count(); ++i) {
             if (i < items)
                 look(name + QStringLiteral(" item"), box->itemText(i));
-            if (const QString why = cutShort(box, box->itemText(i)); !why.isEmpty() && box->width() < 120)
+            if (const QString why = cutShort(box, box->itemText(i)); !why.isEmpty())
                 m_problems << QStringLiteral("%1 item is cut short: %2").arg(name, why);
         }
     }
