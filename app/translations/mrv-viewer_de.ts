@@ -499,7 +499,7 @@
     </message>
     <message>
         <source>Only the records with research marks (Edit &gt; Marks...)</source>
-        <translation>Nur die Einträge mit Forschungsmarken (Bearbeiten &gt; Marken...)</translation>
+        <translation>Nur die Einträge mit Forschungsmarkierungen (Bearbeiten &gt; Markierungen...)</translation>
     </message>
     <message>
         <source>&amp;Find</source>
@@ -523,7 +523,7 @@
     </message>
     <message>
         <source>Died fro&amp;m year:</source>
-        <translation>Gestorben von &amp;Jahr:</translation>
+        <translation>Gestorben ab &amp;Jahr:</translation>
     </message>
     <message>
         <source>&amp;Place of death:</source>
@@ -547,7 +547,7 @@
     </message>
     <message>
         <source>Mar&amp;ks:</source>
-        <translation>&amp;Marken:</translation>
+        <translation>&amp;Markierungen:</translation>
     </message>
     <message>
         <source>Matching records</source>
@@ -555,7 +555,7 @@
     </message>
     <message>
         <source>&amp;Copy Citations</source>
-        <translation>&amp;Zitate kopieren</translation>
+        <translation>&amp;Quellenangaben kopieren</translation>
     </message>
     <message>
         <source>Add to p&amp;rint list</source>
@@ -1034,7 +1034,7 @@
     </message>
     <message>
         <source>The viewer will be in %1 the next time it starts.</source>
-        <translation>Der Betrachter ist beim nächsten Start auf %1.</translation>
+        <translation>Das Programm erscheint beim nächsten Start auf %1.</translation>
     </message>
     <message>
         <source>The choice of language cannot be kept: the settings file %1 cannot be written.</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Export with &amp;Marks as CSV...</source>
-        <translation>Mit &amp;Marken als CSV exportieren...</translation>
+        <translation>Mit &amp;Markierungen als CSV exportieren...</translation>
     </message>
     <message>
         <source>Print Pre&amp;view...</source>
@@ -1097,7 +1097,7 @@
     </message>
     <message>
         <source>Copy Ci&amp;tation</source>
-        <translation>&amp;Zitat kopieren</translation>
+        <translation>&amp;Quellenangabe kopieren</translation>
     </message>
     <message>
         <source>&amp;Mark</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Mar&amp;ks...</source>
-        <translation>M&amp;arken...</translation>
+        <translation>M&amp;arkierungen...</translation>
     </message>
     <message>
         <source>&amp;Search</source>
@@ -1149,11 +1149,11 @@
     </message>
     <message>
         <source>Im&amp;port Marks...</source>
-        <translation>Marken im&amp;portieren...</translation>
+        <translation>Markierungen im&amp;portieren...</translation>
     </message>
     <message>
         <source>Export Mar&amp;ks...</source>
-        <translation>Marken e&amp;xportieren...</translation>
+        <translation>Markierungen e&amp;xportieren...</translation>
     </message>
     <message>
         <source>View Print Lis&amp;t...</source>
@@ -1204,7 +1204,7 @@
     </message>
     <message>
         <source>Export with Marks as CSV</source>
-        <translation>Mit Marken als CSV exportieren</translation>
+        <translation>Mit Markierungen als CSV exportieren</translation>
     </message>
     <message>
         <source>Which records do you want to export?</source>
@@ -1223,15 +1223,15 @@
     <name>MarkFileCommands</name>
     <message>
         <source>This register has no marks to export.</source>
-        <translation>Dieses Register hat keine Marken zum Exportieren.</translation>
+        <translation>Dieses Register hat keine Markierungen zum Exportieren.</translation>
     </message>
     <message>
         <source>Export Marks</source>
-        <translation>Marken exportieren</translation>
+        <translation>Markierungen exportieren</translation>
     </message>
     <message>
         <source>Import Marks</source>
-        <translation>Marken importieren</translation>
+        <translation>Markierungen importieren</translation>
     </message>
     <message>
         <source>%1 cannot be imported; nothing was imported:</source>
@@ -1243,7 +1243,7 @@
     </message>
     <message>
         <source>Where a mark of the file and yours differ, which do you want to keep?</source>
-        <translation>Wo eine Marke der Datei und Ihre sich unterscheiden: Welche möchten Sie behalten?</translation>
+        <translation>Wo eine Markierung der Datei und Ihre sich unterscheiden: Welche möchten Sie behalten?</translation>
     </message>
     <message>
         <source>Keep Mine</source>
@@ -1263,7 +1263,7 @@
     </message>
     <message>
         <source>Mark files (*.csv);;All files (*)</source>
-        <translation>Markendateien (*.csv);;Alle Dateien (*)</translation>
+        <translation>Markierungsdateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Book %1, Page %2, Line %3: %4</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Marks - %1</source>
-        <translation>Marken - %1</translation>
+        <translation>Markierungen - %1</translation>
     </message>
     <message>
         <source>&amp;Star</source>
@@ -1417,7 +1417,7 @@ Your note:
 %3
 
 Put your note in its place?</source>
-        <translation>Ein anderer Betrachter hat die Notiz von %1 inzwischen geändert in:
+        <translation>Ein anderes Fenster dieses Programms hat die Notiz von %1 inzwischen geändert in:
 
 %2
 
@@ -1433,7 +1433,7 @@ Ihre Notiz an ihre Stelle setzen?</translation>
     </message>
     <message>
         <source>%1 records have this book, page, line and names; the mark is on each of them</source>
-        <translation>%1 Einträge haben dieses Buch, diese Seite, Zeile und Namen; die Marke steht bei jedem von ihnen</translation>
+        <translation>%1 Einträge haben dieses Buch, diese Seite, Zeile und Namen; die Markierung steht bei jedem von ihnen</translation>
     </message>
 </context>
 <context>
@@ -1608,11 +1608,11 @@ Ihre Notiz an ihre Stelle setzen?</translation>
     </message>
     <message>
         <source>Cannot write %1: it is the marks database %2, which is never overwritten. Please choose another file.</source>
-        <translation>%1 kann nicht geschrieben werden: Es ist die Markendatenbank %2, die nie überschrieben wird. Bitte wählen Sie eine andere Datei.</translation>
+        <translation>%1 kann nicht geschrieben werden: Es ist die Markierungsdatenbank %2, die nie überschrieben wird. Bitte wählen Sie eine andere Datei.</translation>
     </message>
     <message>
         <source>Cannot write %1: it is a file of the marks database %2, which is never overwritten. Please choose another file.</source>
-        <translation>%1 kann nicht geschrieben werden: Es ist eine Datei der Markendatenbank %2, die nie überschrieben wird. Bitte wählen Sie eine andere Datei.</translation>
+        <translation>%1 kann nicht geschrieben werden: Es ist eine Datei der Markierungsdatenbank %2, die nie überschrieben wird. Bitte wählen Sie eine andere Datei.</translation>
     </message>
     <message>
         <source>The surname pattern has no letter, digit, * or ?.</source>
@@ -1700,11 +1700,11 @@ Ihre Notiz an ihre Stelle setzen?</translation>
     </message>
     <message>
         <source>HOME is not set to an absolute path, and the system names no home folder for this user</source>
-        <translation>HOME nennt keinen absoluten Pfad, und das System nennt keinen Persönlichen Ordner für diesen Benutzer</translation>
+        <translation>HOME nennt keinen absoluten Pfad, und das System nennt keinen persönlichen Ordner für diesen Benutzer</translation>
     </message>
     <message>
         <source>neither %1 nor HOME is set to an absolute path, and the system names no home folder for this user</source>
-        <translation>weder %1 noch HOME nennt einen absoluten Pfad, und das System nennt keinen Persönlichen Ordner für diesen Benutzer</translation>
+        <translation>weder %1 noch HOME nennt einen absoluten Pfad, und das System nennt keinen persönlichen Ordner für diesen Benutzer</translation>
     </message>
     <message>
         <source>the file is larger than %1 MB</source>
@@ -1716,7 +1716,7 @@ Ihre Notiz an ihre Stelle setzen?</translation>
     </message>
     <message>
         <source>the file is empty; a mark file starts with its column titles</source>
-        <translation>die Datei ist leer; eine Markendatei beginnt mit ihren Spaltentiteln</translation>
+        <translation>die Datei ist leer; eine Markierungsdatei beginnt mit ihren Spaltentiteln</translation>
     </message>
     <message>
         <source>line %1: a quoted field is not closed</source>
@@ -1744,99 +1744,99 @@ Ihre Notiz an ihre Stelle setzen?</translation>
     </message>
     <message>
         <source>The marks database %1 is read-only. Marks are shown but cannot be changed.</source>
-        <translation>Die Markendatenbank %1 ist schreibgeschützt. Die Marken werden gezeigt, können aber nicht geändert werden.</translation>
+        <translation>Die Markierungsdatenbank %1 ist schreibgeschützt. Die Markierungen werden gezeigt, können aber nicht geändert werden.</translation>
     </message>
     <message>
         <source>The marks database %1 cannot be opened (%2). Marks are not shown and cannot be saved; the file is left as it is.</source>
-        <translation>Die Markendatenbank %1 kann nicht geöffnet werden (%2). Marken werden nicht gezeigt und können nicht gespeichert werden; die Datei bleibt, wie sie ist.</translation>
+        <translation>Die Markierungsdatenbank %1 kann nicht geöffnet werden (%2). Markierungen werden nicht gezeigt und können nicht gespeichert werden; die Datei bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>%1 is not a marks database. Marks are not shown and cannot be saved; the file is left as it is.</source>
-        <translation>%1 ist keine Markendatenbank. Marken werden nicht gezeigt und können nicht gespeichert werden; die Datei bleibt, wie sie ist.</translation>
+        <translation>%1 ist keine Markierungsdatenbank. Markierungen werden nicht gezeigt und können nicht gespeichert werden; die Datei bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>The marks database %1 is the register %2, which is never written. Marks are not shown and cannot be saved; the file is left as it is.</source>
-        <translation>Die Markendatenbank %1 ist das Register %2, das nie geschrieben wird. Marken werden nicht gezeigt und können nicht gespeichert werden; die Datei bleibt, wie sie ist.</translation>
+        <translation>Die Markierungsdatenbank %1 ist das Register %2, das nie geschrieben wird. Markierungen werden nicht gezeigt und können nicht gespeichert werden; die Datei bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>The marks database %1 cannot be used: %2 beside it is the register %3, which is never written. Marks are not shown and cannot be saved; the files are left as they are.</source>
-        <translation>Die Markendatenbank %1 kann nicht verwendet werden: %2 daneben ist das Register %3, das nie geschrieben wird. Marken werden nicht gezeigt und können nicht gespeichert werden; die Dateien bleiben, wie sie sind.</translation>
+        <translation>Die Markierungsdatenbank %1 kann nicht verwendet werden: %2 daneben ist das Register %3, das nie geschrieben wird. Markierungen werden nicht gezeigt und können nicht gespeichert werden; die Dateien bleiben, wie sie sind.</translation>
     </message>
     <message>
         <source>The marks database %1 is not a file. Marks are not shown and cannot be saved; the file is left as it is.</source>
-        <translation>Die Markendatenbank %1 ist keine Datei. Marken werden nicht gezeigt und können nicht gespeichert werden; die Datei bleibt, wie sie ist.</translation>
+        <translation>Die Markierungsdatenbank %1 ist keine Datei. Markierungen werden nicht gezeigt und können nicht gespeichert werden; die Datei bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>The marks database %1 cannot be used: %2 beside it is no file SQLite made for it. Marks are not shown and cannot be saved; the files are left as they are.</source>
-        <translation>Die Markendatenbank %1 kann nicht verwendet werden: %2 daneben ist keine Datei, die SQLite für sie angelegt hat. Marken werden nicht gezeigt und können nicht gespeichert werden; die Dateien bleiben, wie sie sind.</translation>
+        <translation>Die Markierungsdatenbank %1 kann nicht verwendet werden: %2 daneben ist keine Datei, die SQLite für sie angelegt hat. Markierungen werden nicht gezeigt und können nicht gespeichert werden; die Dateien bleiben, wie sie sind.</translation>
     </message>
     <message>
         <source>The marks database %1 is held by another program (%2). Marks are not shown and cannot be saved; try again later.</source>
-        <translation>Die Markendatenbank %1 wird von einem anderen Programm gehalten (%2). Marken werden nicht gezeigt und können nicht gespeichert werden; versuchen Sie es später erneut.</translation>
+        <translation>Die Markierungsdatenbank %1 wird von einem anderen Programm gehalten (%2). Markierungen werden nicht gezeigt und können nicht gespeichert werden; versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>The marks database %1 cannot be read (%2). Marks are not shown and cannot be saved; the file is left as it is.</source>
-        <translation>Die Markendatenbank %1 kann nicht gelesen werden (%2). Marken werden nicht gezeigt und können nicht gespeichert werden; die Datei bleibt, wie sie ist.</translation>
+        <translation>Die Markierungsdatenbank %1 kann nicht gelesen werden (%2). Markierungen werden nicht gezeigt und können nicht gespeichert werden; die Datei bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>The marks database %1 cannot be created. Marks cannot be saved.</source>
-        <translation>Die Markendatenbank %1 kann nicht angelegt werden. Marken können nicht gespeichert werden.</translation>
+        <translation>Die Markierungsdatenbank %1 kann nicht angelegt werden. Markierungen können nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The marks database %1 cannot be written (%2). Marks are shown but cannot be changed.</source>
-        <translation>Die Markendatenbank %1 kann nicht geschrieben werden (%2). Die Marken werden gezeigt, können aber nicht geändert werden.</translation>
+        <translation>Die Markierungsdatenbank %1 kann nicht geschrieben werden (%2). Die Markierungen werden gezeigt, können aber nicht geändert werden.</translation>
     </message>
     <message>
         <source>The marks database %1 cannot be created: its folder cannot be made. Marks cannot be saved.</source>
-        <translation>Die Markendatenbank %1 kann nicht angelegt werden: Ihr Ordner kann nicht angelegt werden. Marken können nicht gespeichert werden.</translation>
+        <translation>Die Markierungsdatenbank %1 kann nicht angelegt werden: Ihr Ordner kann nicht angelegt werden. Markierungen können nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The marks database %1 cannot be created (%2). Marks cannot be saved.</source>
-        <translation>Die Markendatenbank %1 kann nicht angelegt werden (%2). Marken können nicht gespeichert werden.</translation>
+        <translation>Die Markierungsdatenbank %1 kann nicht angelegt werden (%2). Markierungen können nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The marks database %1 cannot be made ready (%2). Marks cannot be saved.</source>
-        <translation>Die Markendatenbank %1 kann nicht vorbereitet werden (%2). Marken können nicht gespeichert werden.</translation>
+        <translation>Die Markierungsdatenbank %1 kann nicht vorbereitet werden (%2). Markierungen können nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The marks database %1 was written by a newer version of this program (format %2; this version knows format %3). Marks are shown but cannot be changed.</source>
-        <translation>Die Markendatenbank %1 wurde von einer neueren Version dieses Programms geschrieben (Format %2; diese Version kennt Format %3). Die Marken werden gezeigt, können aber nicht geändert werden.</translation>
+        <translation>Die Markierungsdatenbank %1 wurde von einer neueren Version dieses Programms geschrieben (Format %2; diese Version kennt Format %3). Die Markierungen werden gezeigt, können aber nicht geändert werden.</translation>
     </message>
     <message>
         <source>The marks database %1 was written by a newer version of this program (format %2) and cannot be read by this one. Marks are not shown and cannot be saved; the file is left as it is.</source>
-        <translation>Die Markendatenbank %1 wurde von einer neueren Version dieses Programms geschrieben (Format %2) und kann von dieser nicht gelesen werden. Marken werden nicht gezeigt und können nicht gespeichert werden; die Datei bleibt, wie sie ist.</translation>
+        <translation>Die Markierungsdatenbank %1 wurde von einer neueren Version dieses Programms geschrieben (Format %2) und kann von dieser nicht gelesen werden. Markierungen werden nicht gezeigt und können nicht gespeichert werden; die Datei bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>The marks database %1 is damaged. Marks are shown as far as they can be read but cannot be changed; the file is left as it is.</source>
-        <translation>Die Markendatenbank %1 ist beschädigt. Die Marken werden gezeigt, soweit sie lesbar sind, können aber nicht geändert werden; die Datei bleibt, wie sie ist.</translation>
+        <translation>Die Markierungsdatenbank %1 ist beschädigt. Die Markierungen werden gezeigt, soweit sie lesbar sind, können aber nicht geändert werden; die Datei bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>The marks database %1 is damaged (its tables cannot be read). Marks are not shown and cannot be saved; the file is left as it is.</source>
-        <translation>Die Markendatenbank %1 ist beschädigt (ihre Tabellen sind nicht lesbar). Marken werden nicht gezeigt und können nicht gespeichert werden; die Datei bleibt, wie sie ist.</translation>
+        <translation>Die Markierungsdatenbank %1 ist beschädigt (ihre Tabellen sind nicht lesbar). Markierungen werden nicht gezeigt und können nicht gespeichert werden; die Datei bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>The marks database %1 is busy: another program is writing to it. The change was not saved; try again.</source>
-        <translation>Die Markendatenbank %1 ist belegt: Ein anderes Programm schreibt gerade hinein. Die Änderung wurde nicht gespeichert; versuchen Sie es erneut.</translation>
+        <translation>Die Markierungsdatenbank %1 ist belegt: Ein anderes Programm schreibt gerade hinein. Die Änderung wurde nicht gespeichert; versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The marks database %1 is read-only. The change was not saved.</source>
-        <translation>Die Markendatenbank %1 ist schreibgeschützt. Die Änderung wurde nicht gespeichert.</translation>
+        <translation>Die Markierungsdatenbank %1 ist schreibgeschützt. Die Änderung wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>The change could not be saved in the marks database %1 (%2).</source>
-        <translation>Die Änderung konnte nicht in der Markendatenbank %1 gespeichert werden (%2).</translation>
+        <translation>Die Änderung konnte nicht in der Markierungsdatenbank %1 gespeichert werden (%2).</translation>
     </message>
     <message>
         <source>The marks cannot be read from %1 (%2).</source>
-        <translation>Die Marken können nicht aus %1 gelesen werden (%2).</translation>
+        <translation>Die Markierungen können nicht aus %1 gelesen werden (%2).</translation>
     </message>
     <message>
         <source>No folder for the marks database can be found: none is named. Marks are not shown and cannot be saved.</source>
-        <translation>Es findet sich kein Ordner für die Markendatenbank: Keiner ist genannt. Marken werden nicht gezeigt und können nicht gespeichert werden.</translation>
+        <translation>Es findet sich kein Ordner für die Markierungsdatenbank: Keiner ist genannt. Markierungen werden nicht gezeigt und können nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>No folder for the marks database can be found: %1. Marks are not shown and cannot be saved.</source>
-        <translation>Es findet sich kein Ordner für die Markendatenbank: %1. Marken werden nicht gezeigt und können nicht gespeichert werden.</translation>
+        <translation>Es findet sich kein Ordner für die Markierungsdatenbank: %1. Markierungen werden nicht gezeigt und können nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The note is longer than %1 characters; it was not saved.</source>
@@ -1852,11 +1852,11 @@ Ihre Notiz an ihre Stelle setzen?</translation>
     </message>
     <message>
         <source>Two marks of the file are for the same record (book %1, page %2, line %3: %4, %5); nothing was imported.</source>
-        <translation>Zwei Marken der Datei gelten demselben Eintrag (Buch %1, Seite %2, Zeile %3: %4, %5); nichts wurde importiert.</translation>
+        <translation>Zwei Markierungen der Datei gelten demselben Eintrag (Buch %1, Seite %2, Zeile %3: %4, %5); nichts wurde importiert.</translation>
     </message>
     <message>
         <source>Marks are kept only for a register in a regular file.</source>
-        <translation>Marken werden nur für ein Register in einer gewöhnlichen Datei geführt.</translation>
+        <translation>Markierungen werden nur für ein Register in einer gewöhnlichen Datei geführt.</translation>
     </message>
     <message>
         <source>No register is on view.</source>
@@ -2873,17 +2873,17 @@ Ihre Notiz an ihre Stelle setzen?</translation>
     </message>
     <message>
         <source>Close the check; the marks stay</source>
-        <translation>Den Abgleich schließen; die Marken bleiben</translation>
+        <translation>Den Abgleich schließen; die Markierungen bleiben</translation>
     </message>
     <message>
         <source>The records cannot be checked against the scans while the research marks cannot be changed.</source>
-        <translation>Die Einträge können nicht mit den Scans abgeglichen werden, solange die Forschungsmarken nicht geändert werden können.</translation>
+        <translation>Die Einträge können nicht mit den Scans abgeglichen werden, solange die Forschungsmarkierungen nicht geändert werden können.</translation>
     </message>
     <message>
         <source>Another viewer changed the note of this record meanwhile, so yours was not kept. The note now reads:
 
 %1</source>
-        <translation>Ein anderer Betrachter hat die Notiz dieses Eintrags inzwischen geändert, daher wurde Ihre nicht behalten. Die Notiz lautet jetzt:
+        <translation>Ein anderes Fenster dieses Programms hat die Notiz dieses Eintrags inzwischen geändert, daher wurde Ihre nicht behalten. Die Notiz lautet jetzt:
 
 %1</translation>
     </message>
@@ -2996,7 +2996,7 @@ Ihre Notiz an ihre Stelle setzen?</translation>
     </message>
     <message>
         <source>Died from year</source>
-        <translation>Gestorben von Jahr</translation>
+        <translation>Gestorben ab Jahr</translation>
     </message>
     <message>
         <source>to year</source>
@@ -3080,11 +3080,11 @@ Ihre Notiz an ihre Stelle setzen?</translation>
     </message>
     <message>
         <source>Select the citation and copy it</source>
-        <translation>Markieren Sie das Zitat und kopieren Sie es</translation>
+        <translation>Markieren Sie die Quellenangabe und kopieren Sie sie</translation>
     </message>
     <message>
         <source>Copy citation</source>
-        <translation>Zitat kopieren</translation>
+        <translation>Quellenangabe kopieren</translation>
     </message>
     <message>
         <source>Record pages</source>
@@ -3176,7 +3176,7 @@ Ihre Notiz an ihre Stelle setzen?</translation>
     </message>
     <message>
         <source>Citation</source>
-        <translation>Zitat</translation>
+        <translation>Quellenangabe</translation>
     </message>
     <message>
         <source>(no name)</source>
@@ -3745,7 +3745,7 @@ Möchten Sie es ersetzen?</translation>
     <name>main</name>
     <message>
         <source>The viewer cannot start: %1.</source>
-        <translation>Der Betrachter kann nicht starten: %1.</translation>
+        <translation>Das Programm kann nicht starten: %1.</translation>
     </message>
 </context>
 </TS>

@@ -1034,7 +1034,7 @@
     </message>
     <message>
         <source>The viewer will be in %1 the next time it starts.</source>
-        <translation>El visor estará en %1 la próxima vez que se inicie.</translation>
+        <translation>El programa estará en %1 la próxima vez que se inicie.</translation>
     </message>
     <message>
         <source>The choice of language cannot be kept: the settings file %1 cannot be written.</source>
@@ -2672,7 +2672,7 @@ Su nota:
     <message>
         <source>%1, died %2</source>
         <extracomment>A citation (%1), then the record&apos;s date of death as the register writes it.</extracomment>
-        <translation>%1, fallecido %2</translation>
+        <translation>%1, falleció %2</translation>
     </message>
 </context>
 <context>
@@ -3161,7 +3161,7 @@ Su nota:
     </message>
     <message>
         <source>died %1</source>
-        <translation>fallecido %1</translation>
+        <translation>falleció %1</translation>
     </message>
     <message>
         <source>Book %1, Page %2, Line %3</source>
