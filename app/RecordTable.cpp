@@ -20,6 +20,13 @@ void setUpRecordTable(QTableView& table) {
     table.horizontalHeader()->setStretchLastSection(true);
 }
 
+void widenToTitles(QTableView& table) {
+    QHeaderView* header = table.horizontalHeader();
+    for (int column = 0; table.model() && column < table.model()->columnCount(); ++column)
+        if (header->sectionSize(column) < header->sectionSizeHint(column))
+            header->resizeSection(column, header->sectionSizeHint(column));
+}
+
 QString recordCountText(std::size_t count) {
     if (count == 1)
         return QCoreApplication::translate("RecordTable", "1 record");

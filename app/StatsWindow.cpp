@@ -7,6 +7,7 @@
 #include "Messages.h"
 #include "OutputGuard.h"
 #include "RecordSetModel.h"
+#include "RecordTable.h"
 #include "RegisterBrowser.h"
 #include "StatsFiguresModel.h"
 #include "Translation.h"
@@ -182,6 +183,7 @@ void StatsWindow::buildControls() {
     m_records->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_records->verticalHeader()->hide();
     m_records->horizontalHeader()->setStretchLastSection(true);
+    widenToTitles(*m_records);
     m_chosen->setBuddy(m_records);
     auto* bottom = new QWidget(this);
     auto* bottomLayout = new QVBoxLayout(bottom);

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHash>
 #include <QLabel>
 #include <QMenuBar>
@@ -203,6 +204,26 @@ inline QString cutShort(QComboBox* box, const QString& item) {
     return need > field.width()
                ? QStringLiteral("\"%1\" needs %2 pixels, has %3").arg(item).arg(need).arg(field.width())
                : QString();
+}
+
+// The column titles of a table's header that are wider than their columns, each with why.
+inline QStringList cutShortTitles(QHeaderView* header) {
+    QStringList cut;
+    if (header->orientation() != Qt::Horizontal || !header->model())
+        return cut;
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int i = 0; i < header->count(); ++i) {
+        if (header->isSectionHidden(i) || header->sectionSize(i) == 0)
+            continue;
+        const QString title = header->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+        int need = header->fontMetrics().horizontalAdvance(title) + 2 * margin;
+        // The arrow of the column the table is sorted by stands beside its title.
+        if (header->isSortIndicatorShown() && header->sortIndicatorSection() == i)
+            need += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
+        if (need > header->sectionSize(i))
+            cut << QStringLiteral("\"%1\" needs %2 pixels, has %3").arg(title).arg(need).arg(header->sectionSize(i));
+    }
+    return cut;
 }
 
 // A paint device that keeps the texts drawn on it, so that what a chart or a page paints can be read.

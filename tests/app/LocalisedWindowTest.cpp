@@ -116,9 +116,15 @@ void LocalisedWindowTest::lookAtWidget(QWidget* w) {
     if (!w->isVisibleTo(w->window()) || w->objectName().startsWith(QStringLiteral("qt_")))
         return;
     const QString name = shownName(w);
-    // The register's texts and a transcription's own headings are as they are written.
-    if (m_data.contains(w->objectName()) || qobject_cast<QHeaderView*>(w) ||
-        w->objectName() == QLatin1String("tvTranscription"))
+    // The register's texts and a transcription's own headings are as they are written; the program's
+    // column titles (looked at with their views) have room in their columns.
+    if (auto* header = qobject_cast<QHeaderView*>(w)) {
+        if (header->parentWidget()->objectName() != QLatin1String("tvTranscription"))
+            for (const QString& why : cutShortTitles(header))
+                m_problems << QStringLiteral("%1 of %2: %3").arg(name, shownName(header->parentWidget()), why);
+        return;
+    }
+    if (m_data.contains(w->objectName()) || w->objectName() == QLatin1String("tvTranscription"))
         return;
     if (const QString why = cutShort(w); !why.isEmpty())
         m_problems << QStringLiteral("%1 is cut short: %2").arg(name, why);
