@@ -10,8 +10,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPaintDevice>
@@ -221,7 +221,10 @@ inline QStringList cutShortTitles(QHeaderView* header) {
         if (header->isSortIndicatorShown() && header->sortIndicatorSection() == i)
             need += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
         if (need > header->sectionSize(i))
-            cut << QStringLiteral("\"%1\" needs %2 pixels, has %3").arg(title).arg(need).arg(header->sectionSize(i));
+            cut << QStringLiteral("\"%1\" needs %2 pixels, has %3")
+                       .arg(title)
+                       .arg(need)
+                       .arg(header->sectionSize(i));
     }
     return cut;
 }
