@@ -121,7 +121,8 @@ void LocalisedWindowTest::lookAtWidget(QWidget* w) {
     if (auto* header = qobject_cast<QHeaderView*>(w)) {
         if (header->parentWidget()->objectName() != QLatin1String("tvTranscription"))
             for (const QString& why : cutShortTitles(header))
-                m_problems << QStringLiteral("%1 of %2: %3").arg(name, shownName(header->parentWidget()), why);
+                m_problems
+                    << QStringLiteral("%1 of %2: %3").arg(name, shownName(header->parentWidget()), why);
         return;
     }
     if (m_data.contains(w->objectName()) || w->objectName() == QLatin1String("tvTranscription"))
