@@ -2,6 +2,7 @@
 
 #include "Translation.h"
 
+#include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLocale>
@@ -21,10 +22,27 @@ void setUpRecordTable(QTableView& table) {
 }
 
 void widenToTitles(QTableView& table) {
+    QAbstractItemModel* model = table.model();
+    if (!model)
+        return;
+    // A reset of the model gives every column its default width again.
+    if (!table.property("mrvWidenedToTitles").toBool()) {
+        table.setProperty("mrvWidenedToTitles", true);
+        QObject::connect(model, &QAbstractItemModel::modelReset, &table, [&table] { widenToTitles(table); });
+    }
     QHeaderView* header = table.horizontalHeader();
-    for (int column = 0; table.model() && column < table.model()->columnCount(); ++column)
-        if (header->sectionSize(column) < header->sectionSizeHint(column))
-            header->resizeSection(column, header->sectionSizeHint(column));
+    const int last = header->count() > 0 ? header->logicalIndex(header->count() - 1) : -1;
+    for (int column = 0; column < header->count(); ++column) {
+        const int title = header->sectionSizeHint(column);
+        if (column == last && header->stretchLastSection()) {
+            // The last column takes the width that is left, and never less than it had when it began to.
+            header->setStretchLastSection(false);
+            header->resizeSection(column, title);
+            header->setStretchLastSection(true);
+        } else if (header->sectionSize(column) < title) {
+            header->resizeSection(column, title);
+        }
+    }
 }
 
 QString recordCountText(std::size_t count) {

@@ -21,14 +21,16 @@ pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
 export LC_ALL=C.UTF-8 DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb
 unset LANGUAGE LC_MESSAGES
-# The main window by its caption, in the viewer's language; a file's name says the language.
+# The main window by its caption, in the viewer's language; a file's name says the language; the Find
+# window's "Add all matches to print list" by its letter in that language.
 caption='^Tolvane County'
 suffix=""
 locale=C.UTF-8
+add_all=alt+h
 case $language in
   "") ;;
-  es) locale=es_ES.UTF-8 caption='^Registros de defunci' suffix=-es ;;
-  de) locale=de_DE.UTF-8 caption='^Sterberegister' suffix=-de ;;
+  es) locale=es_ES.UTF-8 caption='^Registros de defunci' suffix=-es add_all=alt+o ;;
+  de) locale=de_DE.UTF-8 caption='^Sterberegister' suffix=-de add_all=alt+a ;;
   *) echo "usage: $0 [--language es|de] [VIEWER]" >&2; exit 2 ;;
 esac
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
@@ -92,7 +94,7 @@ on_main ctrl+f
 xdotool type --delay 30 "smith"
 xdotool key Return
 sleep 1.5
-xdotool key alt+h # "Add all matches to print list"
+xdotool key "$add_all" # "Add all matches to print list"
 sleep 0.5
 xdotool key Escape
 on_main ctrl+l
@@ -114,6 +116,16 @@ if [ -n "$language" ]; then
   # manager gave it and the main window's.
   for window in related-window:ctrl+r marks:ctrl+m stats-year:ctrl+i; do
     session 1600x1000
+    if [ "${window%%:*}" = related-window ]; then
+      # A record with relatives: Carter, Florence, the fourth Carter the Find window lists.
+      on_main ctrl+f
+      xdotool type --delay 30 "carter"
+      xdotool key Return
+      sleep 1.5
+      xdotool key --delay 200 Down Down Down Down
+      sleep 1
+      xdotool key Escape
+    fi
     on_main "${window#*:}"
     sleep 1
     beside=$(xdotool getactivewindow)

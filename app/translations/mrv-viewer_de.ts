@@ -503,7 +503,7 @@
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation>&amp;Suchen</translation>
+        <translation>S&amp;uchen</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
@@ -531,7 +531,7 @@
     </message>
     <message>
         <source>Place of &amp;interment:</source>
-        <translation>Beerdigungs&amp;ort:</translation>
+        <translation>Bee&amp;rdigungsort:</translation>
     </message>
     <message>
         <source>P&amp;arent:</source>
@@ -543,7 +543,7 @@
     </message>
     <message>
         <source>Any&amp;where:</source>
-        <translation>Über&amp;all:</translation>
+        <translation>Übera&amp;ll:</translation>
     </message>
     <message>
         <source>Mar&amp;ks:</source>
@@ -559,7 +559,7 @@
     </message>
     <message>
         <source>Add to p&amp;rint list</source>
-        <translation>Zur &amp;Druckliste hinzufügen</translation>
+        <translation>Zur Druckliste &amp;hinzufügen</translation>
     </message>
     <message>
         <source>Adds the selected records to the print list</source>
@@ -654,7 +654,7 @@
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation>Schl&amp;ießen</translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts - Tolvane County Death Records</source>

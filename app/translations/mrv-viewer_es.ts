@@ -559,7 +559,7 @@
     </message>
     <message>
         <source>Add to p&amp;rint list</source>
-        <translation>Añadir a la &amp;lista de impresión</translation>
+        <translation>Añadir a la lista de &amp;impresión</translation>
     </message>
     <message>
         <source>Adds the selected records to the print list</source>
@@ -567,7 +567,7 @@
     </message>
     <message>
         <source>Add all matc&amp;hes to print list</source>
-        <translation>Añadir &amp;todos a la lista de impresión</translation>
+        <translation>Añadir t&amp;odos a la lista de impresión</translation>
     </message>
     <message>
         <source>Adds every record of the list to the print list, in the list&apos;s order</source>
@@ -3330,7 +3330,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Save Chart...</source>
-        <translation>&amp;Guardar gráfico...</translation>
+        <translation>G&amp;uardar gráfico...</translation>
     </message>
     <message>
         <source>C&amp;opy Chart</source>

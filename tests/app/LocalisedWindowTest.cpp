@@ -175,19 +175,34 @@ void LocalisedWindowTest::lookAtWindow(QWidget* window) {
         if (a->toolTip() != Vocabulary::withoutMnemonics(a->text()))
             look(a->objectName() + QStringLiteral(" hint"), a->toolTip());
     }
-    // Within one menu, each letter Alt reaches stands for one item.
+    // Within one menu, and within one window, each letter Alt reaches stands for one item: a menu's
+    // item, or a window's button, group or box with its label.
+    const auto share = [this](const QString& where, QHash<QChar, QString>& taken, const QString& text) {
+        static const QRegularExpression mnemonic(QStringLiteral("(?<!&)(?:&&)*&([^&])"));
+        const QRegularExpressionMatch m = mnemonic.match(text);
+        if (!m.hasMatch())
+            return;
+        const QChar letter = m.captured(1).at(0).toLower();
+        if (taken.contains(letter))
+            m_problems << QStringLiteral("%1: \"%2\" and \"%3\" share the letter %4")
+                              .arg(where, taken[letter], text, letter);
+        taken.insert(letter, text);
+    };
     for (QMenu* menu : window->findChildren<QMenu*>()) {
         QHash<QChar, QString> taken;
-        for (QAction* a : menu->actions()) {
-            const qsizetype at = a->text().indexOf(QRegularExpression(QStringLiteral("&[^&]")));
-            if (at < 0)
-                continue;
-            const QChar letter = a->text().at(at + 1).toLower();
-            if (taken.contains(letter))
-                m_problems << QStringLiteral("%1: \"%2\" and \"%3\" share the letter %4")
-                                  .arg(menu->objectName(), taken[letter], a->text(), letter);
-            taken.insert(letter, a->text());
-        }
+        for (QAction* a : menu->actions())
+            share(menu->objectName(), taken, a->text());
+    }
+    QHash<QChar, QString> taken;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window || !w->isVisibleTo(window))
+            continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            share(shownName(window), taken, b->text());
+        else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
+            share(shownName(window), taken, l->text());
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            share(shownName(window), taken, g->title());
     }
 }
 
