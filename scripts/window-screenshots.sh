@@ -29,7 +29,7 @@ locale=C.UTF-8
 add_all=alt+h
 case $language in
   "") ;;
-  es) locale=es_ES.UTF-8 caption='^Registros de defunci' suffix=-es add_all=alt+o ;;
+  es) locale=es_ES.UTF-8 caption='^Defunciones del condado' suffix=-es add_all=alt+o ;;
   de) locale=de_DE.UTF-8 caption='^Sterberegister' suffix=-de add_all=alt+a ;;
   *) echo "usage: $0 [--language es|de] [VIEWER]" >&2; exit 2 ;;
 esac

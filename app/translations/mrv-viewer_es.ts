@@ -642,7 +642,7 @@
     <name>HelpWindow</name>
     <message>
         <source>Manual - Tolvane County Death Records</source>
-        <translation>Manual - Registros de defunción del condado de Tolvane</translation>
+        <translation>Manual - Defunciones del condado de Tolvane</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -658,7 +658,7 @@
     </message>
     <message>
         <source>Keyboard Shortcuts - Tolvane County Death Records</source>
-        <translation>Atajos de teclado - Registros de defunción del condado de Tolvane</translation>
+        <translation>Atajos de teclado - Defunciones del condado de Tolvane</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -1189,7 +1189,7 @@
     </message>
     <message>
         <source>&amp;About Tolvane County Death Records</source>
-        <translation>Acerca &amp;de Registros de defunción del condado de Tolvane</translation>
+        <translation>Acerca &amp;de Defunciones del condado de Tolvane</translation>
     </message>
     <message>
         <source>&amp;Language</source>
@@ -1484,11 +1484,11 @@ Su nota:
     </message>
     <message>
         <source>Tolvane County Death Records - Brenholm</source>
-        <translation>Registros de defunción del condado de Tolvane - Brenholm</translation>
+        <translation>Defunciones del condado de Tolvane - Brenholm</translation>
     </message>
     <message>
         <source>Tolvane County Death Records - Brenholm (%1 - %2)</source>
-        <translation>Registros de defunción del condado de Tolvane - Brenholm (%1 - %2)</translation>
+        <translation>Defunciones del condado de Tolvane - Brenholm (%1 - %2)</translation>
     </message>
     <message>
         <source>Any</source>
@@ -1604,7 +1604,7 @@ Su nota:
     </message>
     <message>
         <source>Tolvane County Death Records</source>
-        <translation>Registros de defunción del condado de Tolvane</translation>
+        <translation>Defunciones del condado de Tolvane</translation>
     </message>
     <message>
         <source>Cannot write %1: it is the marks database %2, which is never overwritten. Please choose another file.</source>
@@ -1871,7 +1871,7 @@ Su nota:
     <name>PageImageWindow</name>
     <message>
         <source>Page Image - Tolvane County Death Records</source>
-        <translation>Imagen de la página - Registros de defunción del condado de Tolvane</translation>
+        <translation>Imagen de la página - Defunciones del condado de Tolvane</translation>
     </message>
     <message>
         <source>−</source>
