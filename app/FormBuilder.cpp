@@ -60,7 +60,7 @@ Worded worded(const char* text, const char* context = "TForm1") {
 // ends (Right), as a caption that ends at its value's column.
 enum class Anchor { Left, Right };
 // The least room the design leaves between a caption and its value.
-constexpr int CaptionGap = 3;
+constexpr int CaptionGap = 6;
 
 // valueLeft: where the value of a caption begins; a translated caption ends CaptionGap before it.
 QLabel* label(QWidget* parent, const char* name, const char* text, int left, int top,
