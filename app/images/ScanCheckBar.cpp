@@ -171,7 +171,7 @@ void ScanCheckBar::showProgress() {
         return;
     const ScanCheck::Progress p = m_check->progress();
     m_progress->setText(tr("%1 of %2 checked").arg(count(p.checked), count(p.total)));
-    const Mark* mark = m_marks->markOnView();
+    const std::optional<Mark> mark = m_marks->markOnView();
     const MarkStatus status = mark ? mark->status : MarkStatus::None;
     m_status->setText(status == MarkStatus::None ? tr("not checked") : statusName(status));
     const bool any = m_browser.curRecord() != nullptr;

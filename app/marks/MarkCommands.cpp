@@ -52,10 +52,10 @@ BrowserMarks& MarkCommands::marks() {
     return opened;
 }
 
-const Mark* MarkCommands::markOnView() {
+std::optional<Mark> MarkCommands::markOnView() {
     // Looking makes no database, and says nothing of one that cannot be used: a use of the marks does.
     if (!m_marks && !QFileInfo::exists(m_dbPath))
-        return nullptr;
+        return std::nullopt;
     return openedQuietly().markOnView();
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Mark.h"
+
 #include <QObject>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class BrowserMarks;
@@ -39,7 +42,7 @@ public:
     BrowserMarks& marks();
     // The mark of the record on view, for the star beside its number; none while no marks database
     // exists (none is made for it).
-    const Mark* markOnView();
+    std::optional<Mark> markOnView();
     // Each record's mark as a family-tree note (see BrowserMarks::researchNote), for one export; no
     // function, and no database made, when no marks database exists yet.
     std::function<std::string(const TDeathRecord&)> researchNotes();

@@ -46,21 +46,24 @@ void MarkFileCommands::exportMarks() {
     BrowserMarks& marks = m_marks.marks();
     if (!marks.available())
         return; // what is wrong was said
-    // Held until the save is done: the writer reads them.
-    const std::vector<Mark> all = marks.allMarks();
-    if (all.empty()) {
+    if (marks.markCount() == 0) {
         showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Information,
                            tr("This register has no marks to export."));
         return;
     }
     const QFileInfo info(m_browser.fileName());
     const QString name = info.completeBaseName() + QStringLiteral("-mark-file.csv");
+    // Off at first: a mark file is mostly read back by the program, and a protected note keeps its
+    // apostrophe there.
+    DialogSeam::CheckOption protect{tr("Protect formulas for spreadsheets"), false};
     const std::optional<QString> path = m_seam.askSaveFileName(
         &m_window, tr("Export Marks"),
         m_guard.suggestion(info.path() == QStringLiteral(".") ? name : info.path() + QLatin1Char('/') + name),
-        markFileFilter(), nullptr, m_guard.check(&m_window));
+        markFileFilter(), &protect, m_guard.check(&m_window));
     if (path)
-        m_guard.save(&m_window, *path, marksCsvWriter(all));
+        m_guard.save(&m_window, *path,
+                     marks.markFileWriter(protect.checked ? CsvWriter::Formulas::Protected
+                                                          : CsvWriter::Formulas::AsTheyAre));
 }
 
 void MarkFileCommands::importMarks() {
@@ -73,25 +76,46 @@ void MarkFileCommands::importMarks() {
     const std::optional<QString> path = m_seam.askOpenFileName(&m_window, title, QString(), markFileFilter());
     if (!path)
         return;
-    MarksCsvRead read = loadMarksCsv(*path);
-    if (!read.ok()) {
+    // Read through once, so that a file with a line that cannot be read is refused before anything is
+    // asked or written.
+    const auto refuse = [&](const std::vector<MarkFileProblem>& errors) {
         UserMessage message(tr("%1 cannot be imported; nothing was imported:"));
         message.inserted(QFileInfo(*path).fileName());
-        for (std::size_t i = 0; i < read.errors.size() && i < ReportLines; ++i)
-            message.line(messages::markFileProblem(read.errors[i]));
-        if (read.errors.size() > ReportLines)
-            message.line(tr("and %1 more.").arg(read.errors.size() - ReportLines));
+        for (std::size_t i = 0; i < errors.size() && i < ReportLines; ++i)
+            message.line(messages::markFileProblem(errors[i]));
+        if (errors.size() > ReportLines)
+            message.line(tr("and %1 more.").arg(errors.size() - ReportLines));
         showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error, message);
-        return;
-    }
+    };
+    if (const MarkFileCheck check = checkMarkFile(*path); !check.ok())
+        return refuse(check.errors);
     // Where a mark of the file and the user's both hold a status or a note and they differ.
     const std::optional<int> prefer = m_seam.askChoice(
         &m_window, title, tr("Where a mark of the file and yours differ, which do you want to keep?"),
         {tr("Keep Mine"), tr("Take Theirs")}, {true, true});
     if (!prefer)
         return;
-    const MergeReport report = marks.importMarks(std::move(read.marks), *prefer == 1 ? MergePreference::Theirs
-                                                                                     : MergePreference::Mine);
+    // The first lines of the report are kept as they come, the others only counted: a file of a
+    // million conflicts is not held whole for a message of a few lines.
+    std::vector<MarkConflict> conflicts;
+    std::vector<MarkKey> unmatched;
+    int notShown = 0;
+    const MergeSink sink{[&](const MarkConflict& c) {
+                             if (conflicts.size() < ReportLines)
+                                 conflicts.push_back(c);
+                             else
+                                 ++notShown;
+                         },
+                         [&](const MarkKey& key, int) {
+                             if (unmatched.size() < ReportLines)
+                                 unmatched.push_back(key);
+                             else
+                                 ++notShown;
+                         }};
+    const MergeReport report =
+        marks.importMarkFile(*path, *prefer == 1 ? MergePreference::Theirs : MergePreference::Mine, sink);
+    if (!report.lineErrors.empty())
+        return refuse(report.lineErrors);
     if (!report.ok()) {
         showProgramMessage(m_seam, &m_window, RegisterView::MessageKind::Error,
                            messages::markProblem(report.error));
@@ -104,8 +128,8 @@ void MarkFileCommands::importMarks() {
     // The conflicts, then the marks that fit no record, as mrv-tool marks import lists them; the notes
     // are the users' own texts, shown as such.
     int listed = 0;
-    const int more = static_cast<int>(report.conflicts.size() + report.unmatched.size()) - ReportLines;
-    for (const MarkConflict& c : report.conflicts) {
+    const int more = static_cast<int>(conflicts.size() + unmatched.size()) + notShown - ReportLines;
+    for (const MarkConflict& c : conflicts) {
         if (listed++ == ReportLines)
             break;
         const bool status = c.field == QStringLiteral("status");
@@ -119,7 +143,7 @@ void MarkFileCommands::importMarks() {
         message.line(
             UserMessage(text).arg(recordOf(c.key)).inserted(shortened(c.mine)).inserted(shortened(c.theirs)));
     }
-    for (const MarkKey& key : report.unmatched) {
+    for (const MarkKey& key : unmatched) {
         if (listed++ >= ReportLines)
             break;
         message.line(tr("%1: fits no record of this register.").arg(recordOf(key)));

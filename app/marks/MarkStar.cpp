@@ -7,7 +7,7 @@
 #include <QEvent>
 
 MarkStar::MarkStar(QWidget* parent, RegisterBrowser& browser, QLabel& recordNumber,
-                   std::function<const Mark*()> markOnView)
+                   std::function<std::optional<Mark>()> markOnView)
     : QLabel(parent), m_recordNumber(recordNumber), m_markOnView(std::move(markOnView)) {
     setObjectName(QStringLiteral("lblMarkStar"));
     setTextFormat(Qt::PlainText);
@@ -24,7 +24,7 @@ MarkStar::MarkStar(QWidget* parent, RegisterBrowser& browser, QLabel& recordNumb
 }
 
 void MarkStar::refresh() {
-    const Mark* mark = m_markOnView ? m_markOnView() : nullptr;
+    const std::optional<Mark> mark = m_markOnView ? m_markOnView() : std::nullopt;
     if (!mark || mark->isEmpty()) {
         hide();
         return;

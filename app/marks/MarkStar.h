@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Mark.h"
+
 #include <QLabel>
 
 #include <functional>
+#include <optional>
 
 struct Mark;
 class RegisterBrowser;
@@ -17,7 +20,7 @@ public:
     // markOnView: the mark of the record on view, none when it has none (or no marks are kept yet).
     // recordNumber: the label it stands beside.
     MarkStar(QWidget* parent, RegisterBrowser& browser, QLabel& recordNumber,
-             std::function<const Mark*()> markOnView);
+             std::function<std::optional<Mark>()> markOnView);
 
     // Shows the mark of the record on view.
     void refresh();
@@ -29,5 +32,5 @@ private:
     void colour();
 
     QLabel& m_recordNumber;
-    std::function<const Mark*()> m_markOnView;
+    std::function<std::optional<Mark>()> m_markOnView;
 };

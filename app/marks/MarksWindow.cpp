@@ -1,6 +1,7 @@
 #include "MarksWindow.h"
 
 #include "DialogSeam.h"
+#include "MarksListModel.h"
 #include "Messages.h"
 #include "NoteEdit.h"
 #include "RecordTexts.h"
@@ -19,9 +20,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,18 +51,6 @@ QString recordTitle(const MarkKey& k) {
         .arg(k.book, k.page, k.line, recordtexts::listedName(k.surname, k.givenNames));
 }
 
-// A note in the list: its beginning on one line (a long note would take long to measure and paint).
-QString listedNote(const QString& note) {
-    constexpr qsizetype Shown = 200;
-    QString shown = note.left(Shown).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    if (note.size() > Shown)
-        shown += QChar(0x2026);
-    return shown;
-}
-
-// The list's columns: where the record stands now, its place in the register, the mark.
-enum Column { ColPosition, ColBook, ColPage, ColLine, ColName, ColStar, ColStatus, ColNote, ColumnCount };
-
 } // namespace
 
 MarksWindow::MarksWindow(RegisterBrowser& browser, BrowserMarks& marks, DialogSeam& seam, QWidget* mainWindow)
@@ -82,6 +73,11 @@ MarksWindow::MarksWindow(RegisterBrowser& browser, BrowserMarks& marks, DialogSe
             showRecordOnView();
     });
     connect(&m_marks, &BrowserMarks::changed, this, showAll);
+    connect(&m_marks, &BrowserMarks::markChanged, this, [this](const MarkKey& key) {
+        showRecordOnView();
+        m_model->update(key);
+        showCount();
+    });
     showAll();
 }
 
@@ -112,14 +108,16 @@ void MarksWindow::buildControls() {
     m_saveNote->setAutoDefault(false);
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("lblMarkCount"));
-    m_list = new QTableWidget(0, ColumnCount, this);
+    m_model = new MarksListModel(m_marks, this);
+    m_list = new QTableView(this);
     m_list->setObjectName(QStringLiteral("tblMarks"));
-    m_list->setHorizontalHeaderLabels({tr("Position"), tr("Book"), tr("Page"), tr("Line"), tr("Name"),
-                                       tr("Star"), tr("Status"), tr("Note")});
+    m_list->setModel(m_model);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->verticalHeader()->hide();
+    // Rows of one height: a list of a million rows is laid out without measuring each.
+    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_list->horizontalHeader()->setStretchLastSection(true);
     auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("btnCloseMarks"));
@@ -157,8 +155,8 @@ void MarksWindow::buildControls() {
                "was pasted were left out.")
                 .arg(maxNoteLengthText(), QLocale(QLocale::English).toString(qlonglong(left))));
     });
-    connect(m_list, &QTableWidget::cellActivated, this, [this](int row, int) { showRow(row); });
-    connect(m_list, &QTableWidget::cellClicked, this, [this](int row, int) { showRow(row); });
+    connect(m_list, &QTableView::activated, this, [this](const QModelIndex& i) { showRow(i.row()); });
+    connect(m_list, &QTableView::clicked, this, [this](const QModelIndex& i) { showRow(i.row()); });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -193,14 +191,25 @@ void MarksWindow::showRecordOnView() {
                                           "the mark is on each of them")
                                            .arg(sharing)
                                      : QString());
-    const Mark* mark = m_marks.markOnView();
+    const std::optional<Mark> mark = m_marks.markOnView();
     {
         const QSignalBlocker star(m_star), status(m_status);
         m_star->setChecked(mark && mark->star);
         m_status->setCurrentIndex(static_cast<int>(mark ? mark->status : MarkStatus::None));
     }
-    const QString note = mark ? mark->note : QString();
+    QString note = mark ? mark->note : QString();
     std::optional<BrowserMarks::NoteEdit> edit = m_marks.noteEditOnView();
+    // A note typed for the record and not saved yet (the database was busy) is what the box shows, and
+    // it is still saved against the note it was typed over.
+    if (edit) {
+        const auto typed = std::find_if(m_unsaved.begin(), m_unsaved.end(), [&edit](const TypedNote& t) {
+            return t.edit.registerId == edit->registerId && t.edit.key == edit->key;
+        });
+        if (typed != m_unsaved.end()) {
+            note = typed->text;
+            edit->seen = typed->edit.seen;
+        }
+    }
     // The same note of the same record stays as it is in the box, the cursor where it was.
     const bool same = edit && m_edit && edit->registerId == m_edit->registerId && edit->key == m_edit->key &&
                       m_note->note() == note;
@@ -213,28 +222,14 @@ void MarksWindow::showRecordOnView() {
 }
 
 void MarksWindow::fillList() {
-    m_rows = m_marks.rows();
-    m_list->setRowCount(static_cast<int>(m_rows.size()));
-    int moved = 0;
-    for (int r = 0; r < static_cast<int>(m_rows.size()); ++r) {
-        const BrowserMarks::Row& row = m_rows[static_cast<std::size_t>(r)];
-        const Mark& m = row.mark;
-        moved += row.position < 0 ? 1 : 0;
-        const QString texts[ColumnCount] = {
-            row.position < 0 ? tr("moved or changed") : QString::number(row.position + 1),
-            m.key.book,
-            m.key.page,
-            m.key.line,
-            recordtexts::listedName(m.key.surname, m.key.givenNames),
-            m.star ? QStringLiteral("*") : QString(),
-            m.status == MarkStatus::None ? QString() : statusText(m.status),
-            listedNote(m.note),
-        };
-        for (int c = 0; c < ColumnCount; ++c)
-            m_list->setItem(r, c, new QTableWidgetItem(texts[c]));
-    }
+    m_model->refill();
+    // (Qt measures the first thousand rows or so, not a million.)
     m_list->resizeColumnsToContents();
-    const int marked = static_cast<int>(m_rows.size()) - moved;
+    showCount();
+}
+
+void MarksWindow::showCount() {
+    const int marked = m_model->markedRecords(), moved = m_model->movedOrChanged();
     QString count = marked == 1 ? tr("1 marked record") : tr("%1 marked records").arg(marked);
     if (moved > 0)
         count = tr("%1, %2 moved or changed").arg(count).arg(moved);
@@ -242,12 +237,12 @@ void MarksWindow::fillList() {
 }
 
 void MarksWindow::showRow(int row) {
-    if (row >= 0 && row < static_cast<int>(m_rows.size()))
-        m_marks.show(m_rows[static_cast<std::size_t>(row)]);
+    if (row >= 0 && row < m_model->rowCount())
+        m_marks.show(m_model->row(row));
 }
 
 void MarksWindow::starToggled(bool on) {
-    const Mark* mark = m_marks.markOnView();
+    const std::optional<Mark> mark = m_marks.markOnView();
     if ((mark && mark->star) != on)
         report(m_marks.toggleStarOnView());
 }
@@ -329,10 +324,15 @@ bool MarksWindow::saveTyped(TypedNote& typed, bool ask) {
 }
 
 void MarksWindow::report(const MarkWrite& write) {
-    if (!write.written() && !write.error.isEmpty())
+    if (!write.written() && !write.error.isEmpty()) {
         m_seam.showMessage(this, RegisterView::MessageKind::Error, windowTitle(),
                            messages::markProblem(write.error).forDisplay());
+        // A typed note that cannot be saved for the same reason says nothing more.
+        m_lastFailure = write.error;
+    }
     // A failed write changed nothing: show the mark as it is.
     if (!write.written())
         showRecordOnView();
+    else
+        m_lastFailure = {}; // the database takes changes again: the next failure is said
 }

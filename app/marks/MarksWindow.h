@@ -13,7 +13,8 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class MarksListModel;
+class QTableView;
 class QTimer;
 class RegisterBrowser;
 
@@ -32,8 +33,8 @@ public:
     void present();
     // A status in the window's words: "none", "to do", "confirmed", "not mine".
     static QString statusText(MarkStatus status);
-    // The rows the list shows, as the marks gave them.
-    const std::vector<BrowserMarks::Row>& rows() const { return m_rows; }
+    // The list the window shows.
+    const MarksListModel& list() const { return *m_model; }
     // Saves what was typed in the note box and is not saved yet (see saveTypedNote).
     void saveTypedNote();
 
@@ -52,6 +53,7 @@ private:
     void buildControls();
     void showRecordOnView();
     void fillList();
+    void showCount();
     void showRow(int row);
     void starToggled(bool on);
     void statusChosen(int index);
@@ -71,8 +73,8 @@ private:
     NoteEdit* m_note = nullptr;
     QPushButton* m_saveNote = nullptr;
     QLabel* m_count = nullptr;
-    QTableWidget* m_list = nullptr;
-    std::vector<BrowserMarks::Row> m_rows;
+    QTableView* m_list = nullptr;
+    MarksListModel* m_model = nullptr;
     // The record whose note the box holds, and whether it holds text not saved yet. What is typed is
     // saved a moment after the last key, and at once when another record, another register or another
     // mark is to be shown, the window closes or the viewer exits.

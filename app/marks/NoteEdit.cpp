@@ -26,7 +26,10 @@ bool hasLongWord(const QString& text) {
 
 } // namespace
 
-NoteEdit::NoteEdit(QWidget* parent) : QPlainTextEdit(parent) {}
+// A word wider than the box is broken where the box ends, so that no note needs scrolling sideways.
+NoteEdit::NoteEdit(QWidget* parent) : QPlainTextEdit(parent) {
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
 
 void NoteEdit::wrapFor(const QString& text) {
     if (wordWrapMode() != QTextOption::WrapAnywhere && hasLongWord(text))
@@ -34,7 +37,8 @@ void NoteEdit::wrapFor(const QString& text) {
 }
 
 void NoteEdit::showNote(const QString& note) {
-    setWordWrapMode(hasLongWord(note) ? QTextOption::WrapAnywhere : QTextOption::WordWrap);
+    setWordWrapMode(hasLongWord(note) ? QTextOption::WrapAnywhere
+                                      : QTextOption::WrapAtWordBoundaryOrAnywhere);
     setPlainText(note);
 }
 
@@ -54,19 +58,24 @@ void NoteEdit::insertFromMimeData(const QMimeData* source) {
     if (!source->hasText())
         return;
     QString text = source->text();
+    const qsizetype pasted = text.size();
     const qsizetype fits = std::max<qsizetype>(0, room());
-    const qsizetype left = text.size() > fits ? text.size() - fits : 0;
-    if (left > 0) {
+    if (text.size() > fits) {
         text.truncate(fits);
         // Never half a character.
         if (!text.isEmpty() && text.back().isHighSurrogate())
             text.chop(1);
     }
+    const qsizetype left = pasted - text.size();
+    // What the database would take out (control characters; a line end of two characters is one) is
+    // left out here, so that the box holds the note as it is saved and is not filled again under the
+    // user's cursor once it is.
+    text = cleanNote(text).value_or(QString());
     wrapFor(text);
     if (!text.isEmpty())
         textCursor().insertText(text);
     if (left > 0 && m_cut)
-        m_cut(source->text().size() - text.size());
+        m_cut(left);
 }
 
 void NoteEdit::keyPressEvent(QKeyEvent* event) {

@@ -6,9 +6,9 @@
 
 // The Marks window's note box. It takes at most MaxNoteLength characters, as the marks database keeps
 // them: typing stops there, and a paste is cut to what still fits (cut() is told how much was left
-// out). A long note shows without freezing the window: a line of thousands of characters without a
-// blank, which Qt would otherwise lay out again and again to find where to break it, is broken
-// anywhere.
+// out) and loses what the database would not keep (control characters). A long note shows without
+// freezing the window: a line of thousands of characters without a blank, which Qt would otherwise lay
+// out again and again to find where to break it, is broken anywhere.
 class NoteEdit : public QPlainTextEdit {
 public:
     explicit NoteEdit(QWidget* parent = nullptr);
