@@ -142,9 +142,10 @@ const std::vector<Subcommand>& subcommands() {
          &checkStats,
          &printStats},
         {"publish",
-         "publish --out DIR [CRITERIA] [--title TEXT]\n"
-         "                               the records (all, or those that meet the criteria) as a web site",
-         withCriteria({"out", "title"}),
+         "publish --out DIR [CRITERIA] [--title TEXT] [--language en|es|de]\n"
+         "                               the records (all, or those that meet the criteria) as a web site,\n"
+         "                               its pages in English (the default), Spanish or German",
+         withCriteria({"out", "title", "language"}),
          {"out"},
          false,
          &checkPublish,

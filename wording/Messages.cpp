@@ -1,6 +1,7 @@
 #include "Messages.h"
 
 #include "MarkDatabase.h"
+#include "Translation.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -37,9 +38,9 @@ QString readFailureReason(RegisterReadResult::Failure failure, int error) {
 
 QString at(const QStringList& texts, qsizetype i) { return texts.value(i); }
 
-// A number of pages with its thousands grouped ("500,000").
+// A number of pages with its thousands grouped as the program's language groups them ("500,000").
 QString pageCount(const QString& number) {
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(number.toULongLong());
+    return Translation::installed().locale().toString(number.toULongLong());
 }
 
 } // namespace
@@ -170,8 +171,8 @@ QString criteriaProblem(const CriteriaProblem& problem) {
     return withArgs(problem, Words::tr(criteriaProblemSource(problem)));
 }
 
-QString criteriaProblemInEnglish(const CriteriaProblem& problem) {
-    return withArgs(problem, QString::fromLatin1(criteriaProblemSource(problem)));
+QString criteriaProblem(const CriteriaProblem& problem, const Translation& words) {
+    return withArgs(problem, words.text("Messages", criteriaProblemSource(problem)));
 }
 
 QString missingFolder(const QString& variable) {

@@ -84,7 +84,9 @@ void PageImageWindow::buildControls() {
     auto* rotate = toolButton(this, "btnRotate", tr("&Rotate"), tr("A quarter turn clockwise (R)"));
     m_zoom = new QLabel(this);
     m_zoom->setObjectName(QStringLiteral("lblZoom"));
-    m_zoom->setMinimumWidth(m_zoom->fontMetrics().horizontalAdvance(tr("Fit width")) + 8);
+    m_zoom->setMinimumWidth(std::max(m_zoom->fontMetrics().horizontalAdvance(tr("Fit width")),
+                                     m_zoom->fontMetrics().horizontalAdvance(tr("Fit page"))) +
+                            8);
     m_brightness = adjustSlider(this, "sldBrightness", tr("Brightness of the display"));
     m_contrast = adjustSlider(this, "sldContrast", tr("Contrast of the display"));
     auto* resetAdjust =

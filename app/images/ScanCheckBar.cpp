@@ -6,8 +6,10 @@
 #include "PageImageFollower.h"
 #include "RecordTexts.h"
 #include "RegisterBrowser.h"
+#include "Translation.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -24,8 +26,8 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, cons
     return b;
 }
 
-// Counts as the register's texts write them: "3,000".
-QString count(std::size_t n) { return QLocale(QLocale::English).toString(qulonglong(n)); }
+// Counts as the window's language writes them: "3,000", "3.000".
+QString count(std::size_t n) { return Translation::installed().locale().toString(qulonglong(n)); }
 
 } // namespace
 
@@ -173,7 +175,11 @@ void ScanCheckBar::showProgress() {
     m_progress->setText(tr("%1 of %2 checked").arg(count(p.checked), count(p.total)));
     const std::optional<Mark> mark = m_marks->markOnView();
     const MarkStatus status = mark ? mark->status : MarkStatus::None;
-    m_status->setText(status == MarkStatus::None ? tr("not checked") : statusName(status));
+    // The statuses as the Marks window words them.
+    m_status->setText(
+        status == MarkStatus::None
+            ? tr("not checked")
+            : QCoreApplication::translate("MarksWindow", statusName(status).toLatin1().constData()));
     const bool any = m_browser.curRecord() != nullptr;
     m_confirm->setEnabled(any);
     m_flag->setEnabled(any);

@@ -26,6 +26,10 @@ void FieldHeader::makeBoxes(const std::function<void(QComboBox&)>& fill,
         });
         m_boxes.push_back(b);
         b->show();
+        // Each column as wide as its box needs for the longest field's name (a translation's names are
+        // longer than the English ones), so that what is chosen is never cut.
+        if (sectionSize(section) < b->sizeHint().width())
+            resizeSection(section, b->sizeHint().width());
     }
     updateGeometry();
     placeBoxes();

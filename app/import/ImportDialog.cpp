@@ -8,6 +8,7 @@
 #include "RecordTable.h"
 #include "SourceText.h"
 #include "TranscriptionFile.h"
+#include "Translation.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,20 +31,15 @@ using transcription::Field;
 constexpr int KeepInNotes = -1;
 constexpr int LeaveOut = -2;
 
-QString fieldText(Field f) {
-    const std::string_view name = transcription::fieldName(f);
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 void fillFieldBox(QComboBox& box) {
     box.addItem(QCoreApplication::translate("ImportDialog", "keep in notes"), KeepInNotes);
     box.addItem(QCoreApplication::translate("ImportDialog", "leave out"), LeaveOut);
     box.insertSeparator(box.count());
     for (std::size_t f = 0; f < transcription::RegisterFieldCount; ++f)
-        box.addItem(fieldText(transcription::fieldAt(f)), static_cast<int>(f));
+        box.addItem(importFieldText(transcription::fieldAt(f)), static_cast<int>(f));
     box.insertSeparator(box.count());
     for (const Field f : {Field::Name, Field::DeathDate, Field::Parents})
-        box.addItem(fieldText(f), static_cast<int>(transcription::indexOf(f)));
+        box.addItem(importFieldText(f), static_cast<int>(transcription::indexOf(f)));
 }
 
 int boxData(ColumnChoice choice) {
@@ -66,19 +62,35 @@ ColumnChoice choiceOf(int data) {
 QString countText(std::size_t n, const char* one, const char* many) {
     return n == 1 ? QCoreApplication::translate("ImportDialog", one)
                   : QCoreApplication::translate("ImportDialog", many)
-                        .arg(QLocale(QLocale::English).toString(static_cast<qulonglong>(n)));
+                        .arg(Translation::installed().locale().toString(static_cast<qulonglong>(n)));
 }
 
 QString errorText(const transcription::ProfileError& e) {
     using Kind = transcription::ProfileError::Kind;
-    const auto tr = [](const char* text) { return QCoreApplication::translate("ImportDialog", text); };
+    const auto t = [](const char* text) { return QCoreApplication::translate("ImportDialog", text); };
     switch (e.kind) {
-    case Kind::NoEquals: return tr("Line %1 is not FIELD = SOURCE: \"%2\"").arg(e.line).arg(e.text);
-    case Kind::UnknownField: return tr("Line %1: unknown field \"%2\"").arg(e.line).arg(e.text);
-    case Kind::FieldTwice: return tr("Line %1: the field %2 is given twice").arg(e.line).arg(e.text);
-    case Kind::BadSource: return tr("Line %1: cannot read the source \"%2\"").arg(e.line).arg(e.text);
-    case Kind::BadOption: return tr("Line %1: \"%2\" is no value for %3").arg(e.line).arg(e.text, e.option);
-    case Kind::UnknownHeader: return tr("Line %1: no column is headed \"%2\"").arg(e.line).arg(e.text);
+    case Kind::NoEquals:
+        return t(QT_TRANSLATE_NOOP("ImportDialog", "Line %1 is not FIELD = SOURCE: \"%2\""))
+            .arg(e.line)
+            .arg(e.text);
+    case Kind::UnknownField:
+        return t(QT_TRANSLATE_NOOP("ImportDialog", "Line %1: unknown field \"%2\"")).arg(e.line).arg(e.text);
+    case Kind::FieldTwice:
+        return t(QT_TRANSLATE_NOOP("ImportDialog", "Line %1: the field %2 is given twice"))
+            .arg(e.line)
+            .arg(e.text);
+    case Kind::BadSource:
+        return t(QT_TRANSLATE_NOOP("ImportDialog", "Line %1: cannot read the source \"%2\""))
+            .arg(e.line)
+            .arg(e.text);
+    case Kind::BadOption:
+        return t(QT_TRANSLATE_NOOP("ImportDialog", "Line %1: \"%2\" is no value for %3"))
+            .arg(e.line)
+            .arg(e.text, e.option);
+    case Kind::UnknownHeader:
+        return t(QT_TRANSLATE_NOOP("ImportDialog", "Line %1: no column is headed \"%2\""))
+            .arg(e.line)
+            .arg(e.text);
     }
     return {};
 }
@@ -134,19 +146,24 @@ void ImportDialog::refresh() {
     for (const transcription::FieldSource& f : m_session.profile().fields)
         for (const transcription::SourcePart& p : f.parts)
             if (p.kind == transcription::SourcePart::Kind::Constant)
-                constants << fieldText(f.field) + QStringLiteral(" = \"") + p.text + QLatin1Char('"');
+                constants << importFieldText(f.field) + QStringLiteral(" = \"") + p.text + QLatin1Char('"');
     m_constants->setVisible(!constants.isEmpty());
     m_constants->setText(tr("Every row also gets: %1").arg(constants.join(QStringLiteral(", "))));
     m_summary->setText(tr("%1: %2, read as %3")
-                           .arg(m_fileName, countText(m_session.rowCount(), "1 row", "%1 rows"),
+                           .arg(m_fileName,
+                                countText(m_session.rowCount(), QT_TRANSLATE_NOOP("ImportDialog", "1 row"),
+                                          QT_TRANSLATE_NOOP("ImportDialog", "%1 rows")),
                                 m_session.transcription().encoding() == transcription::Encoding::Utf8
                                     ? QStringLiteral("UTF-8")
                                     : QStringLiteral("Windows-1252")));
     const std::size_t problems = static_cast<std::size_t>(m_reportModel->rowCount());
-    m_reportCount->setText(problems == 0
-                               ? tr("No problems: every row reads as it should.")
-                               : countText(problems, "1 problem (the register is written all the same):",
-                                           "%1 problems (the register is written all the same):"));
+    m_reportCount->setText(
+        problems == 0
+            ? tr("No problems: every row reads as it should.")
+            : countText(
+                  problems,
+                  QT_TRANSLATE_NOOP("ImportDialog", "1 problem (the register is written all the same):"),
+                  QT_TRANSLATE_NOOP("ImportDialog", "%1 problems (the register is written all the same):")));
     m_import->setEnabled(m_session.rowCount() > 0);
     QApplication::restoreOverrideCursor();
 }

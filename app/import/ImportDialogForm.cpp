@@ -31,6 +31,7 @@ QTableView* table(QWidget* parent, const char* name, QAbstractItemModel* model) 
     t->verticalHeader()->show();
     t->horizontalHeader()->setStretchLastSection(false);
     t->horizontalHeader()->setDefaultSectionSize(130);
+    widenToTitles(*t);
     t->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     return t;
 }

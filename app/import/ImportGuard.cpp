@@ -9,8 +9,6 @@ namespace {
 
 std::string bytesOf(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-QString tr(const char* text) { return QCoreApplication::translate("ImportGuard", text); }
-
 } // namespace
 
 ImportGuard::ImportGuard(DialogSeam& seam, const OutputGuard& guard, QString source, QString marksDatabase)

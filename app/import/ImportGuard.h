@@ -3,6 +3,7 @@
 #include "DialogSeam.h"
 #include "OutputGuard.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -11,6 +12,8 @@ class QWidget;
 // the recent registers and the marks database), and besides them the transcription being imported. A
 // refused file is named in a message, and the save dialog stays open for another.
 class ImportGuard {
+    Q_DECLARE_TR_FUNCTIONS(ImportGuard)
+
 public:
     ImportGuard(DialogSeam& seam, const OutputGuard& guard, QString source, QString marksDatabase);
 

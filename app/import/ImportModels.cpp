@@ -36,12 +36,12 @@ constexpr std::array<::Field, 21> ShownFields = {::Field::Book,
                                                  ::Field::DateOfRecord,
                                                  ::Field::Notes};
 
-QString fieldText(transcription::Field f) {
-    const std::string_view name = transcription::fieldName(f);
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 } // namespace
+
+QString importFieldText(transcription::Field f) {
+    const std::string_view name = transcription::fieldName(f);
+    return QCoreApplication::translate("ImportField", std::string(name).c_str());
+}
 
 // ---- the transcription's rows -------------------------------------------------------------------
 
@@ -183,16 +183,16 @@ QString ImportReportModel::text(const transcription::ImportProblem& p) {
     case Kind::DateNotRead:
         return QCoreApplication::translate("ImportReport", "Row %1, %2: date not read: \"%3\"")
             .arg(p.row)
-            .arg(fieldText(p.field), value);
+            .arg(importFieldText(p.field), value);
     case Kind::NotInWindows1252:
         return QCoreApplication::translate("ImportReport", "Row %1, %2: not in Windows-1252: \"%3\"")
             .arg(p.row)
-            .arg(fieldText(p.field), value);
+            .arg(importFieldText(p.field), value);
     case Kind::TooLong:
         return QCoreApplication::translate("ImportReport",
                                            "Row %1, %2: longer than the field (cut when read)")
             .arg(p.row)
-            .arg(fieldText(p.field));
+            .arg(importFieldText(p.field));
     case Kind::QuoteNotClosed:
         return QCoreApplication::translate("ImportReport",
                                            "Row %1: a quote is not closed: the rest of the file is one value")

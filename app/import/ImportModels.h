@@ -15,6 +15,9 @@
 // register will hold them (read back by the viewer's own import), and the report of the whole file.
 // Each reads the session when asked, so a file of any length is shown without a copy of its rows.
 
+// A field as the window names it: the name a profile gives it ("death-date"), in the user's language.
+QString importFieldText(transcription::Field f);
+
 class TranscriptionRowsModel : public QAbstractTableModel {
 public:
     explicit TranscriptionRowsModel(const transcription::ImportSession& session, QObject* parent = nullptr)

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOption>
 #include <QToolButton>
 
 #include <algorithm>
@@ -37,10 +38,35 @@ QString translated(const char* text, const char* context = "TForm1") {
     return *text ? QCoreApplication::translate(context, text) : QString();
 }
 
+// A text of this window of fixed size as it is shown. A translation may give a text that is too long for
+// its control in more than one length (Qt's length variants, the full text first): the window shows the
+// last, and the full text is then the control's hint.
+struct Worded {
+    QString shown;
+    QString full;
+    // The hint of the control: the full text where the shown one is shortened, before its own hint.
+    QString hint(const QString& own) const {
+        if (shown == full)
+            return own;
+        return own.isEmpty() ? full : full + QLatin1Char('\n') + own;
+    }
+};
+Worded worded(const char* text, const char* context = "TForm1") {
+    const QStringList lengths = translated(text, context).split(QChar(0x9c));
+    return {lengths.back(), lengths.front()};
+}
+
+// Where a translated label stands: from the designed left (Left), or ending where the designed text
+// ends (Right), as a caption that ends at its value's column.
+enum class Anchor { Left, Right };
+// The least room the design leaves between a caption and its value.
+constexpr int CaptionGap = 6;
+
+// valueLeft: where the value of a caption begins; a translated caption ends CaptionGap before it.
 QLabel* label(QWidget* parent, const char* name, const char* text, int left, int top,
               Qt::Alignment alignment = Qt::AlignLeft, const std::optional<QFont>& font = std::nullopt,
-              const char* context = "TForm1") {
-    auto* l = new QLabel(translated(text, context), parent);
+              const char* context = "TForm1", Anchor anchor = Anchor::Left, int valueLeft = -1) {
+    auto* l = new QLabel(QString::fromLatin1(text), parent);
     if (font)
         l->setFont(*font);
     l->setObjectName(QString::fromLatin1(name));
@@ -49,6 +75,15 @@ QLabel* label(QWidget* parent, const char* name, const char* text, int left, int
     l->setAlignment(alignment | Qt::AlignVCenter);
     l->move(left, top);
     l->adjustSize();
+    const int designedEnd = l->x() + l->width();
+    const Worded words = worded(text, context);
+    l->setText(words.shown);
+    l->setToolTip(words.hint(QString()));
+    l->adjustSize();
+    if (valueLeft >= 0 && words.shown != QLatin1String(text))
+        l->move(valueLeft - CaptionGap - l->width(), top);
+    else if (anchor == Anchor::Right)
+        l->move(designedEnd - l->width(), top);
     return l;
 }
 
@@ -64,8 +99,9 @@ template <class Button>
 Button* button(QWidget* parent, const char* name, const char* text, const char* hint, QRect rect) {
     auto* b = new Button(parent);
     b->setObjectName(QString::fromLatin1(name));
-    b->setText(translated(text));
-    b->setToolTip(translated(hint));
+    const Worded words = worded(text);
+    b->setText(words.shown);
+    b->setToolTip(words.hint(translated(hint)));
     b->setGeometry(rect);
     return b;
 }
@@ -94,7 +130,10 @@ QComboBox* comboBox(QWidget* parent, const char* name, const char* hint, QRect r
 QWidget* page(PageControl* tabs, const char* name, const char* caption) {
     auto* p = new QWidget;
     p->setObjectName(QString::fromLatin1(name));
-    tabs->addTab(p, translated(caption));
+    const Worded words = worded(caption);
+    const int index = tabs->addTab(p, words.shown);
+    if (words.shown != words.full)
+        tabs->setTabToolTip(index, words.full);
     return p;
 }
 
@@ -116,12 +155,12 @@ constexpr std::array<RowPlace, RecordRowCount> RowPlaces{{
 
 // A value may run up to the next caption on its line, or else to the record view's right edge, less a
 // margin.
-int valueRoom(const RowPlace& row) {
+int valueRoom(const RowPlace& row, const std::array<QLabel*, RecordRowCount>& captions) {
     constexpr int Margin = 6;
     int end = 20 + 559;
-    for (const RowPlace& other : RowPlaces)
-        if (other.captionTop == row.captionTop && other.captionLeft > row.valueLeft)
-            end = std::min(end, other.captionLeft);
+    for (std::size_t r = 0; r < RowPlaces.size(); ++r)
+        if (RowPlaces[r].captionTop == row.captionTop && RowPlaces[r].captionLeft > row.valueLeft)
+            end = std::min(end, captions[r]->x());
     return end - Margin - row.valueLeft;
 }
 
@@ -133,16 +172,21 @@ void buildRecordView(ClientArea* client) {
     for (const auto& [name, top] : lines)
         bevel(client, name, {20, top, 559, 2}, QFrame::HLine | QFrame::Sunken);
 
+    // Every caption ends near its value's column, as designed; a longer translation reaches further left.
+    std::array<QLabel*, RecordRowCount> captions{};
     for (std::size_t r = 0; r < RecordRows.size(); ++r) {
-        const RecordRow& row = RecordRows[r];
         const RowPlace& place = RowPlaces[r];
-        QLabel* caption =
-            label(client, row.captionLabel, row.captionText, place.captionLeft, place.captionTop,
-                  place.captionRightAligned ? Qt::AlignRight : Qt::AlignLeft, std::nullopt, "RecordRows");
-        auto* value = new ValueLabel(caption->text(), valueRoom(place), client);
-        value->setObjectName(QString::fromLatin1(row.valueLabel));
+        captions[r] = label(client, RecordRows[r].captionLabel, RecordRows[r].captionText, place.captionLeft,
+                            place.captionTop, place.captionRightAligned ? Qt::AlignRight : Qt::AlignLeft,
+                            std::nullopt, "RecordRows", Anchor::Right, place.valueLeft);
+    }
+    for (std::size_t r = 0; r < RecordRows.size(); ++r) {
+        const RowPlace& place = RowPlaces[r];
+        auto* value = new ValueLabel(worded(RecordRows[r].captionText, "RecordRows").full,
+                                     valueRoom(place, captions), client);
+        value->setObjectName(QString::fromLatin1(RecordRows[r].valueLabel));
         value->move(place.valueLeft, place.valueTop);
-        value->alignBaselineTo(*caption);
+        value->alignBaselineTo(*captions[r]);
     }
     // All that stands on the client area so far stands on the record view.
     for (QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -153,7 +197,8 @@ void buildPrintListGroup(QWidget* client, FormControls& c) {
     c.bevel9 = bevel(client, "Bevel9", {29, 374, 258, 53}, QFrame::Panel | QFrame::Raised);
     label(client, "Label21", QT_TRANSLATE_NOOP("TForm1", "PRINT LIST"), 38, 378, Qt::AlignLeft,
           arial13(true));
-    label(client, "Label22", QT_TRANSLATE_NOOP("TForm1", "Count"), 217, 378, Qt::AlignLeft, arial13());
+    label(client, "Label22", QT_TRANSLATE_NOOP("TForm1", "Count"), 217, 378, Qt::AlignLeft, arial13(),
+          "TForm1", Anchor::Right);
     label(client, ctl::PrintListCount, QT_TRANSLATE_NOOP("TForm1", "0"), 269, 378, Qt::AlignLeft, arial13());
     button<QPushButton>(client, ctl::btnClearPL, QT_TRANSLATE_NOOP("TForm1", "Clear List"),
                         QT_TRANSLATE_NOOP("TForm1", "Clears the print list"), {36, 398, 80, 23})
@@ -254,7 +299,9 @@ void buildTabs(QWidget* client, FormControls& c) {
     button<QPushButton>(death, ctl::btnNewSearch, QT_TRANSLATE_NOOP("TForm1", "New search"),
                         QT_TRANSLATE_NOOP("TForm1", "Reset the search to start anew"), {419, 28, 95, 25});
 
-    auto* rgBook = new QGroupBox(translated(QT_TRANSLATE_NOOP("TForm1", "Book Number")), pageTab);
+    const Worded bookNumber = worded(QT_TRANSLATE_NOOP("TForm1", "Book Number"));
+    auto* rgBook = new QGroupBox(bookNumber.shown, pageTab);
+    rgBook->setToolTip(bookNumber.hint(QString()));
     rgBook->setObjectName(QStringLiteral("rgBook"));
     rgBook->setGeometry(46, 9, 119, 40);
     for (int i = 0; i < 2; ++i) {
@@ -300,7 +347,8 @@ FormControls buildForm(QMainWindow& form) {
     buildRecordView(c.client);
 
     bevel(c.client, "Bevel7", {20, 367, 559, 172}, QFrame::Panel | QFrame::Raised);
-    label(c.client, "Label34", QT_TRANSLATE_NOOP("TForm1", "Record #"), 349, 375, Qt::AlignLeft, arial13());
+    label(c.client, "Label34", QT_TRANSLATE_NOOP("TForm1", "Record #"), 349, 375, Qt::AlignLeft, arial13(),
+          "TForm1", Anchor::Right);
     label(c.client, ctl::RecordNumber, "", 406, 375, Qt::AlignLeft, arial13());
     buildPrintListGroup(c.client, c);
     buildNavigationPanel(c.client, c);
@@ -308,7 +356,7 @@ FormControls buildForm(QMainWindow& form) {
     c.btnPrint = button<QPushButton>(c.client, ctl::btnPrint, QT_TRANSLATE_NOOP("TForm1", "Print"),
                                      QT_TRANSLATE_NOOP("TForm1", "Prints the currentl displayed record"),
                                      {495, 373, 75, 28});
-    c.btnPrint->setIcon(printerIcon());
+    showPictureWhereItFits(*c.btnPrint, printerIcon());
     c.btnClose = button<QPushButton>(c.client, ctl::btnClose, QT_TRANSLATE_NOOP("TForm1", "Close"),
                                      QT_TRANSLATE_NOOP("TForm1", "Closes the program"), {495, 403, 75, 28});
     showButtonPictures(c, form.palette());
@@ -325,7 +373,23 @@ void showButtonPictures(const FormControls& c, const QPalette& palette) {
     };
     for (const Nav& nav : NavButtons)
         show(c.panel1->findChild<QAbstractButton*>(QString::fromLatin1(nav.name)), nav.picture);
-    show(c.btnClose, QStyle::SP_DialogCloseButton);
+    showPictureWhereItFits(
+        *c.btnClose,
+        iconForPalette(c.btnClose->style()->standardIcon(QStyle::SP_DialogCloseButton), palette));
+}
+
+void showPictureWhereItFits(QPushButton& button, const QIcon& picture) {
+    // A text longer than the designed one (a translation) keeps all its letters: the picture gives way.
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    option.icon = picture;
+    option.iconSize = button.iconSize();
+    const int room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
+    const int needed =
+        button.fontMetrics().horizontalAdvance(QString(button.text()).remove(QLatin1Char('&'))) +
+        button.iconSize().width() + 4;
+    button.setIcon(needed <= room ? picture : QIcon());
 }
 
 void placePrintGroupButtons(const FormControls& c) {

@@ -5,6 +5,7 @@
 #include <array>
 
 class ClientArea;
+class QIcon;
 class PageControl;
 class QFrame;
 class QMainWindow;
@@ -47,3 +48,6 @@ void placePrintGroupButtons(const FormControls& controls);
 // The pictures of the navigation buttons and the Close button, drawn to stand out from the buttons of
 // the window's palette (light or dark); again whenever the palette changes.
 void showButtonPictures(const FormControls& controls, const QPalette& palette);
+// Shows picture on a button of fixed size beside its text, or no picture where both would not fit (a
+// translated text keeps every letter).
+void showPictureWhereItFits(QPushButton& button, const QIcon& picture);

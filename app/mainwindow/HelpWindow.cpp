@@ -1,34 +1,65 @@
 #include "HelpWindow.h"
 
 #include "MainMenu.h"
+#include "Translation.h"
 #include "WindowPlacement.h"
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCoreApplication>
+#include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
 
-const QString HelpWindow::ManualUrl = QStringLiteral("qrc:/manual/index.html");
+#include <vector>
+
+QString HelpWindow::manualUrl() {
+    const QString page = QStringLiteral("index.%1.html").arg(Translation::installed().language());
+    return QFile::exists(QStringLiteral(":/manual/") + page) ? QStringLiteral("qrc:/manual/") + page
+                                                             : QStringLiteral("qrc:/manual/index.html");
+}
 
 namespace {
 
-// The main window's own keys, which no menu carries.
+// The main window's own keys, which no menu carries: named as the system names keys (in the window's
+// language), or, for what is no one key, in words.
 struct Key {
-    const char* keys;
+    std::vector<QKeySequence> keys;
+    const char* words; // when keys is empty
     const char* does;
 };
-const Key WindowKeys[] = {
-    {"Home", "First record"},
-    {"End", "Last record"},
-    {"Left, Up", "Previous record"},
-    {"Right, Down", "Next record"},
-    {"Ctrl+Left, Ctrl+Up", "Ten records back"},
-    {"Ctrl+Right, Ctrl+Down", "Ten records forward"},
-    {"Enter in a box of a tab", "Presses the tab's button (Go, Find, Find next)"},
-    {"Alt+letter", "Opens the menu or presses the button whose letter is underlined"},
-};
+const std::vector<Key>& windowKeys() {
+    static const std::vector<Key> keys = {
+        {{Qt::Key_Home}, nullptr, QT_TRANSLATE_NOOP("HelpWindow", "First record")},
+        {{Qt::Key_End}, nullptr, QT_TRANSLATE_NOOP("HelpWindow", "Last record")},
+        {{Qt::Key_Left, Qt::Key_Up}, nullptr, QT_TRANSLATE_NOOP("HelpWindow", "Previous record")},
+        {{Qt::Key_Right, Qt::Key_Down}, nullptr, QT_TRANSLATE_NOOP("HelpWindow", "Next record")},
+        {{Qt::CTRL | Qt::Key_Left, Qt::CTRL | Qt::Key_Up},
+         nullptr,
+         QT_TRANSLATE_NOOP("HelpWindow", "Ten records back")},
+        {{Qt::CTRL | Qt::Key_Right, Qt::CTRL | Qt::Key_Down},
+         nullptr,
+         QT_TRANSLATE_NOOP("HelpWindow", "Ten records forward")},
+        {{},
+         QT_TRANSLATE_NOOP("HelpWindow", "Enter in a box of a tab"),
+         QT_TRANSLATE_NOOP("HelpWindow", "Presses the tab's button (Go, Find, Find next)")},
+        {{},
+         QT_TRANSLATE_NOOP("HelpWindow", "Alt+letter"),
+         QT_TRANSLATE_NOOP("HelpWindow", "Opens the menu or presses the button whose letter is underlined")},
+    };
+    return keys;
+}
+
+QString keysText(const Key& k) {
+    if (k.keys.empty())
+        return QCoreApplication::translate("HelpWindow", k.words);
+    QStringList names;
+    for (const QKeySequence& key : k.keys)
+        names << key.toString(QKeySequence::NativeText);
+    return names.join(QStringLiteral(", "));
+}
 
 QString escaped(const QString& text) { return text.toHtmlEscaped(); }
 
@@ -68,7 +99,7 @@ HelpWindow::HelpWindow(const MainMenu& menu, QWidget* mainWindow) : QDialog(main
 }
 
 void HelpWindow::showManual(const QString& section) {
-    QUrl url(ManualUrl);
+    QUrl url(manualUrl());
     if (!section.isEmpty())
         url.setFragment(section);
     m_browser->setSource(url);
@@ -99,8 +130,8 @@ QString HelpWindow::keyboardShortcutsHtml(const MainMenu& menu) {
         html += QStringLiteral("<tr><td colspan=\"2\"><br><i>%1</i></td></tr>").arg(escaped(title));
     };
     heading(tr("Main window"));
-    for (const Key& k : WindowKeys)
-        row(QString::fromLatin1(k.keys), tr(k.does));
+    for (const Key& k : windowKeys())
+        row(keysText(k), tr(k.does));
     // The menus as they stand, so that the list cannot differ from them.
     const auto* window = qobject_cast<const QWidget*>(menu.open.parent());
     for (const QMenu* m : window->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) {

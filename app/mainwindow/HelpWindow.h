@@ -19,8 +19,9 @@ public:
     void showManual(const QString& section = {});
     void showKeyboardShortcuts();
 
-    // The manual's first page in the program.
-    static const QString ManualUrl;
+    // The manual's first page in the program, in the window's language where the manual is written in
+    // it (index.LANG.html), in English otherwise.
+    static QString manualUrl();
     // Every key of the menus and of the main window, as an HTML table.
     static QString keyboardShortcutsHtml(const MainMenu& menu);
 

@@ -42,8 +42,9 @@ struct MainMenu {
     QAction mark;  // toggles the star of the record on view
     QAction marks; // the Marks window
     // View
-    QAction pageImage;  // the Page Image window
-    QAction checkScans; // the same, checking the records against the scans
+    QAction pageImage;         // the Page Image window
+    QAction checkScans;        // the same, checking the records against the scans
+    QMenu* language = nullptr; // filled by LanguageCommands
     // Search
     QAction findPerson;
     QAction findNext;

@@ -8,6 +8,7 @@
 #include "HelpWindow.h"
 #include "ImportCommands.h"
 #include "Keys.h"
+#include "LanguageCommands.h"
 #include "MarkCommands.h"
 #include "MarkDatabase.h"
 #include "MarkFileCommands.h"
@@ -140,6 +141,7 @@ TForm1::TForm1(RegisterBrowser::Options options, std::unique_ptr<DialogSeam> sea
                                                    [this]() -> BrowserMarks& { return m_marks->marks(); });
     m_publishing = std::make_unique<PublishingCommands>(*this, *m_menu, m_browser, *m_seam, m_print,
                                                         m_files->outputGuard());
+    m_language = std::make_unique<LanguageCommands>(*this, *m_menu, *m_seam);
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
 }

@@ -23,6 +23,7 @@ class StatsWindow;
 class ImportCommands;
 class MarkCommands;
 class PageImageCommands;
+class LanguageCommands;
 class MarkStar;
 class MarkFileCommands;
 class PrintListWindow;
@@ -118,4 +119,5 @@ private:
     std::unique_ptr<ImportCommands> m_import;
     std::unique_ptr<PublishingCommands> m_publishing; // the web site, the printed index, lists
     std::unique_ptr<PageImageCommands> m_images;
+    std::unique_ptr<LanguageCommands> m_language; // View > Language
 };

@@ -2,6 +2,7 @@
 #include "ProjectVersion.h"
 
 #include "FontSetup.h"
+#include "FormBuilder.h"
 #include "Messages.h"
 
 #include <QGuiApplication>
@@ -15,11 +16,18 @@
 
 namespace {
 
-const char* const TranscriptionCredit = "Transcribed 2026: Tolvane Register Project, P.O. Box 212, Brenholm";
-const char* const ProgramCredit = "Program 2026 by the Register Viewer team, version " MRV_VERSION;
+const char* const TranscriptionCredit =
+    QT_TRANSLATE_NOOP("TForm2", "Transcribed 2026: Tolvane Register Project, P.O. Box 212, Brenholm");
+const char* const ProgramCredit =
+    QT_TRANSLATE_NOOP("TForm2", "Program 2026 by the Register Viewer team, version %1");
+
+QString credit(const char* text) {
+    const QString t = QCoreApplication::translate("TForm2", text);
+    return text == ProgramCredit ? t.arg(QStringLiteral(MRV_VERSION)) : t;
+}
 
 QLabel* creditLine(QWidget* parent, const char* name, const char* text, QPoint at) {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    auto* label = new QLabel(credit(text), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->setFont(pixelFont("Arial Narrow", 13));
@@ -45,8 +53,8 @@ QStringList TForm2::DescriptionLines() {
         tr("Where the handwriting left the reading of a word or a number in doubt, the"),
         tr("entry carries a question mark."),
         QString(),
-        QString::fromLatin1(TranscriptionCredit),
-        QString::fromLatin1(ProgramCredit),
+        credit(TranscriptionCredit),
+        credit(ProgramCredit),
         QString(),
         tr("This file and this program may be copied and passed on freely, as long as"),
         tr("this notice goes with them. They may not be used, in whole or in part, in"),
@@ -92,9 +100,10 @@ TForm2::TForm2(QWidget* mainWindow)
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     image->setPixmap(QIcon(QStringLiteral(":/icons/mrv-viewer.png")).pixmap(32, 32));
 
-    auto* close = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), tr("&Close"), this);
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("BitBtn1"));
     close->setGeometry(423, 276, 75, 25);
+    showPictureWhereItFits(*close, style()->standardIcon(QStyle::SP_DialogCloseButton));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     FormCreate(mainWindow);

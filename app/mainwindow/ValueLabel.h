@@ -14,6 +14,8 @@ public:
     ValueLabel(const QString& caption, int room, QWidget* parent);
 
     void setFullText(const QString& text);
+    // The label's greatest width.
+    int room() const { return m_room; }
 
     // Draws the text on the caption's baseline. The label keeps its top and reaches down to the text's
     // descent, or moves up where the caption's baseline lies too high for a whole line below that top.

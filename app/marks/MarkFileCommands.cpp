@@ -12,6 +12,7 @@
 #include "UserMessage.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -29,6 +30,14 @@ QString shortened(const QString& text) {
     QString one = text;
     one.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return one.size() > 80 ? one.left(79) + QChar(0x2026) : one;
+}
+
+// A status ("to do") as the Marks window words it; a note as it was written.
+QString valueWord(const MarkConflict& c, const QString& value) {
+    if (c.field != QLatin1String("status"))
+        return value;
+    // The status names of the Marks window.
+    return value.isEmpty() ? value : QCoreApplication::translate("MarksWindow", value.toLatin1().constData());
 }
 
 } // namespace
@@ -140,8 +149,10 @@ void MarkFileCommands::importMarks() {
         else
             text = c.tookTheirs ? tr("%1: the note was \"%2\" here and \"%3\" in the file; kept theirs.")
                                 : tr("%1: the note was \"%2\" here and \"%3\" in the file; kept yours.");
-        message.line(
-            UserMessage(text).arg(recordOf(c.key)).inserted(shortened(c.mine)).inserted(shortened(c.theirs)));
+        message.line(UserMessage(text)
+                         .arg(recordOf(c.key))
+                         .inserted(shortened(valueWord(c, c.mine)))
+                         .inserted(shortened(valueWord(c, c.theirs))));
     }
     for (const MarkKey& key : unmatched) {
         if (listed++ >= ReportLines)

@@ -4,6 +4,7 @@
 #include "RegisterBrowser.h"
 #include "ThemeColours.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 
 MarkStar::MarkStar(QWidget* parent, RegisterBrowser& browser, QLabel& recordNumber,
@@ -34,7 +35,9 @@ void MarkStar::refresh() {
     if (mark->star)
         says << tr("Starred");
     if (mark->status != MarkStatus::None)
-        says << tr("Status: %1").arg(statusName(mark->status));
+        says << tr("Status: %1")
+                    .arg(QCoreApplication::translate("MarksWindow",
+                                                     statusName(mark->status).toLatin1().constData()));
     if (!mark->note.isEmpty())
         says << tr("Note: %1").arg(QString(mark->note).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     setToolTip(says.join(QLatin1Char('\n')));

@@ -6,6 +6,7 @@
 #include "NoteEdit.h"
 #include "RecordTexts.h"
 #include "RegisterBrowser.h"
+#include "Translation.h"
 #include "WindowPlacement.h"
 
 #include <QCheckBox>
@@ -149,11 +150,11 @@ void MarksWindow::buildControls() {
     connect(m_saveNote, &QPushButton::clicked, this, &MarksWindow::saveTypedNote);
     connect(m_note, &QPlainTextEdit::textChanged, this, &MarksWindow::noteTyped);
     m_note->onCut([this](qsizetype left) {
-        m_seam.showMessage(
-            this, RegisterView::MessageKind::Information, windowTitle(),
-            tr("A note holds at most %1 characters: the last %2 characters of what "
-               "was pasted were left out.")
-                .arg(maxNoteLengthText(), QLocale(QLocale::English).toString(qlonglong(left))));
+        m_seam.showMessage(this, RegisterView::MessageKind::Information, windowTitle(),
+                           tr("A note holds at most %1 characters: the last %2 characters of what "
+                              "was pasted were left out.")
+                               .arg(Translation::installed().locale().toString(qlonglong(MaxNoteLength)),
+                                    Translation::installed().locale().toString(qlonglong(left))));
     });
     connect(m_list, &QTableView::activated, this, [this](const QModelIndex& i) { showRow(i.row()); });
     connect(m_list, &QTableView::clicked, this, [this](const QModelIndex& i) { showRow(i.row()); });

@@ -33,6 +33,7 @@ PrintListWindow::PrintListWindow(RegisterBrowser& browser, QWidget* mainWindow)
     m_table->setAccessibleName(tr("Records on the print list"));
     m_table->setModel(m_model);
     setUpRecordTable(*m_table);
+    widenToTitles(*m_table);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setToolTip(tr("Click a record, or press Enter on it, to show it in the main window"));
     m_table->installEventFilter(this);

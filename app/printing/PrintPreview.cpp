@@ -1,6 +1,7 @@
 #include "PrintPreview.h"
 
 #include "MemoryGuard.h"
+#include "Translation.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -143,8 +144,7 @@ void PrintPreview::recount() {
         const QSignalBlocker quiet(m_pageBox);
         m_pageBox->setRange(1, static_cast<int>(std::clamp<std::size_t>(m_count, 1, INT_MAX)));
     }
-    m_pageCount->setText(
-        tr(" of %1 ").arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(qulonglong(m_count))));
+    m_pageCount->setText(tr(" of %1 ").arg(Translation::installed().locale().toString(qulonglong(m_count))));
     updateControls();
 }
 

@@ -1,6 +1,7 @@
 #include "PrintSurface.h"
 
 #include "SheetLayout.h"
+#include "Translation.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -200,10 +201,9 @@ bool PrintSurface::progress(QWidget* window, std::size_t done, std::size_t pages
         return !m_progress->wasCanceled();
     }
     m_shown.start();
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    m_progress->setLabelText(
-        QCoreApplication::translate("PrintSurface", "Printing page %1 of %2\u2026")
-            .arg(english.toString(qulonglong(done)), english.toString(qulonglong(pages))));
+    const QLocale locale = Translation::installed().locale();
+    m_progress->setLabelText(QCoreApplication::translate("PrintSurface", "Printing page %1 of %2\u2026")
+                                 .arg(locale.toString(qulonglong(done)), locale.toString(qulonglong(pages))));
     // A modal progress window takes the waiting events as its value changes: the Cancel button among them.
     m_progress->setValue(static_cast<int>(std::min<std::size_t>(done, INT_MAX)));
     return !m_progress->wasCanceled();

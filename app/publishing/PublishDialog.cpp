@@ -1,5 +1,8 @@
 #include "PublishDialog.h"
 
+#include "Translation.h"
+
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -23,8 +26,16 @@ PublishDialog::PublishDialog(QWidget* parent, const QString& title, const QStrin
     folderRow->addWidget(m_folder, 1);
     folderRow->addWidget(browse);
 
+    m_language = new QComboBox(this);
+    m_language->setObjectName(QStringLiteral("cbSiteLanguage"));
+    for (const QString& language : builtInLanguages())
+        if (const std::optional<Translation> t = Translation::of(language))
+            m_language->addItem(t->nativeName(), language);
+    m_language->setCurrentIndex(std::max(0, m_language->findData(Translation::installed().language())));
+
     auto* form = new QFormLayout;
     form->addRow(tr("&Title:"), m_title);
+    form->addRow(tr("&Language of the pages:"), m_language);
     // A row of a layout takes no buddy by itself: the label is given the field.
     auto* folderLabel = new QLabel(tr("&Folder:"), this);
     folderLabel->setBuddy(m_folder);
@@ -55,6 +66,7 @@ PublishDialog::PublishDialog(QWidget* parent, const QString& title, const QStrin
 
 QString PublishDialog::siteTitle() const { return m_title->text().trimmed(); }
 QString PublishDialog::folder() const { return m_folder->text().trimmed(); }
+QString PublishDialog::language() const { return m_language->currentData().toString(); }
 
 void PublishDialog::updateButtons() { m_publish->setEnabled(!siteTitle().isEmpty() && !folder().isEmpty()); }
 

@@ -72,6 +72,7 @@ void PublishingCommands::publishSite() {
     progress.setMinimumDuration(500);
     publish::SiteOptions options;
     options.title = dialog.siteTitle();
+    options.language = Translation::of(dialog.language()).value_or(Translation());
     options.progress = [&progress](std::size_t done, std::size_t total) {
         progress.setValue(total ? static_cast<int>(done * 1000 / total) : 1000);
         QCoreApplication::processEvents();
@@ -127,7 +128,8 @@ void PublishingCommands::printIndex() {
     IndexPdfOptions options;
     options.paper = {size.width(), size.height()};
     const QDate day = publish::publishedDay();
-    options.titlePage = printed_index::titlePage(by, m_browser.caption(), records, publish::dayText(day));
+    options.titlePage =
+        printed_index::titlePage(by, m_browser.caption(), records, Translation::installed().dayText(day));
     options.runningTitle = cp1252::encode(m_browser.caption());
     options.bookmarkInitials = by == printed_index::By::Surname;
     options.title = m_browser.caption();

@@ -1,5 +1,8 @@
 #include "RecordTable.h"
 
+#include "Translation.h"
+
+#include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLocale>
@@ -18,11 +21,35 @@ void setUpRecordTable(QTableView& table) {
     table.horizontalHeader()->setStretchLastSection(true);
 }
 
+void widenToTitles(QTableView& table) {
+    QAbstractItemModel* model = table.model();
+    if (!model)
+        return;
+    // A reset of the model gives every column its default width again.
+    if (!table.property("mrvWidenedToTitles").toBool()) {
+        table.setProperty("mrvWidenedToTitles", true);
+        QObject::connect(model, &QAbstractItemModel::modelReset, &table, [&table] { widenToTitles(table); });
+    }
+    QHeaderView* header = table.horizontalHeader();
+    const int last = header->count() > 0 ? header->logicalIndex(header->count() - 1) : -1;
+    for (int column = 0; column < header->count(); ++column) {
+        const int title = header->sectionSizeHint(column);
+        if (column == last && header->stretchLastSection()) {
+            // The last column takes the width that is left, and never less than it had when it began to.
+            header->setStretchLastSection(false);
+            header->resizeSection(column, title);
+            header->setStretchLastSection(true);
+        } else if (header->sectionSize(column) < title) {
+            header->resizeSection(column, title);
+        }
+    }
+}
+
 QString recordCountText(std::size_t count) {
     if (count == 1)
         return QCoreApplication::translate("RecordTable", "1 record");
     return QCoreApplication::translate("RecordTable", "%1 records")
-        .arg(QLocale(QLocale::English).toString(static_cast<qulonglong>(count)));
+        .arg(Translation::installed().locale().toString(static_cast<qulonglong>(count)));
 }
 
 QString recordColumnTitle(recordtexts::ListColumn column) {

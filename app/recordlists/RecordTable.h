@@ -12,8 +12,11 @@ class QTableView;
 // rows chosen one at a time, nothing edited, Tab leaving the table, every row one line high (so that
 // long lists need no measuring), the last column taking the width that is left.
 void setUpRecordTable(QTableView& table);
+// Widens each column of table's model that is narrower than its title, so that no title is cut (the
+// titles of a translation are often longer than the English ones).
+void widenToTitles(QTableView& table);
 
-// How many records: "1 record", "1,234 records" (grouped in thousands as the window's English is).
+// How many records: "1 record", "1,234 records" (grouped in thousands as the window's language does).
 QString recordCountText(std::size_t count);
 
 // A record list's column title: "Record #", "Name", "Age", "Date of Death", "Place of Death", "Father",

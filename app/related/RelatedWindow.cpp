@@ -140,6 +140,7 @@ void RelatedWindow::arrangeRows(std::optional<std::uint32_t> current) {
             m_table->setSpan(row, 0, 1, RecordSetModel::ColumnCount);
     m_table->setVisible(rows > 0);
     // As wide as their texts, long names and places cut short; the user may widen them.
+    widenToTitles(*m_table);
     m_table->resizeColumnsToContents();
     const int longest = m_table->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 28;
     for (int column : {RecordSetModel::Name, RecordSetModel::PlaceOfDeath})

@@ -1,6 +1,7 @@
 #include "ChartImages.h"
 
 #include "FigureChart.h"
+#include "Translation.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -77,10 +78,10 @@ struct Document {
 };
 
 QString noRoom(const QSize& pixels) {
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale locale = Translation::installed().locale();
     return QCoreApplication::translate("ChartImages",
                                        "there is not enough memory for a picture of %1 \u00d7 %2 pixels")
-        .arg(english.toString(pixels.width()), english.toString(pixels.height()));
+        .arg(locale.toString(pixels.width()), locale.toString(pixels.height()));
 }
 
 } // namespace

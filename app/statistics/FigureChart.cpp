@@ -13,8 +13,13 @@ namespace {
 
 using figures::Kind;
 
-const char* const MonthAbbreviations[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const char* const MonthAbbreviations[12] = {
+    QT_TRANSLATE_NOOP("FigureChart", "Jan"), QT_TRANSLATE_NOOP("FigureChart", "Feb"),
+    QT_TRANSLATE_NOOP("FigureChart", "Mar"), QT_TRANSLATE_NOOP("FigureChart", "Apr"),
+    QT_TRANSLATE_NOOP("FigureChart", "May"), QT_TRANSLATE_NOOP("FigureChart", "Jun"),
+    QT_TRANSLATE_NOOP("FigureChart", "Jul"), QT_TRANSLATE_NOOP("FigureChart", "Aug"),
+    QT_TRANSLATE_NOOP("FigureChart", "Sep"), QT_TRANSLATE_NOOP("FigureChart", "Oct"),
+    QT_TRANSLATE_NOOP("FigureChart", "Nov"), QT_TRANSLATE_NOOP("FigureChart", "Dec")};
 
 double luminance(const QColor& c) { return 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF(); }
 
@@ -353,7 +358,7 @@ void FigureChart::paintGrid(QPainter& p) const {
     for (int m = 0; m < 12; ++m)
         p.drawText(
             QRectF(m_plot.left() + cellWidth * m, m_area.top(), cellWidth, m_plot.top() - m_area.top()),
-            Qt::AlignCenter, QString::fromLatin1(MonthAbbreviations[m]));
+            Qt::AlignCenter, QCoreApplication::translate("FigureChart", MonthAbbreviations[m]));
     for (std::size_t y = 0; y < m_gridYears.size(); ++y)
         p.drawText(QRectF(m_area.left(), m_plot.top() + cellHeight * static_cast<double>(y),
                           m_plot.left() - m_area.left() - 6, cellHeight),

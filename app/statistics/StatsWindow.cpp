@@ -7,8 +7,10 @@
 #include "Messages.h"
 #include "OutputGuard.h"
 #include "RecordSetModel.h"
+#include "RecordTable.h"
 #include "RegisterBrowser.h"
 #include "StatsFiguresModel.h"
+#include "Translation.h"
 #include "WindowPlacement.h"
 
 #include <QBoxLayout>
@@ -181,6 +183,7 @@ void StatsWindow::buildControls() {
     m_records->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_records->verticalHeader()->hide();
     m_records->horizontalHeader()->setStretchLastSection(true);
+    widenToTitles(*m_records);
     m_chosen->setBuddy(m_records);
     auto* bottom = new QWidget(this);
     auto* bottomLayout = new QVBoxLayout(bottom);
@@ -297,12 +300,12 @@ void StatsWindow::count() {
         std::optional<RecordSet> set = sourceSet();
         const RecordList records = set ? countedRecords(*set) : RecordList();
         figures::Table table = figures::count(kind, records);
-        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QLocale locale = Translation::installed().locale();
         const QString total = table.total == records.size()
-                                  ? tr("%1 records counted").arg(english.toString(qulonglong(table.total)))
+                                  ? tr("%1 records counted").arg(locale.toString(qulonglong(table.total)))
                                   : tr("%1 of %2 records counted (the others give no month and year)")
-                                        .arg(english.toString(qulonglong(table.total)),
-                                             english.toString(qulonglong(records.size())));
+                                        .arg(locale.toString(qulonglong(table.total)),
+                                             locale.toString(qulonglong(records.size())));
         m_counted = std::move(set);
         m_table = std::move(table);
         showTable();
@@ -398,15 +401,16 @@ QString StatsWindow::chartTitle() const {
 }
 
 chartimages::Captions StatsWindow::captions() const {
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale locale = Translation::installed().locale();
     QString records = m_source->currentText();
     if (m_causeGroup->currentIndex() > 0)
         records =
             tr("%1, %2", "the records counted, their cause group").arg(records, m_causeGroup->currentText());
-    const QString source = tr("%1 - %2 - %3 records counted - %4")
-                               .arg(QFileInfo(m_browser.fileName()).fileName(), records,
-                                    english.toString(qulonglong(m_table.total)),
-                                    english.toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy")));
+    const QString source =
+        tr("%1 - %2 - %3 records counted - %4")
+            .arg(QFileInfo(m_browser.fileName()).fileName(), records,
+                 locale.toString(qulonglong(m_table.total)),
+                 locale.toString(QDate::currentDate(), tr("d MMMM yyyy", "the day under a chart")));
     return {chartTitle(), source};
 }
 
