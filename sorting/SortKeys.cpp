@@ -6,27 +6,55 @@
 #include "TextMerge.h"
 #include "TextRoutines.h"
 
+#include <cstring>
 #include <mutex>
 #include <system_error>
 #include <thread>
 #include <utility>
 
-std::string keyText(const TDeathRecord& rec, int tab) {
+std::string_view keyView(const TDeathRecord& rec, int tab, KeyBuffer& buffer) {
+    // The pieces of a joined key, each at most a field's capacity, one after the other in the buffer.
+    static_assert(FieldCapacity[static_cast<std::size_t>(Field::Surname)] +
+                      FieldCapacity[static_cast<std::size_t>(Field::GivenNames)] + 1 <=
+                  std::tuple_size_v<KeyBuffer>);
+    std::size_t n = 0;
+    const auto append = [&](std::string_view piece) {
+        if (!piece.empty()) // an empty field may be a view of nothing at all, which memcpy must not be given
+            std::memcpy(buffer.data() + n, piece.data(), piece.size());
+        n += piece.size();
+    };
     switch (tab) {
     case TabName: {
-        std::string key = text::join({rec.Surname(), " ", rec.GivenNames()});
-        if (!key.empty() && key.front() == '[')
-            key.erase(0, 1);
-        return key;
+        append(rec.Surname());
+        append(" ");
+        append(rec.GivenNames());
+        const std::string_view key(buffer.data(), n);
+        return key.front() == '[' ? key.substr(1) : key;
     }
-    case TabDeath: return std::string(rec.DeathKey());
-    case TabPage: return text::join({rec.Book(), " ", text::PadLeft(rec.Page(), 3), " ", rec.Line()});
-    case TabFather: return std::string(rec.Father());
-    case TabMother: return std::string(rec.Mother());
-    case TabPlace: return std::string(rec.PlaceOfDeath());
-    case TabInterment: return std::string(rec.PlaceOfInterment());
+    case TabDeath: return rec.DeathKey();
+    case TabPage: {
+        // The page right-aligned in three places, a longer one cut to three.
+        const std::string_view page = rec.Page();
+        append(rec.Book());
+        append(" ");
+        if (page.size() < 3)
+            append(std::string_view("   ", 3 - page.size()));
+        append(page.substr(0, 3));
+        append(" ");
+        append(rec.Line());
+        return {buffer.data(), n};
+    }
+    case TabFather: return rec.Father();
+    case TabMother: return rec.Mother();
+    case TabPlace: return rec.PlaceOfDeath();
+    case TabInterment: return rec.PlaceOfInterment();
     default: return {};
     }
+}
+
+std::string keyText(const TDeathRecord& rec, int tab) {
+    KeyBuffer buffer;
+    return std::string(keyView(rec, tab, buffer));
 }
 
 namespace {
@@ -97,8 +125,9 @@ void makeKeys(KeyColumn& column, const RecordList& fileOrder, int tab) {
     parallel::forEach(stretches, [&](std::size_t k) {
         const std::size_t end = std::min(count, (k + 1) * Stretch);
         ids[k].reserve(end - k * Stretch);
+        KeyBuffer buffer;
         for (std::size_t o = k * Stretch; o < end; ++o)
-            ids[k].push_back(texts[k].intern(keyText(*fileOrder[from + o], tab)));
+            ids[k].push_back(texts[k].intern(keyView(*fileOrder[from + o], tab, buffer)));
     });
     if (from > 0) { // keys made one by one before: added to, one by one
         for (std::size_t k = 0; k < stretches; ++k)
