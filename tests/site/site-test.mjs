@@ -7,7 +7,7 @@
 // on each kind of page. It prints one line a check and ends with "N passed, M failed".
 //
 // The searches of a register run side by side on a few pages, and mrv-tool's answers are worked out side
-// by side while the site is published.
+// by side while the sites are published and the browser searches.
 //
 // usage: node site-test.mjs --tool MRV_TOOL --work DIR --chromium PATH [--quick REGISTER]... REGISTER...
 //   --quick: the searches through the address only, from the disk only, and the fields of a few chunks of
@@ -172,6 +172,15 @@ function compare(shown, want, search) {
 }
 
 async function byAddress(page, base, q) {
+  // A page that shows the search page already only changes its address after the "#" and searches again
+  // (it is not loaded anew): what it showed is cleared first, so that an answer is the new search's own
+  // and not the one before it (two searches finding nothing, or two refused, look alike).
+  await page.evaluate(() => {
+    const count = document.getElementById("count");
+    const problem = document.getElementById("problem");
+    if (count) count.textContent = "";
+    if (problem) problem.hidden = true;
+  });
   await page.goto(base + "index.html#" + address(q));
   return results(page);
 }
@@ -259,22 +268,27 @@ async function checkFields(page, base, label, records, ranks) {
   return [label + " fields of " + ranks.length + " records as mrv-tool reads them", null];
 }
 
-async function checkRegister(browser, register) {
+// What mrv-tool says of a register: the site it publishes, its records, and its answers to the searches,
+// each a promise of its own (mrv-tool works on the next registers while the browser checks a site).
+async function prepare(register) {
+  const site = path.join(opt.work, path.basename(register) + ".site");
+  fs.rmSync(site, { recursive: true, force: true });
+  const publishing = tool(register, "publish", "--out", site);
+  const records = lines((await tool(register, "records", "--order", "name")).out);
+  const searches = Searches.filter((s) => records.length <= 10000 || !s.small);
+  const wanted = new Map(searches.map((s) => [s.name, expected(register, s.q)]));
+  return { site, publishing, records, searches, wanted };
+}
+
+async function checkRegister(browser, register, prepared) {
   const label = path.basename(register);
   const quick = opt.quick.has(register);
   const failedBefore = failed;
-  const site = path.join(opt.work, label + ".site");
-  fs.rmSync(site, { recursive: true, force: true });
-  // mrv-tool's answers are worked out while the site is published.
-  const publishing = tool(register, "publish", "--out", site);
-  const records = lines((await tool(register, "records", "--order", "name")).out);
-  const large = records.length > 10000;
-  const searches = Searches.filter((s) => !large || !s.small);
-  const wanted = new Map(searches.map((s) => [s.name, expected(register, s.q)]));
+  // Each search of the browser waits for mrv-tool's answer to it.
+  const { site, publishing, records, searches, wanted } = await prepared;
   const published = await publishing;
   if (published.status !== 0) return fail("publish " + label, published.err);
   pass("publish " + label);
-  for (const [name, promise] of wanted) wanted.set(name, await promise);
 
   const server = await serve(site);
   const http = "http://127.0.0.1:" + server.address().port + "/";
@@ -283,12 +297,18 @@ async function checkRegister(browser, register) {
   const jobs = [];
   for (const [kind, base] of bases) {
     for (const s of searches)
-      jobs.push(async (page) => [label + " " + kind + " address: " + s.name + " (" + (wanted.get(s.name).rows?.length ?? "refused") + ")",
-        compare(await byAddress(page, base, s.q), wanted.get(s.name), s)]);
+      jobs.push(async (page) => {
+        const shown = await byAddress(page, base, s.q);
+        const want = await wanted.get(s.name);
+        return [label + " " + kind + " address: " + s.name + " (" + (want.rows?.length ?? "refused") + ")", compare(shown, want, s)];
+      });
     if (quick) continue;
     for (const name of FormSearches) {
       const s = Searches.find((x) => x.name === name);
-      jobs.push(async (page) => [label + " " + kind + " form: " + s.name, compare(await byForm(page, base, s.q), wanted.get(s.name), s)]);
+      jobs.push(async (page) => {
+        const shown = await byForm(page, base, s.q);
+        return [label + " " + kind + " form: " + s.name, compare(shown, await wanted.get(s.name), s)];
+      });
     }
   }
   // Every record's fields (of a large register, a few chunks of them).
@@ -317,7 +337,7 @@ async function checkRegister(browser, register) {
   const page = await browser.newPage();
   page.on("pageerror", (e) => fail(label + ": a script failed", e.message));
   const many = Searches.find((s) => s.name === "years");
-  const all = wanted.get(many.name);
+  const all = await wanted.get(many.name);
   if (all.status === 0 && all.rows.length > 1000) {
     await byAddress(page, http, many.q);
     await page.click("#next");
@@ -334,7 +354,7 @@ async function checkRegister(browser, register) {
   // A result leads to its record page, which cites it as mrv-tool does.
   const base = bases[bases.length - 1][1];
   const sounds = Searches.find((s) => s.name === "surname sounds like");
-  const want = wanted.get(sounds.name);
+  const want = await wanted.get(sounds.name);
   if (want.status === 0 && want.rows.length) {
     await byAddress(page, base, sounds.q);
     if (!quick) await axe(page, label + " search page");
@@ -429,7 +449,8 @@ const root = process.getuid && process.getuid() === 0;
 opt.modules = path.join(process.cwd(), "node_modules");
 const browser = await chromium.launch({ executablePath: opt.chromium, args: root ? ["--no-sandbox"] : [] });
 try {
-  for (const register of opt.registers) await checkRegister(browser, register);
+  const prepared = opt.registers.map(prepare);
+  for (let i = 0; i < opt.registers.length; i++) await checkRegister(browser, opt.registers[i], prepared[i]);
   for (const language of Object.keys(Languages)) await checkLanguage(browser, opt.registers[0], language);
 } finally {
   await browser.close();
