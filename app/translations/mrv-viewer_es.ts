@@ -1259,7 +1259,7 @@
     </message>
     <message>
         <source>%1: fits no record of this register.</source>
-        <translation>%1: no corresponde a ningún registro de este registro.</translation>
+        <translation>%1: no corresponde a ningún asiento de este registro.</translation>
     </message>
     <message>
         <source>Mark files (*.csv);;All files (*)</source>
