@@ -396,13 +396,14 @@ async function checkRegister(browser, register, prepared) {
   if (failed === failedBefore) fs.rmSync(site, { recursive: true, force: true });
 }
 
-// A site published in another language (mrv-tool publish --language): its pages say so, find what the
-// English one finds, say how many and why a query cannot be searched in that language, cite a record in
-// it and read well with axe-core; the register's own texts stay as written.
+// A site published in another language (mrv-tool publish --language): its pages say so and are titled
+// in it, find what the English one finds, say how many and why a query cannot be searched in that
+// language, cite a record in it (by the register's own title) and read well with axe-core; the
+// register's own texts stay as written.
 const Languages = {
-  es: { count: /^[0-9]+ registros?$/, invalidYear: "El año desde debe ser un número entero de 1 a 9999.",
+  es: { caption: "Defunciones del condado de Tolvane - Brenholm (", count: /^[0-9]+ registros?$/, invalidYear: "El año desde debe ser un número entero de 1 a 9999.",
     cite: [[", Book ", ", libro "], [", Page ", ", página "], [", Line ", ", línea "], [", died ", ", falleció "]] },
-  de: { count: /^[0-9]+ Einträge?$/, invalidYear: "Das Von-Jahr muss eine ganze Zahl von 1 bis 9999 sein.",
+  de: { caption: "Sterberegister des Tolvane County - Brenholm (", count: /^[0-9]+ Einträge?$/, invalidYear: "Das Von-Jahr muss eine ganze Zahl von 1 bis 9999 sein.",
     cite: [[", Book ", ", Buch "], [", Page ", ", Seite "], [", Line ", ", Zeile "], [", died ", ", gestorben "]] },
 };
 
@@ -421,9 +422,11 @@ async function checkLanguage(browser, register, language) {
   const shown = await byAddress(page, base, sounds.q);
   const count = await page.evaluate(() => document.getElementById("count").textContent);
   const lang = await page.evaluate(() => document.documentElement.lang);
+  const title = await page.title();
   const why = compare(shown, want, sounds);
-  if (!why && words.count.test(count) && lang === language) pass(label + ": the search finds as in English and counts in " + language);
-  else fail(label + " search", (why || "") + " count " + JSON.stringify(count) + ", lang " + lang);
+  if (!why && words.count.test(count) && lang === language && title.startsWith(words.caption))
+    pass(label + ": the search finds as in English, counts in " + language + " and is titled in it");
+  else fail(label + " search", (why || "") + " count " + JSON.stringify(count) + ", lang " + lang + ", title " + title);
   await axe(page, label + " search page");
   const invalid = await byAddress(page, base, Searches.find((s) => s.name === "an invalid year").q);
   if (invalid.problem === words.invalidYear) pass(label + ": an invalid year is said in " + language);
