@@ -1,5 +1,7 @@
 #include "DialogSeam.h"
 
+#include "PrintPreview.h"
+
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -206,7 +208,7 @@ bool QtDialogSeam::askConfirm(QWidget* parent, const QString& title, const QStri
     return box->clickedButton() == yes;
 }
 
-void QtDialogSeam::execPrintPreview(QWidget* parent, QPrinter& printer, const PreviewPages& pages,
+void QtDialogSeam::execPrintPreview(QWidget* parent, QPrinter& printer, const PagedDocument& pages,
                                     const std::function<bool()>& print) {
     PrintPreview preview(printer, pages, print, parent);
     preview.exec();

@@ -2,7 +2,7 @@
 
 #include "MemoryGuard.h"
 #include "Messages.h"
-#include "PrintPreview.h"
+#include "PagedDocument.h"
 #include "RegisterView.h"
 #include "UserMessage.h"
 
@@ -92,7 +92,7 @@ public:
     // Shows a print preview of pages, each drawn when the preview shows it (none held beyond what is
     // on the screen), on printer's settings. The preview's print button runs print, so the document is
     // printed as the window prints it; print returns true when it printed, which closes the preview.
-    virtual void execPrintPreview(QWidget* parent, QPrinter& printer, const PreviewPages& pages,
+    virtual void execPrintPreview(QWidget* parent, QPrinter& printer, const PagedDocument& pages,
                                   const std::function<bool()>& print) {
         (void)parent, (void)printer, (void)pages, (void)print;
     }
@@ -120,7 +120,7 @@ public:
     std::optional<QString> askFolder(QWidget* parent, const QString& title, const QString& start) override;
     std::optional<QString> askText(QWidget* parent, const QString& title, const QString& label,
                                    const QString& text) override;
-    void execPrintPreview(QWidget* parent, QPrinter& printer, const PreviewPages& pages,
+    void execPrintPreview(QWidget* parent, QPrinter& printer, const PagedDocument& pages,
                           const std::function<bool()>& print) override;
 };
 

@@ -1,6 +1,7 @@
 #include "DesktopStart.h"
 #include "FileCommands.h"
 #include "FontSetup.h"
+#include "LanguageCommands.h"
 #include "Messages.h"
 #include "ProjectVersion.h"
 #include "TForm1.h"
@@ -12,10 +13,8 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QTranslator>
 
 #include <csignal>
 #include <cstdio>
@@ -94,19 +93,6 @@ void printMessage(QtMsgType type, const QMessageLogContext& context, const QStri
     }
 }
 
-// The window in the user's language where a translation of it is there (English otherwise), and Qt's
-// own dialogs likewise. They live as long as the program.
-void installTranslations(QApplication& app) {
-    static QTranslator qt;
-    static QTranslator own;
-    const QLocale locale;
-    if (qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qt);
-    if (own.load(locale, QStringLiteral("mrv-viewer"), QStringLiteral("_"), QStringLiteral(":/i18n")))
-        app.installTranslator(&own);
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -132,7 +118,8 @@ int main(int argc, char* argv[]) {
     openingDisplay = true;
     ViewerApplication app(argc, argv);
     openingDisplay = false;
-    installTranslations(app);
+    // The window in the user's language where the program has a translation of it, English otherwise.
+    Translation::install(app, LanguageCommands::startLanguage());
     // Ties the window to org.tolvane.mrv_viewer.desktop, so that desktops show its name and icon for it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tolvane.mrv_viewer"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mrv-viewer.png")));

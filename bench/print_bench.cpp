@@ -77,7 +77,7 @@ public:
         return std::nullopt;
     }
     bool askConfirm(QWidget*, const QString&, const QString&, const QString&) override { return true; }
-    void execPrintPreview(QWidget* parent, QPrinter& printer, const PreviewPages& pages,
+    void execPrintPreview(QWidget* parent, QPrinter& printer, const PagedDocument& pages,
                           const std::function<bool()>&) override {
         const Clock::time_point opened = Clock::now();
         PrintPreview preview(printer, pages, {}, parent);

@@ -11,6 +11,8 @@
 #include "Tabs.h"
 #include "TextRoutines.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <optional>
 
@@ -95,7 +97,6 @@ void RegisterBrowser::btnFindInterClick() { findInBox(ctl::cbInter, FindField::P
 // ---- output --------------------------------------------------------------------------------------
 
 void RegisterBrowser::endUnfinishedPrint(Printed how) {
-    m_view.abortDocument();
     HighlightKeyField(m_view.activeTab());
     if (hasRecords())
         showAt(m_curIndex);
@@ -113,20 +114,9 @@ bool RegisterBrowser::mayPrintPages(std::size_t sheets) {
 
 RegisterBrowser::Printed
 RegisterBrowser::drawDocument(std::size_t count, const std::function<SheetTexts(std::size_t)>& sheetAt) {
-    if (!m_view.beginDocument())
-        return Printed::Failed;
-    const std::size_t pages = pagesForSheets(count);
-    for (std::size_t page = 0; page < pages; ++page) {
-        const SheetsOnPage sheets = sheetsOnPage(count, page);
-        if (page > 0 && !m_view.newPage())
-            return Printed::Failed;
-        for (std::size_t k = 0; k < sheets.count; ++k)
-            if (!m_view.drawRecordSheet(sheetAt(sheets.first + k), k == 0))
-                return Printed::Failed;
-        if (!m_view.printProgress(page + 1, pages))
-            return Printed::Cancelled;
-    }
-    return m_view.endDocument() ? Printed::Done : Printed::Failed;
+    m_printing = true;
+    const auto printed = qScopeGuard([this] { m_printing = false; });
+    return m_view.printSheets(count, sheetAt);
 }
 
 void RegisterBrowser::btnPrintClick() {
@@ -163,18 +153,15 @@ bool RegisterBrowser::printSet(const RecordSet& set) {
     return true;
 }
 
-bool RegisterBrowser::drawPreviewPage(const RecordList& records, std::size_t page) {
-    const SheetsOnPage sheets = sheetsOnPage(records.size(), page);
+void RegisterBrowser::drawAsPrinted(const std::function<void()>& draw) {
+    if (m_printing) {
+        draw();
+        return;
+    }
     // The labels the sheet takes its look from are black while a sheet is drawn, as when printing.
     HighlightKeyField(-1);
-    bool drawn = m_view.beginDocument();
-    for (std::size_t k = 0; drawn && k < sheets.count; ++k)
-        drawn = m_view.drawRecordSheet(sheetOf(*records[sheets.first + k]), k == 0);
-    drawn = drawn && m_view.endDocument();
-    if (!drawn)
-        m_view.abortDocument();
-    HighlightKeyField(m_view.activeTab());
-    return drawn;
+    const auto restore = qScopeGuard([this] { HighlightKeyField(m_view.activeTab()); });
+    draw();
 }
 
 void RegisterBrowser::btnAddToPLClick() {

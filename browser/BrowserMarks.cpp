@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 MarkDatabase::Options options(const BrowserMarks::Registers& registers) {
@@ -70,9 +72,9 @@ MarkProblem BrowserMarks::problem() const {
     return m_registerProblem;
 }
 
-const Mark* BrowserMarks::markOnView() const {
+std::optional<Mark> BrowserMarks::markOnView() const {
     const PDeathRecord rec = m_browser.curRecord();
-    return current() && rec ? current()->markOf(rec->Ordinal) : nullptr;
+    return current() && rec ? current()->markOf(rec->Ordinal) : std::nullopt;
 }
 
 int BrowserMarks::sharingOnView() const {
@@ -90,7 +92,7 @@ MarkWrite BrowserMarks::onView(const std::function<MarkWrite(std::uint32_t)>& ch
     MarkWrite w = change(rec->Ordinal);
     // A conflict took in the other viewer's note: that is a change to show too.
     if (w.outcome != MarkWrite::Outcome::Failed)
-        tellChanged();
+        tellChanged(RegisterMarks::keyOf(*rec));
     return w;
 }
 
@@ -111,7 +113,7 @@ std::optional<BrowserMarks::NoteEdit> BrowserMarks::noteEditOnView() const {
     RegisterMarks* marks = current();
     if (!marks || !rec || !marks->writable())
         return std::nullopt;
-    const Mark* mark = marks->markOf(rec->Ordinal);
+    const std::optional<Mark> mark = marks->markOf(rec->Ordinal);
     return NoteEdit{marks->registerId(), RegisterMarks::keyOf(*rec), mark ? mark->note : QString()};
 }
 
@@ -124,22 +126,30 @@ MarkWrite BrowserMarks::saveNote(const NoteEdit& edit, const QString& text) {
                             ? marks->change(edit.key, change)
                             : m_db.change(edit.registerId, edit.key, change);
     if (w.outcome != MarkWrite::Outcome::Failed)
-        tellChanged();
+        tellChanged(edit.key);
     return w;
 }
 
-std::vector<BrowserMarks::Row> BrowserMarks::rows(const MarkFilter& filter) {
-    std::vector<Row> rows;
+BrowserMarks::Listing BrowserMarks::listing() {
+    Listing listing;
     RegisterMarks* marks = current();
     if (!marks)
-        return rows;
+        return listing;
     marks->refresh(); // the caller is about to show what is read here
-    const RegisterMarks::PositionOf positionOf = [this](std::uint32_t o) { return m_browser.positionOf(o); };
-    for (const RegisterMarks::Entry& e : marks->list(positionOf, filter))
-        rows.push_back({e.position, e.ordinal, *e.mark});
-    for (const Mark* m : marks->movedOrChanged(filter))
-        rows.push_back({-1, 0, *m});
-    return rows;
+    listing.records = marks->list(m_browser.records());
+    listing.moved = marks->movedOrChanged();
+    return listing;
+}
+
+BrowserMarks::Row BrowserMarks::rowOf(const Listing& listing, std::size_t i) const {
+    if (i >= listing.records.size())
+        return {-1, 0, i < listing.size() ? listing.moved[i - listing.records.size()] : Mark{}};
+    const std::uint32_t ordinal = listing.records[i];
+    const RegisterMarks* marks = current();
+    std::optional<Mark> mark = marks ? marks->markOf(ordinal) : std::nullopt;
+    if (!mark && marks)
+        mark = Mark{RegisterMarks::keyOf(*m_browser.currentRegister().fileOrder()[ordinal]), false, {}, {}};
+    return {m_browser.positionOf(ordinal), ordinal, mark.value_or(Mark{})};
 }
 
 RecordSet BrowserMarks::markedRecords(const MarkFilter& filter) const {
@@ -152,12 +162,19 @@ std::vector<std::uint32_t> BrowserMarks::markedOrdinals(const MarkFilter& filter
 
 SaveWriter BrowserMarks::csvWithMarksWriter(const RecordList& records, CsvWriter::Formulas formulas) const {
     return recordsWithMarksCsvWriter(
-        records, [this](std::uint32_t ordinal) { return current() ? current()->markOf(ordinal) : nullptr; },
+        records,
+        [this](std::uint32_t ordinal) {
+            // Most records have none: the byte held for each says so without asking the database.
+            const RegisterMarks* marks = current();
+            return marks && marks->isMarked(ordinal) ? marks->markOf(ordinal) : std::nullopt;
+        },
         formulas);
 }
 
 std::string BrowserMarks::researchNote(std::uint32_t ordinal) const {
-    const Mark* mark = current() ? current()->markOf(ordinal) : nullptr;
+    const RegisterMarks* marks = current();
+    const std::optional<Mark> mark =
+        marks && marks->isMarked(ordinal) ? marks->markOf(ordinal) : std::nullopt;
     if (!mark || mark->isEmpty())
         return {};
     QStringList parts;
@@ -176,15 +193,20 @@ std::string BrowserMarks::researchNote(std::uint32_t ordinal) const {
     return (QStringLiteral("Research mark: ") + parts.join(QStringLiteral("; "))).toStdString();
 }
 
-std::vector<Mark> BrowserMarks::allMarks() {
+std::size_t BrowserMarks::markCount() {
     takeOutsideChanges();
-    RegisterMarks* marks = current();
-    if (!marks)
-        return {};
-    return marks->allMarks([this](std::uint32_t o) { return m_browser.positionOf(o); });
+    const RegisterMarks* marks = current();
+    return marks ? marks->markCount() : 0;
 }
 
-MergeReport BrowserMarks::importMarks(std::vector<Mark> incoming, MergePreference prefer) {
+SaveWriter BrowserMarks::markFileWriter(CsvWriter::Formulas formulas) const {
+    const RegisterMarks* marks = current();
+    if (!marks)
+        return [](QIODevice& out) { return out.write(marksCsvHeader().c_str()) >= 0; };
+    return marksCsvWriter(*marks, m_browser.records(), formulas);
+}
+
+MergeReport BrowserMarks::importMarkFile(const QString& path, MergePreference prefer, const MergeSink& sink) {
     RegisterMarks* marks = current();
     if (!marks) {
         MergeReport report;
@@ -192,7 +214,7 @@ MergeReport BrowserMarks::importMarks(std::vector<Mark> incoming, MergePreferenc
             problem().isEmpty() ? MarkProblem{.what = MarkProblem::What::NoRegisterOnView} : problem();
         return report;
     }
-    MergeReport report = marks->importMarks(std::move(incoming), prefer);
+    MergeReport report = ::importMarkFile(path, *marks, prefer, sink);
     if (report.ok())
         tellChanged();
     return report;
@@ -213,6 +235,47 @@ bool BrowserMarks::show(const Row& row) {
         return false;
     m_browser.goToPosition(position);
     return true;
+}
+
+void BrowserMarks::tellChanged(const MarkKey& key) {
+    emit markChanged(key);
+    emit m_browser.recordSetsChanged();
+}
+
+BrowserMarks::ListingChange BrowserMarks::update(const Listing& listing, const MarkKey& key) {
+    ListingChange change;
+    const RegisterMarks* marks = current();
+    std::vector<std::uint32_t> records = marks ? marks->recordsOf(key) : std::vector<std::uint32_t>();
+    if (records.empty()) {
+        change.remade = true;
+        return change;
+    }
+    // The listing stands in the browser's order: a record's row is found by its position; the records
+    // of the key are taken in that order, each step moving the rows after it.
+    std::erase_if(records, [this](std::uint32_t o) { return m_browser.positionOf(o) < 0; });
+    std::sort(records.begin(), records.end(), [this](std::uint32_t a, std::uint32_t b) {
+        return m_browser.positionOf(a) < m_browser.positionOf(b);
+    });
+    std::ptrdiff_t shift = 0;
+    for (std::uint32_t o : records) {
+        const int position = m_browser.positionOf(o);
+        const auto at =
+            std::lower_bound(listing.records.begin(), listing.records.end(), position,
+                             [this](std::uint32_t r, int p) { return m_browser.positionOf(r) < p; });
+        const bool listed = at != listing.records.end() && *at == o;
+        const std::size_t row = static_cast<std::size_t>((at - listing.records.begin()) + shift);
+        const bool marked = marks->isMarked(o);
+        if (listed && !marked) {
+            change.steps.push_back({ListingChange::Removed, row, o});
+            --shift;
+        } else if (!listed && marked) {
+            change.steps.push_back({ListingChange::Inserted, row, o});
+            ++shift;
+        } else if (listed) {
+            change.steps.push_back({ListingChange::Changed, row, o});
+        }
+    }
+    return change;
 }
 
 void BrowserMarks::tellChanged() {

@@ -57,7 +57,7 @@ public:
     bool writable() const { return current() && current()->writable(); }
 
     // The mark of the record on view; nothing when it has none or no record is on view.
-    const Mark* markOnView() const;
+    std::optional<Mark> markOnView() const;
     // How many records share the mark of the record on view (the same book, page, line and names).
     int sharingOnView() const;
     // Changes to the record on view. A write that cannot be made leaves everything as it was and says
@@ -82,9 +82,18 @@ public:
     // the outcome is Conflict and stored holds the other note, which a new edit may then replace).
     MarkWrite saveNote(const NoteEdit& edit, const QString& text);
 
-    // The marked records meeting the filter in the browser's current order, then the marks that fit no
-    // record. Takes in first what another viewer wrote since.
-    std::vector<Row> rows(const MarkFilter& filter = {});
+    // The Marks window's list: the marked records in the browser's current order (as Ordinals), then the
+    // marks that fit no record. It holds four bytes a marked record, not the marks: a row's mark is read
+    // when the row is shown (rowOf). Takes in first what another viewer wrote since.
+    struct Listing {
+        std::vector<std::uint32_t> records;
+        std::vector<Mark> moved;
+
+        std::size_t size() const { return records.size() + moved.size(); }
+    };
+    Listing listing();
+    // Row i of a listing, with its mark as it is now (empty when it has none any more).
+    Row rowOf(const Listing& listing, std::size_t i) const;
     // The marked records meeting the filter, as a record set of the browser.
     RecordSet markedRecords(const MarkFilter& filter = {}) const;
     // The Ordinals of the marked records meeting the filter, for a search; nothing when no marks are read.
@@ -96,21 +105,46 @@ public:
     // ..." with what the mark holds; empty when the record has no mark. Control characters in the note
     // become blanks, its line breaks stay.
     std::string researchNote(std::uint32_t ordinal) const;
-    // Every mark of the register on view, for a mark file (as mrv-tool marks export writes it); taken in
-    // first what another viewer wrote since. Nothing when no marks are read.
-    std::vector<Mark> allMarks();
-    // Merges a mark file's marks into the register's (as mrv-tool marks import does), telling the
-    // followers of the change; the report's error says why nothing was merged.
-    MergeReport importMarks(std::vector<Mark> incoming, MergePreference prefer);
+    // How many marks the register on view has (those that fit no record included); taken in first what
+    // another viewer wrote since.
+    std::size_t markCount();
+    // The marks of the register on view as a mark file (as mrv-tool marks export writes it, the marked
+    // records in the browser's order, then those that fit no record), as a writer for saveFile: it reads
+    // each mark as it writes its line.
+    SaveWriter markFileWriter(CsvWriter::Formulas formulas = CsvWriter::Formulas::AsTheyAre) const;
+    // Merges the mark file at path into the register's marks as it reads it (as mrv-tool marks import
+    // does: see RegisterMarks::importMarks), telling the followers of the change. The report's error
+    // and lineErrors say why nothing was merged; a file with a bad line is best refused before, with
+    // checkMarkFile (MarksCsvFile.h), as it is read once more here. Conflicts and unmatched marks go to
+    // sink as they come, or into the report.
+    MergeReport importMarkFile(const QString& path, MergePreference prefer, const MergeSink& sink = {});
     // Takes in what another viewer or mrv-tool wrote to the database since the marks were read, and tells
     // the listeners (changed) when there was anything; true then.
     bool takeOutsideChanges();
     // Shows the record of a row in the main window, as a find does; false for a moved or changed mark.
     bool show(const Row& row);
 
+    // Brings a listing up to date after the mark kept under key changed (markChanged), so that one
+    // change does not make a list of a million marks again: the rows taken out, put in or changed, one
+    // step after the other (each row as the listing stands at that step).
+    struct ListingChange {
+        enum Kind { Removed, Inserted, Changed };
+        struct Step {
+            Kind kind;
+            std::size_t row;
+            std::uint32_t ordinal;
+        };
+        std::vector<Step> steps;
+        bool remade = false; // the mark fits no record: list afresh
+    };
+    ListingChange update(const Listing& listing, const MarkKey& key);
+
 signals:
-    // After every change of the marks made here and after another register was put in place.
+    // After changes of the marks that may be anywhere: another register put in place, what another
+    // viewer wrote taken in.
     void changed();
+    // After a change made here to the mark kept under key.
+    void markChanged(const MarkKey& key);
 
 private:
     void openRegister();
@@ -119,6 +153,7 @@ private:
     RegisterMarks* current() const;
     MarkWrite onView(const std::function<MarkWrite(std::uint32_t)>& change);
     void tellChanged();
+    void tellChanged(const MarkKey& key);
 
     RegisterBrowser& m_browser;
     Registers m_registers;

@@ -151,10 +151,13 @@ public:
     const RecordSetSources& recordSetSources() const { return m_recordSetSources; }
     // Prints of more pages than this are asked about first.
     static constexpr std::size_t ManyPages = 300;
-    // One page of the document a print of records (a set's, recordsOf) draws, two sheets a page, for a
-    // preview that draws its pages as they are looked at: nothing is shown or asked. False when the
-    // printer failed; printerError() of the view says why.
-    bool drawPreviewPage(const RecordList& records, std::size_t page);
+    // The texts of a record's sheet as a print of a set draws it.
+    SheetTexts sheetOf(const TDeathRecord& rec) const;
+    // Runs draw with the window as a print leaves it while its sheets are drawn (the labels a sheet takes
+    // its look from black), and puts it back after: for a preview that draws the pages a print of a set
+    // would, as they are looked at. Nothing is shown or asked. Within a print (the preview's own), the
+    // window is left as the print has it.
+    void drawAsPrinted(const std::function<void()>& draw);
     // Prints the set as the preview shows it (a print of more than ManyPages pages asked about first),
     // after the print dialog: true when it was printed; false when the question or the dialog was
     // cancelled, the user cancelled the print, or printing failed (the message was shown).
@@ -220,16 +223,14 @@ private:
     void showAt(int index);
     void findInBox(const char* box, FindField field);
     void setValue(int row, const QString& text);
-    enum class Printed { Done, Failed, Cancelled };
-    // After a print that failed or was cancelled: the document abandoned, the window as before the
-    // print; a failure said.
+    using Printed = RegisterView::Printed;
+    // After a print that failed or was cancelled: the window as before the print; a failure said.
     void endUnfinishedPrint(Printed how);
     // True when a print of this many sheets may go ahead: a few hundred pages at most, or the user said so.
     bool mayPrintPages(std::size_t sheets);
-    // The one page loop of every printed document: count sheets, two to a page, sheetAt(i) giving the
-    // texts of the i-th; the view told of each page done, and the user may cancel.
+    // Every printed document of sheets: count sheets, two to a page, sheetAt(i) giving the texts of the
+    // i-th (RegisterView::printSheets).
     Printed drawDocument(std::size_t count, const std::function<SheetTexts(std::size_t)>& sheetAt);
-    SheetTexts sheetOf(const TDeathRecord& rec) const;
     // The records stand in another order: the table of positions goes, and the followers are told.
     void reordered();
     void addOwnRecordSetSources();
@@ -252,7 +253,8 @@ private:
     std::unordered_map<std::string, int> m_pageItemOf; // page bytes -> item of the page box
     mutable DeathKeyWalk m_deathKeys;                  // the death keys in list order, for the date search
     mutable bool m_deathKeysStale = true;
-    int m_searchStart = 0; // where the next date search begins
+    int m_searchStart = 0;   // where the next date search begins
+    bool m_printing = false; // while a document of sheets prints
     QString m_caption;
     std::array<QString, RecordRowCount> m_values;
     mutable std::vector<int> m_positionOf; // by Ordinal; empty until asked for after a sort

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 // What the register browser needs of a window. Controls are named by their objectName. The Qt
 // window implements it with real widgets; tests and mrv-tool use a recording implementation.
@@ -56,7 +57,6 @@ public:
     virtual void loadFinished() {}
 
     // Printing: the dialog (false when cancelled), then a document of record sheets.
-    // Each document call returns false when the printer failed; printerError() then says why.
     virtual bool execPrintDialog() = 0;
     // Before a print of more than a few hundred pages (question: ManyPagesToPrint): true when the user
     // goes on. A view without a user goes on.
@@ -64,17 +64,11 @@ public:
         (void)question;
         return true;
     }
-    // While a document prints, after each page: pages done of pages. False when the user cancelled the
-    // print, which is then abandoned.
-    virtual bool printProgress(std::size_t done, std::size_t pages) {
-        (void)done, (void)pages;
-        return true;
-    }
-    virtual bool beginDocument() = 0;
-    virtual bool drawRecordSheet(const SheetTexts& texts, bool topHalf) = 0;
-    virtual bool newPage() = 0;
-    virtual bool endDocument() = 0;
-    virtual void abortDocument() = 0;
+    enum class Printed { Done, Failed, Cancelled };
+    // Prints count record sheets, two to a page (SheetLayout.h), sheetAt(i) giving the texts of the i-th
+    // as it is drawn; after each page the user may cancel. A print that does not end Done leaves
+    // nothing behind; Failed: printerError() says why.
+    virtual Printed printSheets(std::size_t count, const std::function<SheetTexts(std::size_t)>& sheetAt) = 0;
     virtual QString printerError() const = 0;
 
     virtual void setClipboardText(const QString& text) = 0;

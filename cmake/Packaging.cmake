@@ -9,9 +9,11 @@ set(MRV_RUNTIME_PACKAGES
   libqt6sql6-sqlite # the SQLite driver of Qt Sql, for the research marks
   qt6-image-formats-plugins # TIFF scans in the Page Image window (PNG and JPEG come with Qt Gui)
 )
-# Not needed to run, but the window is designed in these faces (see app/FontSetup.cpp); apt installs them
-# unless told not to.
-set(MRV_RECOMMENDED_PACKAGES fonts-liberation fonts-wine fonts-comic-neue fonts-dejavu-extra)
+# Not needed to run, but apt installs them unless told not to: the faces the window is designed in (see
+# app/FontSetup.cpp), and Qt's own catalogues, which put its dialogs in the window's language (the
+# program's own translations are built into it).
+set(MRV_RECOMMENDED_PACKAGES fonts-liberation fonts-wine fonts-comic-neue fonts-dejavu-extra
+  qt6-translations-l10n)
 
 set(MRV_PACKAGE_NAME mrv-viewer)
 set(MRV_PACKAGE_MAINTAINER "Register Viewer team <register-viewer@tolvane.example>")

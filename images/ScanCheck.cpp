@@ -53,6 +53,6 @@ bool ScanCheck::back() {
 }
 
 QString ScanCheck::noteOnView() const {
-    const Mark* mark = m_marks.markOnView();
+    const std::optional<Mark> mark = m_marks.markOnView();
     return mark ? mark->note : QString();
 }

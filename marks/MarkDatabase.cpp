@@ -1,5 +1,6 @@
 #include "MarkDatabase.h"
 
+#include "MarkFiles.h"
 #include "MarkSql.h"
 #include "UserFolders.h"
 
@@ -7,8 +8,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QStandardPaths>
-
-#include <unordered_map>
 
 using namespace marksql;
 
@@ -27,33 +26,32 @@ Mark markFrom(const QSqlQuery& q) {
     return m;
 }
 
+} // namespace
+
 // The mark of one record as the database holds it (an empty mark when there is none).
-bool readMark(QSqlQuery& q, const QString& registerId, const MarkKey& key, Mark& mark) {
-    if (!run(
-            q,
-            "SELECT book, page, line, surname, given_names, star, status, note FROM marks WHERE register = ? "
-            "AND book = ? AND page = ? AND line = ? AND surname = ? AND given_names = ?",
-            {registerId, key.book, key.page, key.line, key.surname, key.givenNames}))
+bool MarkDatabase::readMark(const QString& registerId, const MarkKey& key, Mark& mark) const {
+    if (!m_readMark.run(db(), {registerId, key.book, key.page, key.line, key.surname, key.givenNames}))
         return false;
+    QSqlQuery& q = m_readMark.query();
     mark = q.next() ? markFrom(q) : Mark{key, false, MarkStatus::None, {}};
+    m_readMark.done();
     return true;
 }
 
 // Stores a mark; an empty one is deleted.
-bool writeMark(QSqlQuery& q, const QString& registerId, const Mark& m) {
+bool MarkDatabase::writeMark(const QString& registerId, const Mark& m) {
     if (m.isEmpty())
-        return run(
-            q,
-            "DELETE FROM marks WHERE register = ? AND book = ? AND page = ? AND line = ? AND surname = ? "
-            "AND given_names = ?",
-            {registerId, m.key.book, m.key.page, m.key.line, m.key.surname, m.key.givenNames});
-    return run(
-        q,
-        "INSERT OR REPLACE INTO marks (register, book, page, line, surname, given_names, star, status, "
-        "note, changed) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        {registerId, m.key.book, m.key.page, m.key.line, m.key.surname, m.key.givenNames, int(m.star),
-         static_cast<int>(m.status), m.note, now()});
+        return m_deleteMark.run(
+            db(), {registerId, m.key.book, m.key.page, m.key.line, m.key.surname, m.key.givenNames});
+    return m_writeMark.run(db(), {registerId, m.key.book, m.key.page, m.key.line, m.key.surname,
+                                  m.key.givenNames, int(m.star), static_cast<int>(m.status), m.note, now()});
 }
+
+QSqlError MarkDatabase::lastWriteError(const Mark& m) const {
+    return (m.isEmpty() ? m_deleteMark : m_writeMark).query().lastError();
+}
+
+namespace {
 
 std::optional<Mark> kept(const Mark& m) { return m.isEmpty() ? std::nullopt : std::optional<Mark>(m); }
 
@@ -114,28 +112,57 @@ QString MarkDatabase::registerFor(const QString& contentId, const QString& locat
     return registerId;
 }
 
-MarkDatabase::Read MarkDatabase::marksOf(const QString& registerId) const {
-    Read read;
+MarkProblem MarkDatabase::forEachMark(const QString& registerId, Reading reading, const Visit& visit) const {
     if (absent())
-        return read;
-    if (access() == Access::Unavailable) {
-        read.error = problem();
-        return read;
-    }
+        return {};
+    if (access() == Access::Unavailable)
+        return problem();
     QSqlQuery q(use());
     q.setForwardOnly(true);
-    if (!run(
-            q,
-            "SELECT book, page, line, surname, given_names, star, status, note FROM marks WHERE register = ?",
-            {registerId})) {
-        read.error.what = MarkProblem::What::MarksUnreadable;
-        read.error.path = QDir::toNativeSeparators(path());
-        read.error.reason = reason(q.lastError());
-        return read;
+    const char* sql = "SELECT book, page, line, surname, given_names, star, status, note, 1 FROM marks WHERE "
+                      "register = ? AND note <> ''";
+    if (reading == Reading::WithoutNotes)
+        sql = "SELECT book, page, line, surname, given_names, star, status, '', note <> '' FROM marks WHERE "
+              "register = ?";
+    else if (reading == Reading::WithNotes)
+        sql = "SELECT book, page, line, surname, given_names, star, status, note, 1 FROM marks WHERE "
+              "register = ?";
+    const auto unreadable = [&] {
+        return MarkProblem{.what = MarkProblem::What::MarksUnreadable,
+                           .path = QDir::toNativeSeparators(path()),
+                           .reason = reason(q.lastError())};
+    };
+    if (!run(q, sql, {registerId}))
+        return unreadable();
+    while (q.next()) {
+        Mark m = markFrom(q);
+        if (!visit(m, q.value(8).toInt() != 0))
+            break;
     }
-    while (q.next())
-        read.marks.push_back(markFrom(q));
+    if (q.lastError().isValid())
+        return unreadable();
+    return {};
+}
+
+MarkDatabase::Read MarkDatabase::marksOf(const QString& registerId) const {
+    Read read;
+    read.error = forEachMark(registerId, Reading::WithNotes, [&read](Mark& m, bool) {
+        read.marks.push_back(std::move(m));
+        return true;
+    });
+    if (!read.error.isEmpty())
+        read.marks.clear();
     return read;
+}
+
+std::optional<Mark> MarkDatabase::markOf(const QString& registerId, const MarkKey& key) const {
+    if (access() == Access::Unavailable || absent())
+        return std::nullopt;
+    use();
+    Mark mark;
+    if (!readMark(registerId, key, mark) || mark.isEmpty())
+        return std::nullopt;
+    return mark;
 }
 
 MarkWrite MarkDatabase::change(const QString& registerId, const MarkKey& key, MarkChange change) {
@@ -158,10 +185,9 @@ MarkWrite MarkDatabase::change(const QString& registerId, const MarkKey& key, Ma
         w.error = writeFailure(t.error());
         return w;
     }
-    QSqlQuery q(db);
     Mark current;
-    if (!readMark(q, registerId, key, current)) {
-        w.error = writeFailure(q.lastError());
+    if (!readMark(registerId, key, current)) {
+        w.error = writeFailure(m_readMark.query().lastError());
         return w;
     }
     if (change.note && change.noteSeen && *change.noteSeen != current.note) {
@@ -170,8 +196,8 @@ MarkWrite MarkDatabase::change(const QString& registerId, const MarkKey& key, Ma
         return w;
     }
     const Mark next = applied(current, change);
-    if (next != current && !writeMark(q, registerId, next)) {
-        w.error = writeFailure(q.lastError());
+    if (next != current && !writeMark(registerId, next)) {
+        w.error = writeFailure(lastWriteError(next));
         return w;
     }
     if (!t.commit()) {
@@ -183,43 +209,50 @@ MarkWrite MarkDatabase::change(const QString& registerId, const MarkKey& key, Ma
     return w;
 }
 
-MergeReport MarkDatabase::merge(const QString& registerId, const std::vector<Mark>& incoming,
-                                MergePreference prefer) {
-    MergeReport report;
-    if (!writable() || absent()) {
-        report.error = writeFailure({});
-        return report;
+MarkDatabase::Merge::Merge(MarkDatabase& db, QString registerId)
+    : m_db(db), m_registerId(std::move(registerId)) {
+    if (!db.writable() || db.absent()) {
+        m_error = db.writeFailure({});
+        return;
     }
-    const QSqlDatabase db = use();
-    WriteTransaction t(db);
-    // The marks as they are now, read under the write lock, so nothing written meanwhile is merged over.
-    Read current = t.begun() ? marksOf(registerId) : Read{};
-    if (!t.begun() || !current.error.isEmpty()) {
-        report.error = t.begun() ? current.error : writeFailure(t.error());
-        return report;
+    m_transaction.emplace(db.use());
+    if (!m_transaction->begun())
+        m_error = db.writeFailure(m_transaction->error());
+}
+
+MarkDatabase::Merge::Outcome MarkDatabase::Merge::add(const Mark& theirs, MergePreference prefer,
+                                                      std::vector<MarkConflict>& conflicts) {
+    if (!m_error.isEmpty())
+        return Outcome::Failed;
+    Mark own;
+    if (!m_db.readMark(m_registerId, theirs.key, own)) {
+        m_error = m_db.writeFailure(m_db.m_readMark.query().lastError());
+        return Outcome::Failed;
     }
-    std::unordered_map<MarkKey, Mark, MarkKeyHash> mine;
-    for (Mark& m : current.marks)
-        mine.emplace(m.key, std::move(m));
-    QSqlQuery q(db);
-    for (const Mark& theirs : incoming) {
-        const auto it = mine.find(theirs.key);
-        const Mark own = it == mine.end() ? Mark{theirs.key, false, MarkStatus::None, {}} : it->second;
-        MergedMark merged = mergeMark(own, theirs, prefer);
-        report.conflicts.insert(report.conflicts.end(), merged.conflicts.begin(), merged.conflicts.end());
-        if (merged.mark == own) {
-            report.unchanged += it == mine.end() ? 0 : 1;
-            continue;
-        }
-        if (!writeMark(q, registerId, merged.mark)) {
-            return MergeReport{writeFailure(q.lastError()), 0, 0, 0, {}, {}};
-        }
-        ++(it == mine.end() ? report.added : report.updated);
-        mine[theirs.key] = std::move(merged.mark);
+    MergedMark merged = mergeMark(own, theirs, prefer);
+    conflicts.insert(conflicts.end(), merged.conflicts.begin(), merged.conflicts.end());
+    if (merged.mark == own)
+        return own.isEmpty() ? Outcome::Nothing : Outcome::Unchanged;
+    if (!m_db.writeMark(m_registerId, merged.mark)) {
+        m_error = m_db.writeFailure(m_db.lastWriteError(merged.mark));
+        return Outcome::Failed;
     }
-    if (!t.commit())
-        return MergeReport{writeFailure(t.error()), 0, 0, 0, {}, {}};
-    return report;
+    return own.isEmpty() ? Outcome::Added : Outcome::Updated;
+}
+
+bool MarkDatabase::Merge::commit() {
+    if (!m_error.isEmpty())
+        return false;
+    if (!m_transaction->commit()) {
+        m_error = m_db.writeFailure(m_transaction->error());
+        return false;
+    }
+    return true;
+}
+
+void MarkDatabase::forgetStatements() {
+    for (marksql::Statement* s : {&m_readMark, &m_writeMark, &m_deleteMark})
+        s->forget();
 }
 
 std::optional<qint64> MarkDatabase::dataVersion() const {

@@ -3,6 +3,7 @@
 #include "Mark.h"
 #include "MarkMerge.h"
 #include "MarkProblem.h"
+#include "MarkSql.h"
 #include "ProtectedFiles.h"
 
 #include <QDeadlineTimer>
@@ -10,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -119,20 +121,54 @@ public:
     // Anything else is a register of its own. A writable database remembers the answer.
     QString registerFor(const QString& contentId, const QString& location);
 
+    // Each mark of the register once, in no order of use, read as a stream: WithoutNotes leaves the note
+    // out (hasNote says whether there is one), OnlyNoted reads only the marks that have a note. visit
+    // returns false to stop. Why the marks cannot be read (none when they were, or there are none to
+    // read).
+    enum class Reading { WithoutNotes, WithNotes, OnlyNoted };
+    using Visit = std::function<bool(Mark& mark, bool hasNote)>;
+    MarkProblem forEachMark(const QString& registerId, Reading reading, const Visit& visit) const;
     struct Read {
         MarkProblem error; // none when the read worked
         std::vector<Mark> marks;
     };
+    // Every mark of the register at once (for a few).
     Read marksOf(const QString& registerId) const;
+    // The mark kept under key; nothing when there is none or it cannot be read.
+    std::optional<Mark> markOf(const QString& registerId, const MarkKey& key) const;
     // Applies change to the mark kept under key; a note is cleaned first (cleanNote), and one that is too
     // long is refused.
     MarkWrite change(const QString& registerId, const MarkKey& key, MarkChange change);
-    // Merges marks from elsewhere (a mark file) in one transaction; unmatched is left to the caller.
-    MergeReport merge(const QString& registerId, const std::vector<Mark>& incoming, MergePreference prefer);
+
+    // Marks from elsewhere (a mark file) merged one by one into the register's, in one transaction that
+    // takes the write lock first and keeps nothing until commit(): what the database holds is read under
+    // the lock, so nothing written meanwhile is merged over.
+    class Merge {
+    public:
+        Merge(MarkDatabase& db, QString registerId);
+        // Why nothing can be merged, for the user; empty when the transaction began.
+        const MarkProblem& error() const { return m_error; }
+        // Nothing: an empty mark for a record without one.
+        enum class Outcome { Added, Updated, Unchanged, Nothing, Failed };
+        // Merges theirs (kept under its key) as mergeMark decides; each value not taken goes to conflicts.
+        Outcome add(const Mark& theirs, MergePreference prefer, std::vector<MarkConflict>& conflicts);
+        bool commit();
+
+    private:
+        MarkDatabase& m_db;
+        QString m_registerId;
+        std::optional<marksql::WriteTransaction> m_transaction;
+        MarkProblem m_error;
+    };
     // Changes whenever another connection commits to the file; nothing when it cannot be read.
     std::optional<qint64> dataVersion() const;
 
 private:
+    bool readMark(const QString& registerId, const MarkKey& key, Mark& mark) const;
+    bool writeMark(const QString& registerId, const Mark& mark);
+    QSqlError lastWriteError(const Mark& mark) const;
+    void forgetStatements();
+
     void open();
     bool createFile();
     void inspect();
@@ -164,4 +200,15 @@ private:
     // For a reader without locks: the file as it was opened.
     bool m_unlocked = false;
     struct stat m_opened {};
+    // Prepared once on the connection (and let go before it goes): a large merge or list runs them for
+    // every mark.
+    mutable marksql::Statement m_readMark{
+        "SELECT book, page, line, surname, given_names, star, status, note FROM marks WHERE register = ? AND "
+        "book = ? AND page = ? AND line = ? AND surname = ? AND given_names = ?"};
+    mutable marksql::Statement m_writeMark{
+        "INSERT OR REPLACE INTO marks (register, book, page, line, surname, given_names, star, status, note, "
+        "changed) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"};
+    mutable marksql::Statement m_deleteMark{
+        "DELETE FROM marks WHERE register = ? AND book = ? AND page = ? AND line = ? AND surname = ? AND "
+        "given_names = ?"};
 };

@@ -164,6 +164,7 @@ bool MarkDatabase::giveUpIfRegister(const ProtectedFiles& registers) {
 void MarkDatabase::disconnect() {
     if (m_connection.isEmpty())
         return;
+    forgetStatements(); // they go before the connection they were prepared on
     {
         QSqlDatabase d = db();
         d.close();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Mark.h"
-
 #include <QString>
 
 // What is wrong with the marks database, a read of it or a change to it, as what happened and the
@@ -31,16 +29,14 @@ struct MarkProblem {
         TablesUnreadable,      //
         NoFolder,              // file: the variable that would name the folder, or empty when none is named
         // A read or a change.
-        Busy,              // another program is writing: try again
-        ChangeReadOnly,    // the file turned read-only
-        ChangeFailed,      // reason
-        MarksUnreadable,   // reason
-        NoteTooLong,       // a note over MaxNoteLength: not saved
-        NoSuchRecord,      // number: the record's ordinal
-        ImportNoteTooLong, // a mark file's note over MaxNoteLength: nothing imported
-        TwoMarksOneRecord, // key: the record; nothing imported
-        OnlyRegularFile,   // the register on view is no regular file
-        NoRegisterOnView,  //
+        Busy,             // another program is writing: try again
+        ChangeReadOnly,   // the file turned read-only
+        ChangeFailed,     // reason
+        MarksUnreadable,  // reason
+        NoteTooLong,      // a note over MaxNoteLength: not saved
+        NoSuchRecord,     // number: the record's ordinal
+        OnlyRegularFile,  // the register on view is no regular file
+        NoRegisterOnView, //
     };
     What what = What::None;
     QString path = {};         // the database
@@ -48,11 +44,35 @@ struct MarkProblem {
     QString registerPath = {}; // a register
     QString reason = {};       // SQLite's or the system's words
     long long number = 0;      // a format, a record's ordinal
-    MarkKey key = {};          // a record
     // A change asked for while the database could not take it: "The change was not saved." before the
     // database's own problem.
     bool changeNotSaved = false;
 
     bool isEmpty() const { return what == What::None; }
     bool operator==(const MarkProblem&) const = default;
+};
+
+// Why a mark file, or one of its lines, cannot be taken; worded by the window and mrv-tool
+// (messages::markFileProblem).
+struct MarkFileProblem {
+    enum class What {
+        CannotRead,     // text: the system's words
+        NotUtf8,        //
+        Empty,          //
+        QuoteNotClosed, // line: where the quoted field began its line
+        NoColumn,       // line 1; text: the column's title
+        LineTooLong,    // number: the bound in characters; the file is not read further
+        FieldTooLong,   // text: the column's title (a key field over MaxNoteLength characters)
+        BadStar,        // text: the star as written
+        BadStatus,      // text: the status as written
+        NoteTooLong,    //
+        SameRecord,     // number: the line of the same record before
+        MoreLines,      // number: the lines that cannot be read beyond those named
+    };
+    What what = What::CannotRead;
+    int line = 0; // the line of the file, or 0 for the whole file
+    QString text = {};
+    long long number = 0;
+
+    bool operator==(const MarkFileProblem&) const = default;
 };

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <initializer_list>
+#include <optional>
 
 // Small helpers over Qt SQL for the marks database.
 namespace marksql {
@@ -26,19 +27,57 @@ inline QString reason(const QSqlError& error) {
     return error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
-// Prepares sql, binds the values in order and runs it. An empty text is bound as an empty text: Qt would
-// bind a null QString (an empty field as it was read) as SQL NULL.
+// A value as it is bound: an empty text as an empty text, where Qt would bind a null QString (an empty
+// field as it was read) as SQL NULL.
+inline QVariant bound(const QVariant& v) {
+    return v.typeId() == QMetaType::QString && v.toString().isNull() ? QVariant(QStringLiteral("")) : v;
+}
+
+// Prepares sql, binds the values in order and runs it.
 inline bool run(QSqlQuery& q, const char* sql, std::initializer_list<QVariant> values = {}) {
     if (!q.prepare(QString::fromLatin1(sql)))
         return false;
-    for (const QVariant& v : values) {
-        if (v.typeId() == QMetaType::QString && v.toString().isNull())
-            q.addBindValue(QStringLiteral(""));
-        else
-            q.addBindValue(v);
-    }
+    for (const QVariant& v : values)
+        q.addBindValue(bound(v));
     return q.exec();
 }
+
+// A statement prepared once on a connection and run again and again with other values (preparing costs
+// more than a lookup by key); prepared afresh on another connection. It must go before its connection.
+class Statement {
+public:
+    explicit Statement(const char* sql) : m_sql(sql) {}
+    bool run(const QSqlDatabase& db, std::initializer_list<QVariant> values) {
+        if (!m_query || m_for != db.connectionName()) {
+            m_query.emplace(db);
+            m_query->setForwardOnly(true);
+            m_for = db.connectionName();
+            if (!m_query->prepare(QString::fromLatin1(m_sql))) {
+                m_for.clear();
+                return false;
+            }
+        }
+        int i = 0;
+        for (const QVariant& v : values)
+            m_query->bindValue(i++, bound(v));
+        return m_query->exec();
+    }
+    QSqlQuery& query() { return *m_query; }
+    // Lets go of what a SELECT holds (its read of the file).
+    void done() {
+        if (m_query)
+            m_query->finish();
+    }
+    void forget() {
+        m_query.reset();
+        m_for.clear();
+    }
+
+private:
+    const char* m_sql;
+    std::optional<QSqlQuery> m_query;
+    QString m_for;
+};
 
 // A write transaction that holds the write lock from its start (so it never fails half-way for a
 // lock) and rolls back unless committed.

@@ -1,8 +1,12 @@
 #include "MarksCsvFile.h"
 
+#include "RegisterMarks.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -13,19 +17,25 @@ bool writeLine(QIODevice& out, std::string_view line) {
     return out.write(line.data(), size) == size;
 }
 
+// Opens a mark file for reading; why it cannot be.
+std::optional<MarkFileProblem> openForReading(QFile& file) {
+    if (file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return MarkFileProblem{MarkFileProblem::What::CannotRead, 0, file.errorString()};
+}
+
 } // namespace
 
-SaveWriter marksCsvWriter(const std::vector<Mark>& marks) {
-    return [&marks](QIODevice& out) {
-        bool ok = writeLine(out, marksCsvHeader());
-        for (std::size_t i = 0; ok && i < marks.size(); ++i)
-            ok = writeLine(out, marksCsvLine(marks[i]));
-        return ok;
+SaveWriter marksCsvWriter(const RegisterMarks& marks, const RecordList& order, CsvWriter::Formulas formulas) {
+    return [&marks, &order, formulas](QIODevice& out) {
+        return writeLine(out, marksCsvHeader()) && marks.forEachMark(order, [&](const Mark& m) {
+            return writeLine(out, marksCsvLine(m, formulas));
+        });
     };
 }
 
 SaveWriter recordsWithMarksCsvWriter(const RecordList& records,
-                                     std::function<const Mark*(std::uint32_t)> markOf,
+                                     std::function<std::optional<Mark>(std::uint32_t)> markOf,
                                      CsvWriter::Formulas formulas) {
     return [&records, markOf = std::move(markOf), formulas](QIODevice& out) {
         // The record's own line as the export makes it; the mark's columns go after it.
@@ -40,28 +50,37 @@ SaveWriter recordsWithMarksCsvWriter(const RecordList& records,
         bool ok = writeLine(out, markColumnTitles(std::move(line)));
         for (std::size_t i = 0; ok && i < records.size(); ++i) {
             csv.record(records[i]->fields());
-            ok = writeLine(out, withMarkColumns(std::move(line), markOf(records[i]->Ordinal), formulas));
+            const std::optional<Mark> mark = markOf(records[i]->Ordinal);
+            ok = writeLine(out, withMarkColumns(std::move(line), mark ? &*mark : nullptr, formulas));
         }
         return ok;
     };
 }
 
-MarksCsvRead loadMarksCsv(const QString& path) {
-    MarksCsvRead read;
+MarkFileCheck checkMarkFile(const QString& path) {
+    MarkFileCheck check;
+    if (!QFileInfo(path).isFile())
+        return check;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        read.errors.push_back({MarkFileProblem::What::CannotRead, 0, file.errorString()});
-        return read;
+    if (const std::optional<MarkFileProblem> error = openForReading(file)) {
+        check.errors.push_back(*error);
+        return check;
     }
-    // Read one byte past the bound, so a device or a pipe cannot fill the memory either.
-    const QByteArray bytes = file.read(MaxMarksFileBytes + 1);
-    if (bytes.size() > MaxMarksFileBytes) {
-        read.errors.push_back({MarkFileProblem::What::TooLarge, 0, {}, MaxMarksFileBytes >> 20});
-        return read;
+    MarksCsvReader reader(file);
+    for (MarksCsvReader::Row row; reader.next(row);)
+        check.marks += row.readable ? 1 : 0;
+    check.errors = reader.errors();
+    return check;
+}
+
+MergeReport importMarkFile(const QString& path, RegisterMarks& marks, MergePreference prefer,
+                           const MergeSink& sink) {
+    QFile file(path);
+    if (const std::optional<MarkFileProblem> error = openForReading(file)) {
+        MergeReport report;
+        report.lineErrors.push_back(*error);
+        return report;
     }
-    if (file.error() != QFileDevice::NoError) {
-        read.errors.push_back({MarkFileProblem::What::CannotRead, 0, file.errorString()});
-        return read;
-    }
-    return readMarksCsv(bytes);
+    MarksCsvReader reader(file);
+    return marks.importMarks(reader, prefer, sink);
 }

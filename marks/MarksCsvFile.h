@@ -2,6 +2,7 @@
 
 #include "CsvWriter.h"
 #include "Mark.h"
+#include "MarkMerge.h"
 #include "MarksCsv.h"
 #include "SafeSave.h"
 #include "TDeathRecord.h"
@@ -10,21 +11,36 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
+#include <optional>
 
-// A mark file (see MarksCsv.h) as a writer for saveFile (SafeSave.h), which writes it whole or not at
-// all and never over a protected file. The writer holds the marks by reference: they must outlive it.
-SaveWriter marksCsvWriter(const std::vector<Mark>& marks);
+class RegisterMarks;
+
+// A register's marks as a mark file (see MarksCsv.h), every mark once in the order given (see
+// RegisterMarks::forEachMark), as a writer for saveFile (SafeSave.h), which writes it whole or not at
+// all and never over a protected file. Each line is written as it is made. The writer holds the marks
+// and the order by reference: they must outlive it.
+SaveWriter marksCsvWriter(const RegisterMarks& marks, const RecordList& order,
+                          CsvWriter::Formulas formulas = CsvWriter::Formulas::AsTheyAre);
 
 // The record export (CsvWriter, with formulas protected or not) of records with three more columns, their
-// marks' star, status and note (markOf gives a record's mark by Ordinal, or null), as a writer for
+// marks' star, status and note (markOf gives a record's mark by Ordinal, or nothing), as a writer for
 // saveFile. The writer holds the list by reference.
 SaveWriter recordsWithMarksCsvWriter(const RecordList& records,
-                                     std::function<const Mark*(std::uint32_t)> markOf,
+                                     std::function<std::optional<Mark>(std::uint32_t)> markOf,
                                      CsvWriter::Formulas formulas);
 
-// A mark file bigger than this is refused rather than read.
-inline constexpr qint64 MaxMarksFileBytes = qint64(256) << 20;
+// What reading a mark file through once found (it keeps none of its marks).
+struct MarkFileCheck {
+    std::vector<MarkFileProblem> errors; // as MarksCsvReader::errors() gives them, or why it cannot be opened
+    qint64 marks = 0;                    // the lines of marks it holds
 
-// Reads a mark file; errors say why it cannot be used.
-MarksCsvRead loadMarksCsv(const QString& path);
+    bool ok() const { return errors.empty(); }
+};
+
+// Reads the mark file at path through, as importMarkFile will, so that a file with a line that cannot
+// be read is refused before anything is written. A FIFO or a device, which cannot be read twice, is not
+// read here (importMarkFile reads it once, and takes it all back at a bad line).
+MarkFileCheck checkMarkFile(const QString& path);
+// Merges the mark file at path into marks (RegisterMarks::importMarks), reading it as a stream.
+MergeReport importMarkFile(const QString& path, RegisterMarks& marks, MergePreference prefer,
+                           const MergeSink& sink = {});

@@ -4,7 +4,6 @@
 #include "Folding.h"
 
 #include <algorithm>
-#include <memory>
 #include <tuple>
 #include <unordered_set>
 
@@ -37,34 +36,45 @@ MarkWrite failed(const MarkProblem& error) { return {MarkWrite::Outcome::Failed,
 
 } // namespace
 
-// A filter made ready once for a whole list.
-struct RegisterMarks::Matcher {
-    explicit Matcher(const MarkFilter& f)
-        : filter(f), foldedText(f.noteText.isEmpty() ? std::string() : folding::foldText(f.noteText)) {}
-    bool operator()(const Stored& s) const {
-        return (!filter.star || s.mark.star == *filter.star) &&
-               (!filter.status || s.mark.status == *filter.status) &&
-               (foldedText.empty() || s.foldedNote.find(foldedText) != std::string::npos);
-    }
-    const MarkFilter& filter;
-    std::string foldedText;
+// The records and moved marks a filter's note text keeps.
+struct RegisterMarks::NoteMatches {
+    bool all = true;
+    std::vector<bool> records; // by Ordinal
+    std::unordered_set<MarkKey, MarkKeyHash> moved;
+
+    bool record(std::uint32_t o) const { return all || records[o]; }
+    bool movedMark(const MarkKey& k) const { return all || moved.contains(k); }
 };
 
 RegisterMarks::RegisterMarks(MarkDatabase& db, QString registerId, RecordList fileOrder)
-    : m_db(db), m_registerId(std::move(registerId)), m_fileOrder(std::move(fileOrder)),
-      m_byOrdinal(m_fileOrder.size(), nullptr) {
+    : m_db(db), m_registerId(std::move(registerId)), m_fileOrder(std::move(fileOrder)) {
     m_byLine.reserve(m_fileOrder.size());
     for (std::uint32_t o = 0; o < m_fileOrder.size(); ++o) {
         const TDeathRecord& r = *m_fileOrder[o];
         m_byLine.push_back({lineHash(r.Book(), r.Page(), r.Line()), o});
     }
     std::sort(m_byLine.begin(), m_byLine.end());
-    load();
 }
 
 MarkKey RegisterMarks::keyOf(const TDeathRecord& r) {
     return {cp1252::decode(r.Book()), cp1252::decode(r.Page()), cp1252::decode(r.Line()),
             cp1252::decode(r.Surname()), cp1252::decode(r.GivenNames())};
+}
+
+std::uint8_t RegisterMarks::stateOf(const Mark& m) {
+    if (m.isEmpty())
+        return 0;
+    return static_cast<std::uint8_t>(Marked | (m.star ? Starred : 0) | (m.note.isEmpty() ? 0 : HasNote) |
+                                     static_cast<int>(m.status) << StatusShift);
+}
+
+Mark RegisterMarks::fromState(MarkKey key, std::uint8_t state) {
+    return {std::move(key), (state & Starred) != 0, static_cast<MarkStatus>(state >> StatusShift & 3), {}};
+}
+
+bool RegisterMarks::matches(std::uint8_t state, const MarkFilter& filter) {
+    return (state & Marked) && (!filter.star || ((state & Starred) != 0) == *filter.star) &&
+           (!filter.status || static_cast<MarkStatus>(state >> StatusShift & 3) == *filter.status);
 }
 
 std::vector<std::uint32_t> RegisterMarks::ordinalsOf(const MarkKey& key, bool paddedAlike) const {
@@ -103,17 +113,56 @@ std::optional<MarkKey> RegisterMarks::recordKeyFor(const MarkKey& key) const {
     return found;
 }
 
-void RegisterMarks::load() {
+void RegisterMarks::ensureLoaded() const {
+    if (!m_loaded)
+        load();
+}
+
+void RegisterMarks::load() const {
+    m_loaded = true;
     m_dataVersion = m_db.dataVersion();
-    MarkDatabase::Read read = m_db.marksOf(m_registerId);
-    m_loadError = read.error;
-    m_marks.clear();
-    std::fill(m_byOrdinal.begin(), m_byOrdinal.end(), nullptr);
-    for (const Mark& m : read.marks)
-        put(m);
+    m_state.assign(m_fileOrder.size(), 0);
+    m_moved.clear();
+    m_markCount = 0;
+    m_loadError =
+        m_db.forEachMark(m_registerId, MarkDatabase::Reading::WithoutNotes, [this](Mark& m, bool hasNote) {
+            const std::uint8_t state =
+                static_cast<std::uint8_t>(stateOf(m) | (hasNote ? Marked | HasNote : 0));
+            if (!(state & Marked))
+                return true;
+            ++m_markCount;
+            const std::vector<std::uint32_t> ordinals = ordinalsOf(m.key);
+            if (ordinals.empty())
+                m_moved.push_back({std::move(m.key), state});
+            for (std::uint32_t o : ordinals)
+                m_state[o] = state;
+            return true;
+        });
+    if (!m_loadError.isEmpty()) {
+        m_state.assign(m_fileOrder.size(), 0);
+        m_moved.clear();
+        m_markCount = 0;
+    }
+    const auto fields = [](const Moved& m) {
+        return std::tie(m.key.book, m.key.page, m.key.line, m.key.surname, m.key.givenNames);
+    };
+    std::sort(m_moved.begin(), m_moved.end(),
+              [&](const Moved& a, const Moved& b) { return fields(a) < fields(b); });
+}
+
+const MarkProblem& RegisterMarks::loadError() const {
+    ensureLoaded();
+    return m_loadError;
+}
+
+std::size_t RegisterMarks::markCount() const {
+    ensureLoaded();
+    return m_markCount;
 }
 
 bool RegisterMarks::refresh() {
+    if (!m_loaded)
+        return false; // read afresh when first needed
     const std::optional<qint64> version = m_db.dataVersion();
     if (!version || version == m_dataVersion)
         return false;
@@ -121,28 +170,51 @@ bool RegisterMarks::refresh() {
     return true;
 }
 
-void RegisterMarks::forget(const MarkKey& key) {
-    const auto it = m_marks.find(key);
-    if (it == m_marks.end())
+void RegisterMarks::put(const MarkKey& key, const std::optional<Mark>& stored) const {
+    if (!m_loaded)
         return;
-    for (std::uint32_t o : it->second.ordinals)
-        m_byOrdinal[o] = nullptr;
-    m_marks.erase(it);
+    const std::uint8_t state = stored ? stateOf(*stored) : 0;
+    const std::vector<std::uint32_t> ordinals = ordinalsOf(key);
+    bool had = false;
+    if (ordinals.empty()) {
+        const auto it =
+            std::find_if(m_moved.begin(), m_moved.end(), [&](const Moved& m) { return m.key == key; });
+        had = it != m_moved.end();
+        if (had && state)
+            it->state = state;
+        else if (had)
+            m_moved.erase(it);
+        else if (state)
+            m_moved.push_back({key, state});
+    }
+    for (std::uint32_t o : ordinals) {
+        had = had || m_state[o] != 0;
+        m_state[o] = state;
+    }
+    if (had && !state)
+        --m_markCount;
+    if (!had && state)
+        ++m_markCount;
 }
 
-void RegisterMarks::put(const Mark& mark) {
-    forget(mark.key);
-    if (mark.isEmpty())
-        return;
-    Stored stored{mark, folding::foldText(mark.note), ordinalsOf(mark.key)};
-    const Stored& s = m_marks.emplace(mark.key, std::move(stored)).first->second;
-    for (std::uint32_t o : s.ordinals)
-        m_byOrdinal[o] = &s;
+std::optional<Mark> RegisterMarks::markOf(std::uint32_t ordinal) const {
+    if (ordinal >= m_fileOrder.size())
+        return std::nullopt;
+    // Before the marks are read (a command that changes one mark), the database is asked for this one.
+    if (!m_loaded)
+        return m_db.markOf(m_registerId, keyOf(*m_fileOrder[ordinal]));
+    const std::uint8_t state = m_state[ordinal];
+    if (!state)
+        return std::nullopt;
+    if (state & HasNote)
+        if (std::optional<Mark> m = m_db.markOf(m_registerId, keyOf(*m_fileOrder[ordinal])))
+            return m;
+    return fromState(keyOf(*m_fileOrder[ordinal]), state);
 }
 
-const Mark* RegisterMarks::markOf(std::uint32_t ordinal) const {
-    const Stored* s = ordinal < m_byOrdinal.size() ? m_byOrdinal[ordinal] : nullptr;
-    return s ? &s->mark : nullptr;
+bool RegisterMarks::isMarked(std::uint32_t ordinal) const {
+    ensureLoaded();
+    return ordinal < m_state.size() && m_state[ordinal] != 0;
 }
 
 int RegisterMarks::sharingRecords(std::uint32_t ordinal) const {
@@ -154,7 +226,7 @@ int RegisterMarks::sharingRecords(std::uint32_t ordinal) const {
 MarkWrite RegisterMarks::write(const MarkKey& key, const MarkChange& change) {
     MarkWrite w = m_db.change(m_registerId, key, change);
     if (w.outcome != MarkWrite::Outcome::Failed)
-        put(w.stored.value_or(Mark{key, false, MarkStatus::None, {}}));
+        put(key, w.stored);
     return w;
 }
 
@@ -175,7 +247,7 @@ MarkWrite RegisterMarks::setStar(std::uint32_t ordinal, bool star) {
 
 MarkWrite RegisterMarks::toggleStar(std::uint32_t ordinal) {
     refresh();
-    const Mark* m = markOf(ordinal);
+    const std::optional<Mark> m = markOf(ordinal);
     return setStar(ordinal, !(m && m->star));
 }
 
@@ -198,97 +270,72 @@ MarkWrite RegisterMarks::clear(const MarkKey& key) {
     return write(key, MarkChange::clearAll());
 }
 
-std::vector<RegisterMarks::Entry> RegisterMarks::list(const PositionOf& positionOf,
-                                                      const MarkFilter& filter) const {
-    const Matcher matches(filter);
-    std::vector<Entry> entries;
-    for (const auto& [key, stored] : m_marks) {
-        if (!matches(stored))
-            continue;
-        for (std::uint32_t o : stored.ordinals)
-            if (const int p = positionOf(o); p >= 0)
-                entries.push_back({p, o, &stored.mark});
+RegisterMarks::NoteMatches RegisterMarks::noteMatches(const MarkFilter& filter) const {
+    NoteMatches matches;
+    if (filter.noteText.isEmpty())
+        return matches;
+    matches.all = false;
+    matches.records.assign(m_fileOrder.size(), false);
+    const std::string wanted = folding::foldText(filter.noteText);
+    // The notes are read as a stream and folded one at a time.
+    m_db.forEachMark(m_registerId, MarkDatabase::Reading::OnlyNoted, [&](Mark& m, bool) {
+        if (folding::foldText(m.note).find(wanted) == std::string::npos)
+            return true;
+        const std::vector<std::uint32_t> ordinals = ordinalsOf(m.key);
+        if (ordinals.empty())
+            matches.moved.insert(m.key);
+        for (std::uint32_t o : ordinals)
+            matches.records[o] = true;
+        return true;
+    });
+    return matches;
+}
+
+std::vector<std::uint32_t> RegisterMarks::list(const RecordList& order, const MarkFilter& filter) const {
+    ensureLoaded();
+    const NoteMatches notes = noteMatches(filter);
+    std::vector<std::uint32_t> out;
+    for (PDeathRecord rec : order) {
+        const std::uint32_t o = rec->Ordinal;
+        if (o < m_state.size() && matches(m_state[o], filter) && notes.record(o))
+            out.push_back(o);
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry& a, const Entry& b) { return a.position < b.position; });
-    return entries;
+    return out;
 }
 
 std::vector<std::uint32_t> RegisterMarks::ordinals(const MarkFilter& filter) const {
-    const Matcher matches(filter);
-    std::vector<std::uint32_t> out;
-    for (const auto& [key, stored] : m_marks)
-        if (matches(stored))
-            out.insert(out.end(), stored.ordinals.begin(), stored.ordinals.end());
-    std::sort(out.begin(), out.end());
-    return out;
+    return list(m_fileOrder, filter);
 }
 
-std::vector<const Mark*> RegisterMarks::movedOrChanged(const MarkFilter& filter) const {
-    const Matcher matches(filter);
-    std::vector<const Mark*> out;
-    for (const auto& [key, stored] : m_marks)
-        if (stored.ordinals.empty() && matches(stored))
-            out.push_back(&stored.mark);
-    const auto fields = [](const Mark* m) {
-        return std::tie(m->key.book, m->key.page, m->key.line, m->key.surname, m->key.givenNames);
-    };
-    std::sort(out.begin(), out.end(), [&](const Mark* a, const Mark* b) { return fields(a) < fields(b); });
-    return out;
-}
-
-std::vector<Mark> RegisterMarks::allMarks(const PositionOf& positionOf) const {
+std::vector<Mark> RegisterMarks::movedOrChanged(const MarkFilter& filter) const {
+    ensureLoaded();
+    const NoteMatches notes = noteMatches(filter);
     std::vector<Mark> out;
-    // A mark shared by several records is written once, where the first of them stands.
-    std::unordered_set<const Mark*> written;
-    for (const Entry& e : list(positionOf))
-        if (written.insert(e.mark).second)
-            out.push_back(*e.mark);
-    for (const Mark* m : movedOrChanged())
-        out.push_back(*m);
+    for (const Moved& m : m_moved)
+        if (matches(m.state, filter) && notes.movedMark(m.key))
+            out.push_back(m.state & HasNote
+                              ? m_db.markOf(m_registerId, m.key).value_or(fromState(m.key, m.state))
+                              : fromState(m.key, m.state));
     return out;
 }
 
-MergeReport RegisterMarks::importMarks(std::vector<Mark> incoming, MergePreference prefer) {
-    const auto failure = [](const MarkProblem& error) { return MergeReport{error, 0, 0, 0, {}, {}}; };
-    std::vector<MarkKey> unmatched;
-    std::vector<Mark> matched;
-    std::unordered_set<MarkKey, MarkKeyHash> taken;
-    for (Mark& m : incoming) {
-        const std::optional<QString> note = cleanNote(m.note);
-        if (!note)
-            return failure(MarkProblem{.what = MarkProblem::What::ImportNoteTooLong});
-        m.note = *note;
-        // A mark is kept under the record it fits, as the register writes its key; one that fits none is
-        // only reported.
-        std::optional<MarkKey> key = recordKeyFor(m.key);
-        if (!key) {
-            unmatched.push_back(std::move(m.key));
+bool RegisterMarks::forEachMark(const RecordList& order,
+                                const std::function<bool(const Mark&)>& visit) const {
+    ensureLoaded();
+    // A mark two records share is written once, where the first of them stands.
+    std::unordered_set<MarkKey, MarkKeyHash> shared;
+    for (PDeathRecord rec : order) {
+        const std::uint32_t o = rec->Ordinal;
+        if (o >= m_state.size() || !m_state[o])
             continue;
-        }
-        if (!taken.insert(*key).second)
-            return failure(MarkProblem{.what = MarkProblem::What::TwoMarksOneRecord, .key = *key});
-        m.key = std::move(*key);
-        matched.push_back(std::move(m));
+        if (sharingRecords(o) > 1 && !shared.insert(keyOf(*rec)).second)
+            continue;
+        const std::optional<Mark> m = markOf(o);
+        if (!m || !visit(*m))
+            return false;
     }
-    refresh();
-    MergeReport report = m_db.merge(m_registerId, matched, prefer);
-    if (!report.ok())
-        return report;
-    report.unmatched = std::move(unmatched);
-    load();
-    return report;
-}
-
-RegisterMarks::PositionOf RegisterMarks::positionsIn(const RecordList& order) {
-    auto positions = std::make_shared<std::vector<int>>(order.size(), -1);
-    for (std::size_t p = 0; p < order.size(); ++p) {
-        const std::uint32_t o = order[p]->Ordinal;
-        if (o >= positions->size())
-            positions->resize(o + 1, -1);
-        (*positions)[o] = static_cast<int>(p);
-    }
-    return [positions](std::uint32_t ordinal) {
-        return ordinal < positions->size() ? (*positions)[ordinal] : -1;
-    };
+    for (const Mark& m : movedOrChanged())
+        if (!visit(m))
+            return false;
+    return true;
 }

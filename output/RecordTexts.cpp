@@ -59,18 +59,18 @@ QString nameRow(const TDeathRecord& rec) {
     return cp1252::decode(rec.Surname()) + QStringLiteral(", ") + cp1252::decode(rec.GivenNames());
 }
 
-QString sexWord(std::string_view sex) {
+QString sexWord(std::string_view sex, const Translation& words) {
     char first = sex.empty() ? '\0' : sex.front();
     if (first >= 'a' && first <= 'z')
         first = static_cast<char>(first - 'a' + 'A');
     if (first == 'F')
-        return QStringLiteral("Female");
+        return words.text("RecordTexts", QT_TRANSLATE_NOOP("RecordTexts", "Female"));
     if (first == 'M')
-        return QStringLiteral("Male");
+        return words.text("RecordTexts", QT_TRANSLATE_NOOP("RecordTexts", "Male"));
     return cp1252::decode(sex);
 }
 
-std::array<QString, RecordRowCount> valueTexts(const TDeathRecord& rec) {
+std::array<QString, RecordRowCount> valueTexts(const TDeathRecord& rec, const Translation& words) {
     const RecordFields f = rec.fields();
     const auto d = [&f](Field which) { return cp1252::decode(field(f, which)); };
     std::array<QString, RecordRowCount> v;
@@ -79,7 +79,7 @@ std::array<QString, RecordRowCount> valueTexts(const TDeathRecord& rec) {
     v[RowLine] = d(Field::Line);
     v[RowName] = nameRow(rec);
     v[RowRace] = d(Field::Race);
-    v[RowSex] = sexWord(field(f, Field::Sex));
+    v[RowSex] = sexWord(field(f, Field::Sex), words);
     v[RowAge] = d(Field::Age);
     v[RowFather] = d(Field::Father);
     v[RowMother] = d(Field::Mother);
@@ -116,19 +116,23 @@ QString listColumnText(ListColumn column, const TDeathRecord& rec, int position)
     return {};
 }
 
-QString citationText(const RecordFields& fields) {
+QString citationText(const RecordFields& fields, const Translation& words) {
     // Names and date as words: the runs of blanks between them count as one space.
     QString name = listedName(joined(blankSeparated(field(fields, Field::Surname))),
                               joined(blankSeparated(field(fields, Field::GivenNames))));
     if (name.isEmpty())
-        name = QStringLiteral("(no name)");
-    QString text = QLatin1String(RegisterTitle) + QLatin1String(", Book ") + trimmed(fields, Field::Book) +
-                   QLatin1String(", Page ") + trimmed(fields, Field::Page) + QLatin1String(", Line ") +
-                   trimmed(fields, Field::Line) + QLatin1String(": ") + name;
+        name = words.text("RecordTexts", QT_TRANSLATE_NOOP("RecordTexts", "(no name)"));
+    // The register is cited by its own title, in any language.
+    QString text =
+        words.text("RecordTexts", QT_TRANSLATE_NOOP("RecordTexts", "%1, Book %2, Page %3, Line %4: %5"))
+            .arg(QLatin1String(RegisterTitle), trimmed(fields, Field::Book), trimmed(fields, Field::Page),
+                 trimmed(fields, Field::Line), name);
     std::vector<std::string_view> dateParts = blankSeparated(field(fields, Field::DateOfDeath));
     std::erase_if(dateParts, onlyUnknown);
     if (!dateParts.empty())
-        text += QLatin1String(", died ") + joined(dateParts);
+        //: A citation (%1), then the record's date of death as the register writes it.
+        text = words.text("RecordTexts", QT_TRANSLATE_NOOP("RecordTexts", "%1, died %2"))
+                   .arg(text, joined(dateParts));
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
     return text;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordRows.h"
+#include "Translation.h"
 
 #include <QString>
 #include <array>
@@ -13,12 +14,13 @@ struct SheetTexts {
     std::array<QString, RecordRowCount> captions;
     std::array<QString, RecordRowCount> values;
 
-    // For callers without a window: the captions are the labels' fixed texts.
+    // For callers without a window: the captions are the labels' fixed texts (translated as the window
+    // shows them).
     static SheetTexts withFixedCaptions(const QString& caption,
                                         const std::array<QString, RecordRowCount>& values) {
         SheetTexts texts{caption, {}, values};
         for (int row = 0; row < RecordRowCount; ++row)
-            texts.captions[row] = QString::fromLatin1(RecordRows[row].captionText);
+            texts.captions[row] = Translation::installed().text("RecordRows", RecordRows[row].captionText);
         return texts;
     }
 };

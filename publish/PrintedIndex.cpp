@@ -46,9 +46,26 @@ std::string words(std::string_view bytes) {
     return out;
 }
 
-Entry recordEntry(const TDeathRecord& rec) {
+// What the entries say of themselves: a record without a name, a heading for the records without a
+// place or year; in the index's language, as register bytes.
+struct Labels {
+    std::string noName;
+    std::string notGiven;
+};
+
+std::string nameOf(const TDeathRecord& rec, const std::string& noName) {
+    const std::string surname = words(rec.Surname());
+    const std::string given = words(rec.GivenNames());
+    if (!surname.empty() && !given.empty())
+        return surname + ", " + given;
+    if (surname.empty() && given.empty())
+        return noName;
+    return surname + given;
+}
+
+Entry recordEntry(const TDeathRecord& rec, const Labels& labels) {
     Entry e;
-    e.text = entryName(rec);
+    e.text = nameOf(rec, labels.noName);
     e.surname = words(rec.Surname());
     if (e.surname.empty())
         e.surname = e.text;
@@ -79,7 +96,8 @@ struct PlaceGroup {
     std::string label;
 };
 
-std::vector<Entry> byPlace(std::span<const PDeathRecord> records, Field field, const Collation& collation) {
+std::vector<Entry> byPlace(std::span<const PDeathRecord> records, Field field, const Collation& collation,
+                           const Labels& labels) {
     std::unordered_map<std::string, std::size_t> groupOfKey;
     std::unordered_map<std::string_view, std::size_t> groupOfText;
     std::vector<PlaceGroup> groups;
@@ -124,62 +142,58 @@ std::vector<Entry> byPlace(std::span<const PDeathRecord> records, Field field, c
     for (const PlaceGroup& g : groups) {
         entries.push_back(heading(g.label));
         for (PDeathRecord rec : g.records)
-            entries.push_back(recordEntry(*rec));
+            entries.push_back(recordEntry(*rec, labels));
     }
     if (!none.empty()) {
-        entries.push_back(heading(std::string(figures::NotGiven)));
+        entries.push_back(heading(labels.notGiven));
         for (PDeathRecord rec : none)
-            entries.push_back(recordEntry(*rec));
+            entries.push_back(recordEntry(*rec, labels));
     }
     return entries;
 }
 
-std::vector<Entry> byYear(std::span<const PDeathRecord> records) {
+std::vector<Entry> byYear(std::span<const PDeathRecord> records, const Labels& labels) {
     std::map<int, std::vector<PDeathRecord>> years;
     for (PDeathRecord rec : records)
         years[person::yearOfDeath(rec->DeathKey())].push_back(rec);
     std::vector<Entry> entries;
-    const auto add = [&](std::string label, const std::vector<PDeathRecord>& list) {
-        entries.push_back(heading(std::move(label)));
+    const auto add = [&](const std::string& label, const std::vector<PDeathRecord>& list) {
+        entries.push_back(heading(label));
         for (PDeathRecord rec : list)
-            entries.push_back(recordEntry(*rec));
+            entries.push_back(recordEntry(*rec, labels));
     };
     for (const auto& [year, list] : years)
         if (year != 0)
             add(std::to_string(year), list);
     if (const auto none = years.find(0); none != years.end())
-        add(std::string(figures::NotGiven), none->second);
+        add(labels.notGiven, none->second);
     return entries;
 }
 
 } // namespace
 
-std::string entryName(const TDeathRecord& rec) {
-    const std::string surname = words(rec.Surname());
-    const std::string given = words(rec.GivenNames());
-    if (!surname.empty() && !given.empty())
-        return surname + ", " + given;
-    if (surname.empty() && given.empty())
-        return "(no name)";
-    return surname + given;
-}
+std::string entryName(const TDeathRecord& rec) { return nameOf(rec, "(no name)"); }
 
-std::vector<Entry> indexEntries(By by, std::span<const PDeathRecord> records, const Collation& collation) {
+std::vector<Entry> indexEntries(By by, std::span<const PDeathRecord> records, const Collation& collation,
+                                const Translation& words) {
+    const Labels labels{
+        cp1252::encode(words.text("RecordTexts", QT_TRANSLATE_NOOP("RecordTexts", "(no name)"))),
+        cp1252::encode(words.text("Figures", figures::NotGiven.data()))};
     switch (by) {
-    case By::Interment: return byPlace(records, Field::PlaceOfInterment, collation);
-    case By::Place: return byPlace(records, Field::PlaceOfDeath, collation);
-    case By::Year: return byYear(records);
+    case By::Interment: return byPlace(records, Field::PlaceOfInterment, collation, labels);
+    case By::Place: return byPlace(records, Field::PlaceOfDeath, collation, labels);
+    case By::Year: return byYear(records, labels);
     case By::Surname: break;
     }
     std::vector<Entry> entries;
     entries.reserve(records.size());
     for (PDeathRecord rec : records)
-        entries.push_back(recordEntry(*rec));
+        entries.push_back(recordEntry(*rec, labels));
     return entries;
 }
 
 IndexTitlePage titlePage(By by, const QString& title, std::span<const PDeathRecord> records,
-                         const QString& printedOn) {
+                         const QString& printedOn, const Translation& words) {
     IndexTitlePage page;
     page.title = cp1252::encode(title);
     int first = 0, last = 0;
@@ -190,29 +204,37 @@ IndexTitlePage titlePage(By by, const QString& title, std::span<const PDeathReco
             last = std::max(last, year);
         }
     }
-    const char* kind = by == By::Surname     ? "Index of names"
-                       : by == By::Place     ? "Index by place of death"
-                       : by == By::Interment ? "Index by place of interment"
-                                             : "Index by year of death";
-    page.lines.push_back(kind);
-    page.lines.push_back(
-        std::to_string(records.size()) + (records.size() == 1 ? " record" : " records") +
-        (first ? ", deaths of " + (first == last ? std::to_string(first)
-                                                 : std::to_string(first) + " to " + std::to_string(last))
-               : std::string()));
-    page.lines.push_back(cp1252::encode(QStringLiteral("Printed on %1").arg(printedOn)));
-    page.lines.push_back(
-        "How to read an entry: the name as surname, given names; the year of death (- when the "
-        "register gives none); and where the record stands in the register, as book/page/line: "
-        "\"2/027/16\" is book 2, page 027, line 16.");
-    if (by == By::Surname)
-        page.lines.push_back("Names are in alphabetical order; the bookmarks lead to each initial.");
+    const auto line = [&page](const QString& text) { page.lines.push_back(cp1252::encode(text)); };
+    const auto w = [&words](const char* source) { return words.text("PrintedIndex", source); };
+    line(w(by == By::Surname     ? QT_TRANSLATE_NOOP("PrintedIndex", "Index of names")
+           : by == By::Place     ? QT_TRANSLATE_NOOP("PrintedIndex", "Index by place of death")
+           : by == By::Interment ? QT_TRANSLATE_NOOP("PrintedIndex", "Index by place of interment")
+                                 : QT_TRANSLATE_NOOP("PrintedIndex", "Index by year of death")));
+    const QString count = records.size() == 1
+                              ? w(QT_TRANSLATE_NOOP("PrintedIndex", "1 record"))
+                              : w(QT_TRANSLATE_NOOP("PrintedIndex", "%1 records")).arg(records.size());
+    if (!first)
+        line(count);
+    else if (first == last)
+        line(w(QT_TRANSLATE_NOOP("PrintedIndex", "%1, deaths of %2")).arg(count).arg(first));
     else
-        page.lines.push_back(
-            std::string("The names stand under ") +
-            (by == By::Year ? "each year, the years in order"
-                            : "each place, the places in alphabetical order") +
-            ", those without one last under \"not given\"; the bookmarks lead to each of them.");
+        line(w(QT_TRANSLATE_NOOP("PrintedIndex", "%1, deaths of %2 to %3")).arg(count).arg(first).arg(last));
+    line(w(QT_TRANSLATE_NOOP("PrintedIndex", "Printed on %1")).arg(printedOn));
+    line(w(QT_TRANSLATE_NOOP(
+        "PrintedIndex", "How to read an entry: the name as surname, given names; the year of death (- when "
+                        "the register gives none); and where the record stands in the register, as "
+                        "book/page/line: \"2/027/16\" is book 2, page 027, line 16.")));
+    line(w(by == By::Surname
+               ? QT_TRANSLATE_NOOP("PrintedIndex",
+                                   "Names are in alphabetical order; the bookmarks lead to each initial.")
+           : by == By::Year
+               ? QT_TRANSLATE_NOOP("PrintedIndex",
+                                   "The names stand under each year, the years in order, those without "
+                                   "one last under \"not given\"; the bookmarks lead to each of them.")
+               : QT_TRANSLATE_NOOP("PrintedIndex",
+                                   "The names stand under each place, the places in alphabetical order, "
+                                   "those without one last under \"not given\"; the bookmarks lead to "
+                                   "each of them.")));
     return page;
 }
 

@@ -2,6 +2,7 @@
 
 #include "IndexLayout.h"
 #include "TDeathRecord.h"
+#include "Translation.h"
 
 #include <QString>
 
@@ -32,13 +33,15 @@ std::string entryName(const TDeathRecord& rec);
 
 // The entries of the records, which come in name order. Places are grouped by their place key and
 // headed by the form written most often (the one met first in the file of those written as often), in
-// collation order of the labels; years ascend; records with neither come last, under "not given".
+// collation order of the labels; years ascend; records with neither come last, under "not given"
+// ("(no name)" and "not given" in the language of words).
 std::vector<Entry> indexEntries(By by, std::span<const PDeathRecord> recordsInNameOrder,
-                                const Collation& collation);
+                                const Collation& collation,
+                                const Translation& words = Translation::installed());
 
 // What the title page of the printed index says under its title: how many records, the years of their
-// deaths, the day it was printed (as given), and how to read an entry.
+// deaths, the day it was printed (as given), and how to read an entry; in the language of words.
 IndexTitlePage titlePage(By by, const QString& title, std::span<const PDeathRecord> records,
-                         const QString& printedOn);
+                         const QString& printedOn, const Translation& words = Translation::installed());
 
 } // namespace printed_index

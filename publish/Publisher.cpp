@@ -9,7 +9,6 @@
 #include "SurnameKeys.h"
 
 #include <QDate>
-#include <QLocale>
 
 #include <atomic>
 #include <thread>
@@ -21,10 +20,6 @@ QDate publishedDay() {
     return d ? QDate(d->year, d->month, d->day) : QDate::currentDate();
 }
 
-QString dayText(const QDate& day) {
-    return QLocale(QLocale::English).toString(day, QStringLiteral("MMMM d, yyyy"));
-}
-
 PublishResult publishSite(const QString& target, std::span<const PDeathRecord> records,
                           const SiteOptions& options, const ProtectedFiles& protectedFiles) {
     SiteFolder folder(target, protectedFiles);
@@ -32,7 +27,7 @@ PublishResult publishSite(const QString& target, std::span<const PDeathRecord> r
     if (!folder.begin())
         return failed();
     const SiteModel model = buildSiteModel(records);
-    const SiteTexts texts{options.title, dayText(publishedDay())};
+    const SiteTexts texts{options.title, options.language.dayText(publishedDay()), options.language};
 
     for (const char* name :
          {"records", "surnames", "data", "data/sx", "data/dm", "data/pf", "data/yr", "data/t"})
@@ -50,7 +45,7 @@ PublishResult publishSite(const QString& target, std::span<const PDeathRecord> r
                    folder.writeFile("index.html", searchPage(model, texts));
     for (const SiteAsset& asset : siteAssets())
         written = written && folder.writeFile(asset.name, std::string_view(asset.name) == "style.css"
-                                                              ? styleSheet(asset.bytes)
+                                                              ? styleSheet(asset.bytes, texts.words)
                                                               : std::string(asset.bytes));
     for (const auto& [code, runs] : model.sounds)
         written = written && folder.writeFile("data/sx/" + code + ".js", ranksScript("sx/" + code, runs));

@@ -2,6 +2,7 @@
 
 #include "ProtectedFiles.h"
 #include "TDeathRecord.h"
+#include "Translation.h"
 
 #include <QDate>
 #include <QString>
@@ -16,6 +17,7 @@ namespace publish {
 
 struct SiteOptions {
     QString title;
+    Translation language; // of the pages: English unless asked
     // Called now and then with how far the site has come; false stops it (nothing is left behind).
     std::function<bool(std::size_t done, std::size_t total)> progress;
 };
@@ -30,7 +32,6 @@ struct PublishResult {
 // The day a site or a printed index names as its date ("January 4, 2027"): today, or the day
 // SOURCE_DATE_EPOCH gives (as the GEDCOM export takes it); today when that is no date.
 QDate publishedDay();
-QString dayText(const QDate& day);
 
 // recordsInNameOrder: the records to publish, in the order of the Name tab (file order sorted by name);
 // they are listed in that order everywhere.

@@ -66,11 +66,11 @@ const std::string& caseFoldExceptions() {
     return table;
 }
 
-// The messages of criteria that cannot be searched, as the Find window gives them.
-std::string criteriaMessages() {
-    const auto message = [](PersonCriteria c) {
+// The messages of criteria that cannot be searched, as the Find window gives them, in the site's language.
+std::string criteriaMessages(const Translation& language) {
+    const auto message = [&language](PersonCriteria c) {
         const std::optional<CriteriaProblem> p = validateCriteria(c);
-        return p ? messages::criteriaProblemInEnglish(*p) : QString();
+        return p ? messages::criteriaProblem(*p, language) : QString();
     };
     const QString blank = QStringLiteral(" ");
     std::vector<std::pair<const char*, QString>> messages;
@@ -124,8 +124,8 @@ std::string criteriaMessages() {
     c.toAge = 1;
     messages.emplace_back("ageOrder", message(c));
     // The site's own: what the window's lists cannot be set to, but an address can say.
-    messages.emplace_back("match", word(Word::BadMatch));
-    messages.emplace_back("sex", word(Word::BadSex));
+    messages.emplace_back("match", word(Word::BadMatch, language));
+    messages.emplace_back("sex", word(Word::BadSex, language));
     std::string out = "{";
     for (std::size_t i = 0; i < messages.size(); ++i) {
         if (i)
@@ -218,7 +218,7 @@ std::string manifestScript(const SiteModel& model, const SiteTexts& texts, const
         out += ']';
         ++i;
     }
-    out += "],\n\"messages\":" + criteriaMessages() + ",\n\"texts\":{";
+    out += "],\n\"messages\":" + criteriaMessages(texts.words) + ",\n\"texts\":{";
     bool firstText = true;
     for (std::size_t w = 0; w < static_cast<std::size_t>(Word::Count); ++w) {
         const char* key = scriptKey(static_cast<Word>(w));
@@ -228,7 +228,7 @@ std::string manifestScript(const SiteModel& model, const SiteTexts& texts, const
         firstText = false;
         out += key;
         out += "\":";
-        appendJsString(out, word(static_cast<Word>(w)));
+        appendJsString(out, word(static_cast<Word>(w), texts.words));
     }
     out += "}});\n";
     return out;

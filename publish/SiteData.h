@@ -3,6 +3,7 @@
 #include "SiteColumns.h"
 #include "SiteModel.h"
 #include "TDeathRecord.h"
+#include "Translation.h"
 
 #include <QString>
 
@@ -33,6 +34,7 @@ inline constexpr std::size_t PageChunk = 200;
 struct SiteTexts {
     QString title;
     QString published; // the day, as the footer says it
+    Translation words; // the language of the pages
 };
 
 // What the data files came to, which the search weighs when it chooses which files to read.

@@ -23,7 +23,7 @@ std::string searchPage(const SiteModel& model, const SiteTexts& texts);
 std::string recordPage(const SiteModel& model, const SiteTexts& texts, std::size_t page,
                        std::span<const PDeathRecord> records);
 // The site's style sheet: the rules given, and the labels the record pages show before each value.
-std::string styleSheet(std::string_view rules);
+std::string styleSheet(std::string_view rules, const Translation& language);
 std::string surnameIndexPage(const SiteModel& model, const SiteTexts& texts);
 // initial: 'a' to 'z', or 0 for the surnames that begin with none of them.
 std::string surnameInitialPage(const SiteModel& model, const SiteTexts& texts, char initial);

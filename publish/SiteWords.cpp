@@ -1,7 +1,5 @@
 #include "SiteWords.h"
 
-#include <QCoreApplication>
-
 #include <array>
 
 namespace publish {
@@ -107,8 +105,8 @@ static_assert(inOrder(), "one entry a word, in the order of Word");
 
 } // namespace
 
-QString word(Word w) {
-    return QCoreApplication::translate("Site", Entries[static_cast<std::size_t>(w)].text);
+QString word(Word w, const Translation& language) {
+    return language.text("Site", Entries[static_cast<std::size_t>(w)].text);
 }
 
 const char* scriptKey(Word w) {
@@ -116,6 +114,8 @@ const char* scriptKey(Word w) {
     return key ? key : "";
 }
 
-QString counted(std::size_t n, Word one, Word many) { return word(n == 1 ? one : many).arg(n); }
+QString counted(std::size_t n, Word one, Word many, const Translation& language) {
+    return word(n == 1 ? one : many, language).arg(n);
+}
 
 } // namespace publish

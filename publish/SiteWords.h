@@ -1,13 +1,15 @@
 #pragma once
 
+#include "Translation.h"
+
 #include <QString>
 
 #include <cstddef>
 
 // Every text a published site shows of its own, written here alone: the pages take them from here, the
 // search page's script from the site's description (data/site.js) and the record pages' script from the
-// element that loads it. Whole sentences with %1 places; the texts go through QCoreApplication's
-// translation (context "Site"), so a site is published in whatever language a translation loaded says.
+// element that loads it. Whole sentences with %1 places, in the language the site is published in
+// (context "Site" of the program's translations).
 // The record view's labels are the record view's own (RecordRows), the citation and the criteria's
 // messages those of the program.
 namespace publish {
@@ -90,12 +92,12 @@ enum class Word : std::size_t {
     Count
 };
 
-// The text, translated when a translation is loaded.
-QString word(Word w);
+// The text in the site's language.
+QString word(Word w, const Translation& language);
 // The name a script knows the text by ("searching"); empty for the texts only the pages show.
 const char* scriptKey(Word w);
 
 // "1 record", "12 records" (and likewise for the other pairs of one and many).
-QString counted(std::size_t n, Word one, Word many);
+QString counted(std::size_t n, Word one, Word many, const Translation& language);
 
 } // namespace publish

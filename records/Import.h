@@ -55,6 +55,9 @@ struct ImportOptions {
     std::size_t parts = 0;
     // Told, from any thread, of stretches [from, to) of the text that will not be looked at again.
     std::function<void(std::size_t from, std::size_t to)> doneWith;
+    // The records and their keys alone, for a few lines read to search them: nothing is collated and the
+    // box lists stay empty (a sort collates its keys when it is first asked for).
+    bool recordsOnly = false;
 };
 std::unique_ptr<LoadedRegister> LoadRecords(std::string_view text, const Collation& collation,
                                             const ImportOptions& options = {});

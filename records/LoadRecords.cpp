@@ -408,6 +408,12 @@ std::unique_ptr<LoadedRegister> LoadRecords(std::string_view whole, const Collat
     }
     parts.clear();
 
+    if (options.recordsOnly) {
+        for (std::size_t c = 0; c < KeyedCount; ++c)
+            reg->keys[static_cast<std::size_t>(TabOf[c])].assign(std::move(texts[c]), std::move(idOf[c]),
+                                                                 std::nullopt);
+        return reg;
+    }
     // The names, the parents and the list texts collated at once, on every core; the other tabs' keys
     // are collated when their order is first chosen.
     const std::vector<std::size_t> collated = {GName,      GFather,        GMother, GPages,

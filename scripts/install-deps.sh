@@ -17,8 +17,9 @@ set -euo pipefail
 run_packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-svg-dev libgl-dev libicu-dev
-  # The window's translations: lupdate and lrelease, and the CMake functions that run them.
-  qt6-l10n-tools qt6-tools-dev
+  # The window's translations: lupdate and lrelease, and the CMake functions that run them; Qt's own
+  # catalogues, which put its dialogs (files, printing, the buttons of message boxes) in the same language.
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   # The research marks: Qt's SQLite driver (Qt SQL itself comes with qt6-base-dev) and xxHash, which
   # names a register by its content.
   libqt6sql6-sqlite libxxhash-dev

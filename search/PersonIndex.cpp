@@ -3,6 +3,7 @@
 #include "DaitchMokotoff.h"
 #include "Folding.h"
 #include "GivenNameGroups.h"
+#include "Parallel.h"
 #include "Readings.h"
 #include "RecordFolder.h"
 #include "Soundex.h"
@@ -23,18 +24,20 @@ std::optional<std::string> foldOptional(const std::optional<QString>& text) {
     return folding::foldText(trimBlanks(*text));
 }
 
+// Runs work(from, to) over [0, count) in ranges, on every core for a large count.
+template <class Work> void inRanges(std::size_t count, Work work) {
+    constexpr std::size_t Range = 16384;
+    if (count <= Range) {
+        work(0, count);
+        return;
+    }
+    parallel::forEach((count + Range - 1) / Range,
+                      [&](std::size_t r) { work(r * Range, std::min(count, (r + 1) * Range)); });
+}
+
 } // namespace
 
-PersonIndex::PersonIndex(const RecordList& records) : m_records(&records) {
-    m_years.reserve(records.size());
-    for (PDeathRecord rec : records) {
-        const std::optional<readings::YearRange> span =
-            readings::yearSpan(rec->DeathKey(), rec->DateOfDeath());
-        m_years.push_back(span ? std::array<std::uint16_t, 2>{static_cast<std::uint16_t>(span->first),
-                                                              static_cast<std::uint16_t>(span->last)}
-                               : std::array<std::uint16_t, 2>{});
-    }
-}
+PersonIndex::PersonIndex(const RecordList& records) : m_records(&records) {}
 
 PersonIndex::Prepared PersonIndex::prepare(const PersonCriteria& criteria) {
     Prepared p;
@@ -95,11 +98,16 @@ PersonIndex::Prepared PersonIndex::prepare(const PersonCriteria& criteria) {
 
 void PersonIndex::prepareFor(const Prepared& q) const {
     const RecordList& records = *m_records;
-    if (q.anywhere && m_highFields.size() != records.size()) {
-        m_highFields.clear();
-        m_highFields.reserve(records.size());
-        for (PDeathRecord rec : records)
-            m_highFields.push_back(RecordFolder::fieldsAbove127(rec));
+    if ((q.fromYear || q.toYear) && m_years.size() != records.size()) {
+        std::vector<std::array<std::uint16_t, 2>> years(records.size());
+        inRanges(records.size(), [&](std::size_t from, std::size_t to) {
+            for (std::size_t i = from; i < to; ++i)
+                if (const std::optional<readings::YearRange> span =
+                        readings::yearSpan(records[i]->DeathKey(), records[i]->DateOfDeath()))
+                    years[i] = {static_cast<std::uint16_t>(span->first),
+                                static_cast<std::uint16_t>(span->last)};
+        });
+        m_years.swap(years);
     }
     if ((q.fromAge || q.toAge) && m_ages.size() != records.size()) {
         // A register writes the same ages over and over: each is read once.
@@ -178,7 +186,8 @@ bool PersonIndex::surnameMeets(const Prepared& q, std::uint32_t ordinal, std::st
     return false;
 }
 
-bool PersonIndex::meets(const Prepared& q, std::uint32_t ordinal, RecordFolder& folder) const {
+bool PersonIndex::meets(const Prepared& q, std::uint32_t ordinal, RecordFolder& folder,
+                        std::uint32_t highFields) const {
     // Cheapest tests first, so most records are turned away early.
     if (q.fromYear || q.toYear) {
         const auto [first, last] = m_years[ordinal];
@@ -237,7 +246,14 @@ bool PersonIndex::meets(const Prepared& q, std::uint32_t ordinal, RecordFolder& 
                                  : !person::givenNamesMatch(names, q.givenWords))
             return false;
     }
-    return !q.anywhere || folder.inOneField(rec, m_highFields[ordinal], *q.anywhere);
+    return !q.anywhere || folder.inOneField(rec, highFields, *q.anywhere);
+}
+
+std::uint32_t PersonIndex::highFieldsOf(const Prepared& q, std::uint32_t ordinal) const {
+    if (!q.anywhere)
+        return 0;
+    return ordinal < m_highFields.size() ? m_highFields[ordinal]
+                                         : RecordFolder::fieldsAbove127((*m_records)[ordinal]);
 }
 
 bool PersonIndex::matches(const Prepared& q, std::uint32_t ordinal) const {
@@ -245,7 +261,7 @@ bool PersonIndex::matches(const Prepared& q, std::uint32_t ordinal) const {
         return false;
     prepareFor(q);
     RecordFolder folder;
-    return meets(q, ordinal, folder);
+    return meets(q, ordinal, folder, highFieldsOf(q, ordinal));
 }
 
 std::vector<int> PersonIndex::search(const Prepared& q,
@@ -256,14 +272,29 @@ std::vector<int> PersonIndex::search(const Prepared& q,
     // For a few records, test just those; for more, test the records in the order they lie in memory,
     // which is far kinder to the cache than the display order, then read the answers in that order.
     if (ordinalsInOrder.size() < size() / 16) {
-        for (std::size_t p = 0; p < ordinalsInOrder.size(); ++p)
-            if (ordinalsInOrder[p] < size() && meets(q, ordinalsInOrder[p], folder))
+        for (std::size_t p = 0; p < ordinalsInOrder.size(); ++p) {
+            const std::uint32_t ordinal = ordinalsInOrder[p];
+            if (ordinal < size() && meets(q, ordinal, folder, highFieldsOf(q, ordinal)))
                 positions.push_back(static_cast<int>(p));
+        }
         return positions;
     }
+    // The fields above 127 of each record are worked out on the first search for a text anywhere, in the
+    // same pass, and kept.
+    const bool highFieldsNew = q.anywhere && m_highFields.size() != size();
+    std::vector<std::uint32_t> high(highFieldsNew ? size() : 0);
     std::vector<std::uint8_t> found(size());
-    for (std::uint32_t ordinal = 0; ordinal < size(); ++ordinal)
-        found[ordinal] = meets(q, ordinal, folder);
+    inRanges(size(), [&](std::size_t from, std::size_t to) {
+        RecordFolder own;
+        for (std::size_t i = from; i < to; ++i) {
+            const auto ordinal = static_cast<std::uint32_t>(i);
+            if (highFieldsNew)
+                high[i] = RecordFolder::fieldsAbove127((*m_records)[i]);
+            found[i] = meets(q, ordinal, own, highFieldsNew ? high[i] : highFieldsOf(q, ordinal));
+        }
+    });
+    if (highFieldsNew)
+        m_highFields.swap(high);
     for (std::size_t p = 0; p < ordinalsInOrder.size(); ++p) {
         const std::uint32_t ordinal = ordinalsInOrder[p];
         if (ordinal < size() && found[ordinal])

@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 FieldNeedle::FieldNeedle(std::string folded) : text(std::move(folded)) {
     std::array<bool, 256> inText{};
     for (const char c : text) {
@@ -73,12 +77,47 @@ std::uint32_t RecordFolder::fieldsAbove127(PDeathRecord rec) {
     return fields;
 }
 
+namespace {
+
+// Whether the text holds the two ASCII bytes a and b side by side, letters in either case.
+bool holdsPair(std::string_view text, char a, char b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    std::size_t i = 0;
+#ifdef __SSE2__
+    // Sixteen bytes at a time with 0x20 set, which a letter's two cases share; what may be, looked at.
+    const __m128i low = _mm_set1_epi8(0x20);
+    const __m128i first = _mm_set1_epi8(static_cast<char>(a | 0x20));
+    const __m128i second = _mm_set1_epi8(static_cast<char>(b | 0x20));
+    for (; i + 17 <= text.size(); i += 16) {
+        const __m128i v =
+            _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i)), low);
+        const __m128i w =
+            _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i + 1)), low);
+        for (auto mask = static_cast<unsigned>(
+                 _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(v, first), _mm_cmpeq_epi8(w, second))));
+             mask != 0; mask &= mask - 1) {
+            const std::size_t at = i + static_cast<std::size_t>(__builtin_ctz(mask));
+            if (lower(text[at]) == a && lower(text[at + 1]) == b)
+                return true;
+        }
+    }
+#endif
+    for (; i + 1 < text.size(); ++i)
+        if (lower(text[i]) == a && lower(text[i + 1]) == b)
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool RecordFolder::inOneField(PDeathRecord rec, std::uint32_t highFields, const FieldNeedle& needle) {
     const std::string_view raw = rec->text();
     const std::array<std::uint8_t, FieldCount>& lengths = rec->fieldLengths();
     // An ASCII needle found in the record in lower case lies on ASCII bytes only, which fold to their
-    // lower case: it is in the folded record too. (An ASCII record folds to its lower case.)
-    if (needle.ascii) {
+    // lower case: it is in the folded record too. (An ASCII record folds to its lower case.) A record
+    // without the needle's first two characters side by side, in either case, holds it nowhere in lower
+    // case: most records are told so at a glance.
+    if (needle.ascii && (needle.text.size() < 2 || holdsPair(raw, needle.text[0], needle.text[1]))) {
         char* const lowered = m_record.get();
         for (std::size_t i = 0; i < raw.size(); ++i) {
             const auto b = static_cast<unsigned char>(raw[i]);

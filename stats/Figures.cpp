@@ -2,6 +2,7 @@
 
 #include "CauseGroups.h"
 #include "Folding.h"
+#include "Parallel.h"
 #include "PersonRules.h"
 #include "PlaceKey.h"
 #include "Readings.h"
@@ -44,6 +45,21 @@ bool notGiven(std::string_view s) { return s.find_first_not_of('-') == std::stri
 // The month of a death (1 to 12) when the date as written names one, else 0.
 int monthOf(PDeathRecord rec) { return readings::deathParts(rec->DeathKey(), rec->DateOfDeath()).month; }
 
+// Each record's key (a number), worked out on every core when there are many records; keyOf(from, to)
+// makes the function that gives the key of each record from `from` to `to`, for the work of one core.
+template <class KeyOf> std::vector<std::uint32_t> keysOf(std::span<const PDeathRecord> records, KeyOf keyOf) {
+    std::vector<std::uint32_t> keys(records.size());
+    constexpr std::size_t Range = 32768;
+    parallel::forEach((records.size() + Range - 1) / Range, [&](std::size_t r) {
+        const std::size_t from = r * Range;
+        const std::size_t to = std::min(records.size(), from + Range);
+        auto key = keyOf();
+        for (std::size_t i = from; i < to; ++i)
+            keys[i] = key(records[i]);
+    });
+    return keys;
+}
+
 // Counts a record in a row, and keeps its ordinal when the rows list their records.
 void add(Row& row, PDeathRecord rec, Detail detail) {
     ++row.count;
@@ -76,13 +92,20 @@ public:
     // differ, looking them up is waiting for memory.
     template <class TextOf, class Classify>
     void add(std::span<const PDeathRecord> records, TextOf textOf, Classify classify) {
-        // Each record's text, by number.
+        // Each record's text, by number: the hashes on every core, then the numbers in file order.
+        std::vector<std::uint64_t> hashes(records.size());
+        constexpr std::size_t Range = 32768;
+        parallel::forEach((records.size() + Range - 1) / Range, [&](std::size_t r) {
+            for (std::size_t i = r * Range; i < std::min(records.size(), (r + 1) * Range); ++i)
+                hashes[i] = ViewIds::hashOf(0, textOf(records[i]));
+        });
         std::vector<std::uint32_t> textOfRecord(records.size());
         lookAhead(
-            records.size(), [&](std::size_t i) { return ViewIds::hashOf(0, textOf(records[i])); }, m_texts,
+            records.size(), [&](std::size_t i) { return hashes[i]; }, m_texts,
             [&](std::size_t i, std::uint64_t hash) {
                 textOfRecord[i] = m_texts.id(0, textOf(records[i]), hash);
             });
+        hashes = {};
         // Each text's key and form; the keys one after the other in one buffer.
         const std::size_t texts = m_texts.size();
         std::vector<std::size_t> keyEnd(texts);
@@ -236,8 +259,12 @@ constexpr int YearCount = 10000;
 
 std::vector<Row> countYears(std::span<const PDeathRecord> records, Detail detail) {
     std::vector<Row> byYear(YearCount);
-    for (PDeathRecord rec : records)
-        add(byYear[static_cast<std::size_t>(person::yearOfDeath(rec->DeathKey()))], rec, detail);
+    const std::vector<std::uint32_t> years = keysOf(records, [] {
+        return
+            [](PDeathRecord rec) { return static_cast<std::uint32_t>(person::yearOfDeath(rec->DeathKey())); };
+    });
+    for (std::size_t i = 0; i < records.size(); ++i)
+        add(byYear[years[i]], records[i], detail);
     std::vector<Row> rows;
     for (std::size_t year = 1; year < byYear.size(); ++year) {
         if (byYear[year].count == 0)
@@ -254,8 +281,10 @@ std::vector<Row> countYears(std::span<const PDeathRecord> records, Detail detail
 
 std::vector<Row> countMonths(std::span<const PDeathRecord> records, Detail detail) {
     std::array<Row, 13> byMonth; // 0: not given
-    for (PDeathRecord rec : records)
-        add(byMonth[static_cast<std::size_t>(monthOf(rec))], rec, detail);
+    const std::vector<std::uint32_t> months = keysOf(
+        records, [] { return [](PDeathRecord rec) { return static_cast<std::uint32_t>(monthOf(rec)); }; });
+    for (std::size_t i = 0; i < records.size(); ++i)
+        add(byMonth[months[i]], records[i], detail);
     std::vector<Row> rows;
     for (std::size_t m = 1; m <= 12; ++m)
         if (byMonth[m].count > 0) {
@@ -283,17 +312,22 @@ std::vector<Row> countYearMonths(std::span<const PDeathRecord> records, Detail d
     // Rows by year * 12 + month - 1, made as a year first has a month.
     std::vector<std::uint32_t> rowOf(YearCount * 12, UINT32_MAX);
     std::vector<Row> byMonth;
-    for (PDeathRecord rec : records) {
-        const int year = person::yearOfDeath(rec->DeathKey());
-        const int month = monthOf(rec);
-        if (year < 1000 || month == 0)
+    const std::vector<std::uint32_t> months = keysOf(records, [] {
+        return [](PDeathRecord rec) {
+            const int year = person::yearOfDeath(rec->DeathKey());
+            const int month = monthOf(rec);
+            return year < 1000 || month == 0 ? UINT32_MAX : static_cast<std::uint32_t>(year * 12 + month - 1);
+        };
+    });
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (months[i] == UINT32_MAX)
             continue;
-        std::uint32_t& row = rowOf[static_cast<std::size_t>(year * 12 + month - 1)];
+        std::uint32_t& row = rowOf[months[i]];
         if (row == UINT32_MAX) {
             row = static_cast<std::uint32_t>(byMonth.size());
             byMonth.emplace_back();
         }
-        add(byMonth[row], rec, detail);
+        add(byMonth[row], records[i], detail);
     }
     std::vector<Row> rows;
     rows.reserve(byMonth.size());
@@ -320,14 +354,17 @@ std::vector<Row> countAges(std::span<const PDeathRecord> records, Detail detail)
     std::vector<Row> rows(AgeBandCount);
     for (std::size_t band = 0; band < AgeBandCount; ++band)
         rows[band].label = AgeBands[band];
-    ViewIds ages;
-    std::vector<std::uint8_t> bandOf; // by number of the age as written
-    for (PDeathRecord rec : records) {
-        const std::uint32_t age = ages.id(0, rec->Age());
-        if (age == bandOf.size())
-            bandOf.push_back(static_cast<std::uint8_t>(ageBandOf(rec->Age())));
-        add(rows[bandOf[age]], rec, detail);
-    }
+    // Each core reads each age as written once.
+    const std::vector<std::uint32_t> bands = keysOf(records, [] {
+        return [ages = ViewIds(), bandOf = std::vector<std::uint32_t>()](PDeathRecord rec) mutable {
+            const std::uint32_t age = ages.id(0, rec->Age());
+            if (age == bandOf.size())
+                bandOf.push_back(static_cast<std::uint32_t>(ageBandOf(rec->Age())));
+            return bandOf[age];
+        };
+    });
+    for (std::size_t i = 0; i < records.size(); ++i)
+        add(rows[bands[i]], records[i], detail);
     return rows;
 }
 

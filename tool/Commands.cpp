@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include "Collation.h"
 #include "Controls.h"
 #include "Criteria.h"
 #include "CsvWriter.h"
@@ -14,12 +15,14 @@
 #include "RecordingView.h"
 #include "RegisterBrowser.h"
 #include "RelatedFinder.h"
+#include "TextScan.h"
 
 #include <QString>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <new>
 #include <string>
 
 namespace {
@@ -82,11 +85,15 @@ void eachRecord(std::size_t from, std::size_t to, RecordOf recordOf, Visit visit
 
 // The lines of many items, made in chunks on every core and written in order: format(from, to, block)
 // appends the lines of items from to to - 1 to the block.
+template <class Format> void writeLines(StdoutWriter& out, std::size_t count, Format format) {
+    writeInChunks<OutputBlock>(count, 8192, format,
+                               [&out](std::size_t, std::size_t, const OutputBlock& block) {
+                                   out.write(block.view());
+                                   return true;
+                               });
+}
 template <class Format> void writeLines(ToolContext& c, std::size_t count, Format format) {
-    writeInChunks<OutputBlock>(count, 8192, format, [&c](std::size_t, std::size_t, const OutputBlock& block) {
-        c.out.write(block.view());
-        return true;
-    });
+    writeLines(c.out, count, format);
 }
 
 } // namespace
@@ -232,33 +239,51 @@ void search(ToolContext& c) {
     });
 }
 
-void exportCsv(ToolContext& c) {
+namespace {
+
+// The CSV export of `count` records, recordAt(i) the i-th.
+template <class RecordAt>
+void writeCsv(const Arguments& a, StdoutWriter& out, std::size_t count, RecordAt recordAt) {
     const CsvWriter::Formulas formulas =
-        c.args.has("protect-formulas") ? CsvWriter::Formulas::Protected : CsvWriter::Formulas::AsTheyAre;
+        a.has("protect-formulas") ? CsvWriter::Formulas::Protected : CsvWriter::Formulas::AsTheyAre;
     CsvWriter(
-        [&c](std::string_view line) {
-            c.out.write(line);
+        [&out](std::string_view line) {
+            out.write(line);
             return true;
         },
         formulas)
         .header();
+    writeLines(out, count, [&](std::size_t from, std::size_t to, OutputBlock& block) {
+        CsvWriter csv(
+            [&block](std::string_view line) {
+                block.write(line);
+                return true;
+            },
+            formulas);
+        eachRecord(from, to, recordAt,
+                   [&](std::size_t, const TDeathRecord& rec) { csv.record(rec.fields()); });
+    });
+}
+
+void writeGedcomOf(const Arguments& a, StdoutWriter& out, const RecordList& records) {
+    // Dated as checkGedcom found it could be.
+    const gedcom::ExportInfo info =
+        *gedcom::exportInfo(QString::fromStdString(a.get("file").value_or("Obitra.mrv")));
+    gedcom::writeGedcom(records, info, [&out](std::string_view line) {
+        out.write(line);
+        return true;
+    });
+}
+
+} // namespace
+
+void exportCsv(ToolContext& c) {
     const RecordList& records = c.browser.records();
     const bool some = hasCriteria(c.args);
     const std::vector<int> positions = some ? matchingPositions(c) : std::vector<int>();
-    const auto recordAt = [&](std::size_t i) {
+    writeCsv(c.args, c.out, some ? positions.size() : records.size(), [&](std::size_t i) {
         return some ? records[static_cast<std::size_t>(positions[i])] : records[i];
-    };
-    writeLines(c, some ? positions.size() : records.size(),
-               [&](std::size_t from, std::size_t to, OutputBlock& block) {
-                   CsvWriter csv(
-                       [&block](std::string_view line) {
-                           block.write(line);
-                           return true;
-                       },
-                       formulas);
-                   eachRecord(from, to, recordAt,
-                              [&](std::size_t, const TDeathRecord& rec) { csv.record(rec.fields()); });
-               });
+    });
 }
 
 void exportGedcom(ToolContext& c) {
@@ -267,13 +292,7 @@ void exportGedcom(ToolContext& c) {
     if (hasCriteria(c.args))
         for (int p : matchingPositions(c))
             matches.push_back(all[static_cast<std::size_t>(p)]);
-    // Dated as checkGedcom found it could be.
-    const gedcom::ExportInfo info =
-        *gedcom::exportInfo(QString::fromStdString(c.args.get("file").value_or("Obitra.mrv")));
-    gedcom::writeGedcom(hasCriteria(c.args) ? matches : all, info, [&c](std::string_view line) {
-        c.out.write(line);
-        return true;
-    });
+    writeGedcomOf(c.args, c.out, hasCriteria(c.args) ? matches : all);
 }
 
 void checkGedcom(const Arguments& a) {
@@ -324,8 +343,31 @@ void checkStats(const Arguments& a) {
     checkOptionalCriteria(a);
 }
 
+namespace {
+
+// The counts of the records, given in file order (groups are labelled by the form met first).
+void writeStats(const Arguments& a, StdoutWriter& out, const RecordList& records) {
+    const figures::Kind kind = statsKind(a);
+    const figures::Table table = figures::count(kind, records, figures::Detail::CountsOnly);
+    for (const figures::Row& row : table.rows) {
+        // The label, its count and, for months, the mark: written in place.
+        char* p = out.room(row.label.size() * MaxEscapedByteLength + 28);
+        p = escapeBytesInto(p, row.label);
+        *p++ = '\t';
+        p = std::to_chars(p, p + 20, row.count).ptr;
+        if (kind == figures::Kind::YearMonth) {
+            *p++ = '\t';
+            if (row.flagged)
+                *p++ = '*';
+        }
+        *p++ = '\n';
+        out.commit(p);
+    }
+}
+
+} // namespace
+
 void printStats(ToolContext& c) {
-    const figures::Kind kind = statsKind(c.args);
     RecordList records;
     if (!hasCriteria(c.args)) {
         records = c.browser.currentRegister().fileOrder();
@@ -336,19 +378,53 @@ void printStats(ToolContext& c) {
         std::sort(records.begin(), records.end(),
                   [](PDeathRecord a, PDeathRecord b) { return a->Ordinal < b->Ordinal; });
     }
-    const figures::Table table = figures::count(kind, records, figures::Detail::CountsOnly);
-    for (const figures::Row& row : table.rows) {
-        // The label, its count and, for months, the mark: written in place.
-        char* p = c.out.room(row.label.size() * MaxEscapedByteLength + 28);
-        p = escapeBytesInto(p, row.label);
-        *p++ = '\t';
-        p = std::to_chars(p, p + 20, row.count).ptr;
-        if (kind == figures::Kind::YearMonth) {
-            *p++ = '\t';
-            if (row.flagged)
-                *p++ = '*';
-        }
-        *p++ = '\n';
-        c.out.commit(p);
+    writeStats(c.args, c.out, records);
+}
+
+TextSearch fromMatchingLines(std::string_view command, const Arguments& a, StdoutWriter& out,
+                             const std::string& path, const std::string& locale) {
+    // search, export and gedcom give their records in file order, stats counts in it whatever the order.
+    const bool inFileOrder = !a.has("order");
+    const bool search = command == "search";
+    const bool csv = command == "export";
+    const bool gedcom = command == "gedcom";
+    const bool stats = command == "stats";
+    if (!(stats || (inFileOrder && (search || csv || gedcom))) || !hasCriteria(a))
+        return {};
+    const PersonIndex::Prepared criteria = PersonIndex::prepare(criteriaFrom(a)); // checked already
+    if (!textscan::canSearch(criteria))
+        return {};
+    textscan::Found found;
+    try {
+        RegisterReadOptions reading;
+        reading.interactive = false;
+        RegisterReadResult read = readRegisterFile(path, reading);
+        if (!read.text)
+            return {true, read.failure};
+        const Collation collation(QString::fromStdString(locale));
+        const RegisterText& text = *read.text;
+        found = textscan::search(text.view(), criteria, collation,
+                                 [&text](std::size_t from, std::size_t to) { text.discard(from, to); });
+        // Records made from a file that another program cut short or rewrote meanwhile are not the
+        // register's.
+        if (!read.text->intact())
+            return {true, RegisterReadResult::Failure::Changed};
+    } catch (const std::bad_alloc&) {
+        return {true, RegisterReadResult::Failure::OutOfMemory};
     }
+    const RecordList& records = found.records;
+    const auto recordAt = [&records](std::size_t i) { return records[i]; };
+    if (search)
+        writeLines(out, records.size(), [&](std::size_t from, std::size_t to, OutputBlock& block) {
+            eachRecord(from, to, recordAt, [&](std::size_t i, const TDeathRecord& rec) {
+                writeRecordLine(block, found.ordinals[i], rec);
+            });
+        });
+    else if (csv)
+        writeCsv(a, out, records.size(), recordAt);
+    else if (gedcom)
+        writeGedcomOf(a, out, records);
+    else
+        writeStats(a, out, records);
+    return {true};
 }

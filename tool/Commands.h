@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Arguments.h"
+#include "RegisterFile.h"
 #include "StdoutWriter.h"
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class RegisterBrowser;
@@ -45,6 +47,16 @@ void cite(ToolContext& c);
 void related(ToolContext& c);
 void checkStats(const Arguments& a);
 void printStats(ToolContext& c);
+// search, export and gedcom in file order and stats, for criteria with a text anywhere that can be
+// searched for in the register's text (textscan::canSearch), run from that text: only the lines that
+// could hold it are made records. Not done for other commands and criteria. A register that cannot be
+// read (or that changed while it was read) is a failure, and nothing is printed.
+struct TextSearch {
+    bool done = false;
+    RegisterReadResult::Failure failure = RegisterReadResult::Failure::None;
+};
+TextSearch fromMatchingLines(std::string_view command, const Arguments& a, StdoutWriter& out,
+                             const std::string& path, const std::string& locale);
 
 // mrv-tool marks list|set|clear|export|import: the research marks of the register, in the viewer's
 // marks database (or the one --db names).

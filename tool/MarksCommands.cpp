@@ -6,10 +6,13 @@
 #include "Messages.h"
 #include "RegisterBrowser.h"
 #include "RegisterMarks.h"
+#include "StdoutWriter.h"
+#include "TerminalText.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <iostream>
 #include <memory>
@@ -87,10 +90,14 @@ std::string where(const RecordChoice& r) {
 struct Session {
     std::unique_ptr<MarkDatabase> db;
     std::unique_ptr<RegisterMarks> marks;
-    RegisterMarks::PositionOf positionOf;
 };
 
-Session openMarks(ToolContext& c, bool writing) {
+// What a command does with the marks: reads them all (list, export), or changes a few and costs the
+// same however many there are (set, clear, import: no check of the whole file, no marks read at once).
+enum class Use { Read, Change };
+
+Session openMarks(ToolContext& c, Use use) {
+    const bool writing = use == Use::Change;
     const Register& reg = c.browser.currentRegister();
     const std::string& path = c.browser.filePath();
     if (!reg.fromRegularFile())
@@ -111,18 +118,19 @@ Session openMarks(ToolContext& c, bool writing) {
     options.write = writing;
     options.registers = ProtectedFiles({path});
     options.leaveNothing = true;
+    options.checkWhole = !writing;
     s.db = std::make_unique<MarkDatabase>(dbPath, options);
     if (!s.db->problem().isEmpty()) {
         if (writing || s.db->access() == MarkDatabase::Access::Unavailable)
             throw std::runtime_error(worded(s.db->problem()));
-        std::cerr << "mrv-tool: " << worded(s.db->problem()) << "\n";
+        // The database's name is the user's and may hold anything: nothing of it reaches the terminal raw.
+        std::cerr << "mrv-tool: " << terminalText(worded(s.db->problem())) << "\n";
     }
     const QString location = QFileInfo(pathFrom(path)).canonicalFilePath();
     s.marks =
         std::make_unique<RegisterMarks>(*s.db, s.db->registerFor(reg.contentId(), location), reg.fileOrder());
-    if (!s.marks->loadError().isEmpty())
+    if (!writing && !s.marks->loadError().isEmpty())
         throw std::runtime_error(worded(s.marks->loadError()));
-    s.positionOf = [&browser = c.browser](std::uint32_t ordinal) { return browser.positionOf(ordinal); };
     return s;
 }
 
@@ -136,7 +144,7 @@ std::string keyFields(const MarkKey& key) {
     return fields;
 }
 
-std::string markLine(const std::string& position, const MarkKey& key, const Mark* mark) {
+std::string markLine(const std::string& position, const MarkKey& key, const std::optional<Mark>& mark) {
     std::string line = position;
     line += keyFields(key);
     line += mark && mark->star ? "\t*" : "\t-";
@@ -187,12 +195,15 @@ std::vector<std::string> marksOptions(std::initializer_list<const char*> own) {
 void checkMarksList(const Arguments& a) { filterFrom(a); }
 
 void listMarks(ToolContext& c) {
-    const Session s = openMarks(c, false);
+    const Session s = openMarks(c, Use::Read);
     const MarkFilter filter = filterFrom(c.args);
-    for (const RegisterMarks::Entry& e : s.marks->list(s.positionOf, filter))
-        c.out.write(markLine(std::to_string(e.position), e.mark->key, e.mark));
-    for (const Mark* m : s.marks->movedOrChanged(filter))
-        c.out.write(markLine("moved or changed", m->key, m));
+    for (std::uint32_t o : s.marks->list(c.browser.records(), filter)) {
+        const std::optional<Mark> mark = s.marks->markOf(o);
+        c.out.write(markLine(std::to_string(c.browser.positionOf(o)),
+                             RegisterMarks::keyOf(*c.browser.currentRegister().fileOrder()[o]), mark));
+    }
+    for (const Mark& m : s.marks->movedOrChanged(filter))
+        c.out.write(markLine("moved or changed", m.key, m));
     checkUnchanged(s);
 }
 
@@ -219,7 +230,7 @@ void setMark(ToolContext& c) {
             throw UsageError{std::to_string(records.size()) + " records have " + where(choice) +
                              " (positions " + positions + "); choose one with --position"};
         }
-    Session s = openMarks(c, true);
+    Session s = openMarks(c, Use::Change);
     const std::optional<QString> note =
         c.args.has("note") ? std::optional(fromUtf8(*c.args.get("note"))) : std::nullopt;
     failOn(s.marks->change(records.front(), {yesNo(c.args, "star"), status(c.args), note, std::nullopt}));
@@ -235,31 +246,44 @@ void checkMarksClear(const Arguments& a) { recordChoice(a); }
 void clearMarks(ToolContext& c) {
     const RecordChoice choice = recordChoice(c.args);
     const std::vector<std::uint32_t> records = chosenRecords(c, choice); // checks --position first
-    Session s = openMarks(c, true);
+    Session s = openMarks(c, Use::Change);
     int cleared = 0;
     if (choice.position) {
         cleared = s.marks->markOf(records.front()) ? 1 : 0;
         failOn(s.marks->clear(records.front()));
     } else {
         // Every mark at that line, those of its records and those moved or changed.
-        for (const Mark& m : s.marks->allMarks(s.positionOf))
-            if (atLine(m.key, choice)) {
-                failOn(s.marks->clear(m.key));
-                ++cleared;
-            }
+        std::vector<MarkKey> there;
+        s.marks->forEachMark(c.browser.currentRegister().fileOrder(), [&](const Mark& m) {
+            if (atLine(m.key, choice))
+                there.push_back(m.key);
+            return true;
+        });
+        for (const MarkKey& key : there) {
+            failOn(s.marks->clear(key));
+            ++cleared;
+        }
     }
     c.out.write("cleared\t" + std::to_string(cleared) + "\n");
 }
 
 void exportMarks(ToolContext& c) {
-    const Session s = openMarks(c, false);
-    const std::vector<Mark> marks = s.marks->allMarks(s.positionOf);
-    checkUnchanged(s);
+    const Session s = openMarks(c, Use::Read);
+    const RecordList& order = c.browser.records();
+    // Protected as the record export protects its fields (the key fields' apostrophes come off again on
+    // reading, so that the file still finds its records).
+    const CsvWriter::Formulas formulas =
+        c.args.has("protect-formulas") ? CsvWriter::Formulas::Protected : CsvWriter::Formulas::AsTheyAre;
     if (const std::optional<std::string> out = c.args.get("out")) {
         ProtectedFiles protectedFiles({c.browser.filePath()});
         const QByteArray db = QFile::encodeName(s.db->path());
         protectedFiles.addMarksDatabase(db.toStdString());
-        const SaveResult saved = saveFile(pathFrom(*out), protectedFiles, marksCsvWriter(marks));
+        // Written as the marks are read; a database written meanwhile leaves no file.
+        const SaveWriter write = marksCsvWriter(*s.marks, order, formulas);
+        const SaveResult saved = saveFile(pathFrom(*out), protectedFiles, [&](QIODevice& device) {
+            return write(device) && s.db->unchangedSinceOpened();
+        });
+        checkUnchanged(s);
         if (saved.status == SaveResult::Status::Protected) {
             const char* const what[] = {"the register", "the marks database", "a file of the marks database"};
             throw std::runtime_error("cannot write " + *out + ": that file is " +
@@ -271,8 +295,11 @@ void exportMarks(ToolContext& c) {
         return;
     }
     c.out.write(marksCsvHeader());
-    for (const Mark& m : marks)
-        c.out.write(marksCsvLine(m));
+    s.marks->forEachMark(order, [&](const Mark& m) {
+        c.out.write(marksCsvLine(m, formulas));
+        return true;
+    });
+    checkUnchanged(s);
 }
 
 namespace {
@@ -288,25 +315,80 @@ MergePreference preference(const Arguments& a) {
 
 void checkMarksImport(const Arguments& a) { preference(a); }
 
+namespace {
+
+// Lines of a report kept until it can be printed: in memory while they are few, then in a temporary
+// file, so that a file of a million conflicts takes no more memory than a few.
+class SpooledLines {
+public:
+    void add(const std::string& line) {
+        m_lines += line;
+        if (m_lines.size() > MemoryBytes)
+            spill();
+    }
+    void writeTo(StdoutWriter& out) {
+        if (m_file) {
+            spill();
+            m_file->seek(0);
+            for (QByteArray block; !(block = m_file->read(1 << 16)).isEmpty();)
+                out.write(std::string_view(block.constData(), static_cast<std::size_t>(block.size())));
+        }
+        out.write(m_lines);
+        m_lines.clear();
+    }
+
+private:
+    static constexpr std::size_t MemoryBytes = 1 << 20;
+    void spill() {
+        if (!m_file) {
+            m_file = std::make_unique<QTemporaryFile>();
+            if (!m_file->open())
+                throw std::runtime_error("cannot keep the import's report: " +
+                                         m_file->errorString().toStdString());
+        }
+        if (m_file->write(m_lines.data(), static_cast<qint64>(m_lines.size())) !=
+            static_cast<qint64>(m_lines.size()))
+            throw std::runtime_error("cannot keep the import's report: " +
+                                     m_file->errorString().toStdString());
+        m_lines.clear();
+    }
+
+    std::string m_lines;
+    std::unique_ptr<QTemporaryFile> m_file;
+};
+
+[[noreturn]] void refuseMarkFile(const std::string& in, const std::vector<MarkFileProblem>& errors) {
+    for (const MarkFileProblem& error : errors)
+        // The file's name and the fields quoted from it may hold anything.
+        std::cerr << "mrv-tool: " << terminalText(in) << ": "
+                  << terminalText(messages::markFileProblem(error).plain()) << "\n";
+    throw std::runtime_error("nothing was imported");
+}
+
+} // namespace
+
 void importMarks(ToolContext& c) {
     const std::string in = c.args.require("in");
-    const MarksCsvRead read = loadMarksCsv(pathFrom(in));
-    if (!read.ok()) {
-        for (const MarkFileProblem& error : read.errors)
-            std::cerr << "mrv-tool: " << in << ": " << messages::markFileProblem(error).plain().toStdString()
-                      << "\n";
-        throw std::runtime_error("nothing was imported");
-    }
-    Session s = openMarks(c, true);
-    const MergeReport report = s.marks->importMarks(read.marks, preference(c.args));
+    const QString file = pathFrom(in);
+    // A file with a line that cannot be read is refused before the database is opened.
+    if (const MarkFileCheck check = checkMarkFile(file); !check.ok())
+        refuseMarkFile(in, check.errors);
+    Session s = openMarks(c, Use::Change);
+    SpooledLines conflicts, unmatched;
+    const MergeSink sink{
+        [&](const MarkConflict& conflict) {
+            conflicts.add("conflict" + keyFields(conflict.key) + "\t" + escapeField(conflict.field) + "\t" +
+                          escapeField(conflict.mine) + "\t" + escapeField(conflict.theirs) +
+                          (conflict.tookTheirs ? "\tkept theirs\n" : "\tkept mine\n"));
+        },
+        [&](const MarkKey& key, int) { unmatched.add("unmatched" + keyFields(key) + "\n"); }};
+    const MergeReport report = importMarkFile(file, *s.marks, preference(c.args), sink);
+    if (!report.lineErrors.empty())
+        refuseMarkFile(in, report.lineErrors);
     if (!report.ok())
         throw std::runtime_error(worded(report.error));
     c.out.write("added\t" + std::to_string(report.added) + "\nupdated\t" + std::to_string(report.updated) +
                 "\nunchanged\t" + std::to_string(report.unchanged) + "\n");
-    for (const MarkConflict& conflict : report.conflicts)
-        c.out.write("conflict" + keyFields(conflict.key) + "\t" + escapeField(conflict.field) + "\t" +
-                    escapeField(conflict.mine) + "\t" + escapeField(conflict.theirs) +
-                    (conflict.tookTheirs ? "\tkept theirs\n" : "\tkept mine\n"));
-    for (const MarkKey& key : report.unmatched)
-        c.out.write("unmatched" + keyFields(key) + "\n");
+    conflicts.writeTo(c.out);
+    unmatched.writeTo(c.out);
 }

@@ -10,6 +10,7 @@
 #include "ProjectVersion.h"
 #include "Publisher.h"
 #include "RegisterBrowser.h"
+#include "Translation.h"
 
 #include <QDate>
 #include <QFile>
@@ -42,6 +43,18 @@ printed_index::By indexKind(const Arguments& a) {
     throw UsageError{"--by must be surname, interment, place or year, not '" + name + "'"};
 }
 
+// The language of a site's pages: --language, English without it. Everything else the tool says stays
+// English.
+Translation siteLanguage(const Arguments& a) {
+    const std::string name = a.get("language").value_or("en");
+    const QStringList languages = builtInLanguages();
+    if (std::optional<Translation> t = Translation::of(QString::fromStdString(name));
+        t && languages.contains(t->language()))
+        return *t;
+    throw UsageError{"--language must be " + languages.join(QLatin1Char('|')).toStdString() + ", not '" +
+                     name + "'"};
+}
+
 } // namespace
 
 void checkPublish(const Arguments& a) {
@@ -49,6 +62,7 @@ void checkPublish(const Arguments& a) {
         throw UsageError{"--out needs a folder"};
     if (a.has("title") && a.get("title")->empty())
         throw UsageError{"--title needs a text"};
+    siteLanguage(a);
     checkOptionalCriteria(a);
 }
 
@@ -57,6 +71,7 @@ void publishSite(ToolContext& c) {
 
     publish::SiteOptions options;
     options.title = c.args.has("title") ? fromUtf8(*c.args.get("title")) : c.browser.caption();
+    options.language = siteLanguage(c.args);
     const std::string out = c.args.require("out");
     // The register read is never written over.
     const ProtectedFiles registers({c.browser.filePath()});
@@ -104,7 +119,7 @@ void printIndex(ToolContext& c) {
         const QDate day = publish::publishedDay();
         IndexPdfOptions options;
         options.paper = paper(c.args);
-        options.titlePage = printed_index::titlePage(by, title, records, publish::dayText(day));
+        options.titlePage = printed_index::titlePage(by, title, records, Translation().dayText(day));
         options.runningTitle = cp1252::encode(title);
         options.bookmarkInitials = by == printed_index::By::Surname;
         options.title = title;

@@ -1,6 +1,7 @@
 #include "RecordingView.h"
 
 #include "Messages.h"
+#include "SheetLayout.h"
 
 void RecordingView::setBoxItems(const char* box, BoxItemsPtr items) {
     Box& b = m_boxes[box];
@@ -51,6 +52,29 @@ QString RecordingView::text(BrowserText what, const QStringList& texts) const {
 
 bool RecordingView::drawRecordSheet(const SheetTexts& texts, bool topHalf) {
     return record(PrintEvent::Sheet, texts, topHalf);
+}
+
+RecordingView::Printed RecordingView::printSheets(std::size_t count,
+                                                  const std::function<SheetTexts(std::size_t)>& sheetAt) {
+    const auto printed = [&] {
+        if (!beginDocument())
+            return Printed::Failed;
+        const std::size_t pages = pagesForSheets(count);
+        for (std::size_t page = 0; page < pages; ++page) {
+            const SheetsOnPage sheets = sheetsOnPage(count, page);
+            if (page > 0 && !newPage())
+                return Printed::Failed;
+            for (std::size_t k = 0; k < sheets.count; ++k)
+                if (!drawRecordSheet(sheetAt(sheets.first + k), k == 0))
+                    return Printed::Failed;
+            if (!printProgress(page + 1, pages))
+                return Printed::Cancelled;
+        }
+        return endDocument() ? Printed::Done : Printed::Failed;
+    }();
+    if (printed != Printed::Done)
+        abortDocument();
+    return printed;
 }
 
 QString RecordingView::label(const std::string& name) const {

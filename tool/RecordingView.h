@@ -56,11 +56,20 @@ public:
     void setWaitCursor(bool on) override { m_waitCursor = on; }
     void processPendingEvents() override {}
     bool execPrintDialog() override { return true; }
-    bool beginDocument() override { return record(PrintEvent::Begin); }
-    bool drawRecordSheet(const SheetTexts& texts, bool topHalf) override;
-    bool newPage() override { return record(PrintEvent::NewPage); }
-    bool endDocument() override { return record(PrintEvent::End); }
-    void abortDocument() override { record(PrintEvent::Abort); }
+    // Records the document's steps, each of which a test's view may make fail, as a printer would take
+    // them: begin, the sheets with a new page between every two, after each page its progress, then
+    // the end; an abandoned document ends in Abort.
+    Printed printSheets(std::size_t count, const std::function<SheetTexts(std::size_t)>& sheetAt) override;
+    virtual bool beginDocument() { return record(PrintEvent::Begin); }
+    virtual bool drawRecordSheet(const SheetTexts& texts, bool topHalf);
+    virtual bool newPage() { return record(PrintEvent::NewPage); }
+    virtual bool endDocument() { return record(PrintEvent::End); }
+    virtual void abortDocument() { record(PrintEvent::Abort); }
+    // After each page: pages done of pages; false cancels the print.
+    virtual bool printProgress(std::size_t done, std::size_t pages) {
+        (void)done, (void)pages;
+        return true;
+    }
     QString printerError() const override { return QStringLiteral("Printer failure"); }
     void setClipboardText(const QString& text) override { m_clipboard.push_back(text); }
     void lockWindowUpdates(bool locked) override { m_locks.push_back(locked); }

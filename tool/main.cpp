@@ -20,6 +20,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -141,9 +142,10 @@ const std::vector<Subcommand>& subcommands() {
          &checkStats,
          &printStats},
         {"publish",
-         "publish --out DIR [CRITERIA] [--title TEXT]\n"
-         "                               the records (all, or those that meet the criteria) as a web site",
-         withCriteria({"out", "title"}),
+         "publish --out DIR [CRITERIA] [--title TEXT] [--language en|es|de]\n"
+         "                               the records (all, or those that meet the criteria) as a web site,\n"
+         "                               its pages in English (the default), Spanish or German",
+         withCriteria({"out", "title", "language"}),
          {"out"},
          false,
          &checkPublish,
@@ -180,8 +182,8 @@ const std::vector<Subcommand>& subcommands() {
          &checkMarksClear,
          &clearMarks},
         {"marks export",
-         "marks export [--out FILE]    the register's marks as CSV",
-         marksOptions({"out"}),
+         "marks export [--out FILE] [--protect-formulas]   the register's marks as CSV",
+         marksOptions({"out", "protect-formulas"}),
          {},
          true,
          nullptr,
@@ -289,6 +291,20 @@ std::string withNameAsGiven(const UserMessage& message, const std::string& name)
     return text;
 }
 
+// Says why the register could not be read; the exit code.
+int cannotLoad(RegisterReadResult::Failure failure, const std::string& path) {
+    const std::string name = terminalText(path);
+    if (failure == RegisterReadResult::Failure::OutOfMemory) {
+        std::cerr << "mrv-tool: not enough memory to load " << name << "\n";
+    } else {
+        // The tool's line is the contract's alone: the window adds the system's reason under a file
+        // that cannot be opened at all, the tool does not.
+        const Notice cannotOpen{Notice::What::CannotOpenFile, {QString()}, failure};
+        std::cerr << withNameAsGiven(messages::of(cannotOpen), name) << "\n";
+    }
+    return 1;
+}
+
 int run(int argc, char** argv, StdoutWriter& out) {
     const Arguments a = parseArguments(argc, argv);
     if (a.version) {
@@ -309,10 +325,16 @@ int run(int argc, char** argv, StdoutWriter& out) {
     if (a.has("locale") && !Collation::isKnownLocale(QString::fromStdString(locale)))
         throw UsageError{"unknown locale '" + locale + "'"};
 
-    RegisterBrowser::Options options;
     // The path is used as the bytes given, whatever their encoding; a pipe or a device is read as long
     // as it takes, as other command-line tools do.
-    options.filePath = a.get("file").value_or("Obitra.mrv");
+    const std::string path = a.get("file").value_or("Obitra.mrv");
+    // A text anywhere is looked for in the register's text, and only the lines that could hold it are
+    // made records, where the command's output allows it.
+    if (const TextSearch searched = fromMatchingLines(command.name, a, out, path, locale); searched.done)
+        return searched.failure == RegisterReadResult::Failure::None ? 0 : cannotLoad(searched.failure, path);
+
+    RegisterBrowser::Options options;
+    options.filePath = path;
     options.reading.interactive = false;
     options.fileName = QString::fromStdString(options.filePath);
     options.localeName = QString::fromStdString(locale);
@@ -320,18 +342,8 @@ int run(int argc, char** argv, StdoutWriter& out) {
     RecordingView view;
     RegisterBrowser browser(view, options);
     const RegisterBrowser::LoadResult loaded = browser.FormCreate();
-    if (!loaded.ok()) {
-        const std::string name = terminalText(options.filePath);
-        if (loaded.failure == RegisterReadResult::Failure::OutOfMemory) {
-            std::cerr << "mrv-tool: not enough memory to load " << name << "\n";
-        } else {
-            // The tool's line is the contract's alone: the window adds the system's reason under a file
-            // that cannot be opened at all, the tool does not.
-            const Notice cannotOpen{Notice::What::CannotOpenFile, {QString()}, loaded.failure};
-            std::cerr << withNameAsGiven(messages::of(cannotOpen), name) << "\n";
-        }
-        return 1;
-    }
+    if (!loaded.ok())
+        return cannotLoad(loaded.failure, options.filePath);
     view.messages().clear();
 
     if (command.ordered)

@@ -1,6 +1,7 @@
 #include "Messages.h"
 
 #include "MarkDatabase.h"
+#include "Translation.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -37,9 +38,9 @@ QString readFailureReason(RegisterReadResult::Failure failure, int error) {
 
 QString at(const QStringList& texts, qsizetype i) { return texts.value(i); }
 
-// A number of pages with its thousands grouped ("500,000").
+// A number of pages with its thousands grouped as the program's language groups them ("500,000").
 QString pageCount(const QString& number) {
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(number.toULongLong());
+    return Translation::installed().locale().toString(number.toULongLong());
 }
 
 } // namespace
@@ -170,8 +171,8 @@ QString criteriaProblem(const CriteriaProblem& problem) {
     return withArgs(problem, Words::tr(criteriaProblemSource(problem)));
 }
 
-QString criteriaProblemInEnglish(const CriteriaProblem& problem) {
-    return withArgs(problem, QString::fromLatin1(criteriaProblemSource(problem)));
+QString criteriaProblem(const CriteriaProblem& problem, const Translation& words) {
+    return withArgs(problem, words.text("Messages", criteriaProblemSource(problem)));
 }
 
 QString missingFolder(const QString& variable) {
@@ -188,13 +189,21 @@ UserMessage markFileProblem(const MarkFileProblem& p) {
     const QString line = QString::number(p.line);
     switch (p.what) {
     case What::CannotRead: return UserMessage(p.text);
-    case What::TooLarge: return Words::tr("the file is larger than %1 MB").arg(p.number);
     case What::NotUtf8: return Words::tr("the file is not UTF-8 text");
     case What::Empty: return Words::tr("the file is empty; a mark file starts with its column titles");
     case What::QuoteNotClosed:
         return UserMessage(Words::tr("line %1: a quoted field is not closed")).arg(line);
     case What::NoColumn:
         return UserMessage(Words::tr("line %1: there is no column \"%2\"")).arg(line).arg(p.text);
+    case What::LineTooLong:
+        return UserMessage(Words::tr("line %1 is longer than %2 characters; the file is not read further"))
+            .arg(line)
+            .arg(QLocale(QLocale::English).toString(p.number));
+    case What::FieldTooLong:
+        return UserMessage(Words::tr("line %1: the %2 is longer than %3 characters"))
+            .arg(line)
+            .arg(p.text.toLower())
+            .arg(maxNoteLengthText());
     case What::BadStar:
         return UserMessage(Words::tr("line %1: the star \"%2\" is not yes or no")).arg(line).inserted(p.text);
     case What::BadStatus:
@@ -209,6 +218,9 @@ UserMessage markFileProblem(const MarkFileProblem& p) {
         return UserMessage(Words::tr("line %1: the same record as line %2"))
             .arg(line)
             .arg(QString::number(p.number));
+    case What::MoreLines:
+        return Words::tr("and %1 more lines that cannot be read")
+            .arg(QLocale(QLocale::English).toString(p.number));
     }
     return {};
 }
@@ -356,21 +368,6 @@ UserMessage markProblem(const MarkProblem& p) {
         break;
     case What::NoSuchRecord:
         m = UserMessage(Words::tr("There is no record %1 in this register.")).arg(QString::number(p.number));
-        break;
-    case What::ImportNoteTooLong:
-        m = UserMessage(Words::tr("A note is longer than %1 characters; nothing was imported."))
-                .arg(maxNoteLengthText());
-        break;
-    case What::TwoMarksOneRecord:
-        m = UserMessage(
-                Words::tr(
-                    "Two marks of the file are for the same record (book %1, page %2, line %3: %4, %5); "
-                    "nothing was imported."))
-                .arg(p.key.book)
-                .arg(p.key.page)
-                .arg(p.key.line)
-                .inserted(p.key.surname)
-                .inserted(p.key.givenNames);
         break;
     case What::OnlyRegularFile:
         m = UserMessage(Words::tr("Marks are kept only for a register in a regular file."));

@@ -5,6 +5,7 @@
 #include "Notice.h"
 #include "PersonCriteria.h"
 #include "SafeSave.h"
+#include "Translation.h"
 #include "UserMessage.h"
 
 #include <QString>
@@ -40,9 +41,8 @@ UserMessage badSourceDateEpoch();
 
 // "The surname is empty.", "The to year is before the from year." and the like.
 QString criteriaProblem(const CriteriaProblem& problem);
-// The same in the program's own words, never translated: for what is published (a site speaks as its
-// register does).
-QString criteriaProblemInEnglish(const CriteriaProblem& problem);
+// The same in the language of words: for what is published in a language of its own (a site).
+QString criteriaProblem(const CriteriaProblem& problem, const Translation& words);
 
 // What memory ran out for, in a command the user gave.
 enum class MemoryTask {

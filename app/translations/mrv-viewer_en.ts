@@ -26,6 +26,54 @@
         <source>%1 bars, and at most %2 can be drawn legibly</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Jan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FigureChartView</name>
@@ -363,6 +411,10 @@
         <source>Which records do you want to preview?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FindCommands</name>
@@ -616,6 +668,46 @@
         <source>Main window</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>First record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ten records back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ten records forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter in a box of a tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presses the tab&apos;s button (Go, Find, Find next)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt+letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the menu or presses the button whose letter is underlined</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportCommands</name>
@@ -755,6 +847,157 @@
         <source>Profiles (*.profile *.txt);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Line %1 is not FIELD = SOURCE: &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: unknown field &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: the field %2 is given twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: cannot read the source &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: &quot;%2&quot; is no value for %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: no column is headed &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 problem (the register is written all the same):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 problems (the register is written all the same):</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportField</name>
+    <message>
+        <source>book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>surname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>father</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mother</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>married</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>birthplace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>occupation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>death-month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>death-day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>death-year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>death-place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interment-place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interment-date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>record-date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>death-date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>parents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportGuard</name>
@@ -779,6 +1022,33 @@
     </message>
     <message>
         <source>Row %1: a quote is not closed: the rest of the file is one value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LanguageCommands</name>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;System Language (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The viewer will be in %1 the next time it starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The choice of language cannot be kept: the settings file %1 cannot be written.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -918,6 +1188,10 @@
     </message>
     <message>
         <source>&amp;About Tolvane County Death Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1567,6 +1841,22 @@ Put your note in its place?</source>
         <source>line %1: the same record as line %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This will print %1 pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to go on?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preview holds %1 pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to open it?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PageImageWindow</name>
@@ -1835,6 +2125,147 @@ Put your note in its place?</source>
     </message>
 </context>
 <context>
+    <name>PrintPreview</name>
+    <message>
+        <source>Print Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> of %1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This page could not be drawn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintSurface</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing page %1 of %2…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintedIndex</name>
+    <message>
+        <source>Index of names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index by place of death</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index by place of interment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index by year of death</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, deaths of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, deaths of %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printed on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How to read an entry: the name as surname, given names; the year of death (- when the register gives none); and where the record stands in the register, as book/page/line: &quot;2/027/16&quot; is book 2, page 027, line 16.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names are in alphabetical order; the bookmarks lead to each initial.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The names stand under each year, the years in order, those without one last under &quot;not given&quot;; the bookmarks lead to each of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The names stand under each place, the places in alphabetical order, those without one last under &quot;not given&quot;; the bookmarks lead to each of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PublishDialog</name>
     <message>
         <source>Publish as Web Site</source>
@@ -1862,6 +2293,10 @@ Put your note in its place?</source>
     </message>
     <message>
         <source>Folder of the Web Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language of the pages:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1937,9 +2372,124 @@ Put your note in its place?</source>
     </message>
 </context>
 <context>
-    <name>QPrintPreviewDialog</name>
+    <name>RecordFields</name>
     <message>
-        <source>Print</source>
+        <source>Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Given Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Father</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mother</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Married/Single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place of Birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Occupation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Death Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Death</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place of Death</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cause of Death</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration of Illness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place of Interment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Interment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordList</name>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Death</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place of Death</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book/Page/Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2077,6 +2627,30 @@ Put your note in its place?</source>
     </message>
     <message>
         <source>Book/Page/Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordTexts</name>
+    <message>
+        <source>Female</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, Book %2, Page %3, Line %4: %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, died %2</source>
+        <extracomment>A citation (%1), then the record&apos;s date of death as the register writes it.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2329,6 +2903,277 @@ Put your note in its place?</source>
     </message>
 </context>
 <context>
+    <name>Site</name>
+    <message>
+        <source>en</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surnames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Published %1. Every entry as transcribed; cite the register&apos;s book, page and line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search the register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Letter case and accents do not count: &quot;pena&quot; finds &quot;Peña&quot;. Every field is optional; a record must match all that are filled in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching needs JavaScript. Without it, the %1 leads to every record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>surname index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How to match the surname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>begins with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sounds like</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sounds like (Daitch-Mokotoff)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pattern with * and ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Given names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include abbreviations and nicknames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Died from year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age at death from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>male</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place of death</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place of interment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cause of death</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anywhere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 1000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next 1000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching: %1% of the register read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3 shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>age %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>died %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book %1, Page %2, Line %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The site&apos;s data could not be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How to match the surname must be begins, exact, sounds, dm or pattern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sex must be f or m.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2 (of %3, in name order).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every record of this page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Citation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no surname)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy citation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the citation and copy it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every surname of the register with its number of records, grouped by the first letter. Surnames written alike but for letter case, accents or blanks count as one, under the form written most often.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 surname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 surnames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surnames: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every initial</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StatsWindow</name>
     <message>
         <source>Save Chart</source>
@@ -2534,6 +3379,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>the day under a chart</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2775,6 +3625,10 @@ Do you want to replace it?</source>
         <source>Loading %1…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -2848,6 +3702,27 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transcribed 2026: Tolvane Register Project, P.O. Box 212, Brenholm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program 2026 by the Register Viewer team, version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Translation</name>
+    <message>
+        <source>MMMM d, yyyy</source>
+        <extracomment>How a day is written out (QDate&apos;s format: MMMM the month&apos;s name, d the day, yyyy the year).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <extracomment>The name of this translation&apos;s language in that language itself (&quot;Deutsch&quot;).</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

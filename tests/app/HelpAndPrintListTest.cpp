@@ -127,7 +127,7 @@ void HelpAndPrintListTest::helpMenuComesLast() {
     auto* help = pressOnMain(Qt::Key_F1, Qt::NoModifier, "HelpWindow");
     QVERIFY(help);
     auto* browser = control<QTextBrowser>(help, "manualBrowser");
-    QCOMPARE(browser->source(), QUrl(HelpWindow::ManualUrl));
+    QCOMPARE(browser->source(), QUrl(HelpWindow::manualUrl()));
     QVERIFY(browser->toPlainText().contains(QStringLiteral("Finding a person")));
     // F1 works in the manual's own window too, and the main window's record stays.
     QCOMPARE(text("Label35"), QStringLiteral("1"));
@@ -164,7 +164,7 @@ void HelpAndPrintListTest::manualLinksAndPicturesResolve() {
     auto* help = pressOnMain(Qt::Key_F1, Qt::NoModifier, "HelpWindow");
     QVERIFY(help);
     auto* browser = control<QTextBrowser>(help, "manualBrowser");
-    browser->setSource(QUrl(HelpWindow::ManualUrl + QStringLiteral("#marks")));
+    browser->setSource(QUrl(HelpWindow::manualUrl() + QStringLiteral("#marks")));
     QCOMPARE(browser->source().fragment(), QStringLiteral("marks"));
     QVERIFY(browser->verticalScrollBar()->value() > 0);
 }

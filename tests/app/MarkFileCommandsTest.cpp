@@ -104,6 +104,21 @@ void MarkFileCommandsTest::exportWritesWhatMrvToolExports() {
     QVERIFY(m_seam->messages.empty());
     QCOMPARE(readAll(file), tool({QStringLiteral("export")}, MarkDatabase::defaultPath()));
     QVERIFY(readAll(file).contains("\"Abbott\",\"Mary Ann\",\"yes\",\"\",\"mine\""));
+    QCOMPARE(m_seam->saveQuestions[0].option->text, QStringLiteral("Protect formulas for spreadsheets"));
+    QVERIFY(!m_seam->saveQuestions[0].option->checked);
+
+    // Protected when asked, as mrv-tool marks export --protect-formulas writes it.
+    QVERIFY(!tool({QStringLiteral("set"), QStringLiteral("--position"), QStringLiteral("0"),
+                   QStringLiteral("--note"), QStringLiteral("=HYPERLINK(\"x\")")},
+                  MarkDatabase::defaultPath())
+                 .startsWith("(mrv-tool failed)"));
+    m_seam->saveOptionAnswer = true;
+    trigger("mnuExportMarks");
+    QCOMPARE(readAll(file), tool({QStringLiteral("export"), QStringLiteral("--protect-formulas"),
+                                  QStringLiteral("--order"), QStringLiteral("name")},
+                                 MarkDatabase::defaultPath()));
+    QVERIFY(readAll(file).contains("\"'=HYPERLINK(\"\"x\"\")\""));
+    m_seam->saveOptionAnswer.reset();
 
     // Never over the register on view.
     m_seam->saveAnswer = registerPath();

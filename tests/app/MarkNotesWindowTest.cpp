@@ -18,10 +18,13 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <cstring>
 #include <memory>
@@ -40,13 +43,17 @@ private slots:
     void anotherViewersNoteIsReplacedOnlyWhenTheUserSaysSo_data();
     void anotherViewersNoteIsReplacedOnlyWhenTheUserSaysSo();
     void theNoteBoxTakesWhatTheDatabaseKeeps();
+    void aPastedNoteIsHeldAsItIsSaved();
     void aLongNoteIsShownAndListedByItsBeginning();
+    void aWordWiderThanTheBoxIsBrokenToFit();
 
 private:
     PrivateUserFolders m_folders;
     QString reg() const { return m_dir->filePath(QStringLiteral("Obitra.mrv")); }
     // mrv-tool marks on the register and the window's database, in name order.
     QByteArray tool(const QStringList& args) const;
+    // Whether mrv-tool marks list comes to print listed (the window saves a moment after the last key).
+    bool comesToList(const QByteArray& listed) const;
     void pressOnMain(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     MarksWindow* openMarks();
 };
@@ -90,6 +97,10 @@ QByteArray MarkNotesWindowTest::tool(const QStringList& args) const {
     if (!p.waitForFinished() || p.exitCode() != 0)
         return "(mrv-tool failed) " + p.readAllStandardError();
     return p.readAllStandardOutput();
+}
+
+bool MarkNotesWindowTest::comesToList(const QByteArray& listed) const {
+    return QTest::qWaitFor([&] { return tool({QStringLiteral("list")}) == listed; }, 20'000);
 }
 
 void MarkNotesWindowTest::pressOnMain(Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -150,12 +161,13 @@ void MarkNotesWindowTest::aTypedNoteIsKept() {
     } else if (then == QLatin1String("exit")) {
         trigger("mnuExit");
         m_form.reset();
-    } else {
-        QTest::qWait(1500);
     }
     QVERIFY(m_seam == nullptr || m_form == nullptr || m_seam->messages.empty());
-    QCOMPARE(tool({QStringLiteral("list")}),
-             "0\t1\t001\t2\tAbbott\tMary Ann\t" + star + "\t" + status + "\tFound in the\\n1880 census\n");
+    const QByteArray listed =
+        "0\t1\t001\t2\tAbbott\tMary Ann\t" + star + "\t" + status + "\tFound in the\\n1880 census\n";
+    if (then == QLatin1String("pause"))
+        QVERIFY(comesToList(listed));
+    QCOMPARE(tool({QStringLiteral("list")}), listed);
     if (m_form) // and the box still holds what was typed where the record is on view again
         QVERIFY(then == QLatin1String("step") || then == QLatin1String("open") ||
                 note->toPlainText() == QStringLiteral("Found in the\n1880 census"));
@@ -223,6 +235,25 @@ void MarkNotesWindowTest::theNoteBoxTakesWhatTheDatabaseKeeps() {
     QCOMPARE(m_seam->messages.size(), std::size_t(1));
 }
 
+void MarkNotesWindowTest::aPastedNoteIsHeldAsItIsSaved() {
+    QVERIFY(openMarks());
+    auto* note = find<QPlainTextEdit>("edMarkNote");
+    note->setFocus();
+    QTest::keyClicks(note, QStringLiteral("Seen "));
+    // A text copied from a web page or a terminal: a form feed, a bell, a line end of two characters.
+    QApplication::clipboard()->setText(QStringLiteral("in\f the\a 1880\r\ncensus"));
+    QTest::keyClick(note, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(note->toPlainText(), QStringLiteral("Seen in the 1880\ncensus"));
+    QVERIFY(comesToList("0\t1\t001\t2\tAbbott\tMary Ann\t-\tnone\tSeen in the 1880\\ncensus\n"));
+    // Saved, the box is left as it was: the user goes on typing where the cursor is.
+    QTest::keyClicks(note, QStringLiteral(" of Tolvane"));
+    QCOMPARE(note->toPlainText(), QStringLiteral("Seen in the 1880\ncensus of Tolvane"));
+    pressOnMain(Qt::Key_Right);
+    QCOMPARE(tool({QStringLiteral("list")}),
+             QByteArray("0\t1\t001\t2\tAbbott\tMary Ann\t-\tnone\tSeen in the 1880\\ncensus of Tolvane\n"));
+    QVERIFY(m_seam->messages.empty());
+}
+
 void MarkNotesWindowTest::aLongNoteIsShownAndListedByItsBeginning() {
     // A million characters without a blank, brought in by a mark file.
     QFile file(m_dir->filePath(QStringLiteral("long.csv")));
@@ -236,9 +267,28 @@ void MarkNotesWindowTest::aLongNoteIsShownAndListedByItsBeginning() {
 
     QVERIFY(openMarks());
     QCOMPARE(find<QPlainTextEdit>("edMarkNote")->toPlainText(), QString(1'000'000, QLatin1Char('x')));
-    const auto* list = find<QTableWidget>("tblMarks");
+    const QAbstractItemModel* list = find<QTableView>("tblMarks")->model();
     QCOMPARE(list->rowCount(), 1);
-    QCOMPARE(list->item(0, 7)->text(), QString(200, QLatin1Char('x')) + QChar(0x2026));
+    QCOMPARE(list->index(0, 7).data().toString(), QString(200, QLatin1Char('x')) + QChar(0x2026));
+}
+
+void MarkNotesWindowTest::aWordWiderThanTheBoxIsBrokenToFit() {
+    // A web address, a run of figures: no blank to break the line at, and no side-scrolling to read it.
+    const QString word = QStringLiteral("https://archive.example/register/") + QString(300, QLatin1Char('7'));
+    QCOMPARE(tool({QStringLiteral("set"), QStringLiteral("--position"), QStringLiteral("0"),
+                   QStringLiteral("--note"), QStringLiteral("see ") + word})
+                 .count('\n'),
+             1);
+    QVERIFY(openMarks());
+    auto* note = find<QPlainTextEdit>("edMarkNote");
+    QCOMPARE(note->toPlainText(), QStringLiteral("see ") + word);
+    QCOMPARE(note->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(note->document()->firstBlock().layout()->lineCount() > 2);
+    // Typed too.
+    note->setFocus();
+    note->selectAll();
+    QTest::keyClicks(note, QString(200, QLatin1Char('w')));
+    QCOMPARE(note->horizontalScrollBar()->maximum(), 0);
 }
 
 QTEST_MAIN(MarkNotesWindowTest)

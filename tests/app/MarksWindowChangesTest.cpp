@@ -18,9 +18,10 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -36,7 +37,10 @@ private slots:
     void changesMadeElsewhereAreShown_data();
     void changesMadeElsewhereAreShown();
     void aBusyDatabaseIsOneWaitThenTheMessage();
-    void aNoteTypedWhileTheDatabaseIsBusyIsSavedLater();
+    void aNoteTypedWhileTheDatabaseIsBusyIsKeptAndSavedLater_data();
+    void aNoteTypedWhileTheDatabaseIsBusyIsKeptAndSavedLater();
+    void aBusyDatabaseIsSaidAgainOnceAChangeWasTakenMeanwhile();
+    void aMarkWhoseRecordIsGoneIsListedInTheUsersWords();
 
 private:
     PrivateUserFolders m_folders;
@@ -69,6 +73,8 @@ void MarksWindowChangesTest::init() {
 }
 
 void MarksWindowChangesTest::cleanup() {
+    if (QSqlDatabase::contains(QStringLiteral("other program")))
+        unlockDatabase(); // a check that failed while it was held
     m_form.reset();
     m_dir.reset();
     for (const char* suffix : {"", "-wal", "-shm"})
@@ -102,10 +108,10 @@ MarksWindow* MarksWindowChangesTest::openMarks() {
 }
 
 QStringList MarksWindowChangesTest::listedNames() const {
-    const auto* list = find<QTableWidget>("tblMarks");
+    const QAbstractItemModel* list = find<QTableView>("tblMarks")->model();
     QStringList names;
     for (int r = 0; r < list->rowCount(); ++r)
-        names << list->item(r, 4)->text();
+        names << list->index(r, 4).data().toString();
     return names;
 }
 
@@ -191,21 +197,109 @@ void MarksWindowChangesTest::aBusyDatabaseIsOneWaitThenTheMessage() {
                                                         "1\t2\t002\t1\tAdler\tRosa\t*\tnone\t\n"));
 }
 
-void MarksWindowChangesTest::aNoteTypedWhileTheDatabaseIsBusyIsSavedLater() {
+void MarksWindowChangesTest::aNoteTypedWhileTheDatabaseIsBusyIsKeptAndSavedLater_data() {
+    QTest::addColumn<QString>("then"); // what the user does while the database is busy
+    QTest::newRow("steps to another record") << "step";
+    QTest::newRow("steps away and back") << "back";
+    QTest::newRow("stars the record in the Marks window") << "star";
+    QTest::newRow("stars it with Ctrl+D on the main window") << "mark";
+}
+
+void MarksWindowChangesTest::aNoteTypedWhileTheDatabaseIsBusyIsKeptAndSavedLater() {
+    QFETCH(QString, then);
     QVERIFY(openMarks());
     auto* note = find<QPlainTextEdit>("edMarkNote");
     note->setFocus();
     QTest::keyClicks(note, QStringLiteral("written while busy"));
     lockDatabase();
-    pressOnMain(Qt::Key_Right);
+    if (then == QLatin1String("step") || then == QLatin1String("back")) {
+        pressOnMain(Qt::Key_Right);
+        if (then == QLatin1String("back"))
+            pressOnMain(Qt::Key_Left);
+    } else if (then == QLatin1String("star")) {
+        QTest::mouseClick(find<QCheckBox>("chkStar"), Qt::LeftButton);
+        QVERIFY(!find<QCheckBox>("chkStar")->isChecked());
+    } else {
+        pressOnMain(Qt::Key_D, Qt::ControlModifier);
+    }
+    // Said once, and what was typed stays in the box wherever the record is on view.
     QCOMPARE(m_seam->messages.size(), std::size_t(1));
     QVERIFY(m_seam->messages[0].text.contains(QStringLiteral("is busy")));
+    if (then != QLatin1String("step"))
+        QCOMPARE(note->toPlainText(), QStringLiteral("written while busy"));
     unlockDatabase();
-    pressOnMain(Qt::Key_Left);
+    if (then == QLatin1String("step"))
+        pressOnMain(Qt::Key_Left);
+    else
+        pressOnMain(Qt::Key_Right);
     QCOMPARE(m_seam->messages.size(), std::size_t(1));
     QCOMPARE(tool({QStringLiteral("list")}),
              QByteArray("0\t1\t001\t2\tAbbott\tMary Ann\t-\tnone\twritten while busy\n"));
+    if (then != QLatin1String("step"))
+        pressOnMain(Qt::Key_Left);
     QCOMPARE(note->toPlainText(), QStringLiteral("written while busy"));
+}
+
+void MarksWindowChangesTest::aBusyDatabaseIsSaidAgainOnceAChangeWasTakenMeanwhile() {
+    QVERIFY(openMarks());
+    auto* star = find<QCheckBox>("chkStar");
+    lockDatabase();
+    QTest::mouseClick(star, Qt::LeftButton);
+    QCOMPARE(m_seam->messages.size(), std::size_t(1));
+    unlockDatabase();
+    QTest::mouseClick(star, Qt::LeftButton);
+    QVERIFY(star->isChecked());
+    // Held again: the note that cannot be saved now is said too.
+    auto* note = find<QPlainTextEdit>("edMarkNote");
+    note->setFocus();
+    QTest::keyClicks(note, QStringLiteral("later"));
+    lockDatabase();
+    pressOnMain(Qt::Key_Right);
+    QCOMPARE(m_seam->messages.size(), std::size_t(2));
+    QVERIFY(m_seam->messages[1].text.contains(QStringLiteral("is busy")));
+    unlockDatabase();
+    pressOnMain(Qt::Key_Left);
+    QCOMPARE(tool({QStringLiteral("list")}), QByteArray("0\t1\t001\t2\tAbbott\tMary Ann\t*\tnone\tlater\n"));
+}
+
+namespace {
+
+// A translation that puts every text of the Marks window in brackets.
+class BracketTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        return qstrcmp(context, "MarksWindow") == 0 ? QStringLiteral("[%1]").arg(QString::fromUtf8(source))
+                                                    : QString();
+    }
+};
+
+} // namespace
+
+void MarksWindowChangesTest::aMarkWhoseRecordIsGoneIsListedInTheUsersWords() {
+    pressOnMain(Qt::Key_D, Qt::ControlModifier); // Abbott starred
+    {
+        // The mark of a record this register no longer has (a corrected line, a name changed).
+        QSqlDatabase other =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("elsewhere"));
+        other.setDatabaseName(MarkDatabase::defaultPath());
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec(QStringLiteral(
+            "INSERT INTO marks (register, book, page, line, surname, given_names, star, status, "
+            "note, changed) SELECT register, '9', '999', '9', 'Gone', 'Ann', 1, 0, '', changed "
+            "FROM marks")));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("elsewhere"));
+    BracketTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QVERIFY(openMarks());
+    const QAbstractItemModel* list = find<QTableView>("tblMarks")->model();
+    QCOMPARE(list->rowCount(), 2);
+    QCOMPARE(list->index(0, 0).data().toString(), QStringLiteral("1"));
+    QCOMPARE(list->index(1, 0).data().toString(), QStringLiteral("[moved or changed]"));
+    QCOMPARE(list->index(1, 4).data().toString(), QStringLiteral("Gone, Ann"));
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(MarksWindowChangesTest)

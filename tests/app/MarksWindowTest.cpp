@@ -21,7 +21,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -107,10 +106,10 @@ MarksWindow* MarksWindowTest::openMarks() {
 }
 
 QStringList MarksWindowTest::listed(int column) const {
-    const auto* list = find<QTableWidget>("tblMarks");
+    const QAbstractItemModel* list = find<QTableView>("tblMarks")->model();
     QStringList texts;
     for (int r = 0; r < list->rowCount(); ++r)
-        texts << list->item(r, column)->text();
+        texts << list->index(r, column).data().toString();
     return texts;
 }
 
@@ -210,8 +209,9 @@ void MarksWindowTest::listFollowsTheOrderAndShowsItsRecords() {
              (QStringList{"Abbott, Mary Ann", "Baxter, Edith", "Ellis, George", "Hughes, Margaret"}));
 
     // Clicking a row shows its record in the main window.
-    auto* list = find<QTableWidget>("tblMarks");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2, 4)).center());
+    auto* list = find<QTableView>("tblMarks");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(2, 4)).center());
     QCOMPARE(surnameOnView(), QStringLiteral("Ellis"));
     QCOMPARE(m_form->browser().curIndex(), 5);
     QVERIFY(find<QLabel>("lblMarkedRecord")->text().contains(QStringLiteral("Ellis")));

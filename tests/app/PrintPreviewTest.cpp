@@ -27,7 +27,7 @@ namespace {
 // A document of count pages, each with its number in large letters; it counts the pages it draws.
 struct NumberedPages {
     std::vector<std::size_t> drawn;
-    PreviewPages pages(std::size_t count) {
+    PagedDocument pages(std::size_t count) {
         return {[count] { return count; },
                 [this](QPainter& painter, std::size_t page) {
                     drawn.push_back(page);

@@ -2,13 +2,20 @@
 // dialog answered in advance through the seam; what they write is read back with mrv-tool and poppler.
 #include "FontSetup.h"
 #include "FormFixture.h"
+#include "IndexDocument.h"
+#include "PrintSurface.h"
+#include "PrintedIndex.h"
 #include "RecentRegisters.h"
+#include "RegisterBrowser.h"
+#include "SafeSave.h"
 #include "TForm1.h"
 #include "TestSeam.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -46,6 +53,7 @@ private slots:
     void refusesAFolderOfOtherFiles();
     void printsTheIndexToAPdfFileAsMrvToolDoes();
     void printsAListWithHeadingsOnEveryPage();
+    void printsTheIndexOnAPrinterAsItsPdfHasIt();
 
 private:
     // Answers the publish dialog with this folder and presses Publish.
@@ -181,6 +189,75 @@ void PublishingCommandsTest::printsAListWithHeadingsOnEveryPage() {
         // One line a record, each with its book, page and line.
         QCOMPARE(text.count(QRegularExpression(QStringLiteral("\\b[12] / \\d{3} / \\d+\\b"))), 3000);
     }
+}
+
+// Print Index on a printer draws the pages its PDF file has, one at a time as the print asks for them;
+// a page asked for again, or before those laid out, is drawn the same.
+void PublishingCommandsTest::printsTheIndexOnAPrinterAsItsPdfHasIt() {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext is not installed (scripts/install-deps.sh test installs it)");
+    const RegisterBrowser& browser = m_form->browser();
+    const RecordList records = browser.inNameOrder(browser.wholeRegister());
+    const std::vector<printed_index::Entry> entries =
+        printed_index::indexEntries(printed_index::By::Place, records, browser.collation());
+    PrintSurface surface;
+    surface.printer().setOutputFormat(QPrinter::PdfFormat);
+    const QSizeF size = surface.printer().pageLayout().fullRect(QPageLayout::Point).size();
+    IndexPdfOptions options;
+    options.paper = {size.width(), size.height()};
+    options.titlePage = printed_index::titlePage(printed_index::By::Place, QStringLiteral("Obitra"), records,
+                                                 QStringLiteral("4 January 2026"));
+    options.runningTitle = "Obitra";
+    options.bookmarkInitials = false;
+    // Small enough for a few lines a page, so that the index runs over many.
+    options.paper.height = 170;
+    surface.printer().setPageSize(QPageSize(QSizeF(size.width(), 170), QPageSize::Point));
+    surface.printer().setPageMargins(QMarginsF(0, 0, 0, 0));
+
+    const QString written = m_dir->filePath(QStringLiteral("written.pdf"));
+    QVERIFY(saveFile(written, ProtectedFiles(), indexPdfWriter(entries, options)).ok());
+    const QString printed = m_dir->filePath(QStringLiteral("printed.pdf"));
+    surface.printer().setOutputFileName(printed);
+    IndexDocument document(entries, options,
+                           [&surface]() -> const QPrinter& { return surface.pageDevice(); });
+    const PrintSurface::Printed printedHow = surface.print(document.pages(), nullptr);
+    QVERIFY2(printedHow == PrintSurface::Printed::Done, qPrintable(surface.error()));
+
+    // Page for page the same words (the faces differ, and with them the order pdftotext reads the
+    // columns in, so each page's words are compared sorted).
+    const auto pagesOf = [&](const QString& pdf) {
+        QStringList pages;
+        for (const QString& page : QString::fromUtf8(run(pdftotext, {pdf, QStringLiteral("-")}))
+                                       .split(QLatin1Char('\f'), Qt::SkipEmptyParts)) {
+            QStringList words = page.simplified().split(QLatin1Char(' '));
+            words.sort();
+            pages.append(words.join(QLatin1Char(' ')));
+        }
+        return pages;
+    };
+    const QStringList expected = pagesOf(written);
+    QVERIFY2(expected.size() >= 4, qPrintable(expected.join(QLatin1Char('|'))));
+    QCOMPARE(std::size_t(expected.size()), document.count());
+    QCOMPARE(pagesOf(printed), expected);
+
+    // Out of order: a page drawn after a later one is the page drawn in order.
+    const auto drawn = [&](std::size_t page) {
+        QImage image(surface.printer().pageLayout().paintRectPixels(surface.printer().resolution()).size() /
+                         8,
+                     QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(1.0 / 8, 1.0 / 8);
+        document.pages().draw(painter, page);
+        return image;
+    };
+    const QImage third = drawn(2);
+    const QImage last = drawn(document.count() - 1);
+    QCOMPARE(drawn(2), third);
+    QCOMPARE(drawn(document.count() - 1), last);
+    QVERIFY(third != last);
+    QVERIFY(!document.pages().draw(*std::make_unique<QPainter>(), document.count()));
 }
 
 QTEST_MAIN(PublishingCommandsTest)

@@ -15,7 +15,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -135,7 +134,7 @@ void RegisterSwapTest::checkWindowsShow(const Fixture& r, int marks) {
 
     // Marks: the record on view of the new register, and that register's marks only.
     QCOMPARE(find<QLabel>("lblMarkedRecord")->text(), QString::fromLatin1(r.firstRecordTitle));
-    QCOMPARE(find<QTableWidget>("tblMarks")->rowCount(), marks);
+    QCOMPARE(find<QTableView>("tblMarks")->model()->rowCount(), marks);
     // Related Records: the family of the record on view.
     QVERIFY2(find<QLabel>("lblRelatedName")->text().startsWith(QString::fromLatin1(r.firstSurname)),
              qPrintable(find<QLabel>("lblRelatedName")->text()));
@@ -155,12 +154,12 @@ void RegisterSwapTest::everyWindowFollowsOpenAndRecent() {
     QFETCH(bool, marksFirst);
     openAllWindows(marksFirst);
     QVERIFY(find<QTableView>("tblFindResults")->model()->rowCount() > 0);
-    QCOMPARE(find<QTableWidget>("tblMarks")->rowCount(), 1);
+    QCOMPARE(find<QTableView>("tblMarks")->model()->rowCount(), 1);
 
     openByMenu(Second);
     checkWindowsShow(Second, 0);
     trigger("mnuMark");
-    QCOMPARE(find<QTableWidget>("tblMarks")->rowCount(), 1);
+    QCOMPARE(find<QTableView>("tblMarks")->model()->rowCount(), 1);
 
     openByRecent(First);
     checkWindowsShow(First, 1);

@@ -2,13 +2,14 @@
 // F flags it "to do" with a note, Backspace goes back; the progress counts the checked records; the
 // Marks window lists what was marked; nothing but the marks database is written. Run offscreen and in a
 // real X server with a window manager.
+#include "MarksListModel.h"
 #include "MarksWindow.h"
 #include "PageImageFixture.h"
 #include "ScanCheckBar.h"
 
 #include <QCryptographicHash>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 
 class ScanCheckWindowTest : public PageImageTest {
     Q_OBJECT
@@ -88,16 +89,16 @@ void ScanCheckWindowTest::checksRecordsAndTheMarksWindowShowsThem() {
     auto* marks = static_cast<MarksWindow*>(m_form->findChild<QDialog*>(QStringLiteral("MarksWindow")));
     QVERIFY(marks);
     QVERIFY(QTest::qWaitFor([marks] { return QApplication::activeWindow() == marks; }));
-    const std::vector<BrowserMarks::Row>& rows = marks->rows();
-    QCOMPARE(rows.size(), std::size_t(2));
-    QCOMPARE(rows[0].mark.key.surname, names[0]);
-    QCOMPARE(rows[0].mark.status, MarkStatus::Confirmed);
-    QCOMPARE(rows[1].mark.key.surname, names[1]);
-    QCOMPARE(rows[1].mark.status, MarkStatus::ToDo);
-    QCOMPARE(rows[1].mark.note, QStringLiteral("the age reads 4 or 41"));
-    auto* list = find<QTableWidget>("tblMarks");
-    QCOMPARE(list->item(0, 6)->text(), QStringLiteral("confirmed"));
-    QCOMPARE(list->item(1, 6)->text(), QStringLiteral("to do"));
+    const MarksListModel& rows = marks->list();
+    QCOMPARE(rows.rowCount(), 2);
+    QCOMPARE(rows.row(0).mark.key.surname, names[0]);
+    QCOMPARE(rows.row(0).mark.status, MarkStatus::Confirmed);
+    QCOMPARE(rows.row(1).mark.key.surname, names[1]);
+    QCOMPARE(rows.row(1).mark.status, MarkStatus::ToDo);
+    QCOMPARE(rows.row(1).mark.note, QStringLiteral("the age reads 4 or 41"));
+    const QAbstractItemModel* list = find<QTableView>("tblMarks")->model();
+    QCOMPARE(list->index(0, 6).data().toString(), QStringLiteral("confirmed"));
+    QCOMPARE(list->index(1, 6).data().toString(), QStringLiteral("to do"));
     // A mark changed there counts at once.
     activate(w);
     QCOMPARE(text("lblCheckProgress"), QStringLiteral("2 of 160 checked"));

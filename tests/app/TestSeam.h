@@ -90,7 +90,7 @@ public:
     }
     // Paints the preview's pages into previewPdf, one after the other, as the preview paints each on the
     // screen; then presses the preview's print button when pressPreviewPrint says so.
-    void execPrintPreview(QWidget*, QPrinter& printer, const PreviewPages& pages,
+    void execPrintPreview(QWidget*, QPrinter& printer, const PagedDocument& pages,
                           const std::function<bool()>& print) override {
         ++previews;
         previewPages = pages.count();

@@ -4,8 +4,8 @@
 // the system's locale words itself (the month names) may stand unmarked.
 #include "FontSetup.h"
 #include "FormFixture.h"
-#include "RecordRows.h"
 #include "RecordSetModel.h"
+#include "WindowTexts.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -28,19 +28,7 @@
 
 namespace {
 
-// Controls that show the register's own texts (values, names, lists) or numbers.
-QSet<QString> dataControls() {
-    QSet<QString> names{"Label35",  "lblPLCount", "lblRelatedName", "rbBook1", "rbBook2",   "cbPage",
-                        "cbFather", "cbMother",   "cbPOD",          "cbInter", "edMarkNote"};
-    for (const RecordRow& row : RecordRows)
-        names << QString::fromLatin1(row.valueLabel);
-    for (char letter = 'A'; letter <= 'Z'; ++letter)
-        names << QStringLiteral("SpeedButton") + QChar(letter);
-    return names;
-}
-
-// Boxes whose first item is the program's ("Any") and the others the register's or the locale's.
-const QSet<QString> FirstItemOnly{"cbMonth", "cbDay", "cbYear"};
+const QSet<QString>& FirstItemOnly = firstItemOnly();
 
 bool marked(const QString& text) { return text.contains(QChar(0x27E6)) && text.contains(QChar(0x27E7)); }
 bool hasWords(const QString& text) {
@@ -134,10 +122,7 @@ void TranslatableTest::lookAtWindows() {
         for (QWidget* w : window->findChildren<QWidget*>())
             lookAtWidget(w);
         for (QAction* a : window->findChildren<QAction*>()) {
-            // The recent registers are named by their files.
-            const auto* menu = qobject_cast<QMenu*>(a->parent());
-            if (menu && menu->objectName() == QStringLiteral("mnuRecent") &&
-                a->objectName() != QStringLiteral("mnuClearRecent"))
+            if (namesItself(*a))
                 continue;
             look(a->objectName(), a->text());
             // A hint set apart from the text (Qt makes one of the text otherwise).

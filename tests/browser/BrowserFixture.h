@@ -50,6 +50,11 @@ public:
         waitCursorDuringEvents.push_back(waitCursor());
         ++eventPasses;
     }
+    bool printProgress(std::size_t done, std::size_t pages) override {
+        if (onPrintProgress)
+            onPrintProgress();
+        return RecordingView::printProgress(done, pages);
+    }
     void setClipboardText(const QString& text) override {
         if (onClipboard)
             onClipboard();
@@ -67,7 +72,8 @@ public:
     bool printDialogAnswer = true;
     int failAt = -1; // the printer fails at this document call (0-based: begin, sheets, new pages, end)
     std::function<void()> onClipboard;
-    std::function<void()> onLoadProgress; // while a register loads: what another program does meanwhile
+    std::function<void()> onPrintProgress; // after each printed page: what the window does meanwhile
+    std::function<void()> onLoadProgress;  // while a register loads: what another program does meanwhile
 
 private:
     bool printerCall() { return printerCalls++ != failAt; }

@@ -130,9 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
         PagingCase{"SameRecordThreeTimes", {10, 10, 10}, {B, S, S, N, S, E}, {true, false, true}}),
     caseName<PagingCase>);
 
-// The preview draws the pages Print List prints, a page at a time as it shows them, by the same steps,
-// but asks nothing and shows none of them in the window.
-TEST_P(PrintListPaging, ThePreviewDrawsTheSamePagesWithoutShowingThem) {
+// The preview draws the sheets a print of the list draws, the same texts, with the window as a print
+// has it while it draws (the key labels black); it asks nothing, shows none of them in the window and
+// leaves the window as it was.
+TEST_P(PrintListPaging, ThePreviewDrawsTheSameSheetsWithoutShowingThem) {
     const PagingCase& c = GetParam();
     Window w(fixture("browser_register.mrv"));
     addPositions(w, c.positions);
@@ -141,27 +142,15 @@ TEST_P(PrintListPaging, ThePreviewDrawsTheSamePagesWithoutShowingThem) {
     const PDeathRecord current = w.browser.curRecord();
 
     const RecordList records = w.browser.recordsOf(w.browser.printListSet());
-    const std::size_t pages = pagesForSheets(records.size());
-    for (std::size_t page = 0; page < pages; ++page)
-        EXPECT_TRUE(w.browser.drawPreviewPage(records, page));
-    // Each page a document of its own: where the print starts a new page, the preview's page ends.
-    std::vector<Event::Kind> perPage;
-    for (const Event::Kind k : c.events) {
-        if (k == N) {
-            perPage.push_back(E);
-            perPage.push_back(B);
-        } else {
-            perPage.push_back(k);
-        }
-    }
-    EXPECT_EQ(kinds(w.view), perPage);
-    EXPECT_EQ(sheetHalves(w.view), c.topHalves);
+    w.browser.drawAsPrinted([&] {
+        for (std::size_t i = 0; i < records.size(); ++i)
+            w.view.drawRecordSheet(w.browser.sheetOf(*records[i]), i % 2 == 0);
+    });
     QStringList expectedNames;
     for (int p : c.positions)
         expectedNames << RegisterNameOrder[p];
     EXPECT_EQ(sheetNames(w.view), expectedNames);
     expectAllSheetsDrawnBlack(w.view);
-
     EXPECT_EQ(w.view.dialogs, 0);
     EXPECT_EQ(w.view.eventPasses, 0);
     EXPECT_EQ(w.browser.shownTexts().values, shown.values);
@@ -170,6 +159,21 @@ TEST_P(PrintListPaging, ThePreviewDrawsTheSamePagesWithoutShowingThem) {
     EXPECT_EQ(w.view.color("lblName"), RegisterBrowser::Green);
     EXPECT_EQ(w.view.color("lblPage"), RegisterBrowser::Black);
     EXPECT_TRUE(w.view.messages().empty());
+
+    // Printed, the same sheets.
+    const std::vector<Event> previewed = w.view.printed();
+    EXPECT_TRUE(w.browser.printSet(w.browser.printListSet()));
+    std::vector<Event> printed;
+    for (const Event& e : w.view.printed())
+        if (e.kind == Event::Sheet)
+            printed.push_back(e);
+    printed.erase(printed.begin(), printed.begin() + static_cast<std::ptrdiff_t>(previewed.size()));
+    ASSERT_EQ(printed.size(), previewed.size());
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+        EXPECT_EQ(printed[i].texts.values, previewed[i].texts.values) << i;
+        EXPECT_EQ(printed[i].texts.caption, previewed[i].texts.caption) << i;
+        EXPECT_EQ(printed[i].texts.captions, previewed[i].texts.captions) << i;
+    }
 }
 
 TEST(Print, ThePreviewOfTheShownRecordIsThePrintedSheet) {
@@ -177,19 +181,38 @@ TEST(Print, ThePreviewOfTheShownRecordIsThePrintedSheet) {
     w.chooseTab(TabFather);
     w.browser.showPosition(4);
     w.browser.btnPrintClick();
-    const std::size_t n = w.view.printed().size();
-    EXPECT_TRUE(w.browser.drawPreviewPage(w.browser.recordsOf(*w.browser.recordOnView()), 0));
-    const std::vector<Event>& events = w.view.printed();
-    ASSERT_EQ(events.size(), 2 * n);
-    for (std::size_t i = 0; i < n; ++i) {
-        EXPECT_EQ(events[n + i].kind, events[i].kind);
-        EXPECT_EQ(events[n + i].topHalf, events[i].topHalf);
-        EXPECT_EQ(events[n + i].texts.values, events[i].texts.values);
-        EXPECT_EQ(events[n + i].texts.caption, events[i].texts.caption);
-    }
-    expectAllSheetsDrawnBlack(w.view);
+    ASSERT_EQ(kinds(w.view), (std::vector<Event::Kind>{Event::Begin, Event::Sheet, Event::End}));
+    const Event printed = w.view.printed()[1];
+    SheetTexts previewed;
+    w.browser.drawAsPrinted([&] {
+        const RecordList records = w.browser.recordsOf(*w.browser.recordOnView());
+        ASSERT_EQ(records.size(), 1u);
+        previewed = w.browser.sheetOf(*records[0]);
+        EXPECT_EQ(w.view.color("lblFather"), RegisterBrowser::Black);
+    });
+    EXPECT_EQ(previewed.values, printed.texts.values);
+    EXPECT_EQ(previewed.caption, printed.texts.caption);
+    EXPECT_EQ(previewed.captions, printed.texts.captions);
     EXPECT_EQ(w.view.color("lblFather"), RegisterBrowser::Green);
     EXPECT_EQ(w.view.dialogs, 1); // Print's own, none for the preview
+}
+
+// The preview repaints while its own print shows its progress: the sheets printed after it are still
+// drawn black, and the window's highlight comes back once, when the print is done.
+TEST(Print, APreviewRepaintedDuringItsPrintLeavesThePrintAsItIs) {
+    Window w(fixture("browser_register.mrv"));
+    addPositions(w, {9, 2, 14, 5, 7});
+    w.browser.showPosition(6);
+    int repaints = 0;
+    w.view.onPrintProgress = [&] {
+        w.browser.drawAsPrinted([&] { ++repaints; });
+        EXPECT_EQ(w.view.color("lblName"), RegisterBrowser::Black);
+    };
+    EXPECT_TRUE(w.browser.printSet(w.browser.printListSet()));
+    EXPECT_EQ(repaints, 3);
+    EXPECT_EQ(sheetNames(w.view).size(), 5);
+    expectAllSheetsDrawnBlack(w.view);
+    EXPECT_EQ(w.view.color("lblName"), RegisterBrowser::Green);
 }
 
 // The preview's print button prints the set the preview shows, after the print dialog, and leaves the

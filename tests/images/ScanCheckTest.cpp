@@ -49,7 +49,7 @@ protected:
     // The mark of the record at a position of the current order: "confirmed", "to do: NOTE", "".
     QString markAt(int position) {
         m_browser->goToPosition(position);
-        const Mark* m = m_marks->markOnView();
+        const std::optional<Mark> m = m_marks->markOnView();
         if (!m)
             return QString();
         return statusName(m->status) + (m->note.isEmpty() ? QString() : QStringLiteral(": ") + m->note);

@@ -60,6 +60,10 @@ else
   fail "no installed package holds the X11 platform plugin libqxcb.so (scripts/install-deps.sh installs it)"
 fi
 
+# Qt's own dialogs speak the window's language through Qt's catalogues, which apt brings along.
+[[ ", $(field Recommends)," == *", qt6-translations-l10n,"* ]] ||
+  fail "Recommends lacks qt6-translations-l10n, Qt's catalogues for its dialogs: $(field Recommends)"
+
 # ---- the files, unpacked as dpkg would install them -----------------------------------------------
 root="$work/root"
 dpkg -x "$deb" "$root"
@@ -67,6 +71,14 @@ bin="$root/usr/bin"
 share="$root/usr/share"
 man="$share/man"
 check_layout
+
+# The window's translations are built into the program: Qt resources, whose names are UTF-16 (each
+# character after a NUL byte).
+for language in es de; do
+  name=$(printf 'mrv-viewer_%s[.]qm' "$language" | sed 's/[^][]\|\[[.]]/\\x00&/g')
+  LC_ALL=C grep -qaP "$name" "$bin/mrv-viewer" ||
+    fail "mrv-viewer carries no translation mrv-viewer_$language.qm"
+done
 
 for program in "$bin"/*; do
   name=$(basename "$program")

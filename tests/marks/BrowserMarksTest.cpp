@@ -22,10 +22,19 @@
 
 namespace {
 
+// The rows of the Marks window's list, each with its mark.
+std::vector<BrowserMarks::Row> rowsOf(BrowserMarks& marks) {
+    const BrowserMarks::Listing listing = marks.listing();
+    std::vector<BrowserMarks::Row> rows;
+    for (std::size_t i = 0; i < listing.size(); ++i)
+        rows.push_back(marks.rowOf(listing, i));
+    return rows;
+}
+
 // The fixture register in name order: 0 Adams, 1 Baker, 2 Clark, 3 Jung, 4 Lehmann, 5 Peña, 6 and 7
 // Smith Ann (one line, one mark), 8 Zimmer. In file order Lehmann, Jung, Clark, Peña, Adams, Baker,
 // Smith, Smith, Zimmer.
-constexpr std::uint32_t Lehmann = 0, Jung = 1, Adams = 4, Zimmer = 8;
+constexpr std::uint32_t Lehmann = 0, Jung = 1, Clark = 2, Adams = 4, SmithA = 6, SmithB = 7, Zimmer = 8;
 const QString MarkedRecords = QStringLiteral("Marked Records");
 
 class WindowMarks : public testing::Test {
@@ -42,6 +51,11 @@ protected:
         m_browser->FormShow();
         m_marks = std::make_unique<BrowserMarks>(*m_browser, dbPath(), MarkedRecords);
         QObject::connect(m_marks.get(), &BrowserMarks::changed, m_marks.get(), [this] { ++m_changes; });
+        QObject::connect(m_marks.get(), &BrowserMarks::markChanged, m_marks.get(),
+                         [this](const MarkKey& key) {
+                             ++m_changes;
+                             m_changedKeys.push_back(key);
+                         });
     }
 
     QString registerPath() const { return m_dir.filePath(QStringLiteral("Obitra.mrv")); }
@@ -55,7 +69,7 @@ protected:
     }
     std::vector<int> listedPositions() {
         std::vector<int> p;
-        for (const BrowserMarks::Row& r : m_marks->rows())
+        for (const BrowserMarks::Row& r : rowsOf(*m_marks))
             p.push_back(r.position);
         return p;
     }
@@ -72,25 +86,27 @@ protected:
     std::unique_ptr<RegisterBrowser> m_browser;
     std::unique_ptr<BrowserMarks> m_marks;
     int m_changes = 0;
+    std::vector<MarkKey> m_changedKeys; // of markChanged
 };
 
 TEST_F(WindowMarks, TheRecordOnViewIsMarkedAndItsMarkShownWhereverItStands) {
     EXPECT_TRUE(m_marks->problem().isEmpty()) << said(m_marks->problem()).toStdString();
     ASSERT_EQ(m_browser->curRecord()->Ordinal, Adams);
-    EXPECT_EQ(m_marks->markOnView(), nullptr);
+    EXPECT_EQ(m_marks->markOnView(), std::nullopt);
     ASSERT_TRUE(m_marks->toggleStarOnView().written());
-    ASSERT_NE(m_marks->markOnView(), nullptr);
+    ASSERT_NE(m_marks->markOnView(), std::nullopt);
     EXPECT_TRUE(m_marks->markOnView()->star);
     EXPECT_TRUE(m_marks->setStatusOnView(MarkStatus::ToDo).written());
     EXPECT_TRUE(m_marks->setNoteOnView(QStringLiteral("order the certificate"), QString()).written());
     EXPECT_EQ(m_changes, 3);
+    EXPECT_EQ(m_changedKeys, std::vector<MarkKey>(3, RegisterMarks::keyOf(*m_browser->curRecord())));
 
     // Another record on view has no mark; back on Adams after a re-sort, the mark is there.
     m_browser->btnNextClick();
-    EXPECT_EQ(m_marks->markOnView(), nullptr);
+    EXPECT_EQ(m_marks->markOnView(), std::nullopt);
     m_browser->sortBy(TabPage);
     showOrdinal(Adams);
-    ASSERT_NE(m_marks->markOnView(), nullptr);
+    ASSERT_NE(m_marks->markOnView(), std::nullopt);
     EXPECT_EQ(m_marks->markOnView()->status, MarkStatus::ToDo);
     EXPECT_EQ(m_marks->markOnView()->note, QStringLiteral("order the certificate"));
 
@@ -116,8 +132,8 @@ TEST_F(WindowMarks, TheRecordOnViewIsMarkedAndItsMarkShownWhereverItStands) {
     EXPECT_TRUE(m_marks->toggleStarOnView().written());
     EXPECT_TRUE(m_marks->setStatusOnView(MarkStatus::None).written());
     EXPECT_TRUE(m_marks->setNoteOnView(QString(), QStringLiteral("theirs")).written());
-    EXPECT_EQ(m_marks->markOnView(), nullptr);
-    EXPECT_TRUE(m_marks->rows().empty());
+    EXPECT_EQ(m_marks->markOnView(), std::nullopt);
+    EXPECT_TRUE(rowsOf(*m_marks).empty());
 }
 
 TEST_F(WindowMarks, TheListFollowsTheOrderAndShowsItsRecordsInTheMainWindow) {
@@ -128,7 +144,7 @@ TEST_F(WindowMarks, TheListFollowsTheOrderAndShowsItsRecordsInTheMainWindow) {
     EXPECT_EQ(listedPositions(), (std::vector<int>{0, 1, 8})); // file order
 
     // A row taken before a re-sort still shows its own record.
-    const BrowserMarks::Row jung = m_marks->rows()[1];
+    const BrowserMarks::Row jung = rowsOf(*m_marks)[1];
     ASSERT_EQ(jung.ordinal, Jung);
     m_browser->sortBy(TabName);
     ASSERT_TRUE(m_marks->show(jung));
@@ -149,6 +165,38 @@ TEST_F(WindowMarks, TheListFollowsTheOrderAndShowsItsRecordsInTheMainWindow) {
 }
 
 // Find Person's Marks criterion: the marked records alone, or with other criteria.
+TEST_F(WindowMarks, TheListingTakesEachChangeAsListingAfreshWould) {
+    // Marks set and cleared on records anywhere in two orders, the two records that share one mark
+    // among them; after each change the listing, brought up to date step by step as the Marks window
+    // does it, is what a fresh one is.
+    BrowserMarks::Listing listing = m_marks->listing();
+    const auto change = [&](std::uint32_t ordinal, const std::function<MarkWrite()>& write) {
+        showOrdinal(ordinal);
+        ASSERT_TRUE(write().written());
+        const BrowserMarks::ListingChange c = m_marks->update(listing, m_changedKeys.back());
+        ASSERT_FALSE(c.remade);
+        for (const BrowserMarks::ListingChange::Step& step : c.steps) {
+            const auto at = listing.records.begin() + static_cast<std::ptrdiff_t>(step.row);
+            if (step.kind == BrowserMarks::ListingChange::Removed)
+                listing.records.erase(at);
+            else if (step.kind == BrowserMarks::ListingChange::Inserted)
+                listing.records.insert(at, step.ordinal);
+            else
+                EXPECT_EQ(*at, step.ordinal);
+        }
+        EXPECT_EQ(listing.records, m_marks->listing().records);
+    };
+    const auto star = [this] { return m_marks->toggleStarOnView(); };
+    for (const std::uint32_t o : {Zimmer, Lehmann, SmithA, Adams, Jung})
+        change(o, star);
+    change(Lehmann, [this] { return m_marks->setStatusOnView(MarkStatus::ToDo); });
+    m_browser->sortBy(TabName);
+    listing = m_marks->listing();
+    for (const std::uint32_t o : {SmithB, Adams, Clark, Zimmer, Lehmann, Lehmann})
+        change(o, star);
+    EXPECT_EQ(listing.records, (std::vector<std::uint32_t>{Clark, Jung, Lehmann}));
+}
+
 TEST_F(WindowMarks, FindKeepsOnlyTheMarkedRecordsAskedFor) {
     for (std::uint32_t o : {Zimmer, Lehmann, Jung})
         star(o);
@@ -243,11 +291,11 @@ TEST_F(WindowMarks, AnotherRegisterBringsItsOwnMarksAndTheFirstItsBack) {
     const int before = m_changes;
     ASSERT_TRUE(m_browser->openRegister(otherPath().toStdString(), QStringLiteral("other.mrv")).ok());
     EXPECT_EQ(m_changes, before + 1);
-    EXPECT_TRUE(m_marks->rows().empty());
-    EXPECT_EQ(m_marks->markOnView(), nullptr);
+    EXPECT_TRUE(rowsOf(*m_marks).empty());
+    EXPECT_EQ(m_marks->markOnView(), std::nullopt);
     EXPECT_FALSE(offered(RecordSetSources::Export).has_value());
     ASSERT_TRUE(m_marks->toggleStarOnView().written());
-    EXPECT_EQ(m_marks->rows().size(), 1u);
+    EXPECT_EQ(rowsOf(*m_marks).size(), 1u);
 
     ASSERT_TRUE(m_browser->openRegister(registerPath().toStdString(), QStringLiteral("Obitra.mrv")).ok());
     EXPECT_EQ(listedPositions(), std::vector<int>{8});
@@ -266,7 +314,7 @@ TEST_F(WindowMarks, ADatabaseThatCannotBeWrittenIsReadAndSaysSoAndTheRegisterIsL
         std::string s = marks.available() ? "available" : "unavailable";
         s += marks.writable() ? " writable" : " read-only";
         s += marks.problem().isEmpty() ? " silent" : " says why";
-        s += " " + std::to_string(marks.rows().size());
+        s += " " + std::to_string(rowsOf(marks).size());
         const MarkWrite w = marks.toggleStarOnView();
         s += w.written() ? " written" : (w.error.isEmpty() ? " refused silently" : " refused with a message");
         return s;
@@ -286,7 +334,7 @@ TEST_F(WindowMarks, ADatabaseThatCannotBeWrittenIsReadAndSaysSoAndTheRegisterIsL
     BrowserMarks broken(*m_browser, junk, MarkedRecords);
     EXPECT_FALSE(broken.available());
     EXPECT_FALSE(broken.problem().isEmpty());
-    EXPECT_TRUE(broken.rows().empty());
+    EXPECT_TRUE(rowsOf(broken).empty());
     const MarkWrite w = broken.toggleStarOnView();
     EXPECT_FALSE(w.written());
     EXPECT_EQ(w.error, broken.problem());
@@ -312,7 +360,7 @@ TEST_F(WindowMarks, AreFiledUnderTheRegisterAsItWasReadNotAsItsFileIsNow) {
     RegisterBrowser browser(view, options);
     ASSERT_TRUE(browser.FormCreate().ok());
     BrowserMarks marks(browser, db, MarkedRecords);
-    const std::vector<BrowserMarks::Row> rows = marks.rows();
+    const std::vector<BrowserMarks::Row> rows = rowsOf(marks);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].ordinal, Zimmer);
     EXPECT_TRUE(rows[0].mark.star);

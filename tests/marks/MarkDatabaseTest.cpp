@@ -230,7 +230,7 @@ TEST_P(UnusableFile, SaysWhatIsWrongKeepsWhatItCanReadAndWritesNothing) {
         const MarkWrite w = db.change(Register, key("9"), star(true));
         EXPECT_EQ(w.outcome, MarkWrite::Outcome::Failed);
         EXPECT_TRUE(said(w.error).contains(said(db.problem()))) << said(w.error).toStdString();
-        EXPECT_EQ(db.merge(Register, {Mark{key("9"), true, {}, {}}}, MergePreference::Mine).error, w.error);
+        EXPECT_EQ(MarkDatabase::Merge(db, Register).error(), w.error);
         db.registerFor(QStringLiteral("xxh3-128:new"), QStringLiteral("/somewhere"));
     }
     EXPECT_EQ(fileBytes(path()), before);

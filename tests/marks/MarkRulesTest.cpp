@@ -197,12 +197,28 @@ TEST(MarksCsv, WhatIsWrittenReadsBackTheSame) {
                                mark(true, S::NotMine, "tab\there")};
     marks[1].key.line = QStringLiteral("4");
     marks[2].key.surname = QStringLiteral("Peña, \"Jr\"");
+    // Key fields an apostrophe begins, or a spreadsheet would run, come back as they were, in either way
+    // of writing (a protected file's apostrophes are taken off the keys again).
+    for (const char* surname : {"'t Hooft", "'=x", "''", ", -", "=SUM(A1)", "-Smith"}) {
+        marks.push_back(mark(false, S::ToDo, ""));
+        marks.back().key.line = QString::number(marks.size());
+        marks.back().key.surname = QString::fromUtf8(surname);
+    }
     std::string file = marksCsvHeader();
     for (const Mark& m : marks)
         file += marksCsvLine(m);
+    // A name an apostrophe begins is written as it is, unless reading would take the apostrophe off.
+    EXPECT_NE(file.find(",\"'t Hooft\","), std::string::npos);
+    EXPECT_NE(file.find(",\"''=x\","), std::string::npos);
     const MarksCsvRead read = readMarksCsv(QByteArrayView(file.data(), qsizetype(file.size())));
     EXPECT_EQ(said(read.errors), QStringList());
     EXPECT_EQ(read.marks, marks);
+    std::string protectedFile = marksCsvHeader();
+    for (const Mark& m : marks)
+        protectedFile += marksCsvLine(m, CsvWriter::Formulas::Protected);
+    const MarksCsvRead back =
+        readMarksCsv(QByteArrayView(protectedFile.data(), qsizetype(protectedFile.size())));
+    EXPECT_EQ(back.marks, marks);
 }
 
 struct ReadCase {
@@ -267,10 +283,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "Book,Page,Line,Surname,Given Names,Star\n1,002,3,Smith,Ann,perhaps\n",
                  {},
                  {QStringLiteral("line 2: the star \"perhaps\" is not yes or no")}},
-        ReadCase{"TheSameRecordTwice",
-                 "Book,Page,Line,Surname,Given Names,Star\n1,002,3,Smith,Ann,yes\n1,002,3,Smith,Ann,no\n",
-                 {},
-                 {QStringLiteral("line 3: the same record as line 2")}},
+        ReadCase{"ProtectedKeyFieldsAreTakenAsWritten",
+                 "Book,Page,Line,Surname,Given Names,Note\n1,002,3,'-Smith,'=Ann,'=HYPERLINK(x)\n",
+                 {{{QStringLiteral("1"), QStringLiteral("002"), QStringLiteral("3"), QStringLiteral("-Smith"),
+                    QStringLiteral("=Ann")},
+                   false,
+                   S::None,
+                   QStringLiteral("'=HYPERLINK(x)")}},
+                 {}},
         ReadCase{"AQuoteNeverClosed",
                  "Book,Page,Line,Surname,Given Names,Note\n1,002,3,Smith,Ann,\"open\n",
                  {},
@@ -285,6 +305,45 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {QStringLiteral("the file is empty; a mark file starts with its column titles")}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MarksCsv, ReadsAsAStreamWhateverTheBlocksCut) {
+    // Notes across the reader's blocks of 64 KiB, a doubled quote and a CR LF at a block's end among them.
+    std::string file = "Book,Page,Line,Surname,Given Names,Note\r\n";
+    std::vector<Mark> expected;
+    for (int i = 0; i < 40; ++i) {
+        const std::string note = std::string(7000 + 997 * i, 'n') + "\"\"" + std::string(i, 'q');
+        file += "1,002," + std::to_string(i) + ",Smith,Ann,\"" + note + "\"\r\n";
+        QString kept = QString::fromStdString(note);
+        kept.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        expected.push_back(keyed(std::to_string(i).c_str(), "Smith", false, S::None, ""));
+        expected.back().note = kept;
+    }
+    const MarksCsvRead read = readMarksCsv(QByteArrayView(file.data(), qsizetype(file.size())));
+    EXPECT_EQ(said(read.errors), QStringList());
+    EXPECT_EQ(read.marks, expected);
+}
+
+TEST(MarksCsv, AFileOfManyBadLinesNamesAHundredAndCountsTheRest) {
+    std::string file = "Book,Page,Line,Surname,Given Names,Star\n";
+    for (int i = 0; i < 250; ++i)
+        file += "1,002," + std::to_string(i) + ",Smith,Ann,maybe\n";
+    const MarksCsvRead read = readMarksCsv(QByteArrayView(file.data(), qsizetype(file.size())));
+    const QStringList errors = said(read.errors);
+    ASSERT_EQ(errors.size(), 101);
+    EXPECT_EQ(errors.front(), QStringLiteral("line 2: the star \"maybe\" is not yes or no"));
+    EXPECT_EQ(errors[99], QStringLiteral("line 101: the star \"maybe\" is not yes or no"));
+    EXPECT_EQ(errors.back(), QStringLiteral("and 150 more lines that cannot be read"));
+}
+
+TEST(MarksCsv, AnEndlessLineStopsTheReading) {
+    // As /dev/zero would give it: no line break ever.
+    std::string file = "Book,Page,Line,Surname,Given Names,Note\n1,002,3,Smith,Ann,";
+    file += std::string(MarksCsvReader::MaxLineBytes + 10, 'x');
+    const MarksCsvRead read = readMarksCsv(QByteArrayView(file.data(), qsizetype(file.size())));
+    EXPECT_EQ(said(read.errors),
+              QStringList{QStringLiteral(
+                  "line 2 is longer than 4,065,536 characters; the file is not read further")});
+}
 
 TEST(MarksCsv, ControlCharactersOfANoteAreCleanedAndTooLongANoteIsRefused) {
     std::string file = "Book,Page,Line,Surname,Given Names,Note\n1,002,3,Smith,Ann,\"a\x01"

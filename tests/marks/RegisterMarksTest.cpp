@@ -29,24 +29,11 @@ namespace {
 constexpr std::uint32_t Lehmann = 0, Jung = 1, Clark = 2, Pena = 3, Adams = 4, Baker = 5, SmithA = 6,
                         SmithB = 7, Zimmer = 8;
 
-std::vector<std::uint32_t> ordinalsOf(const std::vector<RegisterMarks::Entry>& entries) {
-    std::vector<std::uint32_t> o;
-    for (const RegisterMarks::Entry& e : entries)
-        o.push_back(e.ordinal);
-    return o;
-}
-
-std::vector<int> positionsOf(const std::vector<RegisterMarks::Entry>& entries) {
-    std::vector<int> p;
-    for (const RegisterMarks::Entry& e : entries)
-        p.push_back(e.position);
-    return p;
-}
-
 // A register file of the test's own, its database, and its marks as a viewer opens them.
 // A mark file saved as the program saves one: whole, and never over the register.
-SaveResult saveMarks(const QString& path, const std::vector<Mark>& marks, const QString& registerFile) {
-    return saveFile(path, ProtectedFiles({registerFile.toStdString()}), marksCsvWriter(marks));
+SaveResult saveMarks(const QString& path, const RegisterMarks& marks, const RecordList& order,
+                     const QString& registerFile) {
+    return saveFile(path, ProtectedFiles({registerFile.toStdString()}), marksCsvWriter(marks, order));
 }
 
 class Marked : public testing::Test {
@@ -77,8 +64,16 @@ protected:
 
     RegisterMarks& marks() { return *m_marks; }
     const RecordList& fileOrder() const { return m_register->fileOrder(); }
-    RegisterMarks::PositionOf inFileOrder() const { return RegisterMarks::positionsIn(fileOrder()); }
     std::vector<std::uint32_t> markedOrdinals() { return marks().ordinals(); }
+    // Every mark once, as a mark file in file order holds them.
+    std::vector<Mark> allMarks() {
+        std::vector<Mark> all;
+        marks().forEachMark(fileOrder(), [&all](const Mark& m) {
+            all.push_back(m);
+            return true;
+        });
+        return all;
+    }
 
     QTemporaryDir m_dir;
     std::shared_ptr<Register> m_register;
@@ -90,23 +85,20 @@ TEST_F(Marked, MarksFollowTheirRecordsThroughAnyOrderAndReopening) {
     ASSERT_TRUE(marks().setStatus(Lehmann, MarkStatus::ToDo).written());
     ASSERT_TRUE(marks().setStar(Pena, true).written());
     ASSERT_TRUE(marks().setNote(Zimmer, QStringLiteral("see the Zion book")).written());
-    EXPECT_EQ(positionsOf(marks().list(inFileOrder())), (std::vector<int>{0, 3, 8}));
+    EXPECT_EQ(marks().list(fileOrder()), (std::vector<std::uint32_t>{Lehmann, Pena, Zimmer}));
 
     RecordList reversed(fileOrder().rbegin(), fileOrder().rend());
-    const auto inReverse = RegisterMarks::positionsIn(reversed);
-    EXPECT_EQ(positionsOf(marks().list(inReverse)), (std::vector<int>{0, 5, 8}));
-    EXPECT_EQ(ordinalsOf(marks().list(inReverse)), (std::vector<std::uint32_t>{Zimmer, Pena, Lehmann}));
+    EXPECT_EQ(marks().list(reversed), (std::vector<std::uint32_t>{Zimmer, Pena, Lehmann}));
 
     open();
     EXPECT_EQ(markedOrdinals(), (std::vector<std::uint32_t>{Lehmann, Pena, Zimmer}));
     EXPECT_EQ(marks().markOf(Pena)->star, true);
     EXPECT_EQ(marks().markOf(Zimmer)->note, QStringLiteral("see the Zion book"));
-    EXPECT_EQ(marks().markOf(Jung), nullptr);
+    EXPECT_EQ(marks().markOf(Jung), std::nullopt);
 
     // A record left out of the order (a subset) is left out of the list.
     const RecordList someRecords = {fileOrder()[Zimmer], fileOrder()[Jung]};
-    EXPECT_EQ(ordinalsOf(marks().list(RegisterMarks::positionsIn(someRecords))),
-              (std::vector<std::uint32_t>{Zimmer}));
+    EXPECT_EQ(marks().list(someRecords), (std::vector<std::uint32_t>{Zimmer}));
 }
 
 TEST_F(Marked, ClearingAndTogglingLeaveNoEmptyMarkBehind) {
@@ -117,7 +109,7 @@ TEST_F(Marked, ClearingAndTogglingLeaveNoEmptyMarkBehind) {
     EXPECT_EQ(*marks().markOf(Clark), (Mark{RegisterMarks::keyOf(*fileOrder()[Clark]), false,
                                             MarkStatus::None, QStringLiteral("x")}));
     ASSERT_TRUE(marks().clear(Clark).written());
-    EXPECT_EQ(marks().markOf(Clark), nullptr);
+    EXPECT_EQ(marks().markOf(Clark), std::nullopt);
     EXPECT_EQ(marks().markCount(), 0u);
     open();
     EXPECT_EQ(marks().markCount(), 0u);
@@ -162,15 +154,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Marked, RecordsSharingALineAreToldApartByNameOrSaidToShareTheirMark) {
     // 1/002/2 holds Adams and Baker: their names tell them apart.
     ASSERT_TRUE(marks().setStar(Adams, true).written());
-    EXPECT_EQ(marks().markOf(Baker), nullptr);
+    EXPECT_EQ(marks().markOf(Baker), std::nullopt);
     EXPECT_EQ(marks().sharingRecords(Adams), 1);
     // 1/002/3 holds Smith, Ann twice: nothing tells them apart, so they share one mark, and say so.
     EXPECT_EQ(marks().sharingRecords(SmithA), 2);
     ASSERT_TRUE(marks().setNote(SmithB, QStringLiteral("which one?")).written());
-    ASSERT_NE(marks().markOf(SmithA), nullptr);
+    ASSERT_TRUE(marks().markOf(SmithA));
     EXPECT_EQ(marks().markOf(SmithA), marks().markOf(SmithB));
     EXPECT_EQ(markedOrdinals(), (std::vector<std::uint32_t>{Adams, SmithA, SmithB}));
-    EXPECT_EQ(marks().allMarks(inFileOrder()).size(), 2u) << "the shared mark is written once";
+    EXPECT_EQ(allMarks().size(), 2u) << "the shared mark is written once";
 }
 
 TEST_F(Marked, AMovedRegisterKeepsItsMarks) {
@@ -198,17 +190,17 @@ TEST_F(Marked, ACorrectedRegisterKeepsTheMarksOfUnchangedLinesAndListsTheOthersA
         return std::uint32_t(-1);
     };
     EXPECT_EQ(markedOrdinals(), (std::vector<std::uint32_t>{ordinalOf("Lehmann"), ordinalOf("Zimmer")}));
-    EXPECT_EQ(marks().markOf(ordinalOf("Young")), nullptr) << "never attached to another name";
-    EXPECT_EQ(marks().markOf(ordinalOf("Olsen")), nullptr) << "never attached to whoever took the line";
-    EXPECT_EQ(marks().markOf(ordinalOf("Clark")), nullptr);
+    EXPECT_EQ(marks().markOf(ordinalOf("Young")), std::nullopt) << "never attached to another name";
+    EXPECT_EQ(marks().markOf(ordinalOf("Olsen")), std::nullopt) << "never attached to whoever took the line";
+    EXPECT_EQ(marks().markOf(ordinalOf("Clark")), std::nullopt);
     std::vector<QString> moved;
-    for (const Mark* m : marks().movedOrChanged())
-        moved.push_back(m->key.book + QLatin1Char('/') + m->key.page + QLatin1Char('/') + m->key.line +
-                        QLatin1Char(' ') + m->key.surname + QLatin1Char(' ') + m->note);
+    for (const Mark& m : marks().movedOrChanged())
+        moved.push_back(m.key.book + QLatin1Char('/') + m.key.page + QLatin1Char('/') + m.key.line +
+                        QLatin1Char(' ') + m.key.surname + QLatin1Char(' ') + m.note);
     EXPECT_EQ(moved,
               (std::vector<QString>{QStringLiteral("1/001/2 Jung 1"), QStringLiteral("1/001/3 Clark 2")}));
     // A moved or changed mark can still be cleared.
-    ASSERT_TRUE(marks().clear(marks().movedOrChanged().front()->key).written());
+    ASSERT_TRUE(marks().clear(marks().movedOrChanged().front().key).written());
     EXPECT_EQ(marks().movedOrChanged().size(), 1u);
 
     // The old edition, opened from another place, is the same register still.
@@ -248,11 +240,12 @@ TEST_F(Marked, ALongNoteWithControlCharactersIsKeptCleanedAndTooLongOneNotAtAll)
 TEST_F(Marked, TwoViewersSeeEachOthersMarks) {
     MarkDatabase otherDb(dbPath());
     RegisterMarks other(otherDb, marks().registerId(), fileOrder());
+    EXPECT_EQ(other.markCount(), 0u);
     ASSERT_TRUE(marks().setStar(Jung, true).written());
-    EXPECT_EQ(other.markOf(Jung), nullptr) << "not before it looks";
+    EXPECT_EQ(other.markOf(Jung), std::nullopt) << "not before it looks";
     EXPECT_TRUE(other.refresh());
     EXPECT_FALSE(other.refresh()) << "nothing new the second time";
-    ASSERT_NE(other.markOf(Jung), nullptr);
+    ASSERT_TRUE(other.markOf(Jung));
 
     // The other viewer's note edit began before this one's note: it is refused and shows this one's.
     const QString seen = other.markOf(Jung)->note;
@@ -294,15 +287,15 @@ TEST_F(Marked, AMarkFileCarriesTheMarksToAnotherDatabase) {
             .written());
     ASSERT_TRUE(marks().change(Pena, {false, MarkStatus::ToDo, {}, {}}).written());
     ASSERT_TRUE(marks().setStar(SmithA, true).written());
-    const std::vector<Mark> sent = marks().allMarks(inFileOrder());
+    const std::vector<Mark> sent = allMarks();
     const QString file = dbPath("shared.csv");
-    ASSERT_TRUE(saveMarks(file, sent, registerPath()).ok());
+    ASSERT_TRUE(saveMarks(file, marks(), fileOrder(), registerPath()).ok());
 
     // Another researcher's database, with a mark of its own on Peña and on Zimmer.
     open({}, "theirs.sqlite");
     ASSERT_TRUE(marks().change(Pena, {{}, MarkStatus::NotMine, QStringLiteral("theirs"), {}}).written());
     ASSERT_TRUE(marks().setStar(Zimmer, true).written());
-    const MarksCsvRead read = loadMarksCsv(file);
+    const MarksCsvRead read = readMarksCsv(fileBytes(file));
     ASSERT_TRUE(read.ok()) << said(read.errors).join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(read.marks, sent);
     const MergeReport report = marks().importMarks(read.marks, MergePreference::Mine);
@@ -345,18 +338,18 @@ TEST_F(Marked, TheRegisterIsNeverWritten) {
     open();
     ASSERT_TRUE(marks().change(Lehmann, {true, MarkStatus::ToDo, QStringLiteral("n"), {}}).written());
     ASSERT_TRUE(marks().setStar(SmithB, true).written());
-    const std::vector<Mark> all = marks().allMarks(inFileOrder());
-    ASSERT_TRUE(saveMarks(dbPath("out.csv"), all, registerPath()).ok());
+    ASSERT_TRUE(saveMarks(dbPath("out.csv"), marks(), fileOrder(), registerPath()).ok());
     // A mark file saved onto the register, by its name or through a link, is refused (also for root,
     // whom the register's mode would not stop).
     const QString symlink = dbPath("symlink.csv"), hardLink = dbPath("hardlink.csv");
     ASSERT_TRUE(QFile::link(registerPath(), symlink));
     ASSERT_EQ(link(registerPath().toLocal8Bit().constData(), hardLink.toLocal8Bit().constData()), 0);
     for (const QString& target : {registerPath(), symlink, hardLink})
-        EXPECT_EQ(saveMarks(target, all, registerPath()).status, SaveResult::Status::Protected)
+        EXPECT_EQ(saveMarks(target, marks(), fileOrder(), registerPath()).status,
+                  SaveResult::Status::Protected)
             << target.toStdString();
     ASSERT_TRUE(marks().clear(Lehmann).written());
-    ASSERT_TRUE(marks().importMarks(loadMarksCsv(dbPath("out.csv")).marks, MergePreference::Theirs).ok());
+    ASSERT_TRUE(importMarkFile(dbPath("out.csv"), marks(), MergePreference::Theirs).ok());
     m_marks.reset();
     m_db.reset();
 
@@ -380,9 +373,6 @@ TEST(MarksInTheBrowser, TheMarkedRecordsAreARecordSetThatFollowsEverySort) {
                         database.registerFor(browser.currentRegister().contentId(),
                                              QFileInfo(MarksRegister).canonicalFilePath()),
                         browser.currentRegister().fileOrder());
-    const RegisterMarks::PositionOf positionOf = [&browser](std::uint32_t o) {
-        return browser.positionOf(o);
-    };
     for (std::uint32_t o : {Zimmer, Lehmann, Jung})
         ASSERT_TRUE(marks.setStar(o, true).written());
 
@@ -390,7 +380,10 @@ TEST(MarksInTheBrowser, TheMarkedRecordsAreARecordSetThatFollowsEverySort) {
     EXPECT_EQ(browser.positionsOf(marked), (std::vector<int>{0, 1, 8}));
     browser.sortBy(TabName); // Adams, Baker, Clark, Jung, Lehmann, Peña, Smith, Smith, Zimmer
     EXPECT_EQ(browser.positionsOf(marked), (std::vector<int>{3, 4, 8}));
-    EXPECT_EQ(positionsOf(marks.list(positionOf)), browser.positionsOf(marked));
+    std::vector<int> listed;
+    for (std::uint32_t o : marks.list(browser.records()))
+        listed.push_back(browser.positionOf(o));
+    EXPECT_EQ(listed, browser.positionsOf(marked));
     EXPECT_EQ(browser.positionsOf(browser.recordSet(marks.ordinals({{}, {}, QStringLiteral("nothing")}))),
               std::vector<int>());
 }

@@ -192,7 +192,7 @@ TEST_P(MoreValidationTest, NamesTheProblem) {
     if (problem) {
         EXPECT_EQ(problem->criterion, *GetParam().expected);
         // As the Find window and mrv-tool word it.
-        EXPECT_EQ(messages::criteriaProblemInEnglish(*problem).toStdString(), GetParam().message);
+        EXPECT_EQ(messages::criteriaProblem(*problem, Translation()).toStdString(), GetParam().message);
     }
 }
 

@@ -402,12 +402,59 @@ async function checkRegister(browser, register, prepared) {
   if (failed === failedBefore) fs.rmSync(site, { recursive: true, force: true });
 }
 
+// A site published in another language (mrv-tool publish --language): its pages say so, find what the
+// English one finds, say how many and why a query cannot be searched in that language, cite a record in
+// it and read well with axe-core; the register's own texts stay as written.
+const Languages = {
+  es: { count: /^[0-9]+ registros?$/, invalidYear: "El año desde debe ser un número entero de 1 a 9999.",
+    cite: [[", Book ", ", libro "], [", Page ", ", página "], [", Line ", ", línea "], [", died ", ", falleció "]] },
+  de: { count: /^[0-9]+ Einträge?$/, invalidYear: "Das Von-Jahr muss eine ganze Zahl von 1 bis 9999 sein.",
+    cite: [[", Book ", ", Buch "], [", Page ", ", Seite "], [", Line ", ", Zeile "], [", died ", ", gestorben "]] },
+};
+
+async function checkLanguage(browser, register, language) {
+  const label = path.basename(register) + " in " + language;
+  const words = Languages[language];
+  const site = path.join(opt.work, path.basename(register) + "." + language + ".site");
+  fs.rmSync(site, { recursive: true, force: true });
+  const published = await tool(register, "publish", "--out", site, "--language", language);
+  if (published.status !== 0) return fail("publish " + label, published.err);
+  const base = "file://" + site + "/";
+  const page = await browser.newPage();
+  page.on("pageerror", (e) => fail(label + ": a script failed", e.message));
+  const sounds = Searches.find((s) => s.name === "surname sounds like");
+  const want = await expected(register, sounds.q);
+  const shown = await byAddress(page, base, sounds.q);
+  const count = await page.evaluate(() => document.getElementById("count").textContent);
+  const lang = await page.evaluate(() => document.documentElement.lang);
+  const why = compare(shown, want, sounds);
+  if (!why && words.count.test(count) && lang === language) pass(label + ": the search finds as in English and counts in " + language);
+  else fail(label + " search", (why || "") + " count " + JSON.stringify(count) + ", lang " + lang);
+  await axe(page, label + " search page");
+  const invalid = await byAddress(page, base, Searches.find((s) => s.name === "an invalid year").q);
+  if (invalid.problem === words.invalidYear) pass(label + ": an invalid year is said in " + language);
+  else fail(label + " invalid year", JSON.stringify(invalid.problem));
+  await byAddress(page, base, sounds.q);
+  await page.click("#results li:first-child a");
+  await page.waitForLoadState("load");
+  const citation = await page.evaluate(() => document.querySelector("tr:target > td:first-child")?.firstChild.nodeValue);
+  const cited = await tool(register, "cite", "--order", "name", "--position", String(want.rows[0].position));
+  let meant = unescape(cited.out.trimEnd());
+  for (const [english, other] of words.cite) meant = meant.replace(english, other);
+  if (citation === meant) pass(label + ": the record page cites the record in " + language);
+  else fail(label + " citation", JSON.stringify(citation) + ", meant " + JSON.stringify(meant));
+  await axe(page, label + " record page");
+  await page.close();
+  fs.rmSync(site, { recursive: true, force: true });
+}
+
 const root = process.getuid && process.getuid() === 0;
 opt.modules = path.join(process.cwd(), "node_modules");
 const browser = await chromium.launch({ executablePath: opt.chromium, args: root ? ["--no-sandbox"] : [] });
 try {
   const prepared = opt.registers.map(prepare);
   for (let i = 0; i < opt.registers.length; i++) await checkRegister(browser, opt.registers[i], prepared[i]);
+  for (const language of Object.keys(Languages)) await checkLanguage(browser, opt.registers[0], language);
 } finally {
   await browser.close();
 }

@@ -300,6 +300,43 @@ TEST_F(MarksTool, WithoutDbAndWithoutAHomeItSaysSo) {
               "this user. Marks are not shown and cannot be saved.\n");
 }
 
+TEST_F(MarksTool, NamesAndFieldsOnStandardErrorAreEscaped) {
+    // A mark file whose name, star and status hold what a terminal obeys: ESC, BEL and the C1 control CSI.
+    const std::string file = path("bad\x1b[2Jname.csv");
+    {
+        QFile f(QString::fromStdString(file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(
+            "Book,Page,Line,Surname,Given Names,Star,Status\n1,001,1,Lehmann,Jakob,\x1b]0;owned\x07,\xc2\x9b"
+            "1m\n");
+    }
+    const std::string shown = m_dir.path().toStdString() + "/bad\\x1b[2Jname.csv";
+    ToolRun r = marks({"import", "--in", file});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err.toStdString(), "mrv-tool: " + shown +
+                                       ": line 2: the star \"\\x1b]0;owned\\x07\" is not yes or no\n"
+                                       "mrv-tool: " +
+                                       shown +
+                                       ": line 2: the status \"\\xc2\\x9b1m\" is not to do, "
+                                       "confirmed or not mine\nmrv-tool: nothing was imported\n");
+
+    // The read-only warning names the database, whatever its name holds.
+    const std::string db = "ro\x1b[31m.sqlite";
+    ASSERT_EQ(marks({"set", "--position", "3", "--star", "yes"}, db.c_str()).exitCode, 0);
+    {
+        QFile f(QString::fromStdString(path(db.c_str())));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(60);
+        f.write(QByteArray("\0\0\0\x09", 4)); // a later version's format: read-only
+    }
+    r = marks({"list"}, db.c_str());
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err.toStdString(),
+              "mrv-tool: The marks database " + m_dir.path().toStdString() +
+                  "/ro\\x1b[31m.sqlite was written by a newer version of this program (format 9; "
+                  "this version knows format 1). Marks are shown but cannot be changed.\n");
+}
+
 TEST_F(MarksTool, ReadingChangesNothingAndLeavesNothingBehind) {
     ASSERT_EQ(marks({"set", "--position", "3", "--star", "yes", "--note", "n"}).exitCode, 0);
     ASSERT_TRUE(QDir().mkpath(m_dir.filePath("out")));

@@ -2,6 +2,7 @@
 // out by hand from marks_register.mrv, a mark file carried to another database, many processes at once,
 // and a register that is never written.
 #include "MarksToolFixture.h"
+#include "Sanitizers.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -242,10 +243,71 @@ TEST_F(MarksTool, AMarkFileASpreadsheetSavedFindsItsRecords) {
     r = marks({"import", "--in", path("sheet.csv")});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err.toStdString(),
-              "mrv-tool: Two marks of the file are for the same record (book 1, page 001, "
-              "line 3: Clark, Sarah); nothing was imported.\n");
+              "mrv-tool: " + path("sheet.csv") +
+                  ": line 6: the same record as line 5\nmrv-tool: nothing was imported\n");
     EXPECT_EQ(marks({"list", "--star", "yes"}).out.toStdString(),
               "0\t1\t001\t1\tLehmann\tJakob\t*\tnone\t\n");
+}
+
+TEST_F(MarksTool, AMarkFileOfTensOfMegabytesIsReadAsAStream) {
+    if (underAddressSanitizer())
+        GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
+    // 200,000 marks of records the register does not hold, 24 MB: read whole, as text and as lines,
+    // they would take several times the 200 MB of address space the tool is given.
+    QFile file(QString::fromStdString(path("big.csv")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Book,Page,Line,Surname,Given Names,Star,Status,Note\n");
+    for (int i = 0; i < 200000; ++i)
+        file.write(
+            QStringLiteral("3,%1,%2,Nobody,Known %3,yes,to do,\"a note of some length to make the file "
+                           "larger, number %3, and more text here\"\n")
+                .arg(i % 999)
+                .arg(i % 40)
+                .arg(i)
+                .toUtf8());
+    file.close();
+    QProcess p;
+    p.start(QStringLiteral("prlimit"),
+            toolArguments({"--as=" + std::to_string(200 * 1024 * 1024), MRV_TOOL_PATH, "marks", "import",
+                           "--in", path("big.csv"), "--file", registerPath().toStdString(), "--db",
+                           path("marks.sqlite")}));
+    const ToolRun r = finished(p);
+    EXPECT_EQ(r.exitCode, 0) << r.err.left(300).toStdString();
+    EXPECT_TRUE(r.out.startsWith("added\t0\nupdated\t0\nunchanged\t0\nunmatched\t3\t0\t0\tNobody\tKnown 0\n"))
+        << r.out.left(300).toStdString();
+    EXPECT_TRUE(r.out.endsWith("unmatched\t3\t199\t39\tNobody\tKnown 199999\n"));
+    EXPECT_EQ(r.out.count('\n'), 200003);
+}
+
+TEST_F(MarksTool, AProtectedMarkFileStillFindsItsRecords) {
+    // tool_formulas.mrv: =HYPERLINK(1), +Anna at 1/001/1; Smith, "- John" at 1/001/2; TAB Tab, Eve at
+    // 2/001/1.
+    place(QStringLiteral(TEST_DATA_DIR "/tool_formulas.mrv"));
+    ASSERT_EQ(marks({"set", "--position", "0", "--star", "yes", "--note", "=cmd|'/c calc'!A0"}).exitCode, 0);
+    ASSERT_EQ(marks({"set", "--position", "1", "--status", "to-do", "--note", "-- not a formula"}).exitCode,
+              0);
+    ASSERT_EQ(marks({"set", "--position", "2", "--note", "@SUM(1)"}).exitCode, 0);
+    const ToolRun r = marks({"export", "--protect-formulas"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out.toStdString(),
+              "\"Book\",\"Page\",\"Line\",\"Surname\",\"Given Names\",\"Star\",\"Status\",\"Note\"\r\n"
+              "\"1\",\"001\",\"1\",\"'=HYPERLINK(1)\",\"'+Anna\",\"yes\",\"\",\"'=cmd|'/c calc'!A0\"\r\n"
+              "\"1\",\"001\",\"2\",\"Smith\",\"- John\",\"\",\"to do\",\"-- not a formula\"\r\n"
+              "\"2\",\"001\",\"1\",\"'\tTab\",\"Eve\",\"\",\"\",\"'@SUM(1)\"\r\n");
+    // As they are without the option.
+    EXPECT_TRUE(marks({"export"}).out.contains("\"=HYPERLINK(1)\",\"+Anna\",\"yes\",\"\",\"=cmd|"));
+
+    // Brought into another database, every mark finds its record; a note keeps its apostrophe.
+    QFile file(QString::fromStdString(path("protected.csv")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(r.out);
+    file.close();
+    EXPECT_EQ(marks({"import", "--in", path("protected.csv")}, "theirs.sqlite").out.toStdString(),
+              "added\t3\nupdated\t0\nunchanged\t0\n");
+    EXPECT_EQ(marks({"list"}, "theirs.sqlite").out.toStdString(),
+              "0\t1\t001\t1\t=HYPERLINK(1)\t+Anna\t*\tnone\t'=cmd|'/c calc'!A0\n"
+              "1\t1\t001\t2\tSmith\t- John\t-\tto-do\t-- not a formula\n"
+              "2\t2\t001\t1\t\\tTab\tEve\t-\tnone\t'@SUM(1)\n");
 }
 
 TEST_F(MarksTool, ManyProcessesAtOnceLoseNoMark) {

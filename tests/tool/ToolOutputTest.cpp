@@ -594,6 +594,26 @@ INSTANTIATE_TEST_SUITE_P(
         ToolCase{"EmptyRegisterNoPlaces", Empty, {"stats", "--by", "place"}, nullptr, ""}),
     caseName<ToolCase>);
 
+// For a text anywhere, export and gedcom in file order read the register's text and make records of the
+// lines that could hold it alone; what they write must be what they write from the whole import. The
+// register lies in page order, so --order page gives the same records in the same order the long way.
+TEST(ToolAnywhere, ExportAndGedcomFromTheLinesGiveWhatTheWholeImportGives) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QStringLiteral("1700000000"));
+    for (const char* text : {"fever", "cem", "san jose", "jos\xc3\xa9", "e", ",", "zq"})
+        for (const std::vector<std::string>& command : std::vector<std::vector<std::string>>{
+                 {"export"}, {"export", "--protect-formulas"}, {"gedcom"}, {"export", "--surname", "sm"}}) {
+            std::vector<std::string> args = command;
+            args.insert(args.end(), {"--anywhere", text, "--file", dataFile(Search), "--locale", "en_US"});
+            const ToolRun fromLines = runTool(args, {}, environment);
+            args.insert(args.end(), {"--order", "page"});
+            const ToolRun whole = runTool(args, {}, environment);
+            EXPECT_EQ(fromLines.exitCode, 0) << command[0] << " " << text;
+            EXPECT_EQ(fromLines.out, whole.out) << command[0] << " " << text;
+            EXPECT_EQ(fromLines.err, whole.err) << command[0] << " " << text;
+        }
+}
+
 struct FailureCase {
     const char* name;
     std::vector<std::string> args;
