@@ -124,33 +124,39 @@ const std::vector<placement::Want> WindowSizes[] = {
 void WindowPlacementTest::arrangedTogether_data() {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<int>("sizes");
-    QTest::addColumn<bool>("room"); // the least sizes leave room for all four without overlaps
-    QTest::newRow("1280 x 800") << QSize(1280, 800) << int(English) << true;
-    QTest::newRow("1280 x 800, German") << QSize(1280, 800) << int(German) << true;
-    QTest::newRow("1600 x 1000") << QSize(1600, 1000) << int(English) << true;
-    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << int(English) << true;
-    QTest::newRow("1280 x 800, too large for it") << QSize(1280, 800) << int(TooLarge) << false;
-    QTest::newRow("1600 x 1000, the large ones") << QSize(1600, 1000) << int(TooLarge) << true;
+    QTest::addColumn<bool>("room");  // the least sizes leave room for all four without overlaps
+    QTest::addColumn<bool>("roomy"); // and so do the roomier ones
+    QTest::newRow("1280 x 800") << QSize(1280, 800) << int(English) << true << false;
+    QTest::newRow("1280 x 800, German") << QSize(1280, 800) << int(German) << true << false;
+    QTest::newRow("1600 x 1000") << QSize(1600, 1000) << int(English) << true << true;
+    QTest::newRow("1600 x 1000, German") << QSize(1600, 1000) << int(German) << true << true;
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << int(English) << true << true;
+    QTest::newRow("1280 x 800, too large for it") << QSize(1280, 800) << int(TooLarge) << false << false;
+    QTest::newRow("1600 x 1000, the large ones") << QSize(1600, 1000) << int(TooLarge) << true << false;
 }
 
 // The windows together never cover the main window, never leave the screen, and cover one another only
-// where their least sizes leave no room; then each one's title bar stays in sight.
+// where their least sizes leave no room; then each one's title bar stays in sight. Where the screen has
+// the room, each is a third of the way from its least size to the one it wants, or larger.
 void WindowPlacementTest::arrangedTogether() {
     QFETCH(QSize, screen);
     QFETCH(int, sizes);
     QFETCH(bool, room);
+    QFETCH(bool, roomy);
     const QRect area(QPoint(0, 0), screen);
     const QRect main((screen.width() - 603) / 2, (screen.height() - 587) / 2, 603, 587);
     const std::vector<placement::Want>& wants = WindowSizes[sizes];
     const placement::Arrangement a = placement::arrange(area, main, wants, 8);
     QCOMPARE(a.overlaps, !room);
+    QCOMPARE(a.roomy, roomy);
     QVERIFY(area.contains(a.main));
     QCOMPARE(a.main.size(), main.size());
     for (std::size_t i = 0; i < wants.size(); ++i) {
         const QRect& w = a.windows[i];
         QVERIFY2(area.contains(w), qPrintable(describe(w)));
         QVERIFY2(!cover(w, a.main), qPrintable(describe(w)));
-        QVERIFY(w.width() >= wants[i].least.width() && w.height() >= wants[i].least.height());
+        const QSize least = roomy ? placement::roomier(wants[i]).least : wants[i].least;
+        QVERIFY2(w.width() >= least.width() && w.height() >= least.height(), qPrintable(describe(w)));
         QVERIFY(w.width() <= wants[i].wanted.width() && w.height() <= wants[i].wanted.height());
         for (std::size_t j = 0; j < wants.size(); ++j) {
             if (j == i)
