@@ -4,6 +4,7 @@
 #include "MarksListModel.h"
 #include "Messages.h"
 #include "NoteEdit.h"
+#include "RecordTable.h"
 #include "RecordTexts.h"
 #include "RegisterBrowser.h"
 #include "Translation.h"
@@ -13,15 +14,18 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableView>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -31,6 +35,13 @@ namespace {
 
 const MarkStatus Statuses[] = {MarkStatus::None, MarkStatus::ToDo, MarkStatus::Confirmed,
                                MarkStatus::NotMine};
+
+// The window's controls in its scroll area: where the window is lower than they would like, each gets
+// the least height it works at, rather than the scroll area giving them all they would like.
+class Controls : public QWidget {
+public:
+    int heightForWidth(int width) const override { return layout()->totalMinimumHeightForWidth(width); }
+};
 
 } // namespace
 
@@ -94,6 +105,7 @@ void MarksWindow::buildControls() {
     m_record = new QLabel(this);
     m_record->setObjectName(QStringLiteral("lblMarkedRecord"));
     m_record->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_record->setWordWrap(true);
     m_star = new QCheckBox(tr("&Star"), this);
     m_star->setObjectName(QStringLiteral("chkStar"));
     m_status = new QComboBox(this);
@@ -104,6 +116,9 @@ void MarksWindow::buildControls() {
     m_note->setObjectName(QStringLiteral("edMarkNote"));
     m_note->setTabChangesFocus(true);
     m_note->setMaximumHeight(90);
+    // Two lines at least, where the screen leaves little room.
+    m_note->setMinimumHeight(m_note->fontMetrics().lineSpacing() * 2 +
+                             2 * (m_note->frameWidth() + int(m_note->document()->documentMargin())));
     m_saveNote = new QPushButton(tr("Save &Note"), this);
     m_saveNote->setObjectName(QStringLiteral("btnSaveNote"));
     m_saveNote->setAutoDefault(false);
@@ -120,30 +135,46 @@ void MarksWindow::buildControls() {
     // Rows of one height: a list of a million rows is laid out without measuring each.
     m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_list->horizontalHeader()->setStretchLastSection(true);
+    keepRowsInSight(*m_list, 2);
     auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("btnCloseMarks"));
     close->setAutoDefault(false);
 
-    auto* form = new QFormLayout;
-    form->addRow(tr("Record on view:"), m_record);
+    // A grid rather than a form layout: the scroll area can then give each row its least height.
+    auto* form = new QGridLayout;
+    form->setColumnStretch(1, 1);
+    form->addWidget(new QLabel(tr("Record on view:"), this), 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    form->addWidget(m_record, 0, 1);
     auto* markRow = new QHBoxLayout;
     markRow->addWidget(m_star);
     markRow->addWidget(new QLabel(tr("Status:"), this));
     markRow->addWidget(m_status);
     markRow->addStretch();
-    form->addRow(QString(), markRow);
+    form->addLayout(markRow, 1, 1);
     auto* noteRow = new QHBoxLayout;
     noteRow->addWidget(m_note, 1);
     noteRow->addWidget(m_saveNote, 0, Qt::AlignTop);
-    form->addRow(tr("Note:"), noteRow);
+    form->addWidget(new QLabel(tr("Note:"), this), 2, 0, Qt::AlignLeft | Qt::AlignTop);
+    form->addLayout(noteRow, 2, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_count, 1);
     bottom->addWidget(close);
-    auto* layout = new QVBoxLayout(this);
+    // Everything in a scroll area, so that on a small screen the window can be lower than its
+    // controls and still reach them all.
+    m_content = new Controls;
+    auto* layout = new QVBoxLayout(m_content);
     layout->addWidget(m_problem);
     layout->addLayout(form);
     layout->addWidget(m_list, 1);
     layout->addLayout(bottom);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrollMarks"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(m_content);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
 
     connect(m_star, &QCheckBox::toggled, this, &MarksWindow::starToggled);
     connect(m_status, &QComboBox::activated, this, &MarksWindow::statusChosen);
@@ -164,7 +195,13 @@ void MarksWindow::buildControls() {
 void MarksWindow::present() {
     // Another viewer or mrv-tool may have changed the marks while the window was closed.
     m_marks.takeOutsideChanges();
-    WindowPlacement::of(*parentWidget()).present(*this, {QStringLiteral("marksWindow"), QSize(640, 480)});
+    // At least as wide as the controls, and high enough for those of the record on view; the list
+    // below them may need scrolling to.
+    const QSize controls = m_content->minimumSizeHint();
+    const QSize least(controls.width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                      controls.height() - m_list->minimumHeight());
+    WindowPlacement::of(*parentWidget())
+        .present(*this, {QStringLiteral("marksWindow"), QSize(640, 480), least});
 }
 
 void MarksWindow::changeEvent(QEvent* event) {

@@ -66,6 +66,7 @@ private:
     RegisterBrowser& m_browser;
     BrowserMarks& m_marks;
     DialogSeam& m_seam;
+    QWidget* m_content = nullptr; // every control, in a scroll area
     QLabel* m_problem = nullptr;
     QLabel* m_record = nullptr;
     QCheckBox* m_star = nullptr;
