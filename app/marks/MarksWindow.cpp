@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableView>
+#include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -116,6 +117,8 @@ void MarksWindow::buildControls() {
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab goes on to the next control, as everywhere else in the window, not from cell to cell.
+    m_list->setTabKeyNavigation(false);
     m_list->verticalHeader()->hide();
     // Rows of one height: a list of a million rows is laid out without measuring each.
     m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -164,6 +167,12 @@ void MarksWindow::buildControls() {
 void MarksWindow::present() {
     // Another viewer or mrv-tool may have changed the marks while the window was closed.
     m_marks.takeOutsideChanges();
+    // The window is opened to write the note: the keys go to the note box, after what it holds.
+    if (m_note->isEnabled()) {
+        if (!isVisible())
+            m_note->moveCursor(QTextCursor::End);
+        m_note->setFocus(Qt::OtherFocusReason);
+    }
     WindowPlacement::of(*parentWidget()).present(*this, {QStringLiteral("marksWindow"), QSize(640, 480)});
 }
 
