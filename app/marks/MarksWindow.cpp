@@ -85,7 +85,7 @@ MarksWindow::MarksWindow(RegisterBrowser& browser, BrowserMarks& marks, DialogSe
 
 MarksWindow::~MarksWindow() {
     // Nothing is asked any more, but nothing typed is left unsaved that can be saved.
-    saveTypedNotes(false);
+    saveTypedNotes(Say::Nothing);
 }
 
 void MarksWindow::buildControls() {
@@ -275,9 +275,42 @@ void MarksWindow::noteTyped() {
     m_saveSoon->start();
 }
 
-void MarksWindow::saveTypedNote() { saveTypedNotes(true); }
+void MarksWindow::saveTypedNote() { saveTypedNotes(Say::Everything); }
 
-void MarksWindow::saveTypedNotes(bool ask) {
+bool MarksWindow::mayClose(bool exiting) {
+    saveTypedNotes(Say::Conflicts);
+    for (const TypedNote& t : m_unsaved) {
+        const MarkKey& k = t.edit.key;
+        const QString name = recordtexts::listedName(k.surname, k.givenNames);
+        const QString why = messages::markProblem(t.failure).forDisplay();
+        const bool go =
+            exiting
+                ? m_seam.askConfirm(this, windowTitle(),
+                                    tr("The note for Book %1, Page %2, Line %3 (%4) could not be saved.\n\n"
+                                       "%5\n\nExit anyway?")
+                                        .arg(k.book, k.page, k.line, name, why),
+                                    tr("Exit Anyway"))
+                : m_seam.askConfirm(this, windowTitle(),
+                                    tr("The note for Book %1, Page %2, Line %3 (%4) could not be saved.\n\n"
+                                       "%5\n\nClose anyway?")
+                                        .arg(k.book, k.page, k.line, name, why),
+                                    tr("Close Anyway"));
+        if (!go) {
+            // The user keeps it: the window stays (comes back) to save it from.
+            if (exiting)
+                present();
+            return false;
+        }
+    }
+    return true;
+}
+
+void MarksWindow::reject() {
+    if (mayClose(false))
+        QDialog::reject();
+}
+
+void MarksWindow::saveTypedNotes(Say say) {
     m_saveSoon->stop();
     // A save tells the window of the change, which shows the record again: nothing is saved twice.
     if (m_saving)
@@ -291,12 +324,12 @@ void MarksWindow::saveTypedNotes(bool ask) {
         std::erase_if(m_unsaved, sameRecord);
         m_unsaved.push_back({*m_edit, m_note->note()});
     }
-    std::erase_if(m_unsaved, [this, ask](TypedNote& t) { return saveTyped(t, ask); });
+    std::erase_if(m_unsaved, [this, say](TypedNote& t) { return saveTyped(t, say); });
     m_saving = false;
 }
 
 // True when the typed note needs no more saving: it is saved, or the user kept another viewer's note.
-bool MarksWindow::saveTyped(TypedNote& typed, bool ask) {
+bool MarksWindow::saveTyped(TypedNote& typed, Say say) {
     const auto onView = [this, &typed] {
         return m_edit && m_edit->registerId == typed.edit.registerId && m_edit->key == typed.edit.key;
     };
@@ -310,10 +343,11 @@ bool MarksWindow::saveTyped(TypedNote& typed, bool ask) {
             return true;
         }
         if (write.outcome == MarkWrite::Outcome::Failed) {
-            if (ask && write.error != m_lastFailure)
+            if (say == Say::Everything && write.error != m_lastFailure)
                 m_seam.showMessage(this, RegisterView::MessageKind::Error, windowTitle(),
                                    messages::markProblem(write.error).forDisplay());
             m_lastFailure = write.error;
+            typed.failure = write.error;
             return false;
         }
         // Another viewer wrote another note meanwhile: the user says which stays.
@@ -321,11 +355,12 @@ bool MarksWindow::saveTyped(TypedNote& typed, bool ask) {
         if (onView())
             m_edit->seen = stored;
         const MarkKey& k = typed.edit.key;
-        if (!ask || !m_seam.askConfirm(this, windowTitle(),
-                                       tr("Another viewer changed the note of %1 meanwhile to:\n\n%2\n\n"
-                                          "Your note:\n\n%3\n\nPut your note in its place?")
-                                           .arg(recordTitle(k), stored.left(500), typed.text.left(500)),
-                                       tr("Keep My Note"))) {
+        if (say == Say::Nothing ||
+            !m_seam.askConfirm(this, windowTitle(),
+                               tr("Another viewer changed the note of %1 meanwhile to:\n\n%2\n\n"
+                                  "Your note:\n\n%3\n\nPut your note in its place?")
+                                   .arg(recordTitle(k), stored.left(500), typed.text.left(500)),
+                               tr("Keep My Note"))) {
             if (onView() && m_note->note() == typed.text)
                 showNote(stored);
             return true;
