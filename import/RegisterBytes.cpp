@@ -2,6 +2,7 @@
 
 #include "Cp1252.h"
 #include "Folding.h"
+#include "RegisterCheck.h"
 
 #include <QChar>
 #include <QList>
@@ -20,14 +21,20 @@ bool isAscii(std::string_view s) {
     return true;
 }
 
-bool hasBreakOrNul(std::string_view s) {
+// A line break, a NUL, or a control byte that would make the viewer take the register for no register.
+bool isBreakOrControl(char c) {
+    return c == '\r' || c == '\n' || RegisterCheck::isControlByte(static_cast<unsigned char>(c));
+}
+
+bool hasBreakOrControl(std::string_view s) {
     for (const char c : s)
-        if (c == '\r' || c == '\n' || c == '\0')
+        if (isBreakOrControl(c))
             return true;
     return false;
 }
 
-// The text with each line break (CR LF, CR or LF) made one blank and its NUL bytes left out.
+// The text with each line break (CR LF, CR or LF) and each other control byte made one blank, and its
+// NUL bytes left out.
 void blankLines(std::string& out, std::string_view s) {
     out.clear();
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -36,10 +43,8 @@ void blankLines(std::string& out, std::string_view s) {
             out.push_back(' ');
             if (i + 1 < s.size() && s[i + 1] == '\n')
                 ++i;
-        } else if (c == '\n') {
-            out.push_back(' ');
         } else if (c != '\0') {
-            out.push_back(c);
+            out.push_back(isBreakOrControl(c) ? ' ' : c);
         }
     }
 }
@@ -85,7 +90,7 @@ bool RegisterBytes::appendUnicode(std::string& out, std::string_view utf8) {
 }
 
 bool RegisterBytes::append(std::string& out, std::string_view text, Encoding encoding) {
-    if (hasBreakOrNul(text)) {
+    if (hasBreakOrControl(text)) {
         blankLines(m_lines, text);
         text = m_lines;
     }
