@@ -12,6 +12,7 @@ bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
 std::array<int, 26> letterTargetsOf(const RecordList& records) {
     // Each stretch of the list finds its own first positions, on every core; the first of them win.
     constexpr std::size_t Stretch = 64 * 1024;
+    constexpr std::size_t Ahead = 16;
     const std::size_t stretches = (records.size() + Stretch - 1) / Stretch;
     std::vector<std::array<int, 26>> found(stretches);
     parallel::forEach(stretches, [&](std::size_t s) {
@@ -20,6 +21,13 @@ std::array<int, 26> letterTargetsOf(const RecordList& records) {
         int missing = 26;
         const std::size_t end = std::min(records.size(), (s + 1) * Stretch);
         for (std::size_t p = s * Stretch; p < end && missing > 0; ++p) {
+            // The records lie anywhere in memory: the ones a little ahead are fetched meanwhile (a
+            // record's head and its first fields, the surname among them, are in its first 128 bytes).
+            if (p + Ahead < end) {
+                const auto* ahead = reinterpret_cast<const char*>(records[p + Ahead]);
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(ahead + 64);
+            }
             std::string_view surname = records[p]->Surname();
             if (!surname.empty() && !isUpper(surname.front()))
                 surname.remove_prefix(1);

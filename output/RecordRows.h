@@ -7,7 +7,7 @@
 // The twenty caption/value rows of the record view, in the order in which the window lists them, the
 // sheet prints them and the clipboard copies them, with how the key highlight treats them. One table,
 // so the window, the sheet, the clipboard and the highlight never drift apart; where the window puts
-// each row is the window's own (app/FormBuilder.cpp).
+// each row is the window's own (app/mainwindow/FormBuilder.cpp).
 enum RecordRowIndex : int {
     RowBook,
     RowPage,

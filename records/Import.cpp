@@ -111,8 +111,46 @@ int ThanksgivingDay(int year) {
     return year <= 1938 && fourth + 7 <= 30 ? fourth + 7 : fourth;
 }
 
+namespace {
+
+// Most parents are written as plain words: letters (bytes above 127 among them, which no rule below
+// looks at), dots and apostrophes between blanks, no word a placeholder's or a suffix's. Such a name is
+// turned as the rules below turn it, last word first, without their copies; nullopt for any other text.
+std::optional<std::string> plainParentName(std::string_view name) {
+    char lower[255];
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        const bool upper = c >= 'A' && c <= 'Z';
+        if (!upper && !(c >= 'a' && c <= 'z') && static_cast<unsigned char>(c) < 128 && c != ' ' &&
+            c != '.' && c != '\'')
+            return std::nullopt;
+        lower[i] = upper ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    const std::string_view folded(lower, name.size());
+    for (const std::string_view word : {"see", "not", "none", "unknown", "illegible"})
+        if (folded.find(word) != std::string_view::npos)
+            return std::nullopt;
+    for (const std::string_view suffix : {"Jr", "Sr", "Van "})
+        if (name.find(suffix) != std::string_view::npos)
+            return std::nullopt;
+    while (!name.empty() && name.front() == ' ')
+        name.remove_prefix(1);
+    while (!name.empty() && name.back() == ' ')
+        name.remove_suffix(1);
+    if (name.empty())
+        return std::string();
+    const std::size_t last = name.rfind(' ');
+    if (last == std::string_view::npos)
+        return join({name, ", "});
+    return join({name.substr(last + 1), ", ", name.substr(0, last)});
+}
+
+} // namespace
+
 std::string NormalizeParentName(std::string_view name) {
     name = cut255(name);
+    if (std::optional<std::string> plain = plainParentName(name))
+        return std::move(*plain);
     // "Not given", "(illegible)" or "See page 40" name nobody: turned round they would read "given, Not".
     if (isNoParentName(lowerCollapsed(name)))
         return std::string(name);

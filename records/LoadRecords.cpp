@@ -112,9 +112,9 @@ std::uint32_t PartReader::parentName(std::string_view column, std::uint64_t hash
     const std::uint32_t id = memo.columns.intern(column, hash);
     if (id == memo.keyId.size()) {
         // Stored cut to the field's capacity, and keyed as stored.
-        const std::string name = TrimBoth(NormalizeParentName(column));
+        const std::string name = NormalizeParentName(column);
         memo.keyId.push_back(
-            names.intern(std::string_view(name).substr(0, FieldCapacity[static_cast<int>(Field::Father)])));
+            names.intern(trimBothView(name).substr(0, FieldCapacity[static_cast<int>(Field::Father)])));
     }
     return memo.keyId[id];
 }

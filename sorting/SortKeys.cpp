@@ -6,27 +6,55 @@
 #include "TextMerge.h"
 #include "TextRoutines.h"
 
+#include <cstring>
 #include <mutex>
 #include <system_error>
 #include <thread>
 #include <utility>
 
-std::string keyText(const TDeathRecord& rec, int tab) {
+std::string_view keyView(const TDeathRecord& rec, int tab, KeyBuffer& buffer) {
+    // The pieces of a joined key, each at most a field's capacity, one after the other in the buffer.
+    static_assert(FieldCapacity[static_cast<std::size_t>(Field::Surname)] +
+                      FieldCapacity[static_cast<std::size_t>(Field::GivenNames)] + 1 <=
+                  std::tuple_size_v<KeyBuffer>);
+    std::size_t n = 0;
+    const auto append = [&](std::string_view piece) {
+        if (!piece.empty()) // an empty field may be a view of nothing at all, which memcpy must not be given
+            std::memcpy(buffer.data() + n, piece.data(), piece.size());
+        n += piece.size();
+    };
     switch (tab) {
     case TabName: {
-        std::string key = text::join({rec.Surname(), " ", rec.GivenNames()});
-        if (!key.empty() && key.front() == '[')
-            key.erase(0, 1);
-        return key;
+        append(rec.Surname());
+        append(" ");
+        append(rec.GivenNames());
+        const std::string_view key(buffer.data(), n);
+        return key.front() == '[' ? key.substr(1) : key;
     }
-    case TabDeath: return std::string(rec.DeathKey());
-    case TabPage: return text::join({rec.Book(), " ", text::PadLeft(rec.Page(), 3), " ", rec.Line()});
-    case TabFather: return std::string(rec.Father());
-    case TabMother: return std::string(rec.Mother());
-    case TabPlace: return std::string(rec.PlaceOfDeath());
-    case TabInterment: return std::string(rec.PlaceOfInterment());
+    case TabDeath: return rec.DeathKey();
+    case TabPage: {
+        // The page right-aligned in three places, a longer one cut to three.
+        const std::string_view page = rec.Page();
+        append(rec.Book());
+        append(" ");
+        if (page.size() < 3)
+            append(std::string_view("   ", 3 - page.size()));
+        append(page.substr(0, 3));
+        append(" ");
+        append(rec.Line());
+        return {buffer.data(), n};
+    }
+    case TabFather: return rec.Father();
+    case TabMother: return rec.Mother();
+    case TabPlace: return rec.PlaceOfDeath();
+    case TabInterment: return rec.PlaceOfInterment();
     default: return {};
     }
+}
+
+std::string keyText(const TDeathRecord& rec, int tab) {
+    KeyBuffer buffer;
+    return std::string(keyView(rec, tab, buffer));
 }
 
 namespace {
@@ -85,38 +113,43 @@ private:
     std::vector<std::thread> m_threads;
 };
 
-// The keys of a tab the import left out, made in stretches of the records on every core, each with
-// its own table of texts, and numbered for the whole as the import numbers its parts' texts.
+// The keys of a tab the import left out, made in parts of the records, one on each core, each part
+// with its own table of texts, and numbered for the whole as the import numbers its parts' texts.
+// (More parts would only leave more to merge: the same texts recur in every part.)
 void makeKeys(KeyColumn& column, const RecordList& fileOrder, int tab) {
-    constexpr std::size_t Stretch = 64 * 1024;
+    constexpr std::size_t Smallest = 64 * 1024; // a part's least number of records
     const std::size_t from = column.records();
     const std::size_t count = fileOrder.size() - from;
-    const std::size_t stretches = (count + Stretch - 1) / Stretch;
-    std::vector<TextInterner> texts(stretches);
-    std::vector<std::vector<std::uint32_t>> ids(stretches);
-    parallel::forEach(stretches, [&](std::size_t k) {
-        const std::size_t end = std::min(count, (k + 1) * Stretch);
-        ids[k].reserve(end - k * Stretch);
-        for (std::size_t o = k * Stretch; o < end; ++o)
-            ids[k].push_back(texts[k].intern(keyText(*fileOrder[from + o], tab)));
+    const std::size_t parts = std::max<std::size_t>(1, std::min(parallel::cores(), count / Smallest));
+    const auto partStart = [&](std::size_t k) { return count / parts * k; };
+    const auto partEnd = [&](std::size_t k) { return k + 1 == parts ? count : partStart(k + 1); };
+    std::vector<TextInterner> texts(parts);
+    std::vector<std::vector<std::uint32_t>> ids(parts);
+    parallel::forEach(parts, [&](std::size_t k) {
+        const std::size_t end = partEnd(k);
+        ids[k].reserve(end - partStart(k));
+        KeyBuffer buffer;
+        for (std::size_t o = partStart(k); o < end; ++o)
+            ids[k].push_back(texts[k].intern(keyView(*fileOrder[from + o], tab, buffer)));
     });
     if (from > 0) { // keys made one by one before: added to, one by one
-        for (std::size_t k = 0; k < stretches; ++k)
+        for (std::size_t k = 0; k < parts; ++k)
             for (const std::uint32_t id : ids[k])
                 column.add(texts[k].text(id));
         return;
     }
-    std::vector<std::vector<const TextInterner*>> parts(1);
+    std::vector<std::vector<const TextInterner*>> merging(1);
     std::vector<TextInterner*> owners;
     for (TextInterner& t : texts) {
-        parts[0].push_back(&t);
+        merging[0].push_back(&t);
         owners.push_back(&t);
     }
-    const MergedTexts merged = std::move(mergeTexts(parts).front());
+    const MergedTexts merged = std::move(mergeTexts(merging).front());
     std::vector<std::uint32_t> idOf(count);
-    parallel::forEach(stretches, [&](std::size_t k) {
+    parallel::forEach(parts, [&](std::size_t k) {
+        const std::size_t start = partStart(k);
         for (std::size_t r = 0; r < ids[k].size(); ++r)
-            idOf[k * Stretch + r] = merged.numberOf[k][ids[k][r]];
+            idOf[start + r] = merged.numberOf[k][ids[k][r]];
     });
     column.assign(TextInterner::adopting(merged.texts, std::move(owners)), std::move(idOf), std::nullopt);
 }

@@ -4,13 +4,19 @@
 #include "TDeathRecord.h"
 #include "Tabs.h"
 
+#include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 
 class Collation;
 
 // The key text (register bytes) a record is ordered by on a tab.
 std::string keyText(const TDeathRecord& rec, int tab);
+// The same as a view: of the record's field, or of the buffer for a key joined of several fields
+// (valid until the buffer is used again).
+using KeyBuffer = std::array<char, 256>;
+std::string_view keyView(const TDeathRecord& rec, int tab, KeyBuffer& buffer);
 
 // Sorts the records (a list of the register's records in some order) in place by the tab's key with
 // the register's quicksort: records whose keys compare equal end where its compare and swap sequence

@@ -71,7 +71,29 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"WordBesideANameTurned", "Smith (illegible)", "Smith,   (illegible)"},
         NameCase{"NoneAsAGivenNameTurned", "None Smith", "Smith, None"},
         NameCase{"LongerWordTurned", "Nonesuch", "Nonesuch, "},
-        NameCase{"TwoPairsTurned", "[(unknown)]", "  (unknown) []"}),
+        NameCase{"TwoPairsTurned", "[(unknown)]", "  (unknown) []"},
+        // Plain words: the last one first, the others as written up to the last blank.
+        NameCase{"InitialsAndApostrophe", " J. R. O'Brien ", "O'Brien, J. R."},
+        NameCase{"TwoBlanksBeforeTheSurname", "John  Smith", "Smith, John "},
+        NameCase{"OnlyBlanks", "   ", ""}, NameCase{"Empty", "", ""},
+        NameCase{"LowerCaseVanIsAName", "Ivan Smith", "Smith, Ivan"},
+        NameCase{"LettersAbove127",
+                 "Margarethe Schr\xf6"
+                 "der",
+                 "Schr\xf6"
+                 "der, Margarethe"},
+        NameCase{"NoBreakSpaceIsNoBlank", "Anna\xa0Maria Kuhn", "Kuhn, Anna\xa0Maria"},
+        NameCase{"PlaceholderWordsInsideNames", "Notley Seelye", "Seelye, Notley"},
+        // A name of 255 bytes turned is longer; it is cut to 255 as every text the rules make.
+        NameCase{"TurnedNameCutAtTheWorkingLimit",
+                 "Aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+                 " Bb",
+                 "Bb, Aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+                 "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+                 "aaa"}),
     caseName<NameCase>);
 
 struct KeyCase {
