@@ -2,7 +2,6 @@
 
 #include "Cp1252.h"
 #include "Folding.h"
-#include "RegisterCheck.h"
 
 #include <QChar>
 #include <QList>
@@ -21,20 +20,14 @@ bool isAscii(std::string_view s) {
     return true;
 }
 
-// A line break, a NUL, or a control byte that would make the viewer take the register for no register.
-bool isBreakOrControl(char c) {
-    return c == '\r' || c == '\n' || RegisterCheck::isControlByte(static_cast<unsigned char>(c));
-}
-
-bool hasBreakOrControl(std::string_view s) {
+bool hasBreakOrNul(std::string_view s) {
     for (const char c : s)
-        if (isBreakOrControl(c))
+        if (c == '\r' || c == '\n' || c == '\0')
             return true;
     return false;
 }
 
-// The text with each line break (CR LF, CR or LF) and each other control byte made one blank, and its
-// NUL bytes left out.
+// The text with each line break (CR LF, CR or LF) made one blank and its NUL bytes left out.
 void blankLines(std::string& out, std::string_view s) {
     out.clear();
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -43,8 +36,10 @@ void blankLines(std::string& out, std::string_view s) {
             out.push_back(' ');
             if (i + 1 < s.size() && s[i + 1] == '\n')
                 ++i;
+        } else if (c == '\n') {
+            out.push_back(' ');
         } else if (c != '\0') {
-            out.push_back(isBreakOrControl(c) ? ' ' : c);
+            out.push_back(c);
         }
     }
 }
@@ -90,7 +85,7 @@ bool RegisterBytes::appendUnicode(std::string& out, std::string_view utf8) {
 }
 
 bool RegisterBytes::append(std::string& out, std::string_view text, Encoding encoding) {
-    if (hasBreakOrControl(text)) {
+    if (hasBreakOrNul(text)) {
         blankLines(m_lines, text);
         text = m_lines;
     }

@@ -7,11 +7,9 @@
 #include <unordered_map>
 
 // A transcription's text as the register writes it: Windows-1252 bytes. A line break inside a cell
-// becomes one blank (a register line cannot hold one), and so does any other control byte but TAB (a
-// register holding one is taken for no register when it is opened, as a picture would be); a NUL byte
-// is dropped (it would end the register's text). A character the code page lacks is written as the letters
-// the search folding gives for it, with its letter case, when those are all in the code page ("Ł" as "L", "ő"
-// as "o"), else as
+// becomes one blank (a register line cannot hold one) and a NUL byte is dropped (it would end the
+// register's text). A character the code page lacks is written as the letters the search folding gives
+// for it, with its letter case, when those are all in the code page ("Ł" as "L", "ő" as "o"), else as
 // "?". Decomposed accents are composed first ("e" and a combining acute are "é").
 namespace transcription {
 

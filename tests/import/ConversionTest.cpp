@@ -2,7 +2,6 @@
 // columns kept in the notes or left out, and the report. Expected lines are worked out from the rules.
 #include "CaseName.h"
 #include "ImportHelper.h"
-#include "RegisterCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -169,17 +168,6 @@ TEST(Conversion, WindowsCodePageInputKeepsItsBytes) {
     const std::string csv = "Surname,Given\nM\xFCller,Jos\xE9\x81\n";
     const Imported imported = importText(csv);
     EXPECT_EQ(imported.reg, line({{3, "M\xFCller"}, {4, "Jos\xE9\x81"}}));
-    EXPECT_TRUE(imported.report.empty());
-}
-
-TEST(Conversion, ControlBytesInACellGiveARegisterTheViewerOpens) {
-    // A database's text export that writes a line break inside a field as a vertical tab, and a stray
-    // escape byte: each is a blank, and the viewer takes the file for a register.
-    const Imported imported = importText("Surname,Cause\nSmith,\"fever\x0b"
-                                         "3 days\"\nJones,a\x1b"
-                                         "b\n");
-    EXPECT_EQ(imported.reg, line({{3, "Smith"}, {17, "fever 3 days"}}) + line({{3, "Jones"}, {17, "a b"}}));
-    EXPECT_TRUE(RegisterCheck(imported.reg).looksLikeRegister());
     EXPECT_TRUE(imported.report.empty());
 }
 
