@@ -3,7 +3,7 @@
 // no header, day first), the rest is the file. The profile is guessed, printed and read back as the
 // same profile, made a plan for the file without an error, and the file imported. The register holds
 // one line of 24 quoted columns and CR LF for every row of data, no NUL, no line break inside a line and
-// no byte the viewer takes for a file that is no register; the register reader reads it back as that many
+// no control byte the transcription did not hold; the register reader reads it back as that many
 // records, and the import window (ImportSession) shows and writes the same columns. Every problem names
 // a row of the file, in the order of the rows.
 #include "Collation.h"
@@ -15,6 +15,7 @@
 #include "RegisterCheck.h"
 #include "Transcription.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -134,8 +135,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string_view> lines = linesOf(reg);
     CHECK(lines.size() == rows);
     for (const std::string_view line : lines) {
-        for (const char c : line)
-            CHECK(!RegisterCheck::isControlByte(static_cast<unsigned char>(c)));
         const std::vector<std::string> columns = splitColumns(line);
         CHECK(columns.size() == RegisterColumns && quoted(columns) == line);
     }
@@ -144,7 +143,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     records.recordsOnly = true; // the records alone: no threads, no lists to sort
     const std::unique_ptr<LoadedRegister> loaded = LoadRecords(reg, collation, records);
     CHECK(loaded->fileOrder.size() == rows);
-    CHECK(rows == 0 || RegisterCheck(reg).looksLikeRegister());
+    // A control byte the viewer asks about before it opens a register comes from the transcription (a
+    // register's own export holds it, and comes back with it).
+    const RegisterCheck looked(reg);
+    CHECK(looked.shortLines() == 0 && looked.holdsNoText() == (rows == 0));
+    const auto control = [](char c) { return RegisterCheck::isControlByte(static_cast<unsigned char>(c)); };
+    CHECK(!looked.holdsControlBytes() || std::any_of(t.text().begin(), t.text().end(), control));
 
     // The import window reads the file the same way and writes the same register.
     const ImportSession session(raw, given);
