@@ -183,7 +183,8 @@ void MarksWindow::changeEvent(QEvent* event) {
 }
 
 void MarksWindow::hideEvent(QHideEvent* event) {
-    saveTypedNote();
+    if (!m_closing) // (closed by the user, the notes were just tried)
+        saveTypedNote();
     QDialog::hideEvent(event);
 }
 
@@ -302,12 +303,20 @@ bool MarksWindow::mayClose(bool exiting) {
             return false;
         }
     }
+    // The user let them go: the viewer ends without waiting for the database once more.
+    if (exiting)
+        m_unsaved.clear();
     return true;
 }
 
 void MarksWindow::reject() {
-    if (mayClose(false))
-        QDialog::reject();
+    if (!mayClose(false))
+        return;
+    // A note let go here is kept and tried again at the next save, but not at once: the user has
+    // answered, and the window goes without another wait.
+    m_closing = true;
+    QDialog::reject();
+    m_closing = false;
 }
 
 void MarksWindow::saveTypedNotes(Say say) {

@@ -95,5 +95,6 @@ private:
     // Typed notes not saved yet: a save that failed (a busy database) is tried again at the next one.
     std::vector<TypedNote> m_unsaved;
     bool m_saving = false;
+    bool m_closing = false;    // the user closes the window, and the notes were just tried
     MarkProblem m_lastFailure; // said once, until a save works again
 };

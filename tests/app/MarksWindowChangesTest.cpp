@@ -290,7 +290,13 @@ void MarksWindowChangesTest::aNoteThatCannotBeSavedOnClosingIsAskedAbout() {
             QTest::mouseClick(find<QPushButton>("btnCloseMarks"), Qt::LeftButton);
     };
     m_seam->confirmAnswer = goAnyway;
+    // The question's own event loop runs while it is open, as a message box's does.
+    m_seam->onConfirm = [] { QTest::qWait(10); };
+    QElapsedTimer waited;
+    waited.start();
     leave();
+    // One wait for the database, before the question; none once the user has answered.
+    QVERIFY2(waited.elapsed() < 5500, qPrintable(QString::number(waited.elapsed())));
     // Tried once more, then one question that says why, and no message besides.
     QCOMPARE(m_seam->messages.size(), std::size_t(0));
     QCOMPARE(m_seam->confirmQuestions.size(), std::size_t(1));
