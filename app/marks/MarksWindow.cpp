@@ -284,18 +284,14 @@ bool MarksWindow::mayClose(bool exiting) {
         const MarkKey& k = t.edit.key;
         const QString name = recordtexts::listedName(k.surname, k.givenNames);
         const QString why = messages::markProblem(t.failure).forDisplay();
+        const QString question =
+            exiting ? tr("The note for Book %1, Page %2, Line %3 (%4) could not be saved.\n\n"
+                         "%5\n\nExit anyway?")
+                    : tr("The note for Book %1, Page %2, Line %3 (%4) could not be saved.\n\n"
+                         "%5\n\nClose anyway?");
         const bool go =
-            exiting
-                ? m_seam.askConfirm(this, windowTitle(),
-                                    tr("The note for Book %1, Page %2, Line %3 (%4) could not be saved.\n\n"
-                                       "%5\n\nExit anyway?")
-                                        .arg(k.book, k.page, k.line, name, why),
-                                    tr("Exit Anyway"))
-                : m_seam.askConfirm(this, windowTitle(),
-                                    tr("The note for Book %1, Page %2, Line %3 (%4) could not be saved.\n\n"
-                                       "%5\n\nClose anyway?")
-                                        .arg(k.book, k.page, k.line, name, why),
-                                    tr("Close Anyway"));
+            m_seam.askConfirm(this, windowTitle(), question.arg(k.book, k.page, k.line, name, why),
+                              exiting ? tr("Exit Anyway") : tr("Close Anyway"));
         if (!go) {
             // The user keeps it: the window stays (comes back) to save it from.
             if (exiting)
