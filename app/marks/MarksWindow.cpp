@@ -25,6 +25,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTableView>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -95,7 +96,7 @@ MarksWindow::MarksWindow(RegisterBrowser& browser, BrowserMarks& marks, DialogSe
 
 MarksWindow::~MarksWindow() {
     // Nothing is asked any more, but nothing typed is left unsaved that can be saved.
-    saveTypedNotes(false);
+    saveTypedNotes(Say::Nothing);
 }
 
 void MarksWindow::buildControls() {
@@ -131,6 +132,8 @@ void MarksWindow::buildControls() {
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab goes on to the next control, as everywhere else in the window, not from cell to cell.
+    m_list->setTabKeyNavigation(false);
     m_list->verticalHeader()->hide();
     // Rows of one height: a list of a million rows is laid out without measuring each.
     m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -172,6 +175,8 @@ void MarksWindow::buildControls() {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(m_content);
+    // Not a stop of the tab chain itself: it scrolls to the control that takes the focus.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
@@ -195,6 +200,12 @@ void MarksWindow::buildControls() {
 void MarksWindow::present() {
     // Another viewer or mrv-tool may have changed the marks while the window was closed.
     m_marks.takeOutsideChanges();
+    // The window is opened to write the note: the keys go to the note box, after what it holds.
+    if (m_note->isEnabled()) {
+        if (!isVisible())
+            m_note->moveCursor(QTextCursor::End);
+        m_note->setFocus(Qt::OtherFocusReason);
+    }
     // At least as wide as the controls, and high enough for those of the record on view; the list
     // below them may need scrolling to.
     const QSize controls = m_content->minimumSizeHint();
@@ -211,7 +222,8 @@ void MarksWindow::changeEvent(QEvent* event) {
 }
 
 void MarksWindow::hideEvent(QHideEvent* event) {
-    saveTypedNote();
+    if (!m_closing) // (closed by the user, the notes were just tried)
+        saveTypedNote();
     QDialog::hideEvent(event);
 }
 
@@ -303,9 +315,46 @@ void MarksWindow::noteTyped() {
     m_saveSoon->start();
 }
 
-void MarksWindow::saveTypedNote() { saveTypedNotes(true); }
+void MarksWindow::saveTypedNote() { saveTypedNotes(Say::Everything); }
 
-void MarksWindow::saveTypedNotes(bool ask) {
+bool MarksWindow::mayClose(bool exiting) {
+    saveTypedNotes(Say::Conflicts);
+    for (const TypedNote& t : m_unsaved) {
+        const MarkKey& k = t.edit.key;
+        const QString name = recordtexts::listedName(k.surname, k.givenNames);
+        const QString why = messages::markProblem(t.failure).forDisplay();
+        const QString question =
+            exiting ? tr("The note for Book %1, Page %2, Line %3 (%4) could not be saved.\n\n"
+                         "%5\n\nExit anyway?")
+                    : tr("The note for Book %1, Page %2, Line %3 (%4) could not be saved.\n\n"
+                         "%5\n\nClose anyway?");
+        const bool go =
+            m_seam.askConfirm(this, windowTitle(), question.arg(k.book, k.page, k.line, name, why),
+                              exiting ? tr("Exit Anyway") : tr("Close Anyway"));
+        if (!go) {
+            // The user keeps it: the window stays (comes back) to save it from.
+            if (exiting)
+                present();
+            return false;
+        }
+    }
+    // The user let them go: the viewer ends without waiting for the database once more.
+    if (exiting)
+        m_unsaved.clear();
+    return true;
+}
+
+void MarksWindow::reject() {
+    if (!mayClose(false))
+        return;
+    // A note let go here is kept and tried again at the next save, but not at once: the user has
+    // answered, and the window goes without another wait.
+    m_closing = true;
+    QDialog::reject();
+    m_closing = false;
+}
+
+void MarksWindow::saveTypedNotes(Say say) {
     m_saveSoon->stop();
     // A save tells the window of the change, which shows the record again: nothing is saved twice.
     if (m_saving)
@@ -319,12 +368,12 @@ void MarksWindow::saveTypedNotes(bool ask) {
         std::erase_if(m_unsaved, sameRecord);
         m_unsaved.push_back({*m_edit, m_note->note()});
     }
-    std::erase_if(m_unsaved, [this, ask](TypedNote& t) { return saveTyped(t, ask); });
+    std::erase_if(m_unsaved, [this, say](TypedNote& t) { return saveTyped(t, say); });
     m_saving = false;
 }
 
 // True when the typed note needs no more saving: it is saved, or the user kept another viewer's note.
-bool MarksWindow::saveTyped(TypedNote& typed, bool ask) {
+bool MarksWindow::saveTyped(TypedNote& typed, Say say) {
     const auto onView = [this, &typed] {
         return m_edit && m_edit->registerId == typed.edit.registerId && m_edit->key == typed.edit.key;
     };
@@ -338,10 +387,11 @@ bool MarksWindow::saveTyped(TypedNote& typed, bool ask) {
             return true;
         }
         if (write.outcome == MarkWrite::Outcome::Failed) {
-            if (ask && write.error != m_lastFailure)
+            if (say == Say::Everything && write.error != m_lastFailure)
                 m_seam.showMessage(this, RegisterView::MessageKind::Error, windowTitle(),
                                    messages::markProblem(write.error).forDisplay());
             m_lastFailure = write.error;
+            typed.failure = write.error;
             return false;
         }
         // Another viewer wrote another note meanwhile: the user says which stays.
@@ -349,11 +399,12 @@ bool MarksWindow::saveTyped(TypedNote& typed, bool ask) {
         if (onView())
             m_edit->seen = stored;
         const MarkKey& k = typed.edit.key;
-        if (!ask || !m_seam.askConfirm(this, windowTitle(),
-                                       tr("Another viewer changed the note of %1 meanwhile to:\n\n%2\n\n"
-                                          "Your note:\n\n%3\n\nPut your note in its place?")
-                                           .arg(recordTitle(k), stored.left(500), typed.text.left(500)),
-                                       tr("Keep My Note"))) {
+        if (say == Say::Nothing ||
+            !m_seam.askConfirm(this, windowTitle(),
+                               tr("Another viewer changed the note of %1 meanwhile to:\n\n%2\n\n"
+                                  "Your note:\n\n%3\n\nPut your note in its place?")
+                                   .arg(recordTitle(k), stored.left(500), typed.text.left(500)),
+                               tr("Keep My Note"))) {
             if (onView() && m_note->note() == typed.text)
                 showNote(stored);
             return true;

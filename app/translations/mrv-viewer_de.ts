@@ -1439,6 +1439,38 @@ Ihre Notiz an ihre Stelle setzen?</translation>
         <source>%1 records have this book, page, line and names; the mark is on each of them</source>
         <translation>%1 Einträge haben dieses Buch, diese Seite, Zeile und Namen; die Markierung steht bei jedem von ihnen</translation>
     </message>
+    <message>
+        <source>The note for Book %1, Page %2, Line %3 (%4) could not be saved.
+
+%5
+
+Exit anyway?</source>
+        <translation>Die Notiz für Buch %1, Seite %2, Zeile %3 (%4) konnte nicht gespeichert werden.
+
+%5
+
+Trotzdem beenden?</translation>
+    </message>
+    <message>
+        <source>The note for Book %1, Page %2, Line %3 (%4) could not be saved.
+
+%5
+
+Close anyway?</source>
+        <translation>Die Notiz für Buch %1, Seite %2, Zeile %3 (%4) konnte nicht gespeichert werden.
+
+%5
+
+Trotzdem schließen?</translation>
+    </message>
+    <message>
+        <source>Exit Anyway</source>
+        <translation>Trotzdem beenden</translation>
+    </message>
+    <message>
+        <source>Close Anyway</source>
+        <translation>Trotzdem schließen</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

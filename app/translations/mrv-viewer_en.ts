@@ -1430,6 +1430,30 @@ Put your note in its place?</source>
         <source>%1 records have this book, page, line and names; the mark is on each of them</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The note for Book %1, Page %2, Line %3 (%4) could not be saved.
+
+%5
+
+Exit anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note for Book %1, Page %2, Line %3 (%4) could not be saved.
+
+%5
+
+Close anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

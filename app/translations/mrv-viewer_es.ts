@@ -1439,6 +1439,38 @@ Su nota:
         <source>%1 records have this book, page, line and names; the mark is on each of them</source>
         <translation>%1 registros tienen este libro, página, línea y nombres; la marca está en cada uno de ellos</translation>
     </message>
+    <message>
+        <source>The note for Book %1, Page %2, Line %3 (%4) could not be saved.
+
+%5
+
+Exit anyway?</source>
+        <translation>No se pudo guardar la nota del libro %1, página %2, línea %3 (%4).
+
+%5
+
+¿Salir de todos modos?</translation>
+    </message>
+    <message>
+        <source>The note for Book %1, Page %2, Line %3 (%4) could not be saved.
+
+%5
+
+Close anyway?</source>
+        <translation>No se pudo guardar la nota del libro %1, página %2, línea %3 (%4).
+
+%5
+
+¿Cerrar de todos modos?</translation>
+    </message>
+    <message>
+        <source>Exit Anyway</source>
+        <translation>Salir de todos modos</translation>
+    </message>
+    <message>
+        <source>Close Anyway</source>
+        <translation>Cerrar de todos modos</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
