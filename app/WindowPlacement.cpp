@@ -135,17 +135,26 @@ void WindowPlacement::place(Member& member) {
         if (m.window && m.window != &window && m.window->isVisible())
             taken.push_back(m.window->frameGeometry());
     const placement::Want want{member.how.wanted + margins, leastOf(member) + margins};
-    if (const std::optional<QRect> room =
-            placement::findRoom(screen, taken, want, m_main.frameGeometry(), Gap)) {
-        window.resize(room->size() - margins);
-        window.move(room->topLeft());
+    const auto roomFor = [&](const placement::Want& w) {
+        const std::optional<QRect> room = placement::findRoom(screen, taken, w, m_main.frameGeometry(), Gap);
+        if (room) {
+            window.resize(room->size() - margins);
+            window.move(room->topLeft());
+        }
+        return room.has_value();
+    };
+    // Free room where it is roomy; else all laid out again where that makes them all roomy; else free
+    // room at the least size; else laid out again as small as they work at.
+    if (roomFor(placement::roomier(want)))
         return;
-    }
-    arrangeWith(member);
+    std::vector<Member*> together;
+    const placement::Arrangement a = arrangementWith(member, together);
+    if (!a.roomy && roomFor(want))
+        return;
+    arrangeWith(together, a);
 }
 
-void WindowPlacement::arrangeWith(Member& member) {
-    std::vector<Member*> together;
+placement::Arrangement WindowPlacement::arrangementWith(Member& member, std::vector<Member*>& together) {
     std::vector<placement::Want> wants;
     for (Member& m : m_members)
         if (m.window && (&m == &member || m.window->isVisible())) {
@@ -153,7 +162,10 @@ void WindowPlacement::arrangeWith(Member& member) {
             const QSize margins = frameMargins(*m.window);
             wants.push_back({m.how.wanted + margins, leastOf(m) + margins});
         }
-    const placement::Arrangement a = placement::arrange(screenOf(m_main), m_main.frameGeometry(), wants, Gap);
+    return placement::arrange(screenOf(m_main), m_main.frameGeometry(), wants, Gap);
+}
+
+void WindowPlacement::arrangeWith(const std::vector<Member*>& together, const placement::Arrangement& a) {
     if (a.main.topLeft() != m_main.frameGeometry().topLeft())
         moveMain(a.main.topLeft());
     m_onTop.clear();

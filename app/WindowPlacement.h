@@ -11,6 +11,9 @@
 #include <vector>
 
 class QWidget;
+namespace placement {
+struct Arrangement;
+}
 
 // Where the windows that work beside the main window stand: Find Person, Related Records, Marks,
 // Statistics, and any other a feature adds. Each opens in room that is free beside the main window and
@@ -56,7 +59,9 @@ private:
     };
     Member* memberOf(const QWidget& window);
     void place(Member& member);
-    void arrangeWith(Member& member);
+    // The windows open and member laid out together; applied by arrangeWith.
+    placement::Arrangement arrangementWith(Member& member, std::vector<Member*>& together);
+    void arrangeWith(const std::vector<Member*>& together, const placement::Arrangement& a);
     void hidden(Member& member);
     QSize frameMargins(const QWidget& window) const;
     QSize leastOf(const Member& member) const;
@@ -95,11 +100,17 @@ struct Arrangement {
     // they cover stay in sight.
     std::vector<bool> onTop;
     bool overlaps = false;
+    bool roomy = false; // every window at least at its roomier() least
 };
 
+// A window's least size a third of the way to the size it wants: what it is given where the screen has
+// the room, before any window is made as small as it works at.
+Want roomier(const Want& want);
+
 // Lays out the windows together beside the main window, moving the main window to a side or a corner
-// of the screen only when that makes room that its own place does not. When even that leaves too
-// little room, the windows that do not fit go where they cover the least, the main window last of all.
+// of the screen only when that makes room that its own place does not: each at least at its roomier()
+// size where the screen has room for that, else at its least. When even that leaves too little room,
+// the windows that do not fit go where they cover the least, the main window last of all.
 Arrangement arrange(const QRect& screen, const QRect& main, const std::vector<Want>& wants, int gap);
 
 // The main window's frame moved as little as it takes to lie inside the screen: a frame larger than

@@ -282,7 +282,15 @@ QRect keptOnScreen(const QRect& frame, const QRect& screen) {
                  frame.size());
 }
 
-Arrangement arrange(const QRect& screenRect, const QRect& mainRect, const std::vector<Want>& wants, int gap) {
+Want roomier(const Want& want) {
+    const QSize wanted = want.wanted.expandedTo(want.least);
+    return {want.wanted, want.least + (wanted - want.least) / 3};
+}
+
+namespace {
+
+Arrangement arrangeAtLeast(const QRect& screenRect, const QRect& mainRect, const std::vector<Want>& wants,
+                           int gap) {
     const Box screen = boxOf(screenRect);
     const Box home = boxOf(keptOnScreen(mainRect, screenRect));
     // The main window where it stands, at either side level with where it stands, or in a corner.
@@ -335,6 +343,20 @@ Arrangement arrange(const QRect& screenRect, const QRect& mainRect, const std::v
     for (const Box& b : best->windows)
         a.windows.push_back(rectOf(b));
     return a;
+}
+
+} // namespace
+
+Arrangement arrange(const QRect& screen, const QRect& main, const std::vector<Want>& wants, int gap) {
+    std::vector<Want> roomy;
+    for (const Want& w : wants)
+        roomy.push_back(roomier(w));
+    Arrangement a = arrangeAtLeast(screen, main, roomy, gap);
+    if (!a.overlaps) {
+        a.roomy = true;
+        return a;
+    }
+    return arrangeAtLeast(screen, main, wants, gap);
 }
 
 } // namespace placement

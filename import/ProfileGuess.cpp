@@ -79,10 +79,13 @@ std::optional<Field> fieldForHeader(const QString& header) {
 SourcePart sourceForColumn(const Columns& columns, int i) {
     if (i >= columns.headers.size())
         return SourcePart::columnNumber(i + 1);
-    const QString header = columns.headers[i].trimmed();
+    // A profile line holds no line break: one in a header (a cell wrapped in the spreadsheet), and any
+    // other control character, is written as a blank, which finds the same column.
+    static const QRegularExpression Controls(QStringLiteral("[\\x01-\\x1f]+"));
+    const QString header = QString(columns.headers[i]).replace(Controls, QStringLiteral(" ")).trimmed();
     // The header finds the first column of its name; and a profile reads some texts otherwise.
-    bool found = !header.isEmpty() && !header.startsWith(QLatin1Char('"')) &&
-                 !header.contains(QStringLiteral(" + ")) &&
+    bool found = !header.isEmpty() && !header.contains(QChar(u'\0')) &&
+                 !header.startsWith(QLatin1Char('"')) && !header.contains(QStringLiteral(" + ")) &&
                  !QRegularExpression(QStringLiteral("^#[0-9]+$")).match(header).hasMatch();
     for (int k = 0; found && k < i; ++k)
         found = headerKey(columns.headers[k]) != headerKey(header);

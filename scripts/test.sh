@@ -20,12 +20,12 @@ cmake --preset asan -DMRV_WERROR=ON >/dev/null
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 
-# The fuzzers: the file reader with the import, the name and date rules, the GEDCOM writer and the
-# mark-file reader, each for a bounded time.
+# The fuzzers: the file reader with the import, the name and date rules, the GEDCOM writer, the
+# mark-file reader and the import of transcriptions, each for a bounded time.
 cmake --preset fuzz -DMRV_WERROR=ON >/dev/null
 cmake --build --preset fuzz -j "$jobs"
 fuzz_seconds=${MRV_FUZZ_SECONDS:-30}
-for target in import names gedcom marks; do
+for target in import names gedcom marks transcription; do
   corpus=$(mktemp -d)
   cp "$root/tests/fuzz/corpus/$target/"* "$corpus/"
   echo "Fuzzing $target for ${fuzz_seconds}s"

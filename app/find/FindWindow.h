@@ -64,7 +64,8 @@ private:
     // The form (FindWindowForm.cpp): its fields, their grid, the list of matches and its buttons.
     void buildFields();
     void createFields();
-    QLayout* fieldGrid();
+    // The fields under their captions; buttons on the last row, at its right.
+    QLayout* fieldGrid(QLayout* buttons);
     void buildTable();
     QLayout* buildListButtons();
     void setTabOrders();

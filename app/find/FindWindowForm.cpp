@@ -3,6 +3,7 @@
 #include "FindWindow.h"
 
 #include "FindResultsModel.h"
+#include "RecordTable.h"
 #include "RegisterBrowser.h"
 
 #include <QAction>
@@ -62,18 +63,18 @@ const MarksChoice MarksChoices[] = {
 
 void FindWindow::buildFields() {
     createFields();
-    QLayout* grid = fieldGrid();
+    // Find and Close on the last row of the fields, and the count beside the list's buttons: the
+    // window stays low enough to stand above another on a small screen.
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(m_findButton);
     buttons->addWidget(m_closeButton);
+    QLayout* grid = fieldGrid(buttons);
 
     buildTable();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
     layout->addSpacing(4);
-    layout->addWidget(m_count);
     layout->addWidget(m_table, 1);
     layout->addLayout(buildListButtons());
 
@@ -156,7 +157,7 @@ void FindWindow::createFields() {
 }
 
 // The fields of the criteria under their captions, in the order the user fills them.
-QLayout* FindWindow::fieldGrid() {
+QLayout* FindWindow::fieldGrid(QLayout* buttons) {
     auto* grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
     int row = 0;
@@ -215,13 +216,13 @@ QLayout* FindWindow::fieldGrid() {
     addRow(tr("P&arent:"), m_parent, nullptr, Criterion::Parent);
     addRow(tr("&Cause of death:"), m_cause, nullptr, Criterion::Cause);
     addRow(tr("Any&where:"), m_anywhere, nullptr, Criterion::Anywhere);
+    auto* lastRow = new QHBoxLayout;
     if (m_marked) {
-        auto* marksRow = new QHBoxLayout;
-        marksRow->addWidget(m_marks);
-        marksRow->addStretch(1);
+        lastRow->addWidget(m_marks);
         grid->addWidget(caption(this, tr("Mar&ks:"), m_marks), row, 0);
-        grid->addLayout(marksRow, row++, 1);
     }
+    lastRow->addLayout(buttons, 1);
+    grid->addLayout(lastRow, row++, 1);
 
     grid->addWidget(problemLabelOf(Criterion::None), row++, 0, 1, 2);
     return grid;
@@ -248,6 +249,7 @@ void FindWindow::buildTable() {
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
     m_table->horizontalHeader()->setHighlightSections(false);
     m_table->horizontalHeader()->setStretchLastSection(true);
+    keepRowsInSight(*m_table, 2);
     m_table->horizontalHeader()->setSortIndicator(FindResultsModel::RecordNumber, Qt::AscendingOrder);
     m_table->horizontalHeader()->setSortIndicatorShown(true);
     m_table->setSortingEnabled(true);
@@ -305,6 +307,7 @@ QLayout* FindWindow::buildListButtons() {
     row->addWidget(m_addSelected);
     row->addWidget(m_addAll);
     row->addStretch(1);
+    row->addWidget(m_count);
     return row;
 }
 

@@ -299,6 +299,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return;
     }
+    if (!m_marks->mayExit()) {
+        event->ignore();
+        return;
+    }
     m_browser.FormClose();
     QMainWindow::closeEvent(event);
 }

@@ -75,6 +75,8 @@ MarksWindow& MarkCommands::window() {
     return *m_window;
 }
 
+bool MarkCommands::mayExit() { return !m_window || m_window->mayClose(true); }
+
 void MarkCommands::toggleStar() {
     const bool firstUse = !m_problemSaid;
     BrowserMarks& marks = this->marks();

@@ -47,6 +47,9 @@ public:
     // function, and no database made, when no marks database exists yet.
     std::function<std::string(const TDeathRecord&)> researchNotes();
     MarksWindow& window();
+    // Whether the viewer may end: no note typed in the Marks window is left that cannot be saved, or the
+    // user said to end anyway.
+    bool mayExit();
 
 private:
     QMainWindow& m_form;

@@ -4,6 +4,7 @@
 #include "MarksListModel.h"
 #include "Messages.h"
 #include "NoteEdit.h"
+#include "RecordTable.h"
 #include "RecordTexts.h"
 #include "RegisterBrowser.h"
 #include "Translation.h"
@@ -13,15 +14,19 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableView>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -31,6 +36,13 @@ namespace {
 
 const MarkStatus Statuses[] = {MarkStatus::None, MarkStatus::ToDo, MarkStatus::Confirmed,
                                MarkStatus::NotMine};
+
+// The window's controls in its scroll area: where the window is lower than they would like, each gets
+// the least height it works at, rather than the scroll area giving them all they would like.
+class Controls : public QWidget {
+public:
+    int heightForWidth(int width) const override { return layout()->totalMinimumHeightForWidth(width); }
+};
 
 } // namespace
 
@@ -84,7 +96,7 @@ MarksWindow::MarksWindow(RegisterBrowser& browser, BrowserMarks& marks, DialogSe
 
 MarksWindow::~MarksWindow() {
     // Nothing is asked any more, but nothing typed is left unsaved that can be saved.
-    saveTypedNotes(false);
+    saveTypedNotes(Say::Nothing);
 }
 
 void MarksWindow::buildControls() {
@@ -94,6 +106,7 @@ void MarksWindow::buildControls() {
     m_record = new QLabel(this);
     m_record->setObjectName(QStringLiteral("lblMarkedRecord"));
     m_record->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_record->setWordWrap(true);
     m_star = new QCheckBox(tr("&Star"), this);
     m_star->setObjectName(QStringLiteral("chkStar"));
     m_status = new QComboBox(this);
@@ -104,6 +117,9 @@ void MarksWindow::buildControls() {
     m_note->setObjectName(QStringLiteral("edMarkNote"));
     m_note->setTabChangesFocus(true);
     m_note->setMaximumHeight(90);
+    // Two lines at least, where the screen leaves little room.
+    m_note->setMinimumHeight(m_note->fontMetrics().lineSpacing() * 2 +
+                             2 * (m_note->frameWidth() + int(m_note->document()->documentMargin())));
     m_saveNote = new QPushButton(tr("Save &Note"), this);
     m_saveNote->setObjectName(QStringLiteral("btnSaveNote"));
     m_saveNote->setAutoDefault(false);
@@ -116,34 +132,54 @@ void MarksWindow::buildControls() {
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab goes on to the next control, as everywhere else in the window, not from cell to cell.
+    m_list->setTabKeyNavigation(false);
     m_list->verticalHeader()->hide();
     // Rows of one height: a list of a million rows is laid out without measuring each.
     m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_list->horizontalHeader()->setStretchLastSection(true);
+    keepRowsInSight(*m_list, 2);
     auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("btnCloseMarks"));
     close->setAutoDefault(false);
 
-    auto* form = new QFormLayout;
-    form->addRow(tr("Record on view:"), m_record);
+    // A grid rather than a form layout: the scroll area can then give each row its least height.
+    auto* form = new QGridLayout;
+    form->setColumnStretch(1, 1);
+    form->addWidget(new QLabel(tr("Record on view:"), this), 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    form->addWidget(m_record, 0, 1);
     auto* markRow = new QHBoxLayout;
     markRow->addWidget(m_star);
     markRow->addWidget(new QLabel(tr("Status:"), this));
     markRow->addWidget(m_status);
     markRow->addStretch();
-    form->addRow(QString(), markRow);
+    form->addLayout(markRow, 1, 1);
     auto* noteRow = new QHBoxLayout;
     noteRow->addWidget(m_note, 1);
     noteRow->addWidget(m_saveNote, 0, Qt::AlignTop);
-    form->addRow(tr("Note:"), noteRow);
+    form->addWidget(new QLabel(tr("Note:"), this), 2, 0, Qt::AlignLeft | Qt::AlignTop);
+    form->addLayout(noteRow, 2, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_count, 1);
     bottom->addWidget(close);
-    auto* layout = new QVBoxLayout(this);
+    // Everything in a scroll area, so that on a small screen the window can be lower than its
+    // controls and still reach them all.
+    m_content = new Controls;
+    auto* layout = new QVBoxLayout(m_content);
     layout->addWidget(m_problem);
     layout->addLayout(form);
     layout->addWidget(m_list, 1);
     layout->addLayout(bottom);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrollMarks"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(m_content);
+    // Not a stop of the tab chain itself: it scrolls to the control that takes the focus.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
 
     connect(m_star, &QCheckBox::toggled, this, &MarksWindow::starToggled);
     connect(m_status, &QComboBox::activated, this, &MarksWindow::statusChosen);
@@ -164,7 +200,19 @@ void MarksWindow::buildControls() {
 void MarksWindow::present() {
     // Another viewer or mrv-tool may have changed the marks while the window was closed.
     m_marks.takeOutsideChanges();
-    WindowPlacement::of(*parentWidget()).present(*this, {QStringLiteral("marksWindow"), QSize(640, 480)});
+    // The window is opened to write the note: the keys go to the note box, after what it holds.
+    if (m_note->isEnabled()) {
+        if (!isVisible())
+            m_note->moveCursor(QTextCursor::End);
+        m_note->setFocus(Qt::OtherFocusReason);
+    }
+    // At least as wide as the controls, and high enough for those of the record on view; the list
+    // below them may need scrolling to.
+    const QSize controls = m_content->minimumSizeHint();
+    const QSize least(controls.width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                      controls.height() - m_list->minimumHeight());
+    WindowPlacement::of(*parentWidget())
+        .present(*this, {QStringLiteral("marksWindow"), QSize(640, 480), least});
 }
 
 void MarksWindow::changeEvent(QEvent* event) {
@@ -174,7 +222,8 @@ void MarksWindow::changeEvent(QEvent* event) {
 }
 
 void MarksWindow::hideEvent(QHideEvent* event) {
-    saveTypedNote();
+    if (!m_closing) // (closed by the user, the notes were just tried)
+        saveTypedNote();
     QDialog::hideEvent(event);
 }
 
@@ -266,9 +315,46 @@ void MarksWindow::noteTyped() {
     m_saveSoon->start();
 }
 
-void MarksWindow::saveTypedNote() { saveTypedNotes(true); }
+void MarksWindow::saveTypedNote() { saveTypedNotes(Say::Everything); }
 
-void MarksWindow::saveTypedNotes(bool ask) {
+bool MarksWindow::mayClose(bool exiting) {
+    saveTypedNotes(Say::Conflicts);
+    for (const TypedNote& t : m_unsaved) {
+        const MarkKey& k = t.edit.key;
+        const QString name = recordtexts::listedName(k.surname, k.givenNames);
+        const QString why = messages::markProblem(t.failure).forDisplay();
+        const QString question =
+            exiting ? tr("The note for Book %1, Page %2, Line %3 (%4) could not be saved.\n\n"
+                         "%5\n\nExit anyway?")
+                    : tr("The note for Book %1, Page %2, Line %3 (%4) could not be saved.\n\n"
+                         "%5\n\nClose anyway?");
+        const bool go =
+            m_seam.askConfirm(this, windowTitle(), question.arg(k.book, k.page, k.line, name, why),
+                              exiting ? tr("Exit Anyway") : tr("Close Anyway"));
+        if (!go) {
+            // The user keeps it: the window stays (comes back) to save it from.
+            if (exiting)
+                present();
+            return false;
+        }
+    }
+    // The user let them go: the viewer ends without waiting for the database once more.
+    if (exiting)
+        m_unsaved.clear();
+    return true;
+}
+
+void MarksWindow::reject() {
+    if (!mayClose(false))
+        return;
+    // A note let go here is kept and tried again at the next save, but not at once: the user has
+    // answered, and the window goes without another wait.
+    m_closing = true;
+    QDialog::reject();
+    m_closing = false;
+}
+
+void MarksWindow::saveTypedNotes(Say say) {
     m_saveSoon->stop();
     // A save tells the window of the change, which shows the record again: nothing is saved twice.
     if (m_saving)
@@ -282,12 +368,12 @@ void MarksWindow::saveTypedNotes(bool ask) {
         std::erase_if(m_unsaved, sameRecord);
         m_unsaved.push_back({*m_edit, m_note->note()});
     }
-    std::erase_if(m_unsaved, [this, ask](TypedNote& t) { return saveTyped(t, ask); });
+    std::erase_if(m_unsaved, [this, say](TypedNote& t) { return saveTyped(t, say); });
     m_saving = false;
 }
 
 // True when the typed note needs no more saving: it is saved, or the user kept another viewer's note.
-bool MarksWindow::saveTyped(TypedNote& typed, bool ask) {
+bool MarksWindow::saveTyped(TypedNote& typed, Say say) {
     const auto onView = [this, &typed] {
         return m_edit && m_edit->registerId == typed.edit.registerId && m_edit->key == typed.edit.key;
     };
@@ -301,10 +387,11 @@ bool MarksWindow::saveTyped(TypedNote& typed, bool ask) {
             return true;
         }
         if (write.outcome == MarkWrite::Outcome::Failed) {
-            if (ask && write.error != m_lastFailure)
+            if (say == Say::Everything && write.error != m_lastFailure)
                 m_seam.showMessage(this, RegisterView::MessageKind::Error, windowTitle(),
                                    messages::markProblem(write.error).forDisplay());
             m_lastFailure = write.error;
+            typed.failure = write.error;
             return false;
         }
         // Another viewer wrote another note meanwhile: the user says which stays.
@@ -312,11 +399,12 @@ bool MarksWindow::saveTyped(TypedNote& typed, bool ask) {
         if (onView())
             m_edit->seen = stored;
         const MarkKey& k = typed.edit.key;
-        if (!ask || !m_seam.askConfirm(this, windowTitle(),
-                                       tr("Another viewer changed the note of %1 meanwhile to:\n\n%2\n\n"
-                                          "Your note:\n\n%3\n\nPut your note in its place?")
-                                           .arg(recordTitle(k), stored.left(500), typed.text.left(500)),
-                                       tr("Keep My Note"))) {
+        if (say == Say::Nothing ||
+            !m_seam.askConfirm(this, windowTitle(),
+                               tr("Another viewer changed the note of %1 meanwhile to:\n\n%2\n\n"
+                                  "Your note:\n\n%3\n\nPut your note in its place?")
+                                   .arg(recordTitle(k), stored.left(500), typed.text.left(500)),
+                               tr("Keep My Note"))) {
             if (onView() && m_note->note() == typed.text)
                 showNote(stored);
             return true;

@@ -37,6 +37,12 @@ public:
     const MarksListModel& list() const { return *m_model; }
     // Saves what was typed in the note box and is not saved yet (see saveTypedNote).
     void saveTypedNote();
+    // Whether the window may close (exiting: the viewer may end): what was typed and is not saved yet is
+    // saved once more, and for each note that still cannot be saved the user is asked.
+    bool mayClose(bool exiting);
+    // Escape, Close and the window's own close button: the window stays while the user keeps a note
+    // that cannot be saved.
+    void reject() override;
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -48,7 +54,11 @@ private:
     struct TypedNote {
         BrowserMarks::NoteEdit edit;
         QString text;
+        MarkProblem failure = {}; // why the last save of it failed
     };
+    // What a save says: nothing (the window is going), another viewer's note only (the question that
+    // follows names the failure), or also why it failed.
+    enum class Say { Nothing, Conflicts, Everything };
 
     void buildControls();
     void showRecordOnView();
@@ -59,13 +69,14 @@ private:
     void statusChosen(int index);
     void noteTyped();
     void showNote(const QString& note);
-    bool saveTyped(TypedNote& typed, bool ask);
-    void saveTypedNotes(bool ask);
+    bool saveTyped(TypedNote& typed, Say say);
+    void saveTypedNotes(Say say);
     void report(const MarkWrite& write);
 
     RegisterBrowser& m_browser;
     BrowserMarks& m_marks;
     DialogSeam& m_seam;
+    QWidget* m_content = nullptr; // every control, in a scroll area
     QLabel* m_problem = nullptr;
     QLabel* m_record = nullptr;
     QCheckBox* m_star = nullptr;
@@ -85,5 +96,6 @@ private:
     // Typed notes not saved yet: a save that failed (a busy database) is tried again at the next one.
     std::vector<TypedNote> m_unsaved;
     bool m_saving = false;
+    bool m_closing = false;    // the user closes the window, and the notes were just tried
     MarkProblem m_lastFailure; // said once, until a save works again
 };

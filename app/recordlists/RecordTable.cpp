@@ -21,6 +21,13 @@ void setUpRecordTable(QTableView& table) {
     table.horizontalHeader()->setStretchLastSection(true);
 }
 
+void keepRowsInSight(QTableView& table, int rows) {
+    const QHeaderView* header = table.horizontalHeader();
+    const int title = header->isHidden() ? 0 : header->sizeHint().height();
+    table.setMinimumHeight(title + rows * table.verticalHeader()->defaultSectionSize() +
+                           2 * table.frameWidth());
+}
+
 void widenToTitles(QTableView& table) {
     QAbstractItemModel* model = table.model();
     if (!model)

@@ -15,6 +15,9 @@ void setUpRecordTable(QTableView& table);
 // Widens each column of table's model that is narrower than its title, so that no title is cut (the
 // titles of a translation are often longer than the English ones).
 void widenToTitles(QTableView& table);
+// Lets table be as low as its title row and rows lines of records, and no lower: a window that holds
+// it can be small where the screen leaves little room, and still show what the list is.
+void keepRowsInSight(QTableView& table, int rows);
 
 // How many records: "1 record", "1,234 records" (grouped in thousands as the window's language does).
 QString recordCountText(std::size_t count);

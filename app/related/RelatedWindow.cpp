@@ -43,6 +43,9 @@ void RelatedWindow::buildControls() {
     m_born = new QLabel(this);
     m_born->setObjectName(QStringLiteral("lblRelatedBorn"));
     m_born->setTextFormat(Qt::PlainText);
+    // Narrow where the screen leaves little room: the name and the birth wrap rather than widen it.
+    m_name->setWordWrap(true);
+    m_born->setWordWrap(true);
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("lblRelatedMessage"));
     m_message->setTextFormat(Qt::PlainText);
@@ -55,6 +58,7 @@ void RelatedWindow::buildControls() {
     m_table->setModel(m_model);
     setUpRecordTable(*m_table);
     m_table->setShowGrid(false);
+    keepRowsInSight(*m_table, 2);
     m_table->setToolTip(tr("Click a record, or press Enter on it, to show it in the main window"));
     // A click chooses at once; Enter is handled in eventFilter, so that it never reaches a button.
     connect(m_table, &QAbstractItemView::clicked, this,
@@ -84,8 +88,11 @@ void RelatedWindow::present() {
     const QMargins margins = layout()->contentsMargins();
     const int columns = m_table->horizontalHeader()->length() + 2 * m_table->frameWidth() +
                         m_table->verticalScrollBar()->sizeHint().width() + margins.left() + margins.right();
+    // No narrower than a name in the list takes, however little room the screen leaves.
+    const QSize least =
+        minimumSizeHint().expandedTo(QSize(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 24, 0));
     WindowPlacement::of(*parentWidget())
-        .present(*this, {QStringLiteral("relatedWindow"), QSize(std::max(620, columns), 420)});
+        .present(*this, {QStringLiteral("relatedWindow"), QSize(std::max(620, columns), 420), least});
     m_table->setFocus(Qt::ShortcutFocusReason);
 }
 

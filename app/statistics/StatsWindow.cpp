@@ -125,16 +125,19 @@ void StatsWindow::buildControls() {
                               QByteArray(group.data(), static_cast<qsizetype>(group.size())));
 
     auto* choices = new QHBoxLayout;
+    m_choices = choices;
     const auto labelled = [this, choices](const QString& text, QComboBox* box) {
         auto* label = new QLabel(text, this);
         label->setBuddy(box);
         choices->addWidget(label);
         choices->addWidget(box);
+        return label;
     };
     labelled(tr("Count &by:"), m_kind);
     labelled(tr("&Records:"), m_source);
-    labelled(tr("Cause &group:"), m_causeGroup);
+    m_causeGroupLabel = labelled(tr("Cause &group:"), m_causeGroup);
     choices->addStretch();
+    m_moreChoices = new QHBoxLayout;
 
     m_chart = new FigureChartView(this);
     m_chart->setObjectName(QStringLiteral("chartStats"));
@@ -159,6 +162,7 @@ void StatsWindow::buildControls() {
     figuresLayout->setContentsMargins(0, 0, 0, 0);
     figuresLayout->addWidget(m_figures);
     figuresLayout->addWidget(m_total);
+    keepRowsInSight(*m_figures, 1);
     m_total->setWordWrap(true);
     figuresPane->setMaximumWidth(340);
 
@@ -184,6 +188,7 @@ void StatsWindow::buildControls() {
     m_records->verticalHeader()->hide();
     m_records->horizontalHeader()->setStretchLastSection(true);
     widenToTitles(*m_records);
+    keepRowsInSight(*m_records, 1);
     m_chosen->setBuddy(m_records);
     auto* bottom = new QWidget(this);
     auto* bottomLayout = new QVBoxLayout(bottom);
@@ -198,10 +203,12 @@ void StatsWindow::buildControls() {
     split->setSizes({440, 220});
 
     auto* buttons = new QHBoxLayout;
+    m_buttons = buttons;
     QPushButton* save = button("btnStatsSaveChart", tr("&Save Chart..."), this);
     QPushButton* copy = button("btnStatsCopyChart", tr("C&opy Chart"), this);
     QPushButton* print = button("btnStatsPrintChart", tr("&Print Chart..."), this);
     QPushButton* exportTable = button("btnStatsExportTable", tr("&Export Table..."), this);
+    m_exportTable = exportTable;
     QPushButton* close = button("btnStatsClose", tr("Close"), this);
     for (QPushButton* b : {save, copy, print, exportTable})
         buttons->addWidget(b);
@@ -210,6 +217,7 @@ void StatsWindow::buildControls() {
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices);
+    layout->addLayout(m_moreChoices);
     layout->addWidget(split, 1);
     layout->addLayout(buttons);
 
@@ -233,6 +241,8 @@ void StatsWindow::buildControls() {
 }
 
 void StatsWindow::present() {
+    if (!isVisible())
+        fitChoicesToScreen();
     WindowPlacement::of(*parentWidget()).present(*this, {QStringLiteral("statsWindow"), firstSize()});
     if (!m_placed) {
         // The room goes to the chart.
@@ -425,6 +435,36 @@ QSize StatsWindow::firstSize() const {
     if (screen)
         wanted = wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
     return wanted;
+}
+
+void StatsWindow::fitChoicesToScreen() {
+    const auto move = [](QWidget* widget, QBoxLayout* from, QBoxLayout* to, int at) {
+        from->removeWidget(widget);
+        to->insertWidget(at, widget);
+    };
+    if (m_moreChoices->indexOf(m_causeGroup) >= 0) {
+        // Back on one line, before the stretch, to measure it.
+        move(m_causeGroupLabel, m_moreChoices, m_choices, m_choices->count() - 1);
+        move(m_causeGroup, m_moreChoices, m_choices, m_choices->count() - 1);
+        move(m_exportTable, m_moreChoices, m_buttons, 3);
+        while (QLayoutItem* item = m_moreChoices->takeAt(0))
+            delete item;
+    }
+    layout()->invalidate();
+    const QWidget* main = parentWidget();
+    const QScreen* screen = main ? main->screen() : this->screen();
+    if (!main || !screen)
+        return;
+    // The main window's frame stands for the one this window is yet to have.
+    const int frame = main->frameGeometry().width() - main->width();
+    const int room = screen->availableGeometry().width() - main->frameGeometry().width() - 8 - frame;
+    if (minimumSizeHint().width() <= room)
+        return;
+    move(m_causeGroupLabel, m_choices, m_moreChoices, 0);
+    move(m_causeGroup, m_choices, m_moreChoices, 1);
+    m_moreChoices->addStretch();
+    move(m_exportTable, m_buttons, m_moreChoices, 3);
+    layout()->invalidate();
 }
 
 QString StatsWindow::suggestedName(const QString& suffix) const {

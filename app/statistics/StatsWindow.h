@@ -16,6 +16,7 @@ class FigureChartView;
 class OutputGuard;
 class QComboBox;
 class QLabel;
+class QHBoxLayout;
 class QPushButton;
 class QSplitter;
 class QTableView;
@@ -72,6 +73,9 @@ private:
     bool withinMemory(messages::MemoryTask task, const std::function<void()>& command);
     // The size the window takes first: room for its chart beside the table, within the screen.
     QSize firstSize() const;
+    // Where the screen leaves too little room beside the main window for the choices on one line, the
+    // cause group goes on a second line, with Export Table at its right; back on one line where it does.
+    void fitChoicesToScreen();
     QString chartTitle() const;
     // The title, and the register, records, count and day the figures are of.
     chartimages::Captions captions() const;
@@ -87,7 +91,12 @@ private:
     QComboBox* m_source = nullptr;
     QComboBox* m_causeGroup = nullptr;
     FigureChartView* m_chart = nullptr;
-    QSplitter* m_top = nullptr; // the chart beside the table of figures
+    QSplitter* m_top = nullptr;           // the chart beside the table of figures
+    QHBoxLayout* m_choices = nullptr;     // the choices' line
+    QHBoxLayout* m_moreChoices = nullptr; // the second line, on a small screen
+    QHBoxLayout* m_buttons = nullptr;
+    QLabel* m_causeGroupLabel = nullptr;
+    QPushButton* m_exportTable = nullptr;
     QTableView* m_figures = nullptr;
     StatsFiguresModel* m_figuresModel = nullptr;
     QLabel* m_total = nullptr;

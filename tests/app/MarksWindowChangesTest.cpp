@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
@@ -40,6 +41,8 @@ private slots:
     void aNoteTypedWhileTheDatabaseIsBusyIsKeptAndSavedLater_data();
     void aNoteTypedWhileTheDatabaseIsBusyIsKeptAndSavedLater();
     void aBusyDatabaseIsSaidAgainOnceAChangeWasTakenMeanwhile();
+    void aNoteThatCannotBeSavedOnClosingIsAskedAbout_data();
+    void aNoteThatCannotBeSavedOnClosingIsAskedAbout();
     void aMarkWhoseRecordIsGoneIsListedInTheUsersWords();
 
 private:
@@ -260,6 +263,76 @@ void MarksWindowChangesTest::aBusyDatabaseIsSaidAgainOnceAChangeWasTakenMeanwhil
     unlockDatabase();
     pressOnMain(Qt::Key_Left);
     QCOMPARE(tool({QStringLiteral("list")}), QByteArray("0\t1\t001\t2\tAbbott\tMary Ann\t*\tnone\tlater\n"));
+}
+
+void MarksWindowChangesTest::aNoteThatCannotBeSavedOnClosingIsAskedAbout_data() {
+    QTest::addColumn<bool>("exiting");  // the viewer ends, or only the Marks window closes
+    QTest::addColumn<bool>("goAnyway"); // the user's answer
+    QTest::newRow("closes the window, keeps it open") << false << false;
+    QTest::newRow("closes the window anyway") << false << true;
+    QTest::newRow("ends the viewer, keeps it open") << true << false;
+    QTest::newRow("ends the viewer anyway") << true << true;
+}
+
+void MarksWindowChangesTest::aNoteThatCannotBeSavedOnClosingIsAskedAbout() {
+    QFETCH(bool, exiting);
+    QFETCH(bool, goAnyway);
+    MarksWindow* window = openMarks();
+    QVERIFY(window);
+    auto* note = find<QPlainTextEdit>("edMarkNote");
+    note->setFocus();
+    QTest::keyClicks(note, QStringLiteral("typed before the lock"));
+    lockDatabase();
+    const auto leave = [&] {
+        if (exiting)
+            trigger("mnuExit");
+        else
+            QTest::mouseClick(find<QPushButton>("btnCloseMarks"), Qt::LeftButton);
+    };
+    m_seam->confirmAnswer = goAnyway;
+    // The question's own event loop runs while it is open, as a message box's does.
+    m_seam->onConfirm = [] { QTest::qWait(10); };
+    QElapsedTimer waited;
+    waited.start();
+    leave();
+    // One wait for the database, before the question; none once the user has answered.
+    QVERIFY2(waited.elapsed() < 5500, qPrintable(QString::number(waited.elapsed())));
+    // Tried once more, then one question that says why, and no message besides.
+    QCOMPARE(m_seam->messages.size(), std::size_t(0));
+    QCOMPARE(m_seam->confirmQuestions.size(), std::size_t(1));
+    const QString question = m_seam->confirmQuestions[0].text;
+    QVERIFY2(
+        question.startsWith(QStringLiteral("The note for Book 1, Page 001, Line 2 (Abbott, Mary Ann) could "
+                                           "not be saved.\n\nThe marks database ")) &&
+            question.contains(QStringLiteral(" is busy: another program is writing to it. The change was "
+                                             "not saved; try again.\n\n")) &&
+            question.endsWith(exiting ? QStringLiteral("Exit anyway?") : QStringLiteral("Close anyway?")),
+        qPrintable(question));
+    QCOMPARE(m_seam->confirmQuestions[0].confirm,
+             exiting ? QStringLiteral("Exit Anyway") : QStringLiteral("Close Anyway"));
+
+    if (exiting && goAnyway) { // the user let the note go
+        QVERIFY(!m_form->isVisible());
+        m_form.reset();
+        unlockDatabase();
+        QCOMPARE(tool({QStringLiteral("list")}), QByteArray());
+        return;
+    }
+    // Kept open (or only the window closed): the note is still there, and saved once the database is free.
+    QCOMPARE(m_form->isVisible(), true);
+    QCOMPARE(window->isVisible(), !goAnyway);
+    QCOMPARE(note->toPlainText(), QStringLiteral("typed before the lock"));
+    unlockDatabase();
+    QTest::qWait(10); // the user's next action: the same again, or (the window closed) ending the viewer
+    if (exiting || goAnyway)
+        trigger("mnuExit");
+    else
+        leave();
+    QVERIFY(!(exiting || goAnyway ? static_cast<QWidget*>(m_form.get()) : window)->isVisible());
+    QCOMPARE(m_seam->confirmQuestions.size(), std::size_t(1));
+    m_form.reset();
+    QCOMPARE(tool({QStringLiteral("list")}),
+             QByteArray("0\t1\t001\t2\tAbbott\tMary Ann\t-\tnone\ttyped before the lock\n"));
 }
 
 namespace {

@@ -40,6 +40,7 @@ private slots:
 
     void markKeyTogglesTheStarOfTheRecordOnView();
     void windowEditsTheMarkOfTheRecordOnView();
+    void keysGoToTheNoteWhenTheWindowOpens();
     void listFollowsTheOrderAndShowsItsRecords();
     void markedRecordsAreExported();
     void findPersonKeepsTheMarkedRecords();
@@ -186,6 +187,45 @@ void MarksWindowTest::windowEditsTheMarkOfTheRecordOnView() {
     QTest::mouseClick(star, Qt::LeftButton);
     QCOMPARE(listed(4), QStringList{"Abbott, Mary Ann"});
     QCOMPARE(find<QLabel>("lblMarkCount")->text(), QStringLiteral("1 marked record"));
+}
+
+void MarksWindowTest::keysGoToTheNoteWhenTheWindowOpens() {
+    // Keys typed as the user would, to whatever has the focus: a blank never ticks the star.
+    const auto type = [](const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); };
+    pressOnMain(Qt::Key_D, Qt::ControlModifier); // starred, and so listed
+    MarksWindow* window = openMarks();
+    QVERIFY(window);
+    auto* note = find<QPlainTextEdit>("edMarkNote");
+    QCOMPARE(QApplication::focusWidget(), note);
+    type(QStringLiteral("Seen in the 1880 census"));
+    QVERIFY(find<QCheckBox>("chkStar")->isChecked());
+    QCOMPARE(note->toPlainText(), QStringLiteral("Seen in the 1880 census"));
+
+    // Tab goes through the window top to bottom and comes round to the note, over the list's cells.
+    QStringList chain;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        chain << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(chain, (QStringList{"btnSaveNote", "tblMarks", "btnCloseMarks", "chkStar", "cbMarkStatus",
+                                 "edMarkNote"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cbMarkStatus"));
+
+    // Closed with the focus elsewhere and opened again: the keys go on after the note as it is.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+    QVERIFY(openMarks());
+    QCOMPARE(QApplication::focusWidget(), note);
+    type(QStringLiteral(", Brenholm"));
+    QCOMPARE(note->toPlainText(), QStringLiteral("Seen in the 1880 census, Brenholm"));
+    // Raised again from the main window while open, it is the note's turn again.
+    find<QPushButton>("btnCloseMarks")->setFocus();
+    QCOMPARE(openMarks(), window);
+    QCOMPARE(QApplication::focusWidget(), note);
+    QTest::mouseClick(find<QPushButton>("btnSaveNote"), Qt::LeftButton);
+    QCOMPARE(toolList(),
+             QByteArray("0\t1\t001\t2\tAbbott\tMary Ann\t*\tnone\tSeen in the 1880 census, Brenholm\n"));
 }
 
 void MarksWindowTest::listFollowsTheOrderAndShowsItsRecords() {

@@ -75,6 +75,8 @@ public:
     }
     bool askConfirm(QWidget*, const QString&, const QString& text, const QString& confirm) override {
         confirmQuestions.push_back({text, confirm});
+        if (onConfirm)
+            onConfirm();
         return confirmAnswer;
     }
     std::optional<QString> askFolder(QWidget*, const QString&, const QString& start) override {
@@ -143,6 +145,7 @@ public:
     };
     std::vector<ConfirmQuestion> confirmQuestions;
     bool confirmAnswer = false;           // false: Cancel
+    std::function<void()> onConfirm;      // runs while the question is open
     std::vector<QString> folderQuestions; // the folder each dialog started in
     std::optional<QString> folderAnswer;  // nothing: the dialog is cancelled
     struct TextQuestion {

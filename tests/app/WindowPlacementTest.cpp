@@ -101,35 +101,62 @@ void WindowPlacementTest::roomBesideWhatIsTaken() {
     QCOMPARE(found.value_or(QRect()), room);
 }
 
+// The four windows' sizes, wanted and least, as they are under openbox (frames included): Find,
+// Related Records, Marks, Statistics; in English, in German, whose longer words make the Marks window
+// wider and put the Statistics window's choices on two lines where the screen is narrow, and least sizes
+// too large for a small screen (as the windows once had).
+enum Sizes { English, German, TooLarge };
+const std::vector<placement::Want> WindowSizes[] = {
+    {{QSize(842, 665), QSize(522, 489)},
+     {QSize(622, 445), QSize(170, 136)},
+     {QSize(642, 505), QSize(330, 163)},
+     {QSize(1154, 705), QSize(659, 247)}},
+    {{QSize(842, 665), QSize(522, 489)},
+     {QSize(622, 445), QSize(170, 136)},
+     {QSize(642, 505), QSize(381, 163)},
+     {QSize(1154, 705), QSize(529, 275)}},
+    {{QSize(669, 664), QSize(522, 494)},
+     {QSize(622, 444), QSize(307, 135)},
+     {QSize(642, 504), QSize(374, 268)},
+     {QSize(902, 704), QSize(626, 286)}},
+};
+
 void WindowPlacementTest::arrangedTogether_data() {
     QTest::addColumn<QSize>("screen");
-    QTest::addColumn<bool>("room"); // the least sizes leave room for all four without overlaps
-    // The four windows' sizes as they are (frames included): Find, Related Records, Marks, Statistics.
-    QTest::newRow("1280 x 800") << QSize(1280, 800) << false;
-    QTest::newRow("1600 x 1000") << QSize(1600, 1000) << true;
-    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << true;
+    QTest::addColumn<int>("sizes");
+    QTest::addColumn<bool>("room");  // the least sizes leave room for all four without overlaps
+    QTest::addColumn<bool>("roomy"); // and so do the roomier ones
+    QTest::newRow("1280 x 800") << QSize(1280, 800) << int(English) << true << false;
+    QTest::newRow("1280 x 800, German") << QSize(1280, 800) << int(German) << true << false;
+    QTest::newRow("1600 x 1000") << QSize(1600, 1000) << int(English) << true << true;
+    QTest::newRow("1600 x 1000, German") << QSize(1600, 1000) << int(German) << true << true;
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << int(English) << true << true;
+    QTest::newRow("1280 x 800, too large for it") << QSize(1280, 800) << int(TooLarge) << false << false;
+    QTest::newRow("1600 x 1000, the large ones") << QSize(1600, 1000) << int(TooLarge) << true << false;
 }
 
 // The windows together never cover the main window, never leave the screen, and cover one another only
-// where their least sizes leave no room; then each one's title bar stays in sight.
+// where their least sizes leave no room; then each one's title bar stays in sight. Where the screen has
+// the room, each is a third of the way from its least size to the one it wants, or larger.
 void WindowPlacementTest::arrangedTogether() {
     QFETCH(QSize, screen);
+    QFETCH(int, sizes);
     QFETCH(bool, room);
+    QFETCH(bool, roomy);
     const QRect area(QPoint(0, 0), screen);
-    const QRect main((screen.width() - 603) / 2, (screen.height() - 590) / 2, 603, 590);
-    const std::vector<placement::Want> wants{{QSize(669, 664), QSize(522, 494)},
-                                             {QSize(622, 444), QSize(307, 135)},
-                                             {QSize(642, 504), QSize(374, 268)},
-                                             {QSize(902, 704), QSize(626, 286)}};
+    const QRect main((screen.width() - 603) / 2, (screen.height() - 587) / 2, 603, 587);
+    const std::vector<placement::Want>& wants = WindowSizes[sizes];
     const placement::Arrangement a = placement::arrange(area, main, wants, 8);
     QCOMPARE(a.overlaps, !room);
+    QCOMPARE(a.roomy, roomy);
     QVERIFY(area.contains(a.main));
     QCOMPARE(a.main.size(), main.size());
     for (std::size_t i = 0; i < wants.size(); ++i) {
         const QRect& w = a.windows[i];
         QVERIFY2(area.contains(w), qPrintable(describe(w)));
         QVERIFY2(!cover(w, a.main), qPrintable(describe(w)));
-        QVERIFY(w.width() >= wants[i].least.width() && w.height() >= wants[i].least.height());
+        const QSize least = roomy ? placement::roomier(wants[i]).least : wants[i].least;
+        QVERIFY2(w.width() >= least.width() && w.height() >= least.height(), qPrintable(describe(w)));
         QVERIFY(w.width() <= wants[i].wanted.width() && w.height() <= wants[i].wanted.height());
         for (std::size_t j = 0; j < wants.size(); ++j) {
             if (j == i)
@@ -186,9 +213,9 @@ void WindowPlacementTest::fourWindowsOpenTogether() {
         QVERIFY2(window, WindowNames[which]);
         windows.push_back(window);
     }
-    // The least sizes of the four leave room for them all beside the main window from 1600 x 1000 up,
-    // and some room beside it from 1280 pixels wide; on a smaller screen they can only be on it.
-    const bool room = screen.width() >= 1600 && screen.height() >= 1000;
+    // The least sizes of the four leave room for them all beside the main window from 1280 x 800 up;
+    // on a smaller screen they can only be on it.
+    const bool room = screen.width() >= 1280 && screen.height() >= 800;
     const bool beside = screen.width() >= 1280;
     const QRect main = m_form->frameGeometry();
     // A main window larger than the screen keeps its menu bar in sight.

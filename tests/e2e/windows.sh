@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The windows beside the main window in a real X server with a window manager (openbox), as a user opens
 # them with their keys: Find Person, Related Records, Marks and Statistics all open on screens of 1280 x 800,
-# 1600 x 1000 and 1920 x 1080, none over the main window, none over another where the screen has room; all
+# 1600 x 1000 and 1920 x 1080, none over the main window, none over another; all
 # closed, the main window is back where it started. Then the keys under an open menu, F1's manual and the
 # caption of a register named on the command line. Screenshots of every stage go to the artifacts folder.
 #
@@ -102,13 +102,11 @@ for screen in 1280x800 1600x1000 1920x1080; do
     { [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$sw" ] && [ $((y + h)) -le "$sh" ]; } ||
       fail "$screen: ${titles[$i]} at $g leaves the screen"
     covers "$g" "$main_now" && fail "$screen: ${titles[$i]} at $g covers the main window at $main_now"
-    if [ "$screen" != 1280x800 ]; then
-      for j in $(seq $((i + 1)) 3); do
-        covers "$g" "$(geometry "${ids[$j]}")" && fail "$screen: ${titles[$i]} and ${titles[$j]} overlap"
-      done
-    fi
+    for j in $(seq $((i + 1)) 3); do
+      covers "$g" "$(geometry "${ids[$j]}")" && fail "$screen: ${titles[$i]} and ${titles[$j]} overlap"
+    done
   done
-  ok "$screen: the four windows on the screen beside the main window$([ "$screen" != 1280x800 ] && echo ", none over another")"
+  ok "$screen: the four windows on the screen beside the main window, none over another"
   for i in 3 2 1 0; do
     xdotool windowactivate --sync "${ids[$i]}" >/dev/null 2>&1 || true
     sleep 0.3

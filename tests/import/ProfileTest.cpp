@@ -129,8 +129,12 @@ class Guess : public ::testing::TestWithParam<GuessCase> {};
 
 TEST_P(Guess, MapsTheHeadersItKnows) {
     const Transcription t(GetParam().csv, GetParam().options);
-    EXPECT_EQ(guessedProfileText(guessProfile(t, GetParam().options), t.columns()).toStdString(),
-              GetParam().profile);
+    const QString text = guessedProfileText(guessProfile(t, GetParam().options), t.columns());
+    EXPECT_EQ(text.toStdString(), GetParam().profile);
+    // What is printed reads back, and finds the same columns.
+    const ProfileRead read = parseProfile(text);
+    EXPECT_TRUE(read.ok()) << (read.ok() ? std::string() : describe(read.errors.front()));
+    EXPECT_TRUE(makePlan(read.profile, t.columns(), t.encoding(), t.dayFirst()).ok());
 }
 
 const char* const ExportProfile = "book = Book\n"
@@ -194,6 +198,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "Surname,Age,SURNAME\n",
                   {},
                   "surname = Surname\nage = Age\n# kept in notes: #3\n"},
+        GuessCase{"headers_wrapped_in_their_cells",
+                  "\"Date of\nDeath\",\"Age\r\nat Death\",\"Church\rRecord\"\n",
+                  {},
+                  "death-date = Date of Death\nage = Age at Death\n# kept in notes: Church Record\n"},
         GuessCase{"punctuation_and_blanks",
                   " Date  of Death: ,Place-of Birth,No.\n",
                   {},
