@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The published site and the printed index at size: mrv-tool publish on generated registers of 200,000
-# and 1,000,000 records (time, CPU, peak memory), the site's size beside the register's (also for the
-# bundled register; as it lies and as gzip would send it) and what it is made of (the record pages: each
-# record's values, its citation and their markup; the search's data), the searches of site-bench.mjs in
-# Debian's Chromium on the 1,000,000-record site (time, files and bytes read), and mrv-tool index --pdf on
-# both registers. Prints Markdown tables for the README, each measure beside its limit.
+# and 1,000,000 records on two cores (taskset -c 0,1; time, CPU, peak memory), the site's size beside
+# the register's (also for the bundled register; as it lies and as gzip would send it) and what it is
+# made of (the record pages: each record's values, its citation and their markup; the search's data),
+# the searches of site-bench.mjs in Debian's Chromium on the 1,000,000-record site (time, files and bytes
+# read), and mrv-tool index --pdf on both registers. Prints Markdown tables for the README, each measure
+# beside its limit.
 #
 #   bench/site.sh            (MRV_BENCH_RUNS=N for the browser's runs of each search, default 5;
 #                            MRV_JOBS=N for the build's jobs, default all cores)
@@ -39,11 +40,13 @@ met() { awk -v a="$1" -v b="$2" 'BEGIN { print (a < b) ? "yes" : "no" }'; }
 # The bytes a web host sends when it compresses every file with gzip.
 gzipped() { find "$1" -type f -print0 | xargs -0 -n 200 -P 2 sh -c 'for f; do gzip -6 -c "$f" | wc -c; done' sh | awk '{ s += $1 } END { print s }'; }
 
+echo "mrv-tool publish on 2 cores (taskset -c 0,1); mrv-tool index on all."
+echo
 echo "| measure | records | wall (s) | CPU (s) | peak RSS (MB) | limit | met |"
 echo "|---|---:|---:|---:|---:|---:|---|"
 declare -A reg_of=([3000]="$root/data/Obitra.mrv" [200000]="$registers/register-200000.mrv" [1000000]="$million")
 for n in 3000 200000 1000000; do
-  measure "$tool" publish --file "${reg_of[$n]}" --locale "$locale" --out "$tmp/site-$n" >"$tmp/m"
+  measure taskset -c 0,1 "$tool" publish --file "${reg_of[$n]}" --locale "$locale" --out "$tmp/site-$n" >"$tmp/m"
   read -r wall cpu rss <"$tmp/m"
   limit=""
   [ "$n" = 1000000 ] && limit=20

@@ -55,6 +55,16 @@ Translation siteLanguage(const Arguments& a) {
                      name + "'"};
 }
 
+// The window's caption, which titles a site unless --title does, in the site's language: with the
+// register's years when it has any, as the caption the tool read gives them.
+QString siteCaption(const RegisterBrowser& browser, const Translation& language) {
+    if (browser.caption() == messages::text(BrowserText::Caption, {}))
+        return language.text("Messages", "Tolvane County Death Records - Brenholm");
+    return language.text("Messages", "Tolvane County Death Records - Brenholm (%1 - %2)")
+        .arg(browser.firstYear())
+        .arg(browser.lastYear());
+}
+
 } // namespace
 
 void checkPublish(const Arguments& a) {
@@ -70,8 +80,9 @@ void publishSite(ToolContext& c) {
     const RecordList records = chosenInNameOrder(c);
 
     publish::SiteOptions options;
-    options.title = c.args.has("title") ? fromUtf8(*c.args.get("title")) : c.browser.caption();
     options.language = siteLanguage(c.args);
+    options.title =
+        c.args.has("title") ? fromUtf8(*c.args.get("title")) : siteCaption(c.browser, options.language);
     const std::string out = c.args.require("out");
     // The register read is never written over.
     const ProtectedFiles registers({c.browser.filePath()});

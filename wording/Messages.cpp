@@ -198,7 +198,7 @@ UserMessage markFileProblem(const MarkFileProblem& p) {
     case What::LineTooLong:
         return UserMessage(Words::tr("line %1 is longer than %2 characters; the file is not read further"))
             .arg(line)
-            .arg(QLocale(QLocale::English).toString(p.number));
+            .arg(Translation::installed().locale().toString(p.number));
     case What::FieldTooLong:
         return UserMessage(Words::tr("line %1: the %2 is longer than %3 characters"))
             .arg(line)
@@ -220,7 +220,7 @@ UserMessage markFileProblem(const MarkFileProblem& p) {
             .arg(QString::number(p.number));
     case What::MoreLines:
         return Words::tr("and %1 more lines that cannot be read")
-            .arg(QLocale(QLocale::English).toString(p.number));
+            .arg(Translation::installed().locale().toString(p.number));
     }
     return {};
 }

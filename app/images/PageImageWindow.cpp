@@ -41,6 +41,8 @@ QSlider* adjustSlider(QWidget* parent, const char* name, const QString& tip) {
     s->setValue(0);
     s->setToolTip(tip);
     s->setMaximumWidth(110);
+    // Room to drag it however long the translated texts of its row are.
+    s->setMinimumWidth(60);
     return s;
 }
 

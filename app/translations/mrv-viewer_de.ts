@@ -1285,6 +1285,10 @@
         <source>%1: the note was &quot;%2&quot; here and &quot;%3&quot; in the file; kept yours.</source>
         <translation>%1: Die Notiz war hier „%2“ und in der Datei „%3“; Ihre wurde behalten.</translation>
     </message>
+    <message>
+        <source>Protect formulas for spreadsheets</source>
+        <translation>Formeln für Tabellenkalkulationen schützen</translation>
+    </message>
 </context>
 <context>
     <name>MarkStar</name>
@@ -1707,10 +1711,6 @@ Ihre Notiz an ihre Stelle setzen?</translation>
         <translation>weder %1 noch HOME nennt einen absoluten Pfad, und das System nennt keinen persönlichen Ordner für diesen Benutzer</translation>
     </message>
     <message>
-        <source>the file is larger than %1 MB</source>
-        <translation>die Datei ist größer als %1 MB</translation>
-    </message>
-    <message>
         <source>the file is not UTF-8 text</source>
         <translation>die Datei ist kein UTF-8-Text</translation>
     </message>
@@ -1847,14 +1847,6 @@ Ihre Notiz an ihre Stelle setzen?</translation>
         <translation>Es gibt keinen Eintrag %1 in diesem Register.</translation>
     </message>
     <message>
-        <source>A note is longer than %1 characters; nothing was imported.</source>
-        <translation>Eine Notiz ist länger als %1 Zeichen; nichts wurde importiert.</translation>
-    </message>
-    <message>
-        <source>Two marks of the file are for the same record (book %1, page %2, line %3: %4, %5); nothing was imported.</source>
-        <translation>Zwei Markierungen der Datei gelten demselben Eintrag (Buch %1, Seite %2, Zeile %3: %4, %5); nichts wurde importiert.</translation>
-    </message>
-    <message>
         <source>Marks are kept only for a register in a regular file.</source>
         <translation>Markierungen werden nur für ein Register in einer gewöhnlichen Datei geführt.</translation>
     </message>
@@ -1865,6 +1857,18 @@ Ihre Notiz an ihre Stelle setzen?</translation>
     <message>
         <source>The change was not saved.</source>
         <translation>Die Änderung wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 characters; the file is not read further</source>
+        <translation>Zeile %1 ist länger als %2 Zeichen; die Datei wird nicht weiter gelesen</translation>
+    </message>
+    <message>
+        <source>line %1: the %2 is longer than %3 characters</source>
+        <translation>Zeile %1: das Feld %2 ist länger als %3 Zeichen</translation>
+    </message>
+    <message>
+        <source>and %1 more lines that cannot be read</source>
+        <translation>und %1 weitere Zeilen, die nicht lesbar sind</translation>
     </message>
 </context>
 <context>
@@ -2088,6 +2092,57 @@ Ihre Notiz an ihre Stelle setzen?</translation>
     <message>
         <source>&quot;%1&quot; is no naming pattern: %2</source>
         <translation>„%1“ ist kein Namensmuster: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJob</name>
+    <message>
+        <source>Printing failed: no temporary file for the pages (%1) on the printer &quot;%2&quot;.</source>
+        <translation>Drucken fehlgeschlagen: keine temporäre Datei für die Seiten (%1) auf dem Drucker „%2“.</translation>
+    </message>
+    <message>
+        <source>Printing failed: no temporary file for the pages (%1) on the file &quot;%2&quot;.</source>
+        <translation>Drucken fehlgeschlagen: keine temporäre Datei für die Seiten (%1) in der Datei „%2“.</translation>
+    </message>
+    <message>
+        <source>Printing failed: the pages could not be written to a temporary file on the printer &quot;%1&quot;.</source>
+        <translation>Drucken fehlgeschlagen: Die Seiten konnten nicht in eine temporäre Datei geschrieben werden, auf dem Drucker „%1“.</translation>
+    </message>
+    <message>
+        <source>Printing failed: the pages could not be written to a temporary file on the file &quot;%1&quot;.</source>
+        <translation>Drucken fehlgeschlagen: Die Seiten konnten nicht in eine temporäre Datei geschrieben werden, in der Datei „%1“.</translation>
+    </message>
+    <message>
+        <source>Printing failed: the document could not be started on the printer &quot;%1&quot;.</source>
+        <translation>Drucken fehlgeschlagen: Das Dokument konnte auf dem Drucker „%1“ nicht begonnen werden.</translation>
+    </message>
+    <message>
+        <source>Printing failed: the document could not be started on the file &quot;%1&quot;.</source>
+        <translation>Drucken fehlgeschlagen: Das Dokument konnte in der Datei „%1“ nicht begonnen werden.</translation>
+    </message>
+    <message>
+        <source>Printing failed: a new page could not be started on the printer &quot;%1&quot;.</source>
+        <translation>Drucken fehlgeschlagen: Auf dem Drucker „%1“ konnte keine neue Seite begonnen werden.</translation>
+    </message>
+    <message>
+        <source>Printing failed: a new page could not be started on the file &quot;%1&quot;.</source>
+        <translation>Drucken fehlgeschlagen: In der Datei „%1“ konnte keine neue Seite begonnen werden.</translation>
+    </message>
+    <message>
+        <source>Printing failed: a page could not be drawn on the printer &quot;%1&quot;.</source>
+        <translation>Drucken fehlgeschlagen: Eine Seite konnte auf dem Drucker „%1“ nicht gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>Printing failed: a page could not be drawn on the file &quot;%1&quot;.</source>
+        <translation>Drucken fehlgeschlagen: Eine Seite konnte in der Datei „%1“ nicht gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>Printing failed: the document could not be finished on the printer &quot;%1&quot;.</source>
+        <translation>Drucken fehlgeschlagen: Das Dokument konnte auf dem Drucker „%1“ nicht abgeschlossen werden.</translation>
+    </message>
+    <message>
+        <source>Printing failed: the document could not be finished on the file &quot;%1&quot;.</source>
+        <translation>Drucken fehlgeschlagen: Das Dokument konnte in der Datei „%1“ nicht abgeschlossen werden.</translation>
     </message>
 </context>
 <context>
@@ -3206,10 +3261,6 @@ Möchten Sie es ersetzen?</translation>
     <message>
         <source>&amp;Replace</source>
         <translation>&amp;Ersetzen</translation>
-    </message>
-    <message>
-        <source>The chart could not be printed.</source>
-        <translation>Das Diagramm konnte nicht gedruckt werden.</translation>
     </message>
     <message>
         <source>Export Table</source>

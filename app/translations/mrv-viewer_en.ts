@@ -1284,6 +1284,10 @@
         <source>%1: fits no record of this register.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Protect formulas for spreadsheets</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MarkStar</name>
@@ -1778,14 +1782,6 @@ Put your note in its place?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A note is longer than %1 characters; nothing was imported.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Two marks of the file are for the same record (book %1, page %2, line %3: %4, %5); nothing was imported.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Marks are kept only for a register in a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1803,10 +1799,6 @@ Put your note in its place?</source>
     </message>
     <message>
         <source>neither %1 nor HOME is set to an absolute path, and the system names no home folder for this user</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the file is larger than %1 MB</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1855,6 +1847,18 @@ Put your note in its place?</source>
     </message>
     <message>
         <source>Do you want to open it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 characters; the file is not read further</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: the %2 is longer than %3 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %1 more lines that cannot be read</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2078,6 +2082,57 @@ Put your note in its place?</source>
     </message>
     <message>
         <source>&quot;%1&quot; is no naming pattern: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintJob</name>
+    <message>
+        <source>Printing failed: no temporary file for the pages (%1) on the printer &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing failed: no temporary file for the pages (%1) on the file &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing failed: the pages could not be written to a temporary file on the printer &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing failed: the pages could not be written to a temporary file on the file &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing failed: the document could not be started on the printer &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing failed: the document could not be started on the file &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing failed: a new page could not be started on the printer &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing failed: a new page could not be started on the file &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing failed: a page could not be drawn on the printer &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing failed: a page could not be drawn on the file &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing failed: the document could not be finished on the printer &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing failed: the document could not be finished on the file &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3190,10 +3245,6 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The chart could not be printed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1259,7 +1259,7 @@
     </message>
     <message>
         <source>%1: fits no record of this register.</source>
-        <translation>%1: no corresponde a ningún registro de este registro.</translation>
+        <translation>%1: no corresponde a ningún asiento de este registro.</translation>
     </message>
     <message>
         <source>Mark files (*.csv);;All files (*)</source>
@@ -1284,6 +1284,10 @@
     <message>
         <source>%1: the note was &quot;%2&quot; here and &quot;%3&quot; in the file; kept yours.</source>
         <translation>%1: la nota era «%2» aquí y «%3» en el archivo; se conservó la suya.</translation>
+    </message>
+    <message>
+        <source>Protect formulas for spreadsheets</source>
+        <translation>Proteger fórmulas para hojas de cálculo</translation>
     </message>
 </context>
 <context>
@@ -1707,10 +1711,6 @@ Su nota:
         <translation>ni %1 ni HOME indican una ruta absoluta, y el sistema no da ninguna carpeta personal para este usuario</translation>
     </message>
     <message>
-        <source>the file is larger than %1 MB</source>
-        <translation>el archivo ocupa más de %1 MB</translation>
-    </message>
-    <message>
         <source>the file is not UTF-8 text</source>
         <translation>el archivo no es texto UTF-8</translation>
     </message>
@@ -1847,14 +1847,6 @@ Su nota:
         <translation>No hay ningún registro %1 en este registro.</translation>
     </message>
     <message>
-        <source>A note is longer than %1 characters; nothing was imported.</source>
-        <translation>Una nota tiene más de %1 caracteres; no se importó nada.</translation>
-    </message>
-    <message>
-        <source>Two marks of the file are for the same record (book %1, page %2, line %3: %4, %5); nothing was imported.</source>
-        <translation>Dos marcas del archivo son para el mismo registro (libro %1, página %2, línea %3: %4, %5); no se importó nada.</translation>
-    </message>
-    <message>
         <source>Marks are kept only for a register in a regular file.</source>
         <translation>Las marcas solo se guardan para un registro en un archivo normal.</translation>
     </message>
@@ -1865,6 +1857,18 @@ Su nota:
     <message>
         <source>The change was not saved.</source>
         <translation>El cambio no se guardó.</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than %2 characters; the file is not read further</source>
+        <translation>la línea %1 tiene más de %2 caracteres; el archivo no se sigue leyendo</translation>
+    </message>
+    <message>
+        <source>line %1: the %2 is longer than %3 characters</source>
+        <translation>línea %1: el campo %2 tiene más de %3 caracteres</translation>
+    </message>
+    <message>
+        <source>and %1 more lines that cannot be read</source>
+        <translation>y %1 líneas más que no se pueden leer</translation>
     </message>
 </context>
 <context>
@@ -2088,6 +2092,57 @@ Su nota:
     <message>
         <source>&quot;%1&quot; is no naming pattern: %2</source>
         <translation>«%1» no es un patrón de nombres: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJob</name>
+    <message>
+        <source>Printing failed: no temporary file for the pages (%1) on the printer &quot;%2&quot;.</source>
+        <translation>La impresión falló: no hay archivo temporal para las páginas (%1) en la impresora «%2».</translation>
+    </message>
+    <message>
+        <source>Printing failed: no temporary file for the pages (%1) on the file &quot;%2&quot;.</source>
+        <translation>La impresión falló: no hay archivo temporal para las páginas (%1) en el archivo «%2».</translation>
+    </message>
+    <message>
+        <source>Printing failed: the pages could not be written to a temporary file on the printer &quot;%1&quot;.</source>
+        <translation>La impresión falló: las páginas no se pudieron escribir en un archivo temporal, en la impresora «%1».</translation>
+    </message>
+    <message>
+        <source>Printing failed: the pages could not be written to a temporary file on the file &quot;%1&quot;.</source>
+        <translation>La impresión falló: las páginas no se pudieron escribir en un archivo temporal, en el archivo «%1».</translation>
+    </message>
+    <message>
+        <source>Printing failed: the document could not be started on the printer &quot;%1&quot;.</source>
+        <translation>La impresión falló: el documento no se pudo empezar en la impresora «%1».</translation>
+    </message>
+    <message>
+        <source>Printing failed: the document could not be started on the file &quot;%1&quot;.</source>
+        <translation>La impresión falló: el documento no se pudo empezar en el archivo «%1».</translation>
+    </message>
+    <message>
+        <source>Printing failed: a new page could not be started on the printer &quot;%1&quot;.</source>
+        <translation>La impresión falló: no se pudo empezar una página nueva en la impresora «%1».</translation>
+    </message>
+    <message>
+        <source>Printing failed: a new page could not be started on the file &quot;%1&quot;.</source>
+        <translation>La impresión falló: no se pudo empezar una página nueva en el archivo «%1».</translation>
+    </message>
+    <message>
+        <source>Printing failed: a page could not be drawn on the printer &quot;%1&quot;.</source>
+        <translation>La impresión falló: una página no se pudo dibujar en la impresora «%1».</translation>
+    </message>
+    <message>
+        <source>Printing failed: a page could not be drawn on the file &quot;%1&quot;.</source>
+        <translation>La impresión falló: una página no se pudo dibujar en el archivo «%1».</translation>
+    </message>
+    <message>
+        <source>Printing failed: the document could not be finished on the printer &quot;%1&quot;.</source>
+        <translation>La impresión falló: el documento no se pudo terminar en la impresora «%1».</translation>
+    </message>
+    <message>
+        <source>Printing failed: the document could not be finished on the file &quot;%1&quot;.</source>
+        <translation>La impresión falló: el documento no se pudo terminar en el archivo «%1».</translation>
     </message>
 </context>
 <context>
@@ -3215,10 +3270,6 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;Replace</source>
         <translation>&amp;Sustituir</translation>
-    </message>
-    <message>
-        <source>The chart could not be printed.</source>
-        <translation>No se pudo imprimir el gráfico.</translation>
     </message>
     <message>
         <source>Export Table</source>

@@ -186,12 +186,16 @@
     await Promise.all(Array.from({ length: 6 }, worker));
   }
 
-  function forgetChunks() {
+  // The chunks loaded first go once more than MaxChunks are kept, but for the names and deaths (groups
+  // "n" and "e") of the chunks in listed, which the list of results shows next.
+  function forgetChunks(listed) {
     for (const name of chunks.keys()) {
       if (chunks.size <= MaxChunks) break;
-      chunks.delete(name);
       const group = name.replace(/[0-9]+$/, "");
-      loading.delete(chunkPath(group, Number(name.slice(group.length))));
+      const index = Number(name.slice(group.length));
+      if ((group === "n" || group === "e") && listed.has(index)) continue;
+      chunks.delete(name);
+      loading.delete(chunkPath(group, index));
     }
   }
 
@@ -669,6 +673,7 @@
     const size = manifest.chunk;
     const pieces = [...chunksOf(runs)];
     const found = [];
+    const listed = new Set(); // the chunks of the first PageSize records found
     const many = pieces.length > 8;
     // A few chunks at a time, so a search of the whole register shows how far it has come.
     for (let p = 0; p < pieces.length; p += 24) {
@@ -679,10 +684,12 @@
       for (const [chunk, ranks] of part) {
         if (!groups.every((g) => chunks.has(g + chunk))) throw new Error("missing data");
         const meets = meetsIn(c, chunk);
+        const before = found.length;
         for (const r of ranks) if (meets(r - chunk * size)) found.push(r);
+        if (before < PageSize && found.length > before) listed.add(chunk);
       }
       if (many) showProgress(Math.min(p + 24, pieces.length), pieces.length);
-      forgetChunks();
+      forgetChunks(listed);
     }
     return found;
   }

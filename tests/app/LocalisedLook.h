@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSlider>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyleOptionComboBox>
@@ -183,6 +184,10 @@ inline QString cutShort(QWidget* w) {
                 return QStringLiteral("\"%1\" does not fit on one line").arg(b.text());
         return QString();
     }
+    // A slider squeezed by the translated texts beside it can hardly be dragged.
+    if (auto* slider = qobject_cast<QSlider*>(w); slider && slider->orientation() == Qt::Horizontal)
+        return slider->width() < 50 ? QStringLiteral("the slider is %1 pixels long").arg(slider->width())
+                                    : QString();
     if (auto* bar = qobject_cast<QMenuBar*>(w)) {
         if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
             more && more->isVisible())

@@ -8,12 +8,14 @@
 #include "FormFixture.h"
 #include "LanguageCommands.h"
 #include "LocalisedLook.h"
+#include "RecentRegisters.h"
 #include "RecordSetModel.h"
 #include "WindowTexts.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -53,6 +55,7 @@ private slots:
     void theFixedWindowKeepsItsGeometry();
     void qtsOwnDialogsSpeakTheLanguage();
     void printedPagesSpeakTheLanguage();
+    void aChosenLanguageIsKeptForTheNextStart();
 
 private:
     void open();
@@ -442,6 +445,43 @@ void LocalisedWindowTest::printedPagesSpeakTheLanguage() {
     QVERIFY(index.size() > 6);
     for (const QString& line : index.mid(1, 6))
         look(QStringLiteral("the index's title page"), line);
+    report();
+}
+
+void LocalisedWindowTest::aChosenLanguageIsKeptForTheNextStart() {
+    open();
+    const QString other = m_language == QLatin1String("es") ? QStringLiteral("de") : QStringLiteral("es");
+    const auto choose = [this](const QString& language) {
+        m_seam->messages.clear();
+        auto* item = m_form->findChild<QAction*>(QStringLiteral("mnuLanguage_") + language);
+        QVERIFY(item);
+        item->trigger();
+        QCOMPARE(m_seam->messages.size(), std::size_t(1));
+    };
+    // The other language, from the next start on; the window stays in its own until then.
+    choose(other);
+    QCOMPARE(m_seam->messages.front().kind, RegisterView::MessageKind::Information);
+    QCOMPARE(LanguageCommands::chosen(), other);
+    QCOMPARE(LanguageCommands::startLanguage().language(), other);
+    QCOMPARE(Translation::installed().language(), m_language);
+    // English is a choice of its own; the system's language gives the choice back to the locale.
+    choose(QStringLiteral("en"));
+    QCOMPARE(LanguageCommands::startLanguage().language(), QStringLiteral("en"));
+    choose(QStringLiteral("system"));
+    QCOMPARE(LanguageCommands::chosen(), QString());
+    QCOMPARE(LanguageCommands::startLanguage().language(), m_language);
+    // A settings file that cannot be written: the choice is said to be lost, and the menu shows what is
+    // kept.
+    const QString settings = RecentRegisters::settingsFile();
+    QFile::remove(settings);
+    QVERIFY(QDir().mkpath(settings));
+    choose(other);
+    QCOMPARE(m_seam->messages.front().kind, RegisterView::MessageKind::Error);
+    QVERIFY(m_form->findChild<QAction*>(QStringLiteral("mnuLanguage_system"))->isChecked());
+    QVERIFY(!m_form->findChild<QAction*>(QStringLiteral("mnuLanguage_") + other)->isChecked());
+    QCOMPARE(LanguageCommands::startLanguage().language(), m_language);
+    QVERIFY(QDir(settings).removeRecursively());
+    look(QStringLiteral("message"), m_seam->messages.front().text);
     report();
 }
 

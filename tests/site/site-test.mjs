@@ -331,78 +331,85 @@ async function checkRegister(browser, register, prepared) {
     return [what, years > 0 && unshown.length === 0 ? null
       : years + " files of years; " + chunksRead.length + " chunks read for " + shown.length + " records shown, " + unshown.slice(0, 3).join(" ")];
   });
-  await onPages(browser, label, jobs);
-
-  // More than 1,000 records are shown 1,000 at a time: the next thousand are mrv-tool's next thousand.
-  const page = await browser.newPage();
-  page.on("pageerror", (e) => fail(label + ": a script failed", e.message));
-  const many = Searches.find((s) => s.name === "years");
-  const all = await wanted.get(many.name);
-  if (all.status === 0 && all.rows.length > 1000) {
-    await byAddress(page, http, many.q);
-    await page.click("#next");
-    await page.waitForFunction(() => document.getElementById("results").start === 1001 &&
-      /^[0-9]+ /.test(document.getElementById("count").textContent));
-    const shown = await results(page);
-    const next = all.rows.slice(1000, 2000).map((r) => r.key);
-    const paged = new URL(page.url()).hash.includes("page=2");
-    if (paged && shown.count === all.rows.length && JSON.stringify(shown.keys) === JSON.stringify(next))
-      pass(label + " the next 1000 of " + all.rows.length + " records, as mrv-tool lists them");
-    else fail(label + " the next 1000 records", "page=2 in the address: " + paged + ", " + shown.keys.length + " shown");
-  }
-
-  // A result leads to its record page, which cites it as mrv-tool does.
-  const base = bases[bases.length - 1][1];
-  const sounds = Searches.find((s) => s.name === "surname sounds like");
-  const want = await wanted.get(sounds.name);
-  if (want.status === 0 && want.rows.length) {
-    await byAddress(page, base, sounds.q);
-    if (!quick) await axe(page, label + " search page");
-    await page.click("#results li:first-child a");
-    await page.waitForLoadState("load");
-    const citation = await page.evaluate(() => document.querySelector("tr:target > td:first-child")?.firstChild.nodeValue);
-    const cited = await tool(register, "cite", "--order", "name", "--position", String(want.rows[0].position));
-    const visible = await page.evaluate(() => [...document.querySelectorAll("tr[id]")].filter((a) => a.offsetParent !== null).length);
-    if (citation === unescape(cited.out.trimEnd()) && visible === 1) pass(label + " record page shows the record alone with its citation");
-    else fail(label + " record page", "citation " + JSON.stringify(citation) + ", mrv-tool " + JSON.stringify(cited.out.trimEnd()) + ", " + visible + " records shown");
-    if (!quick) {
-      // Without scripts the record reads the same: alone, its citation, and each row of the record view
-      // (as the clipboard copies them) a label the style sheet sets before the value.
-      const plain = await browser.newPage({ javaScriptEnabled: false });
-      await plain.goto(page.url());
-      const shown = await plain.evaluate(() => {
-        const row = [...document.querySelectorAll("tr[id]")].filter((r) => r.offsetParent !== null);
-        const cells = row.length === 1 ? [...row[0].cells] : [];
-        const label = (c) => JSON.parse(getComputedStyle(c, "::before").content.replace(/ \/ ""$/, ""));
-        return { rows: row.length, citation: cells[0]?.textContent, lines: cells.slice(1).map((c) => label(c) + "  " + c.textContent) };
-      });
-      const copied = await tool(register, "copy", "--order", "name", "--position", String(want.rows[0].position));
-      const view = copied.out.split("\r\n").slice(2, -1);
-      if (shown.rows === 1 && shown.citation === citation && JSON.stringify(shown.lines) === JSON.stringify(view))
-        pass(label + " record page without scripts: the record alone, its citation, the record view's rows");
-      else fail(label + " record page without scripts", JSON.stringify(shown) + ", mrv-tool copy " + JSON.stringify(view));
-      await plain.close();
-      await axe(page, label + " record page");
-      await page.goto(base + "surnames/index.html");
-      await axe(page, label + " surname index");
-      await page.click("ul.initials li:first-child a");
-      await page.waitForLoadState("load");
-      await axe(page, label + " surnames of an initial");
+  // Beside the searches, on a page of its own: the next thousand results, and a record page.
+  const more = (async () => {
+    // More than 1,000 records are shown 1,000 at a time: the next thousand are mrv-tool's next thousand.
+    const page = await browser.newPage();
+    page.on("pageerror", (e) => fail(label + ": a script failed", e.message));
+    const many = Searches.find((s) => s.name === "years");
+    const all = await wanted.get(many.name);
+    if (all.status === 0 && all.rows.length > 1000) {
+      await byAddress(page, http, many.q);
+      await page.click("#next");
+      await page.waitForFunction(() => document.getElementById("results").start === 1001 &&
+        /^[0-9]+ /.test(document.getElementById("count").textContent));
+      const shown = await results(page);
+      const next = all.rows.slice(1000, 2000).map((r) => r.key);
+      const paged = new URL(page.url()).hash.includes("page=2");
+      if (paged && shown.count === all.rows.length && JSON.stringify(shown.keys) === JSON.stringify(next))
+        pass(label + " the next 1000 of " + all.rows.length + " records, as mrv-tool lists them");
+      else fail(label + " the next 1000 records", "page=2 in the address: " + paged + ", " + shown.keys.length + " shown");
     }
-  }
-  await page.close();
+
+    // A result leads to its record page, which cites it as mrv-tool does.
+    const base = bases[bases.length - 1][1];
+    const sounds = Searches.find((s) => s.name === "surname sounds like");
+    const want = await wanted.get(sounds.name);
+    if (want.status === 0 && want.rows.length) {
+      const position = String(want.rows[0].position);
+      const citing = tool(register, "cite", "--order", "name", "--position", position);
+      const copying = quick ? null : tool(register, "copy", "--order", "name", "--position", position);
+      await byAddress(page, base, sounds.q);
+      if (!quick) await axe(page, label + " search page");
+      await page.click("#results li:first-child a");
+      await page.waitForLoadState("load");
+      const citation = await page.evaluate(() => document.querySelector("tr:target > td:first-child")?.firstChild.nodeValue);
+      const cited = await citing;
+      const visible = await page.evaluate(() => [...document.querySelectorAll("tr[id]")].filter((a) => a.offsetParent !== null).length);
+      if (citation === unescape(cited.out.trimEnd()) && visible === 1) pass(label + " record page shows the record alone with its citation");
+      else fail(label + " record page", "citation " + JSON.stringify(citation) + ", mrv-tool " + JSON.stringify(cited.out.trimEnd()) + ", " + visible + " records shown");
+      if (!quick) {
+        // Without scripts the record reads the same: alone, its citation, and each row of the record view
+        // (as the clipboard copies them) a label the style sheet sets before the value.
+        const plain = await browser.newPage({ javaScriptEnabled: false });
+        await plain.goto(page.url());
+        const shown = await plain.evaluate(() => {
+          const row = [...document.querySelectorAll("tr[id]")].filter((r) => r.offsetParent !== null);
+          const cells = row.length === 1 ? [...row[0].cells] : [];
+          const label = (c) => JSON.parse(getComputedStyle(c, "::before").content.replace(/ \/ ""$/, ""));
+          return { rows: row.length, citation: cells[0]?.textContent, lines: cells.slice(1).map((c) => label(c) + "  " + c.textContent) };
+        });
+        const copied = await copying;
+        const view = copied.out.split("\r\n").slice(2, -1);
+        if (shown.rows === 1 && shown.citation === citation && JSON.stringify(shown.lines) === JSON.stringify(view))
+          pass(label + " record page without scripts: the record alone, its citation, the record view's rows");
+        else fail(label + " record page without scripts", JSON.stringify(shown) + ", mrv-tool copy " + JSON.stringify(view));
+        await plain.close();
+        await axe(page, label + " record page");
+        await page.goto(base + "surnames/index.html");
+        await axe(page, label + " surname index");
+        await page.click("ul.initials li:first-child a");
+        await page.waitForLoadState("load");
+        await axe(page, label + " surnames of an initial");
+      }
+    }
+    await page.close();
+  })().catch((e) => fail(label + " the next thousand and a record page", e.message));
+  await onPages(browser, label, jobs);
+  await more;
   server.close();
   // A site that passed goes; one that failed stays for a look.
   if (failed === failedBefore) fs.rmSync(site, { recursive: true, force: true });
 }
 
-// A site published in another language (mrv-tool publish --language): its pages say so, find what the
-// English one finds, say how many and why a query cannot be searched in that language, cite a record in
-// it and read well with axe-core; the register's own texts stay as written.
+// A site published in another language (mrv-tool publish --language): its pages say so and are titled
+// in it, find what the English one finds, say how many and why a query cannot be searched in that
+// language, cite a record in it (by the register's own title) and read well with axe-core; the
+// register's own texts stay as written.
 const Languages = {
-  es: { count: /^[0-9]+ registros?$/, invalidYear: "El año desde debe ser un número entero de 1 a 9999.",
+  es: { caption: "Defunciones del condado de Tolvane - Brenholm (", count: /^[0-9]+ registros?$/, invalidYear: "El año desde debe ser un número entero de 1 a 9999.",
     cite: [[", Book ", ", libro "], [", Page ", ", página "], [", Line ", ", línea "], [", died ", ", falleció "]] },
-  de: { count: /^[0-9]+ Einträge?$/, invalidYear: "Das Von-Jahr muss eine ganze Zahl von 1 bis 9999 sein.",
+  de: { caption: "Sterberegister des Tolvane County - Brenholm (", count: /^[0-9]+ Einträge?$/, invalidYear: "Das Von-Jahr muss eine ganze Zahl von 1 bis 9999 sein.",
     cite: [[", Book ", ", Buch "], [", Page ", ", Seite "], [", Line ", ", Zeile "], [", died ", ", gestorben "]] },
 };
 
@@ -421,9 +428,11 @@ async function checkLanguage(browser, register, language) {
   const shown = await byAddress(page, base, sounds.q);
   const count = await page.evaluate(() => document.getElementById("count").textContent);
   const lang = await page.evaluate(() => document.documentElement.lang);
+  const title = await page.title();
   const why = compare(shown, want, sounds);
-  if (!why && words.count.test(count) && lang === language) pass(label + ": the search finds as in English and counts in " + language);
-  else fail(label + " search", (why || "") + " count " + JSON.stringify(count) + ", lang " + lang);
+  if (!why && words.count.test(count) && lang === language && title.startsWith(words.caption))
+    pass(label + ": the search finds as in English, counts in " + language + " and is titled in it");
+  else fail(label + " search", (why || "") + " count " + JSON.stringify(count) + ", lang " + lang + ", title " + title);
   await axe(page, label + " search page");
   const invalid = await byAddress(page, base, Searches.find((s) => s.name === "an invalid year").q);
   if (invalid.problem === words.invalidYear) pass(label + ": an invalid year is said in " + language);
