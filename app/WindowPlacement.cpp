@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int Gap = 8;
-
 // Kept beside the recent registers, under the same care: without an organisation name (tests) the program
 // keeps no settings, and a settings file that is no regular file, or too large, is neither read nor
 // written.

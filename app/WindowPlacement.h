@@ -37,6 +37,9 @@ public:
         QSize least = {}; // the least it works at; empty: its minimum size hint
     };
 
+    // How far apart the windows stand.
+    static constexpr int Gap = 8;
+
     // The placement of this main window, made on first use as a child of it.
     static WindowPlacement& of(QWidget& mainWindow);
 

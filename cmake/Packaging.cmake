@@ -32,7 +32,7 @@ mrv_read_changelog(${PROJECT_SOURCE_DIR}/CHANGELOG.md "${MRV_PACKAGE_MAINTAINER}
 
 # ---- the Debian package ---------------------------------------------------------------------------------
 # The files are those `cmake --install` lays out under /usr; the documents in share/doc/mrv-viewer come
-# from doc/.
+# from docs/.
 list(JOIN MRV_RUNTIME_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 list(JOIN MRV_RECOMMENDED_PACKAGES ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
 set(CPACK_GENERATOR DEB)

@@ -1,11 +1,11 @@
 #!/bin/bash
 # Screenshots of the Statistics window, one for each way of counting, on the bundled register:
-# doc/images/stats-KIND.png. Runs the viewer under a private Xvfb and drives it with xdotool.
+# docs/images/stats-KIND.png. Runs the viewer under a private Xvfb and drives it with xdotool.
 # Usage: scripts/stats-screenshots.sh [VIEWER]   (default build/app/mrv-viewer)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 viewer=$(realpath "${1:-$root/build/app/mrv-viewer}")
-out="$root/doc/images"
+out="$root/docs/images"
 log=$(mktemp)
 display=:$((50 + RANDOM % 400))
 Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &

@@ -1,5 +1,5 @@
 #!/bin/bash
-# Screenshots of the main window and the windows beside it, for the README and the manual: doc/images/main-window.png,
+# Screenshots of the main window and the windows beside it, for the README and the manual: docs/images/main-window.png,
 # find-window.png, print-list.png, help-window.png and windows-1280x800.png (Find Person, Related Records,
 # Marks and Statistics open together on a 1280 x 800 screen). Runs the viewer on the bundled register
 # under private Xvfb servers with the openbox window manager, and drives it with xdotool.
@@ -15,7 +15,7 @@ if [ "${1:-}" = --language ]; then
   shift 2
 fi
 viewer=$(realpath "${1:-$root/build/app/mrv-viewer}")
-out="$root/doc/images"
+out="$root/docs/images"
 work=$(mktemp -d)
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT

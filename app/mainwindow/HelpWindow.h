@@ -5,7 +5,7 @@
 class QTextBrowser;
 struct MainMenu;
 
-// Help > Manual (F1) and Help > Keyboard Shortcuts: the program's manual, the HTML pages in doc/manual
+// Help > Manual (F1) and Help > Keyboard Shortcuts: the program's manual, the HTML pages in docs/manual
 // built into the program (the package installs the same pages in share/doc/mrv-viewer/html), and the
 // keys of the menus and of the main window, read from the menus themselves. Shown in Qt's own text
 // browser: links within the manual are followed, nothing is fetched from outside.

@@ -157,7 +157,9 @@ void MarksWindow::buildControls() {
     auto* noteRow = new QHBoxLayout;
     noteRow->addWidget(m_note, 1);
     noteRow->addWidget(m_saveNote, 0, Qt::AlignTop);
-    form->addWidget(new QLabel(tr("Note:"), this), 2, 0, Qt::AlignLeft | Qt::AlignTop);
+    auto* noteLabel = new QLabel(tr("Note:"), this);
+    noteLabel->setBuddy(m_note);
+    form->addWidget(noteLabel, 2, 0, Qt::AlignLeft | Qt::AlignTop);
     form->addLayout(noteRow, 2, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_count, 1);

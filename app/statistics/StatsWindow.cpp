@@ -457,7 +457,8 @@ void StatsWindow::fitChoicesToScreen() {
         return;
     // The main window's frame stands for the one this window is yet to have.
     const int frame = main->frameGeometry().width() - main->width();
-    const int room = screen->availableGeometry().width() - main->frameGeometry().width() - 8 - frame;
+    const int room =
+        screen->availableGeometry().width() - main->frameGeometry().width() - WindowPlacement::Gap - frame;
     if (minimumSizeHint().width() <= room)
         return;
     move(m_causeGroupLabel, m_choices, m_moreChoices, 0);

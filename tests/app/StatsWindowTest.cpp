@@ -123,6 +123,7 @@ private slots:
     void exportedTableProtectsFormulas_data();
     void exportedTableProtectsFormulas();
     void opensAsWideAsItsChart();
+    void choicesTakeTwoLinesWhereTheScreenIsNarrow();
 
 private:
     StatsWindow* openStatistics();
@@ -523,6 +524,34 @@ void StatsWindowTest::opensAsWideAsItsChart() {
                                                                          .arg(scroll->viewport()->width())
                                                                          .arg(view->sizeHint().width())));
     QVERIFY(!view->chart()->labelsTurned());
+}
+
+// Where the screen leaves too little room beside the main window for the choices on one line (the
+// offscreen screen of 800 pixels), the cause group goes on a second line with Export Table; where it
+// leaves room (app_stats_window_sized's 1600 pixels), they stay on one. Either way every choice and
+// button is inside the window, whole, and none lies over another.
+void StatsWindowTest::choicesTakeTwoLinesWhereTheScreenIsNarrow() {
+    StatsWindow* w = openStatistics();
+    QVERIFY(w);
+    const bool wide = w->screen()->availableGeometry().width() >= 1600;
+    const char* const names[] = {"cbStatsKind",         "cbStatsRecords",    "cbStatsCauseGroup",
+                                 "btnStatsSaveChart",   "btnStatsCopyChart", "btnStatsPrintChart",
+                                 "btnStatsExportTable", "btnStatsClose"};
+    std::vector<QRect> frames;
+    for (const char* name : names) {
+        auto* c = w->findChild<QWidget*>(QString::fromLatin1(name));
+        QVERIFY2(c && c->isVisible(), name);
+        const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
+        QVERIFY2(w->rect().contains(r) && c->width() >= c->minimumSizeHint().width(), name);
+        for (const QRect& other : frames)
+            QVERIFY2(!r.intersects(other), name);
+        frames.push_back(r);
+    }
+    const auto top = [w](const char* name) {
+        return w->findChild<QWidget*>(QString::fromLatin1(name))->mapTo(w, QPoint(0, 0)).y();
+    };
+    QCOMPARE(top("cbStatsCauseGroup") == top("cbStatsKind"), wide);
+    QCOMPARE(top("btnStatsExportTable") == top("cbStatsCauseGroup"), !wide);
 }
 
 QTEST_MAIN(StatsWindowTest)
