@@ -52,7 +52,7 @@ std::size_t cutPoint(std::string_view text, std::size_t room) {
 GedcomLines::GedcomLines(LineSink sink) : m_sink(std::move(sink)) {}
 
 void GedcomLines::start(int level, std::string_view tag) {
-    m_size = 0;
+    begin();
     if (level >= 10)
         put(static_cast<char>('0' + level / 10));
     put(static_cast<char>('0' + level % 10));
@@ -62,14 +62,14 @@ void GedcomLines::start(int level, std::string_view tag) {
 
 void GedcomLines::finish() {
     put(LineEnd);
-    if (m_text)
-        m_text->append(m_line.data(), m_size);
+    if (m_block)
+        m_block->commit(m_at + m_size);
     else if (m_ok)
-        m_ok = m_sink(std::string_view(m_line.data(), m_size));
+        m_ok = m_sink(std::string_view(m_at, m_size));
 }
 
 void GedcomLines::record(std::string_view xref, std::string_view tag) {
-    m_size = 0;
+    begin();
     put("0 @");
     put(xref);
     put("@ ");

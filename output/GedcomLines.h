@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OutputBlock.h"
+
 #include <array>
 #include <cstring>
 #include <functional>
@@ -25,8 +27,11 @@ inline constexpr std::string_view LineEnd = "\r\n";
 class GedcomLines {
 public:
     explicit GedcomLines(LineSink sink);
-    // Appends every line to text instead (it never fails): for many lines handed on at once.
-    explicit GedcomLines(std::string& text) : m_text(&text) {}
+    // Makes every line in place at the end of block instead (it never fails): for many lines handed on at
+    // once.
+    explicit GedcomLines(OutputBlock& block) : m_block(&block) {}
+    GedcomLines(const GedcomLines&) = delete;
+    GedcomLines& operator=(const GedcomLines&) = delete;
 
     // "0 @XREF@ TAG", the first line of a record.
     void record(std::string_view xref, std::string_view tag);
@@ -37,8 +42,8 @@ public:
     void pointer(int level, std::string_view tag, std::string_view xref);
     // Whole lines made elsewhere, line ends included, handed on as they are.
     void lines(std::string_view text) {
-        if (m_text)
-            m_text->append(text);
+        if (m_block)
+            m_block->write(text);
         else if (m_ok && !text.empty())
             m_ok = m_sink(text);
     }
@@ -47,20 +52,31 @@ public:
 
 private:
     void put(std::string_view text) {
-        std::memcpy(m_line.data() + m_size, text.data(), text.size());
+        std::memcpy(m_at + m_size, text.data(), text.size());
         m_size += text.size();
     }
-    void put(char c) { m_line[m_size++] = c; }
+    void put(char c) { m_at[m_size++] = c; }
+    // A new line, at the end of the block or in m_line.
+    void begin() {
+        m_size = 0;
+        if (m_block)
+            m_at = m_block->room(LineRoom);
+    }
     void start(int level, std::string_view tag);
     // Writes one line of a value that holds no line break, going on in CONC lines at level + 1.
     void chunked(int level, std::string_view tag, std::string_view text);
     void finish();
 
+    // The room a line takes at most: a prefix of a few bytes (level, xref, tag: the writer's own, all
+    // short), then at most MaxLineBytes bytes of value in all, then the line end.
+    static constexpr std::size_t LineRoom = 4 * MaxLineBytes;
+
     LineSink m_sink;
-    std::string* m_text = nullptr;
-    // The line being built: a prefix of a few bytes (level, xref, tag: the writer's own, all short), then
-    // at most MaxLineBytes bytes of value in all, then the line end.
-    std::array<char, 4 * MaxLineBytes> m_line;
+    OutputBlock* m_block = nullptr;
+    // The line being built, for a sink.
+    std::array<char, LineRoom> m_line;
+    // Where the line is built: in m_line, or in the block's room.
+    char* m_at = m_line.data();
     std::size_t m_size = 0;
     bool m_ok = true;
 };

@@ -3,6 +3,7 @@
 #include "GedcomPerson.h"
 #include "GedcomValues.h"
 #include "OrderedChunks.h"
+#include "OutputBlock.h"
 #include "RecordTexts.h"
 
 namespace gedcom {
@@ -67,17 +68,17 @@ std::string withoutControls(std::string text) {
 bool writeGedcom(std::size_t count, const FieldsAt& fieldsAt, const ExportInfo& info, const LineSink& sink) {
     const GedcomFamilies plan(count, fieldsAt);
     // The lines go to a block, handed to the sink whenever it holds BlockBytes or more.
-    std::string block;
+    OutputBlock block;
     bool written = true;
     const auto spill = [&](bool all) {
-        if (written && !block.empty() && (all || block.size() >= BlockBytes)) {
-            written = sink(block);
+        if (written && !block.view().empty() && (all || block.view().size() >= BlockBytes)) {
+            written = sink(block.view());
             block.clear();
         }
         return written;
     };
     // A chunk made elsewhere goes to the sink as it is, after what the block holds.
-    const auto hand = [&](const std::string& text) {
+    const auto hand = [&](std::string_view text) {
         return spill(true) && (text.empty() || (written = sink(text)));
     };
     GedcomLines out(block);
@@ -135,17 +136,17 @@ bool writeGedcom(std::size_t count, const FieldsAt& fieldsAt, const ExportInfo& 
     // are known (few texts begin with "@").
     const auto inChunks = [&](std::size_t n, std::size_t chunk, const auto& part) {
         std::vector<char> pointsAtNotes((n + chunk - 1) / chunk, 0);
-        writeInChunks(
+        writeInChunks<OutputBlock>(
             n, chunk,
-            [&](std::size_t from, std::size_t to, std::string& text) {
+            [&](std::size_t from, std::size_t to, OutputBlock& text) {
                 NoteRecords own;
                 GedcomLines lines(text);
                 part(from, to, lines, own, false);
                 pointsAtNotes[from / chunk] = own.size() > 0;
             },
-            [&](std::size_t from, std::size_t to, const std::string& text) {
+            [&](std::size_t from, std::size_t to, const OutputBlock& text) {
                 if (!pointsAtNotes[from / chunk])
-                    return hand(text);
+                    return hand(text.view());
                 part(from, to, out, notes, true);
                 return spill(false);
             });

@@ -15,10 +15,11 @@ public:
     StdoutWriter(const StdoutWriter&) = delete;
     StdoutWriter& operator=(const StdoutWriter&) = delete;
 
+    // A large text (a block of lines made elsewhere) goes out as it is, after what the buffer holds.
     void write(std::string_view text) {
-        if (text.size() > Capacity - m_size) {
+        if (text.size() >= DirectBytes || text.size() > Capacity - m_size) {
             flush();
-            if (text.size() > Capacity) {
+            if (text.size() >= DirectBytes) {
                 writeOut(text);
                 return;
             }
@@ -37,6 +38,7 @@ public:
     void flush();
 
     static constexpr std::size_t Capacity = std::size_t(1) << 20;
+    static constexpr std::size_t DirectBytes = std::size_t(1) << 16;
 
 private:
     void writeOut(std::string_view bytes);

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string_view>
 
-// Bytes of output made in place, as StdoutWriter takes them (room, then commit), for a block of lines
-// made on one thread and written on another. It only grows, so a block reused for many chunks of lines
-// stops allocating once it is large enough.
+// Bytes of output made in place (room, then commit, as StdoutWriter takes them too), for a block of
+// lines made on one thread and written on another. It only grows, so a block reused for many chunks of
+// lines stops allocating once it is large enough.
 class OutputBlock {
 public:
     // Room for `bytes` more bytes after what the block holds.
