@@ -1,7 +1,6 @@
 #include "Mark.h"
 
 #include <QHash>
-#include <QLocale>
 
 #include <array>
 
@@ -83,5 +82,3 @@ std::optional<QString> cleanNote(const QString& note) {
     }
     return out;
 }
-
-QString maxNoteLengthText() { return QLocale(QLocale::English).toString(qlonglong(MaxNoteLength)); }

@@ -76,9 +76,6 @@ std::optional<MarkStatus> parseStatus(const QString& text);
 // file cannot fill the memory one note at a time.
 inline constexpr qsizetype MaxNoteLength = 1'000'000;
 
-// MaxNoteLength as messages write it: "1,000,000".
-QString maxNoteLengthText();
-
 // A note as it is kept: CR LF and lone CR become LF, TAB and LF stay, every other control character
 // (C0, DEL, C1) is dropped, as is an unpaired surrogate. Nothing when the note is longer than
 // MaxNoteLength.

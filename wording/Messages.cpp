@@ -123,6 +123,10 @@ UserMessage cannotWrite(const QString& path, const SaveResult& result) {
 
 namespace {
 
+// The longest note the marks database keeps, its digits grouped as the language in use groups them
+// (English, as mrv-tool says it, where no translation is installed).
+QString noteLimit() { return Translation::installed().locale().toString(qlonglong(MaxNoteLength)); }
+
 // The problem's source text (English), marked for the translations.
 const char* criteriaProblemSource(const CriteriaProblem& problem) {
     using Why = CriteriaProblem::Why;
@@ -203,7 +207,7 @@ UserMessage markFileProblem(const MarkFileProblem& p) {
         return UserMessage(Words::tr("line %1: the %2 is longer than %3 characters"))
             .arg(line)
             .arg(p.text.toLower())
-            .arg(maxNoteLengthText());
+            .arg(noteLimit());
     case What::BadStar:
         return UserMessage(Words::tr("line %1: the star \"%2\" is not yes or no")).arg(line).inserted(p.text);
     case What::BadStatus:
@@ -213,7 +217,7 @@ UserMessage markFileProblem(const MarkFileProblem& p) {
     case What::NoteTooLong:
         return UserMessage(Words::tr("line %1: the note is longer than %2 characters"))
             .arg(line)
-            .arg(maxNoteLengthText());
+            .arg(noteLimit());
     case What::SameRecord:
         return UserMessage(Words::tr("line %1: the same record as line %2"))
             .arg(line)
@@ -364,7 +368,7 @@ UserMessage markProblem(const MarkProblem& p) {
         break;
     case What::NoteTooLong:
         m = UserMessage(Words::tr("The note is longer than %1 characters; it was not saved."))
-                .arg(maxNoteLengthText());
+                .arg(noteLimit());
         break;
     case What::NoSuchRecord:
         m = UserMessage(Words::tr("There is no record %1 in this register.")).arg(QString::number(p.number));
